@@ -1,0 +1,88 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/core/format.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OpenFile {
+    OpenFile(const fs::path& path, int flags, mode_t mode = 0) : Handle(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (Handle >= 0) close(Handle);
+    }
+    const int Handle;
+};
+
+bool WriteAndSync(const fs::path& path, std::string_view bytes, Files::Access access) {
+    unlink(path.c_str());  // A leftover would keep its old permissions.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL, access == Files::Access::OwnerOnly ? 0600 : 0666);
+    if (file.Handle < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Handle, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file.Handle) == 0;
+}
+
+fs::path MakeTemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "purrlane-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw FileError("Could not make a temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (file.Handle < 0) return std::nullopt;
+    std::string bytes;
+    char block[1 << 16];
+    for (ssize_t count; (count = read(file.Handle, block, sizeof block)) != 0;) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(block, count);
+    }
+    return bytes;
+}
+
+void Files::Write(const fs::path& path, std::string_view bytes, Access access) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    const fs::path draft = path.string() + ".tmp";
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    if (!WriteAndSync(draft, bytes, access) || rename(draft.c_str(), path.c_str()) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        unlink(draft.c_str());
+        throw FileError(Format("Could not write {0}: {1}", path.string(), reason));
+    }
+    // The rename is only durable once the folder is.
+    if (const OpenFile parent(folder, O_RDONLY | O_DIRECTORY); parent.Handle >= 0) fsync(parent.Handle);
+}
+
+bool Files::Delete(const fs::path& path) {
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+TemporaryFolder::TemporaryFolder() : Path(MakeTemporaryFolder()) {}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(Path, ignored);
+}
+
+}  // namespace Engine
