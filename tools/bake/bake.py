@@ -7,7 +7,7 @@ import sys
 import time
 from pathlib import Path
 
-from files import TOOL_DIR, BakeError, digest, write_file
+from files import TOOL_DIR, BakeError, cache_folder, digest, write_file
 
 # The steps are imported only when they run: loading their libraries takes longer than a bake with nothing to do.
 
@@ -25,11 +25,13 @@ def _fingerprint(*folders):
 
 def _run_steps(content_dir, out_dir, jobs, only):
     import atlases
+    import sound
     import tables
 
     started = time.monotonic()
     if not only:
         tables.bake(content_dir, out_dir)
+        sound.bake(content_dir, out_dir, cache_folder(), jobs)  # It forks, so it goes before librsvg starts threads.
     summary = atlases.bake(content_dir, out_dir, jobs, only)
     print(f"Baked {summary}, in {time.monotonic() - started:.1f} s")
 
