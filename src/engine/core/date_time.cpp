@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/archive.h"
 #include "engine/core/host.h"
 
 namespace Engine {
@@ -139,6 +140,18 @@ std::string DateTime::ToString(std::string_view pattern) const {
     icu::UnicodeString text;
     std::string result;
     return formatter.format(TimeSpan{_ticks - UnixEpochTicks}.TotalMilliseconds(), text).toUTF8String(result);
+}
+
+void Transfer(Archive& archive, DateTime& date) {
+    std::int64_t packed = date.ToBinary();
+    archive.Value(packed);
+    if (archive.IsReading()) date = DateTime::FromBinary(packed);
+}
+
+void Transfer(Archive& archive, TimeSpan& span) {
+    double seconds = span.TotalSeconds();
+    archive.Value(seconds);
+    if (archive.IsReading()) span = TimeSpan::FromSeconds(seconds);
 }
 
 }  // namespace Engine

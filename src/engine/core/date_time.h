@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Archive;
+
 /// A signed duration in ticks of 100 nanoseconds.
 struct TimeSpan {
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
@@ -114,5 +116,9 @@ private:
     // The hour that repeats when summer time ends: this is its second run.
     bool _isRepeatedHour = false;
 };
+
+/// In files a date is the number of `ToBinary`, and a duration is its seconds.
+void Transfer(Archive& archive, DateTime& date);
+void Transfer(Archive& archive, TimeSpan& span);
 
 }  // namespace Engine
