@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 
@@ -70,6 +71,17 @@ std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view 
 
 std::string ToHex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(In(bytes), In(bytes) + bytes.size(), ""));
+}
+
+std::optional<std::string> FromHex(std::string_view text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    for (; !text.empty(); text.remove_prefix(2)) {
+        unsigned char byte = 0;
+        if (std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2) return std::nullopt;
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
 }
 
 std::string ToBase64(std::string_view bytes) {

@@ -19,6 +19,7 @@ std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view 
 
 /// In lower case.
 std::string ToHex(std::string_view bytes);
+std::optional<std::string> FromHex(std::string_view text);
 std::string ToBase64(std::string_view bytes);
 /// Blanks and line breaks are skipped.
 std::optional<std::string> FromBase64(std::string_view text);

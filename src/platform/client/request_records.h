@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/archive.h"
+#include "platform/client/constants.h"
+
+// The writes that wait in a queue while the client is offline. Members are named as on the wire.
+namespace Lumaro {
+
+/// Hard currency earned, or the balance that a saved game starts with.
+struct AddHC {
+    std::string source;
+    std::int32_t amount = 0;
+    std::int32_t last_transaction = 0;
+
+    void Fields(Archive& archive) {
+        archive("source", source);
+        archive("amount", amount);
+        archive("last_transaction", last_transaction);
+    }
+};
+
+/// Hard currency spent.
+struct SpendHC {
+    std::string item;
+    /// Negative: the change of the balance.
+    std::int32_t cost = 0;
+    std::int32_t quantity = 0;
+    std::int32_t last_transaction = 0;
+
+    void Fields(Archive& archive) {
+        archive("item", item);
+        archive("cost", cost);
+        archive("quantity", quantity);
+        archive("last_transaction", last_transaction);
+    }
+};
+
+/// A mail that has been dealt with.
+struct MarkAsRead {
+    std::int32_t id = 0;
+
+    void Fields(Archive& archive) { archive("id", id); }
+};
+
+/// A crash report.
+struct ErrorLog {
+    std::int32_t code = 0;
+    std::int32_t version = 0;
+    std::string msg;
+    std::string trace;
+    std::string console;
+    std::string userdata;
+    std::string build;
+    bool android = false;
+    std::string model;
+    std::optional<std::string> hacks_version;
+
+    void Fields(Archive& archive) {
+        archive("code", code);
+        archive("version", version);
+        archive("msg", msg);
+        archive("trace", trace);
+        archive("console", console);
+        archive("userdata", userdata);
+        archive("build", build);
+        archive("android", android);
+        archive("model", model);
+        archive("hacks_version", hacks_version);
+    }
+};
+
+}  // namespace Lumaro
