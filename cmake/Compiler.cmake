@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# clang 19 blames whoever calls std::stable_sort for a deprecated function inside libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)
 
 if(PURRLANE_TESTS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Node;
+class Stage;
 
 /// The methods that a scene file may bind to a button or another `SceneEvent`.
 class ActionList {
@@ -58,12 +59,15 @@ private:
     friend class Node;
     friend class Lifecycle;
     friend class SceneBuilder;
+    friend class Stage;
     enum UpdateKind { Fixed, Normal, Late, UpdateKinds };
 
     // Override these like the hooks above. They are private because the defaults take the component off the list.
     virtual void FixedUpdate() { _wantsUpdate[Fixed] = false; }
     virtual void Update() { _wantsUpdate[Normal] = false; }
     virtual void LateUpdate() { _wantsUpdate[Late] = false; }
+    /// How the engine's own components come to be drawn or touched.
+    virtual void EnterStage(Stage& stage) {}
 
     Node* _node = nullptr;  // The owner.
     bool _isEnabled = true;

@@ -37,7 +37,8 @@ TEST_F(SavedListsTest, ACopySharesItsPairsAndACloneDoesNot) {
 
 TEST_F(SavedListsTest, ValuesAnnounceOnlyChanges) {
     ObservableInt number(3);
-    number.OnValueUpdated.Subscribe(&_owner, [this](int old, int now) { _heard.push_back(Format("{0}>{1}", old, now)); });
+    number.OnValueUpdated.Subscribe(&_owner,
+                                    [this](int old, int now) { _heard.push_back(Format("{0}>{1}", old, now)); });
     number.SetValue(3);
     number.SetValue(5);
     EXPECT_TRUE(number == 5);

@@ -1,0 +1,246 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+namespace Engine {
+namespace {
+
+constexpr float WidestAspect = 9.0f / 16;
+constexpr float NarrowestAspect = 9.0f / 20;
+constexpr int TallestDefaultWindow = 1280;
+constexpr int RoomForTitleBars = 80;
+constexpr Pixel Letterbox{0x4D, 0x2A, 0x26, 0xFF};
+// Atlas sprites lie 4 pixels apart, so deeper levels would mix neighbours.
+constexpr int DeepestMipmap = 2;
+constexpr float MipmapSharpening = -0.75f;
+
+std::unique_ptr<Display> current;
+
+SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode Over() {
+    return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+SDL_Rect ToSdl(PixelRect rect) {
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+glm::ivec2 DefaultSize() {
+    SDL_Rect usable{0, 0, 0, TallestDefaultWindow};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = std::min(usable.h - RoomForTitleBars, TallestDefaultWindow) / 16 * 16;
+    return {height * 9 / 16, height};
+}
+
+template <class Function>
+Function GlFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+Display& Display::OpenWindow(const std::string& title, std::optional<glm::ivec2> size) {
+    current.reset();
+    current.reset(new Display(title, size, true));
+    return *current;
+}
+
+Display& Display::Get() {
+    if (!current) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        current.reset(new Display("", glm::ivec2(16), false));
+        std::atexit(&Close);  // Before the graphics driver's own exit handlers.
+    }
+    return *current;
+}
+
+bool Display::HasWindow() {
+    return current && current->_isShown;
+}
+
+void Display::Close() {
+    current.reset();
+}
+
+Display::Display(const std::string& title, std::optional<glm::ivec2> size, bool isShown) : _isShown(isShown) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (!isShown) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    // With no display SDL falls back on drivers that show nothing, which is only right when asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+
+    const glm::ivec2 pixels = size ? *size : DefaultSize();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x, pixels.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) Fail("the window cannot be opened");
+    if (isShown) SDL_SetWindowMinimumSize(_window, 180, 320);
+    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) Fail("OpenGL is not available");
+    _renderer.reset(renderer, &SDL_DestroyRenderer);
+}
+
+Display::~Display() {
+    _layers.clear();
+    _renderer.reset();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelRect Display::Viewport() const {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GL_GetDrawableSize(_window, &windowWidth, &windowHeight);
+    const int width = std::max(1, std::min(windowWidth, Math::RoundToInt(windowHeight * WidestAspect)));
+    const int height = std::max(1, std::min(windowHeight, Math::RoundToInt(windowWidth / NarrowestAspect)));
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+Vec2 Display::ToScreen(Vec2 windowPoint) const {
+    glm::ivec2 points, pixels;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+    const Vec2 pixel = windowPoint * Vec2(pixels) / Vec2(points);
+    const PixelRect viewport = Viewport();
+    return {pixel.x - viewport.X, viewport.Y + viewport.Height - pixel.y};
+}
+
+void Display::SetIcon(const Bitmap& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Data()), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Display::Present(const DrawList& list) {
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(_renderer.get(), Letterbox.R, Letterbox.G, Letterbox.B, Letterbox.A);
+    SDL_RenderClear(_renderer.get());
+    Run(list, nullptr, Viewport());
+    SDL_RenderPresent(_renderer.get());
+}
+
+void Display::Draw(const DrawList& list, Texture& target) {
+    Run(list, Upload(target), {0, 0, target.Width(), target.Height()});
+}
+
+Bitmap Display::ReadBack(Texture& target) {
+    Bitmap bitmap(target.Width(), target.Height());
+    SDL_SetRenderTarget(_renderer.get(), Upload(target));
+    SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Data(),
+                         bitmap.Width() * sizeof(Pixel));
+    return bitmap;
+}
+
+SDL_Texture* Display::Upload(Texture& texture) {
+    const bool isTarget = texture._source == Texture::Source::Target;
+    if (!texture._handle) {
+        SDL_Texture* handle = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                                isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                                std::max(texture.Width(), 1), std::max(texture.Height(), 1));
+        if (!handle) Fail("a texture cannot be made");
+        SDL_SetTextureBlendMode(handle, Over());
+        texture._handle.reset(handle, [renderer = std::weak_ptr(_renderer)](SDL_Texture* doomed) {
+            if (!renderer.expired()) SDL_DestroyTexture(doomed);
+        });
+        texture._isChanged = true;
+    }
+    SDL_Texture* handle = texture._handle.get();
+    if (!std::exchange(texture._isChanged, false)) return handle;
+    const int pitch = texture.Width() * sizeof(Pixel);
+    if (texture._source == Texture::Source::Bitmap) {
+        SDL_UpdateTexture(handle, nullptr, texture._bitmap.Data(), pitch);
+    } else if (isTarget) {
+        SDL_UpdateTexture(handle, nullptr, Bitmap(texture.Width(), texture.Height()).Data(), pitch);
+    } else {
+        SDL_UpdateTexture(handle, nullptr, texture.Read().Data(), pitch);
+        MakeMipmaps(handle);
+    }
+    return handle;
+}
+
+// SDL has no mipmaps, and without them the art's outlines shimmer in a small window.
+void Display::MakeMipmaps(SDL_Texture* texture) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer.get(), &info);
+    if (std::string_view(info.name) != "opengl") return;
+    const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+    const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+    Vec2 extent;
+    if (!generate || !set || SDL_GL_BindTexture(texture, &extent.x, &extent.y) != 0) return;
+    if (extent == Vec2(1)) {
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DeepestMipmap);
+        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapSharpening);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        generate(GL_TEXTURE_2D);
+    }
+    SDL_GL_UnbindTexture(texture);
+}
+
+SDL_Texture* Display::BeginLayer(std::size_t index, const DrawList& list, PixelRect area) {
+    if (_layers.size() <= index) _layers.resize(index + 1);
+    TexturePtr& layer = _layers[index];
+    if (!layer || layer->Width() < list.Width || layer->Height() < list.Height) {
+        layer = Texture::Target(list.Width, list.Height);
+    }
+    const SDL_Rect rect = ToSdl(area);
+    SDL_SetRenderTarget(_renderer.get(), Upload(*layer));
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer.get(), &rect);
+    return Upload(*layer);
+}
+
+void Display::Run(const DrawList& list, SDL_Texture* target, PixelRect viewport) {
+    SDL_Renderer* renderer = _renderer.get();
+    std::vector<SDL_Texture*> layers;
+    const auto aim = [&] {
+        const SDL_Rect area = ToSdl(viewport);
+        SDL_SetRenderTarget(renderer, layers.empty() ? target : layers.back());
+        if (layers.empty()) SDL_RenderSetViewport(renderer, &area);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    };
+    const auto mergeDown = [&](const SDL_Rect& area, SDL_BlendMode blend) {
+        SDL_Texture* layer = layers.back();
+        layers.pop_back();
+        aim();
+        SDL_SetTextureBlendMode(layer, blend);
+        SDL_RenderCopy(renderer, layer, &area, &area);
+    };
+
+    aim();
+    const Pixel background = Pixel::From(list.Background);
+    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, background.A);
+    SDL_RenderFillRect(renderer, nullptr);
+    for (const DrawList::Batch& batch : list.Batches) {
+        const SDL_Rect clip = ToSdl(batch.Clip);
+        if (batch.What == DrawList::Command::Triangles) {
+            const DrawList::Vertex& first = list.Vertices[batch.FirstVertex];
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_RenderGeometryRaw(renderer, Upload(*batch.Page), &first.Position.x, sizeof first,
+                                  reinterpret_cast<const SDL_Color*>(&first.Tint), sizeof first, &first.Uv.x,
+                                  sizeof first, batch.VertexCount, &list.Indices[batch.FirstIndex], batch.IndexCount,
+                                  sizeof(int));
+        } else if (batch.What == DrawList::Command::EndMasked) {
+            mergeDown(clip, Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+            mergeDown(clip, Over());
+        } else {
+            layers.push_back(BeginLayer(layers.size(), list, batch.Clip));
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace Engine

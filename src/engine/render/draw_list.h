@@ -1,0 +1,76 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+/// How a picture covers an area of another size.
+NAMED_ENUM(DrawMode, Simple, Sliced, Tiled);
+
+/// The triangles of one picture, in its pixels and in drawing order, gathered into as few draw calls as that allows.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 Position;
+        Pixel Tint;
+        Vec2 Uv;
+    };
+    /// What is drawn between `BeginMasked` and `BeginShape` shows where that between `BeginShape` and `EndMasked`
+    /// would.
+    enum class Command { Triangles, BeginMasked, BeginShape, EndMasked };
+    struct Batch {
+        Command What = Command::Triangles;
+        TexturePtr Page;
+        PixelRect Clip;
+        /// Indices count from the batch's first vertex.
+        int FirstVertex = 0;
+        int FirstIndex = 0;
+        int VertexCount = 0;
+        int IndexCount = 0;
+    };
+
+    /// Empties the list, for a picture of that size which shows that part of the world.
+    void Begin(const Rect& view, int width, int height, Color background);
+
+    /// What the following calls are relative to, and the alpha that multiplies their tints.
+    void SetTransform(const Affine& localToWorld) { _toPixels = _worldToPixels * localToWorld; }
+    void SetAlpha(float alpha) { _alpha = alpha; }
+    /// Light adds to what is behind it, and hides nothing.
+    void SetAdditive(bool isAdditive) { _isAdditive = isAdditive; }
+    void SetClip(const Rect& worldRect);
+    /// How many pixels one local unit is high.
+    float PixelsPerUnit() const { return glm::length(_toPixels.Y); }
+
+    void AddQuad(const TexturePtr& page, const Rect& area, const Rect& uv, Color tint);
+    /// `unitsPerArtUnit` sizes the border of a sliced or tiled sprite, and its tiles.
+    void AddSprite(const Sprite& sprite, const Rect& area, Color tint, DrawMode mode = DrawMode::Simple,
+                   float unitsPerArtUnit = 1);
+    /// A fan around the first point. Each point's place in `area` picks its place in `uv`.
+    void AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv, Color tint);
+    void Add(Command command) { Batches.push_back({command, nullptr, _clip}); }
+
+    int DrawCalls() const { return static_cast<int>(Batches.size()); }
+
+    int Width = 0;
+    int Height = 0;
+    Color Background;
+    std::vector<Vertex> Vertices;
+    std::vector<int> Indices;
+    std::vector<Batch> Batches;
+
+private:
+    Pixel Shade(Color tint) const;
+    /// Makes triangles of the last vertices.
+    void CloseFan(const TexturePtr& page, int vertexCount);
+
+    Affine _worldToPixels;
+    Affine _toPixels;
+    PixelRect _clip;
+    float _alpha = 1;
+    bool _isAdditive = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/stage.h"
+
+namespace Engine {
+
+void Renderer::Fields(Archive& archive) {
+    Sorted::Fields(archive);
+    archive("color", _color);
+    archive("additive", IsAdditive);
+}
+
+void Renderer::EnterStage(Stage& stage) {
+    stage.Add(*this, this, nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/display.h"
+
+namespace Engine {
+
+TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) {
+    const TexturePtr texture = Target(width, height);
+    texture->_source = Source::File;
+    texture->_file = std::move(file);
+    return texture;
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap) {
+    const TexturePtr texture = Target(bitmap.Width(), bitmap.Height());
+    texture->_source = Source::Bitmap;
+    texture->_bitmap = std::move(bitmap);
+    return texture;
+}
+
+TexturePtr Texture::Target(int width, int height) {
+    const auto texture = std::make_shared<Texture>();
+    texture->_source = Source::Target;
+    texture->_width = width;
+    texture->_height = height;
+    return texture;
+}
+
+const TexturePtr& Texture::White() {
+    struct WhiteTexture : Object {
+        TexturePtr Value = FromBitmap(Bitmap(1, 1, Color::White()));
+    };
+    return Runtime::Get<WhiteTexture>().Value;
+}
+
+Bitmap Texture::Read() {
+    if (_source == Source::Bitmap) return _bitmap;
+    if (_source == Source::Target) return _handle ? Display::Get().ReadBack(*this) : Bitmap(_width, _height);
+    auto bitmap = Bitmap::FromPng(Files::Read(_file).value_or(""), Bitmap::Alpha::Premultiplied);
+    if (bitmap && bitmap->Width() == _width && bitmap->Height() == _height) return std::move(*bitmap);
+    Log::Warning("The picture {0} cannot be read", _file.string());
+    return {_width, _height};
+}
+
+Bitmap& Texture::Edit() {
+    if (_source != Source::Bitmap) {
+        _bitmap = Read();
+        _source = Source::Bitmap;
+        _handle = nullptr;
+    }
+    _isChanged = true;
+    return _bitmap;
+}
+
+}  // namespace Engine

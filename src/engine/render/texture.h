@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Texture;
+
+namespace Engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture for the graphics card, which gets it when it is first drawn. Until then it costs nothing.
+class Texture {
+public:
+    /// A premultiplied PNG that the bake wrote.
+    static TexturePtr FromFile(std::filesystem::path file, int width, int height);
+    static TexturePtr FromBitmap(Bitmap bitmap);
+    /// One that a camera can draw into.
+    static TexturePtr Target(int width, int height);
+    static const TexturePtr& White();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 Size() const { return Vec2(_width, _height); }
+    bool IsLoaded() const { return _handle != nullptr; }
+
+    /// A copy of the pixels, whatever the kind of texture.
+    Bitmap Read();
+    /// The pixels to change; what is changed before the next draw shows. From then on the texture is a bitmap.
+    Bitmap& Edit();
+
+private:
+    friend class Display;
+    enum class Source { File, Bitmap, Target };
+
+    Source _source = Source::Bitmap;
+    int _width = 0;
+    int _height = 0;
+    std::filesystem::path _file;
+    Bitmap _bitmap;
+    bool _isChanged = false;
+    std::shared_ptr<SDL_Texture> _handle;
+};
+
+}  // namespace Engine
