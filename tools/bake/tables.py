@@ -1,4 +1,4 @@
-"""Checks and gathers the JSON that the game reads itself: tables, texts, scenes and rigs."""
+"""Checks and gathers the JSON that the game reads itself: tables, texts, scenes and rigs; copies the web pages."""
 from files import BakeError, files_below, json_bytes, read_json, write_file, write_folder
 
 
@@ -56,7 +56,7 @@ def _data(content_dir):
 
 def bake(content_dir, out_dir):
     write_folder(out_dir / "Data", _data(content_dir))
-    for name in ("scenes", "rigs"):
+    for name in ("scenes", "rigs", "pages"):
         write_folder(out_dir / name, _copies(content_dir / name))
     for path in content_dir.glob("*.json"):
         write_file(out_dir / path.name, _checked_bytes(path))

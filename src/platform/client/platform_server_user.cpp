@@ -166,7 +166,8 @@ UserData PlatformServer::SaveLocally(const std::optional<User>& user, UserGame& 
 UserData PlatformServer::CacheSave(const std::optional<User>& user, const UserGame& userGame, std::string bucket) {
     UserData saved;
     saved.time = static_cast<std::uint32_t>(DateTime::UtcNow().ToUnixSeconds());
-    saved.user = user ? *user : ProcessResponse<UserData>(AsResponse(_cache.Read(CacheKey::USER_DATA).value_or(""))).user;
+    saved.user =
+        user ? *user : ProcessResponse<UserData>(AsResponse(_cache.Read(CacheKey::USER_DATA).value_or(""))).user;
     // Without the id, the next login would take this copy for somebody else's and delete it.
     if (saved.user.id.empty()) saved.user.id = _userId;
     saved.userGame = userGame;
