@@ -40,6 +40,9 @@ public:
     /// Several statements, without parameters.
     void RunScript(Sql sql);
 
+    /// Empties the write-ahead log, in which deleted rows would linger.
+    void ForgetHistory() { Run("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
     /// All of the work's changes or, when it throws, none. On return they are on the disk.
     template <class Work>
     auto Transaction(Work work) {

@@ -162,6 +162,7 @@ private:
             if (route.Verb == Method::Post) call.Body = Json::Parse(request.body).AsObject();
             return route.Handle(call);
         });
+        if (route.Handle == &Accounts::Erase && call.Player != 0) _db.ForgetHistory();
         if (answer.IsNull()) {
             response.status = Unauthorised;
         } else {
