@@ -91,16 +91,19 @@ def _trimmed(svg, density, margin):
     return _picture(numpy.pad(pixels, ((margin, margin), (margin, margin), (0, 0))), pivot)
 
 
-def render(svg, density, box=None, margin=1):
+def render(svg, density, box=None, margin=1, centred=False):
     """Without a box the picture is what is drawn, plus a clear margin that keeps its edges smooth when it turns."""
     try:
-        return _boxed(svg, density, box) if box else _trimmed(svg, density, margin)
+        picture = _boxed(svg, density, box) if box else _trimmed(svg, density, margin)
     except GLib.Error as error:
         raise BakeError(error.message) from None
+    if centred:
+        picture.pivot = picture.width / 2, picture.height / 2
+    return picture
 
 
 def _arguments(sprite):
-    return sprite.svg, sprite.density, sprite.box, 0 if sprite.slice or sprite.tile else 1
+    return sprite.svg, sprite.density, sprite.box, 0 if sprite.slice or sprite.tile else 1, sprite.centred
 
 
 def key_of(sprite):

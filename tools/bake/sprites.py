@@ -26,6 +26,7 @@ KEYS = {
     "zoom": (lambda value: type(value) in (int, float) and value > 0, "a positive number"),
     "size": (_numbers(2, lambda size: min(size) > 0), "[width, height]"),
     "box": (_numbers(4, lambda box: min(box[2:]) > 0), "[x, y, width, height]"),
+    "pivot": (lambda value: value == "centre", '"centre"'),
     "slice": (_numbers(4, lambda borders: min(borders) >= 0), "[left, top, right, bottom]"),
     "tile": (lambda value: isinstance(value, bool) or value in ("x", "y"), 'true, "x" or "y"'),
     "page": (_is_text, "a string"),
@@ -45,6 +46,7 @@ class Sprite:
     slice: list | None = None
     tile: bool | str = False
     page: str = ""
+    centred: bool = False
 
     def fault(self, message):
         return BakeError(f'{self.file}: sprite "{self.name}": {message}')
@@ -76,7 +78,7 @@ def _sprite(library, path, name, own, defaults, variant):
     svg = library.document(use(settings["part"], classes, settings.get("size")), values)
     return Sprite(path, fill(name, values), svg, settings["scale"],
                   DENSITIES[settings["scale"]] * settings.get("zoom", 1), settings.get("box"), settings.get("slice"),
-                  settings.get("tile", False), fill(settings.get("page", ""), values))
+                  settings.get("tile", False), fill(settings.get("page", ""), values), "pivot" in settings)
 
 
 def _read_list(library, path):
