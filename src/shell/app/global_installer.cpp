@@ -1,0 +1,34 @@
+#include "shell/app/global_installer.h"
+
+#include "customers/looks/customer_name_manager.h"
+#include "customers/looks/customer_region_to_colors_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/resources/localization_manager.h"
+#include "shell/app/device_manager.h"
+#include "shell/app/global_settings.h"
+
+namespace Purrlane {
+
+namespace {
+
+std::shared_ptr<GlobalSettings> SettingsFor(const GameOptions& options) {
+auto settings = GlobalSettings::Load();
+if (options.Developer) settings->EnableDeveloperTools();
+if (options.Language) { settings->OverrideLanguage = true; settings->Language = *options.Language; }
+return settings;
+}
+
+}  // namespace
+
+void InstallProjectBindings(Container& container, const GameOptions& options) {
+container.BindValue(SettingsFor(options));
+container.Bind<CustomerNameManager>();
+container.Bind<CustomerRegionToColorsManager>();
+container.Bind<DataManager>();
+container.Bind<DeviceManager>();
+// TODO(WorldManager): bind it here
+container.Bind<LocalizationManager>();
+// TODO(TimeManager): bind it here, eagerly
+}
+
+}  // namespace Purrlane
