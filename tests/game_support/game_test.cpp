@@ -7,9 +7,9 @@
 namespace Purrlane {
 
 void GameTest::StartProject(const GameOptions& options) {
-SceneFiles::Define("Empty", Json::Parse(R"({"name": "Empty"})"));
-Scenes::StartProject([options](Container& container) { InstallProjectBindings(container, options); }, "Empty");
-Get<DataManager>().LoadDataBlobs();
+    SceneFiles::Define("Empty", "{}");
+    Scenes::StartProject([options](Container& container) { InstallProjectBindings(container, options); }, "Empty");
+    Get<DataManager>().LoadDataBlobs();
 }
 
 }  // namespace Purrlane

@@ -14,83 +14,95 @@ namespace Purrlane {
 namespace {
 
 using enum SystemLanguage;
-constexpr std::array NameListLanguages{English, French, Spanish, Portuguese, Italian, German, ChineseSimplified, ChineseTraditional, Dutch, Japanese, Korean, Vietnamese, Russian, Swedish, Danish, Finnish, Norwegian, Turkish, Greek, Indonesian, Thai};
+constexpr std::array NameListLanguages{
+    English,  French,     Spanish,    Portuguese, Italian, German, ChineseSimplified, ChineseTraditional, Dutch,
+    Japanese, Korean,     Vietnamese, Russian,    Swedish, Danish, Finnish,           Norwegian,          Turkish,
+    Greek,    Indonesian, Thai};
 
-std::string NameListEnding(SystemLanguage language) { return "-" + Strings::ToLower(EnumName(language)); }
+std::string NameListEnding(SystemLanguage language) {
+    return "-" + Strings::ToLower(EnumName(language));
+}
 
 DataManager::Texts LoadTexts(SystemLanguage language) {
-DataManager::Texts texts;
-const std::string path = "LocalizationData/" + EnumName(language);
-for (const auto& row : DataManager::LoadDataBlobFromResources<LocalizationStringData>(path)) {
-texts.try_emplace(row->Key, row->String);
-}
-return texts;
+    DataManager::Texts texts;
+    const std::string path = "LocalizationData/" + EnumName(language);
+    for (const auto& row : DataManager::LoadDataBlobFromResources<LocalizationStringData>(path)) {
+        texts.try_emplace(row->Key, row->String);
+    }
+    return texts;
 }
 
 }  // namespace
 
 std::map<std::string, std::string> DataManager::DATA_RESOURCES_PATH{
-{"CustomerPartsData", "CustomerData/CustomerPartsData"},
-{"Occupations", "CustomerData/Occupations"},
-{"PartTypesToMixes", "CustomerData/PartTypesToMixes"},
-{"RegionToEyeColorWeights", "CustomerData/RegionData/RegionToEyeColorWeights"},
-{"RegionToHairColorWeights", "CustomerData/RegionData/RegionToHairColorWeights"},
-{"RegionToSkinColorWeights", "CustomerData/RegionData/RegionToSkinColorWeights"},
+    {"CustomerPartsData", "CustomerData/CustomerPartsData"},
+    {"Occupations", "CustomerData/Occupations"},
+    {"PartTypesToMixes", "CustomerData/PartTypesToMixes"},
+    {"RegionToEyeColorWeights", "CustomerData/RegionData/RegionToEyeColorWeights"},
+    {"RegionToHairColorWeights", "CustomerData/RegionData/RegionToHairColorWeights"},
+    {"RegionToSkinColorWeights", "CustomerData/RegionData/RegionToSkinColorWeights"},
 };
 
 void DataManager::LoadDataBlobs() {
-ForEachTable(*this, [this]<class T>(DataProvider<T>& table, const char* blobName) { table.SetItems(LoadDataBlob<T>(blobName)); });
+    ForEachTable(*this, [this]<class T>(DataProvider<T>& table, const char* blobName) {
+        table.SetItems(LoadDataBlob<T>(blobName));
+    });
 
-if (_globalSettings->ChinaOnly) {
-Log::Info("Replacing shop SKUs with China ones.");
-const std::string& prefix = _globalSettings->StoreProductPrefix;
-for (const auto& pack : ShopPackDB.Items) pack->ReplaceSKU(prefix, prefix + "b.");
-}
-MiscConfigData = MiscConfigDB.Items.empty() ? std::make_shared<Purrlane::MiscConfigData>() : MiscConfigDB.Items[0];
-BuildCustomerNamePaths();
-LoadCustomerNameData();
+    if (_globalSettings->ChinaOnly) {
+        Log::Info("Replacing shop SKUs with China ones.");
+        const std::string& prefix = _globalSettings->StoreProductPrefix;
+        for (const auto& pack : ShopPackDB.Items) pack->ReplaceSKU(prefix, prefix + "b.");
+    }
+    MiscConfigData = MiscConfigDB.Items.empty() ? std::make_shared<Purrlane::MiscConfigData>() : MiscConfigDB.Items[0];
+    BuildCustomerNamePaths();
+    LoadCustomerNameData();
 }
 
 void DataManager::LoadLocalStrings() {
-LocalisedStrings = LoadTexts(_localizationManager->Language());
-LocalisedStringsFallback = LoadTexts(LocalizationManager::FallbackLanguage);
+    LocalisedStrings = LoadTexts(_localizationManager->Language());
+    LocalisedStringsFallback = LoadTexts(LocalizationManager::FallbackLanguage);
 }
 
 void DataManager::BuildCustomerNamePaths() {
-for (const SystemLanguage language : NameListLanguages) {
-for (const auto& list : CustomerNameManager::Lists()) {
-const std::string blobName = list.Name + NameListEnding(language);
-DATA_RESOURCES_PATH.try_emplace(blobName, Format("CustomerData/CustomerNames/{0}/{1}", language, blobName));
-}
-}
+    for (const SystemLanguage language : NameListLanguages) {
+        for (const auto& list : CustomerNameManager::Lists()) {
+            const std::string blobName = list.Name + NameListEnding(language);
+            DATA_RESOURCES_PATH.try_emplace(blobName, Format("CustomerData/CustomerNames/{0}/{1}", language, blobName));
+        }
+    }
 }
 
 void DataManager::LoadCustomerNameData() {
-const std::string ending = NameListEnding(_localizationManager->Language());
-for (const auto& list : CustomerNameManager::Lists()) {
-((*CustomerNameManager).*list.Table).SetItems(AttemptToLoadCustomerNameData(list.Name, ending));
-}
+    const std::string ending = NameListEnding(_localizationManager->Language());
+    for (const auto& list : CustomerNameManager::Lists()) {
+        ((*CustomerNameManager).*list.Table).SetItems(AttemptToLoadCustomerNameData(list.Name, ending));
+    }
 }
 
-Rows<CustomerNameData> DataManager::AttemptToLoadCustomerNameData(const std::string& listName, const std::string& ending) {
-auto names = LoadDataBlob<CustomerNameData>(listName + ending);
-return names.empty() ? LoadDataBlob<CustomerNameData>(listName + NameListEnding(English)) : names;
+Rows<CustomerNameData> DataManager::AttemptToLoadCustomerNameData(const std::string& listName,
+                                                                  const std::string& ending) {
+    auto names = LoadDataBlob<CustomerNameData>(listName + ending);
+    return names.empty() ? LoadDataBlob<CustomerNameData>(listName + NameListEnding(English)) : names;
 }
 
 std::string DataManager::ResourcePathOf(const std::string& blobName) const {
-const auto entry = DATA_RESOURCES_PATH.find(blobName);
-return entry == DATA_RESOURCES_PATH.end() ? blobName : entry->second;
+    const auto entry = DATA_RESOURCES_PATH.find(blobName);
+    return entry == DATA_RESOURCES_PATH.end() ? blobName : entry->second;
 }
 
 void DataManager::ReadResource(const std::string& path, const std::function<void(std::string_view)>& parse) {
-const auto report = [&path](LogType level, std::string_view reason) {
-Log::Write(level, "Error loading {0} data blob:", path);
-Log::Write(level, reason);
-};
-const auto text = Assets::Read(AssetOf(path));
-// Most languages have no tables of their own, so a missing file is no cause for alarm.
-if (!text) return report(LogType::Log, "There is no such file.");
-try { parse(*text); } catch (const JsonError& error) { report(LogType::Warning, error.what()); }
+    const auto report = [&path](LogType level, std::string_view reason) {
+        Log::Write(level, "Error loading {0} data blob:", path);
+        Log::Write(level, reason);
+    };
+    const auto text = Assets::Read(AssetOf(path));
+    // Most languages have no tables of their own, so a missing file is no cause for alarm.
+    if (!text) return report(LogType::Log, "There is no such file.");
+    try {
+        parse(*text);
+    } catch (const JsonError& error) {
+        report(LogType::Warning, error.what());
+    }
 }
 
 }  // namespace Purrlane

@@ -12,7 +12,7 @@ namespace Purrlane {
 class CustomerNameManager;
 class CustomerRegionToColorsManager;
 class LocalizationManager;
-struct GlobalSettings;
+class GlobalSettings;
 struct AchievementsData;
 struct BoostInfoData;
 struct CatInfoData;
@@ -54,90 +54,91 @@ struct VIPOutfitData;
 /// Owns every table and the texts. The texts are there from the start, the tables after `LoadDataBlobs`.
 class DataManager : public Object {
 public:
-using Texts = std::unordered_map<std::string, std::string>;
+    using Texts = std::unordered_map<std::string, std::string>;
 
-void LoadDataBlobs();
-void LoadLocalStrings();
-void LoadEarlyDataBlobs() { LoadLocalStrings(); }
-void LoadCustomerNameData();
-void BuildCustomerNamePaths();
-Rows<CustomerNameData> AttemptToLoadCustomerNameData(const std::string& listName, const std::string& ending);
+    void LoadDataBlobs();
+    void LoadLocalStrings();
+    void LoadEarlyDataBlobs() { LoadLocalStrings(); }
+    void LoadCustomerNameData();
+    void BuildCustomerNamePaths();
+    Rows<CustomerNameData> AttemptToLoadCustomerNameData(const std::string& listName, const std::string& ending);
 
-template <class T>
-Rows<T> LoadDataBlob(const std::string& blobName) {
-// TODO(DLCManager): with DownloadDLC on, prefer a readable downloaded copy that the manifest lists; texts too
-return LoadDataBlobFromResources<T>(ResourcePathOf(blobName));
-}
+    template <class T>
+    Rows<T> LoadDataBlob(const std::string& blobName) {
+        // TODO(DLCManager): with DownloadDLC on, prefer a readable downloaded copy that the manifest lists; texts too
+        return LoadDataBlobFromResources<T>(ResourcePathOf(blobName));
+    }
 
-/// A table that is missing or damaged is logged and comes back empty.
-template <class T>
-static Rows<T> LoadDataBlobFromResources(const std::string& path) {
-Rows<T> rows;
-ReadResource(path, [&rows](std::string_view text) { rows = JsonHelper::FromJson<T>(text).value_or(Rows<T>()); });
-return rows;
-}
+    /// A table that is missing or damaged is logged and comes back empty.
+    template <class T>
+    static Rows<T> LoadDataBlobFromResources(const std::string& path) {
+        Rows<T> rows;
+        ReadResource(path,
+                     [&rows](std::string_view text) { rows = JsonHelper::FromJson<T>(text).value_or(Rows<T>()); });
+        return rows;
+    }
 
-/// Where a blob lies below `Data`.
-std::string ResourcePathOf(const std::string& blobName) const;
-static std::string AssetOf(const std::string& path) { return "Data/" + path + ".json"; }
+    /// Where a blob lies below `Data`.
+    std::string ResourcePathOf(const std::string& blobName) const;
+    static std::string AssetOf(const std::string& path) { return "Data/" + path + ".json"; }
 
-DataProvider<ShopPackData> ShopPackDB;
-DataProvider<Purrlane::MiscConfigData> MiscConfigDB;
-DataProvider<ShopSectionData> ShopSectionDB;
-DataProvider<CatInfoData> CatsDB;
-DataProvider<FurnitureInfoData> FurnitureDB;
-DataProvider<DeliveryInfoData> DeliveryInfoDB;
-DataProvider<CustomerPartsData> CustomerPartsDB;
-DataProvider<OccupationData> CustomerOccupationDB;
-DataProvider<PartTypeToMixesData> PartTypeToMixesDB;
-DataProvider<PlayerLevelData> PlayerLevelDB;
-DataProvider<CatUpgradeData> CatUpgradeDB;
-DataProvider<CatSessionData> CatSessionDB;
-DataProvider<ExpansionAreaData> ExpansionAreaDB;
-DataProvider<UpgradeItemData> UpgradeItemDB;
-DataProvider<TrackedEventData> TrackedEventDB;
-DataProvider<MarkAnalyticsData> MarkAnalyticsDB;
-DataProvider<GoalInfoData> GoalInfoDB;
-DataProvider<GoalInfoData> LateTutorialGoalInfoDB;
-DataProvider<GoalHelpData> GoalHelpDB;
-DataProvider<GoalCreationData> GoalCreationDB;
-DataProvider<VIPCustomerData> VIPCustomerDB;
-DataProvider<VIPOutfitData> VIPOutfitDB;
-DataProvider<PersonalityAnimationsData> PersonalityAnimationsDB;
-DataProvider<NewGameFurnitureData> NewGameFurnitureDB;
-DataProvider<MinigameSettings> MinigameSettingsDB;
-DataProvider<IGEventData> InGameEventDB;
-DataProvider<QuillmoorShelfData> QuillmoorShelfDataDB;
-DataProvider<UniqueCustomerData> UniqueCustomerDB;
-DataProvider<OccupationData> UniqueCustomerOccupationDB;
-DataProvider<CompartmentMGData> CompartmentMinigameDataDB;
-DataProvider<NewsData> NewsDB;
-DataProvider<SnapshotGoalData> SnapshotGoalDataDB;
-DataProvider<AchievementsData> AchievementsDataDB;
-DataProvider<CatStationInfoData> CatStationInfoDB;
-DataProvider<CatStationUpgradeData> CatStationUpgradeDB;
-DataProvider<BoostInfoData> BoostInfoDB;
-DataProvider<LuckyCatItemOrderData> LuckyCatItemOrderDB;
-DataProvider<LoungeSetFurnitureInfoData> LoungeSetFurnitureInfoDB;
+    DataProvider<ShopPackData> ShopPackDB;
+    DataProvider<Purrlane::MiscConfigData> MiscConfigDB;
+    DataProvider<ShopSectionData> ShopSectionDB;
+    DataProvider<CatInfoData> CatsDB;
+    DataProvider<FurnitureInfoData> FurnitureDB;
+    DataProvider<DeliveryInfoData> DeliveryInfoDB;
+    DataProvider<CustomerPartsData> CustomerPartsDB;
+    DataProvider<OccupationData> CustomerOccupationDB;
+    DataProvider<PartTypeToMixesData> PartTypeToMixesDB;
+    DataProvider<PlayerLevelData> PlayerLevelDB;
+    DataProvider<CatUpgradeData> CatUpgradeDB;
+    DataProvider<CatSessionData> CatSessionDB;
+    DataProvider<ExpansionAreaData> ExpansionAreaDB;
+    DataProvider<UpgradeItemData> UpgradeItemDB;
+    DataProvider<TrackedEventData> TrackedEventDB;
+    DataProvider<MarkAnalyticsData> MarkAnalyticsDB;
+    DataProvider<GoalInfoData> GoalInfoDB;
+    DataProvider<GoalInfoData> LateTutorialGoalInfoDB;
+    DataProvider<GoalHelpData> GoalHelpDB;
+    DataProvider<GoalCreationData> GoalCreationDB;
+    DataProvider<VIPCustomerData> VIPCustomerDB;
+    DataProvider<VIPOutfitData> VIPOutfitDB;
+    DataProvider<PersonalityAnimationsData> PersonalityAnimationsDB;
+    DataProvider<NewGameFurnitureData> NewGameFurnitureDB;
+    DataProvider<MinigameSettings> MinigameSettingsDB;
+    DataProvider<IGEventData> InGameEventDB;
+    DataProvider<QuillmoorShelfData> QuillmoorShelfDataDB;
+    DataProvider<UniqueCustomerData> UniqueCustomerDB;
+    DataProvider<OccupationData> UniqueCustomerOccupationDB;
+    DataProvider<CompartmentMGData> CompartmentMinigameDataDB;
+    DataProvider<NewsData> NewsDB;
+    DataProvider<SnapshotGoalData> SnapshotGoalDataDB;
+    DataProvider<AchievementsData> AchievementsDataDB;
+    DataProvider<CatStationInfoData> CatStationInfoDB;
+    DataProvider<CatStationUpgradeData> CatStationUpgradeDB;
+    DataProvider<BoostInfoData> BoostInfoDB;
+    DataProvider<LuckyCatItemOrderData> LuckyCatItemOrderDB;
+    DataProvider<LoungeSetFurnitureInfoData> LoungeSetFurnitureInfoDB;
 
-/// The first row of `MiscConfigDB`.
-std::shared_ptr<Purrlane::MiscConfigData> MiscConfigData;
-Texts LocalisedStrings;
-/// English.
-Texts LocalisedStringsFallback;
+    /// The first row of `MiscConfigDB`.
+    std::shared_ptr<Purrlane::MiscConfigData> MiscConfigData;
+    Texts LocalisedStrings;
+    /// English.
+    Texts LocalisedStringsFallback;
 
-Inject<Purrlane::CustomerNameManager> CustomerNameManager;
-Inject<CustomerRegionToColorsManager> RegionToColorsManager;
+    Inject<Purrlane::CustomerNameManager> CustomerNameManager;
+    Inject<CustomerRegionToColorsManager> RegionToColorsManager;
 
 private:
-void OnInjected() override { LoadLocalStrings(); }
-static void ReadResource(const std::string& path, const std::function<void(std::string_view)>& parse);
+    void OnInjected() override { LoadLocalStrings(); }
+    static void ReadResource(const std::string& path, const std::function<void(std::string_view)>& parse);
 
-/// The blobs whose path is not simply their name.
-static std::map<std::string, std::string> DATA_RESOURCES_PATH;
+    /// The blobs whose path is not simply their name.
+    static std::map<std::string, std::string> DATA_RESOURCES_PATH;
 
-Inject<LocalizationManager> _localizationManager;
-Inject<GlobalSettings> _globalSettings;
+    Inject<LocalizationManager> _localizationManager;
+    Inject<GlobalSettings> _globalSettings;
 };
 
 }  // namespace Purrlane

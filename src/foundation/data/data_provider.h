@@ -15,29 +15,34 @@ using Rows = std::vector<std::shared_ptr<T>>;
 template <class T>
 class DataProvider {
 public:
-void SetItems(Rows<T> items) { Items = std::move(items); }
+    void SetItems(Rows<T> items) { Items = std::move(items); }
 
-/// The first row with that id, if there is one.
-std::shared_ptr<T> GetByID(std::string_view id) const {
-for (const auto& row : Items) { if (row->ID == id) return row; }
-return nullptr;
-}
-bool ContainsID(std::string_view id) const { return GetByID(id) != nullptr; }
+    /// The first row with that id, if there is one.
+    std::shared_ptr<T> GetByID(std::string_view id) const {
+        for (const auto& row : Items) {
+            if (row->ID == id) return row;
+        }
+        return nullptr;
+    }
+    bool ContainsID(std::string_view id) const { return GetByID(id) != nullptr; }
 
-std::vector<std::string> GetAllItemIDs() const {
-std::vector<std::string> ids;
-for (const auto& row : Items) ids.push_back(row->ID);
-return ids;
-}
+    std::vector<std::string> GetAllItemIDs() const {
+        std::vector<std::string> ids;
+        for (const auto& row : Items) ids.push_back(row->ID);
+        return ids;
+    }
 
-/// Both are empty for an empty table.
-std::shared_ptr<T> GetRandomItem() const {
-if (Items.empty()) return nullptr;
-return Items[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Items.size())))];
-}
-std::string GetRandomItemID() const { const auto row = GetRandomItem(); return row ? row->ID : std::string(); }
+    /// Both are empty for an empty table.
+    std::shared_ptr<T> GetRandomItem() const {
+        if (Items.empty()) return nullptr;
+        return Items[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Items.size())))];
+    }
+    std::string GetRandomItemID() const {
+        const auto row = GetRandomItem();
+        return row ? row->ID : std::string();
+    }
 
-Rows<T> Items;
+    Rows<T> Items;
 };
 
 }  // namespace Purrlane

@@ -7,7 +7,7 @@
 
 #include "engine/core/date_time.h"
 #include "foundation/data/base_data.h"
-#include "foundation/resources/system_language.h"
+#include "shell/app/system_language.h"
 
 namespace Purrlane {
 

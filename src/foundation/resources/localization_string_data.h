@@ -8,10 +8,13 @@ namespace Purrlane {
 
 /// One text of a language.
 struct LocalizationStringData {
-std::string Key;
-std::string String;
+    std::string Key;
+    std::string String;
 
-void Fields(Archive& archive) { archive("Key", Key); archive("String", String); }
+    void Fields(Archive& archive) {
+        archive("Key", Key);
+        archive("String", String);
+    }
 };
 
 }  // namespace Purrlane

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <optional>
-#include "foundation/resources/system_language.h"
+#include "shell/app/system_language.h"
 
 namespace Purrlane {
 
 /// What a launch changes about the shipped settings.
 struct GameOptions {
-/// `--language NAME`; otherwise the device's language.
-std::optional<SystemLanguage> Language;
-/// `--dev`: the developer menu, its key shortcuts and detailed errors.
-bool Developer = false;
+    /// `--language NAME`; otherwise the device's language.
+    std::optional<SystemLanguage> Language;
+    /// `--dev`: the developer menu, its key shortcuts and detailed errors.
+    bool Developer = false;
 };
 
 }  // namespace Purrlane

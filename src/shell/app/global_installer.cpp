@@ -12,23 +12,26 @@ namespace Purrlane {
 namespace {
 
 std::shared_ptr<GlobalSettings> SettingsFor(const GameOptions& options) {
-auto settings = GlobalSettings::Load();
-if (options.Developer) settings->EnableDeveloperTools();
-if (options.Language) { settings->OverrideLanguage = true; settings->Language = *options.Language; }
-return settings;
+    auto settings = GlobalSettings::Load();
+    if (options.Developer) settings->EnableDeveloperTools();
+    if (options.Language) {
+        settings->OverrideLanguage = true;
+        settings->Language = *options.Language;
+    }
+    return settings;
 }
 
 }  // namespace
 
 void InstallProjectBindings(Container& container, const GameOptions& options) {
-container.BindValue(SettingsFor(options));
-container.Bind<CustomerNameManager>();
-container.Bind<CustomerRegionToColorsManager>();
-container.Bind<DataManager>();
-container.Bind<DeviceManager>();
-// TODO(WorldManager): bind it here
-container.Bind<LocalizationManager>();
-// TODO(TimeManager): bind it here, eagerly
+    container.BindValue(SettingsFor(options));
+    container.Bind<CustomerNameManager>();
+    container.Bind<CustomerRegionToColorsManager>();
+    container.Bind<DataManager>();
+    container.Bind<DeviceManager>();
+    // TODO(WorldManager): bind it here
+    container.Bind<LocalizationManager>();
+    // TODO(TimeManager): bind it here, eagerly
 }
 
 }  // namespace Purrlane

@@ -58,6 +58,7 @@ void GlobalSettings::Fields(Archive& archive) {
     archive("_useStagingServer", _useStagingServer);
     archive("_amazonBuild", _amazonBuild);
     archive("ChinaOnly", ChinaOnly);
+    archive("StoreProductPrefix", StoreProductPrefix);
     archive("SaveFrequency", SaveFrequency);
     archive("CheckMailFrequency", CheckMailFrequency);
     archive("OverrideLanguage", OverrideLanguage);

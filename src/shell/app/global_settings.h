@@ -49,6 +49,8 @@ public:
     bool DownloadDLC = true;
     bool DisableRateGamePopup = false;
     bool ChinaOnly = false;
+    /// How every store product id begins.
+    std::string StoreProductPrefix;
     /// In seconds.
     float SaveFrequency = 30;
     float CheckMailFrequency = 30;
