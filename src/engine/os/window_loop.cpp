@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/host.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/os/application.h"
@@ -31,9 +30,7 @@ public:
             while (SDL_PollEvent(&event)) Handle(event);
             if (_runtime.IsPaused() || requests.WantsQuit) continue;
 
-            const PixelRect viewport = _display.Viewport();
-            Host::Current().ScreenWidth = viewport.Width;
-            Host::Current().ScreenHeight = viewport.Height;
+            _display.MeasureScreen();
             _runtime.Frame();
             if (std::exchange(requests.WantsBackground, false)) SDL_MinimizeWindow(_display.Window());
             due = std::max(due + FrameTime, Clock::now() - FrameTime);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include "engine/core/host.h"
+
 namespace Engine {
 namespace {
 
@@ -106,6 +108,11 @@ PixelRect Display::Viewport() const {
     const int width = std::max(1, std::min(windowWidth, Math::RoundToInt(windowHeight * WidestAspect)));
     const int height = std::max(1, std::min(windowHeight, Math::RoundToInt(windowWidth / NarrowestAspect)));
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+void Display::MeasureScreen() const {
+    Host::Current().ScreenWidth = Viewport().Width;
+    Host::Current().ScreenHeight = Viewport().Height;
 }
 
 Vec2 Display::ToScreen(Vec2 windowPoint) const {

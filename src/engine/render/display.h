@@ -26,6 +26,8 @@ public:
     SDL_Window* Window() const { return _window; }
     /// The part of the window, in pixels, that the game fills: as much as an aspect from 9:16 to 9:20 allows.
     PixelRect Viewport() const;
+    /// Tells the host that size.
+    void MeasureScreen() const;
     /// From the window's own coordinates to screen pixels, y up.
     Vec2 ToScreen(Vec2 windowPoint) const;
     void SetIcon(const Bitmap& icon);

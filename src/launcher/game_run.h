@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/folder_lock.h"
+#include "engine/core/runtime.h"
+#include "launcher/launch_flags.h"
+
+namespace Purrlane {
+
+/// The game from launch to quit, under the current `Host`. Whoever makes it runs its frames.
+class GameRun {
+public:
+    /// Throws when the data folder is in use or the first scene cannot be loaded.
+    explicit GameRun(const LaunchFlags& flags);
+
+private:
+    Engine::FolderLock _lock;
+    Engine::Runtime _runtime;
+};
+
+}  // namespace Purrlane

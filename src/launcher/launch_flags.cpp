@@ -1,0 +1,47 @@
+#include "launcher/launch_flags.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/core/host.h"
+#include "engine/core/strings.h"
+
+namespace Purrlane {
+namespace {
+
+constexpr int ShortestSide = 180;
+constexpr int LongestSide = 8192;
+
+glm::ivec2 ParseSize(const std::string& text) {
+    const auto sides = Engine::Strings::Split(text, 'x');
+    const auto side = [&](std::size_t index) {
+        const int pixels = sides.size() == 2 ? Engine::Strings::ParseInt(sides[index]).value_or(0) : 0;
+        if (pixels >= ShortestSide && pixels <= LongestSide) return pixels;
+        throw CLI::ValidationError("--size", "expected a width and a height in pixels, such as 720x1280");
+    };
+    return {side(0), side(1)};
+}
+
+}  // namespace
+
+void LaunchFlags::AddTo(CLI::App& parser) {
+    parser.add_option("--data-dir", DataFolder, "Keep saves and preferences in this folder")->type_name("DIR");
+    const auto setSize = [this](const std::string& text) { Size = ParseSize(text); };
+    parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
+    parser.add_option("--scene", Scene, "Start in this scene")->type_name("NAME");
+}
+
+std::optional<int> ParseCommandLine(CLI::App& parser, int count, char** arguments) {
+    parser.set_version_flag("--version", "Purrlane " + Engine::Host::ApplicationVersion());
+    try {
+        parser.parse(count, arguments);
+        return std::nullopt;
+    } catch (const CLI::Success& request) {
+        return parser.exit(request);
+    } catch (const CLI::Error& error) {
+        std::cerr << parser.get_name() << ": " << error.what() << " (try --help)\n";
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace Purrlane

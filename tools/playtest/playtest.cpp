@@ -1,0 +1,296 @@
+#include "playtest.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/os/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/text.h"
+#include "targets.h"
+
+namespace Purrlane {
+namespace {
+
+constexpr std::size_t Many = 1000;
+constexpr std::size_t LogLinesKept = 20;
+constexpr double DefaultPatience = 30;
+constexpr double DefaultDragSeconds = 0.4;
+constexpr double TapSeconds = 0.07;
+
+double SecondsIn(const std::vector<std::string>& words, std::size_t index, double fallback = 0) {
+    const auto seconds = index < words.size() ? Strings::ParseDouble(words[index]) : fallback;
+    if (!seconds || !(*seconds >= 0)) throw std::runtime_error("\"" + words[index] + "\" is not a number from 0 up");
+    return *seconds;
+}
+
+int ResidentMegabytes() {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+}  // namespace
+
+// TODO(WorldManager): the commands save, expect and load, which print, test and replace the saved world
+const std::vector<Playtest::Command> Playtest::Commands{
+    {"launch", "[FLAGS]", 0, Many, &Playtest::Launch},
+    {"wait", "S", 1, 1, &Playtest::Wait},
+    {"until", "TARGET [S]", 1, 2, &Playtest::WaitUntil},
+    {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
+    {"tap", "TARGET", 1, 1, &Playtest::Tap},
+    {"drag", "FROM TO [S]", 2, 3, &Playtest::Drag},
+    {"back", "", 0, 0, &Playtest::Back},
+    {"type", "TEXT", 1, Many, &Playtest::Type},
+    {"away", "S", 1, 1, &Playtest::Away},
+    {"restart", "[S]", 0, 1, &Playtest::Restart},
+    {"network", "on|off", 1, 1, &Playtest::Network},
+    {"shot", "FILE", 1, 1, &Playtest::Shot},
+    {"tree", "", 0, 0, &Playtest::Tree},
+    {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
+    {"monkey", "N", 1, 1, &Playtest::Monkey},
+    {"stats", "", 0, 0, &Playtest::Stats},
+    {"include", "FILE", 1, 1, &Playtest::IncludeScript},
+    {"expect-error", "TEXT", 1, Many, &Playtest::ExpectError},
+};
+
+Playtest::Playtest(PlaytestOptions options)
+    : _options(std::move(options)), _monkey(_options.Seed), _listener([this](const LogLine& line) { Hear(line); }) {}
+
+void Playtest::RunScript(const std::filesystem::path& script) {
+    std::ifstream file(script);
+    if (script != "-" && !file) throw std::runtime_error("cannot read " + script.string());
+    std::istream& lines = script == "-" ? std::cin : file;
+    const std::filesystem::path outer = std::exchange(_script, script);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        _place = Format("{0}:{1}: {2}", script.string(), number, line);
+        RunLine(Strings::Trim(line));
+        std::cout.flush();
+    }
+    _script = outer;
+}
+
+void Playtest::RunLine(std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return;
+    Words words = Strings::Split(line, ' ');
+    std::erase(words, "");
+    const auto command = std::ranges::find(Commands, words.front(), &Command::Name);
+    if (command == Commands.end()) throw std::runtime_error("there is no such command");
+    words.erase(words.begin());
+    if (words.size() < command->LeastWords || words.size() > command->MostWords) {
+        throw std::runtime_error(Format("expected: {0} {1}", command->Name, command->Usage));
+    }
+    const bool needsGame = command->Name != "launch" && command->Name != "include" && command->Name != "expect-error";
+    if (needsGame && !_run) Launch({});
+    (this->*command->Run)(words);
+    ThrowOnErrors();
+}
+
+void Playtest::Quit() {
+    if (_run) Application::SayGoodbye();
+    _run.reset();
+}
+
+void Playtest::Finish() {
+    _place = "at the end of the script";
+    Quit();
+    ThrowOnErrors();
+    if (!_expectedErrors.empty()) throw std::runtime_error("this error never came: " + _expectedErrors.front());
+}
+
+void Playtest::Hear(const LogLine& line) {
+    const std::lock_guard lock(_logMutex);
+    _lastLines.push_back(EnumName(line.Type) + ": " + line.Text);
+    if (_lastLines.size() > LogLinesKept) _lastLines.pop_front();
+    if (!line.IsError()) return;
+    const auto expected =
+        std::ranges::find_if(_expectedErrors, [&](auto& text) { return Strings::Contains(line.Text, text); });
+    if (expected == _expectedErrors.end()) return _errors.push_back(line.Text);
+    _expectedErrors.erase(expected);
+}
+
+void Playtest::ThrowOnErrors() {
+    const std::lock_guard lock(_logMutex);
+    if (!_errors.empty()) throw std::runtime_error("the game logged an error: " + _errors.front());
+}
+
+void Playtest::ReportFailure(const std::string& problem) {
+    std::cerr << "FAILED " << _place << "\n  " << problem << '\n';
+    {
+        const std::lock_guard lock(_logMutex);
+        for (const std::string& line : _lastLines) std::cerr << "  | " << line << '\n';
+    }
+    const auto file = std::filesystem::temp_directory_path() / Format("purrlane-failure-{0}.png", getpid());
+    if (_run && Guard([&] { Shot({file}); })) std::cerr << "  The screen: " << file.string() << '\n';
+}
+
+void Playtest::Frames(int count) {
+    while (count-- > 0) {
+        const auto start = std::chrono::steady_clock::now();
+        Runtime::Current().Frame();
+        _frameMilliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ThrowOnErrors();
+        if (std::exchange(Application::Requests::Get().WantsBackground, false)) PauseFor(0);
+        if (Application::Requests::Get().WantsQuit) Restart({});
+    }
+}
+
+void Playtest::RunFor(double seconds) {
+    Frames(Math::RoundToInt(seconds * Runtime::FramesPerSecond));
+}
+
+void Playtest::PauseFor(double seconds) {
+    Runtime::Current().SetPaused(true);
+    _host->Advance(seconds);
+    Runtime::Current().SetPaused(false);
+}
+
+void Playtest::Stroke(Vec2 from, Vec2 to, double seconds) {
+    Input::FeedPress(from);
+    Frames(1);
+    const int steps = std::max(1, Math::RoundToInt(seconds * Runtime::FramesPerSecond));
+    for (int step = 1; step <= steps; ++step) {
+        Input::FeedMove(Math::Lerp(from, to, static_cast<float>(step) / steps));
+        Frames(1);
+    }
+    Input::FeedRelease(to);
+    Frames(1);
+}
+
+void Playtest::Launch(const Words& words) {
+    Quit();
+    _host.reset();
+    _flags = _options.Flags;
+    CLI::App parser;
+    _flags.AddTo(parser);
+    parser.parse(Words(words.rbegin(), words.rend()));
+    const auto folder = _flags.DataFolder.empty() ? _freshFolder.emplace().Path : _flags.DataFolder;
+    _host.emplace(HostOptions{.DataFolder = folder, .Seed = _options.Seed, .VirtualNow = _options.Now});
+    if (_flags.Size) std::tie(_host->ScreenWidth, _host->ScreenHeight) = std::pair(_flags.Size->x, _flags.Size->y);
+    Restart({});
+}
+
+void Playtest::Restart(const Words& words) {
+    Quit();
+    _host->Advance(SecondsIn(words, 0));
+    _run.emplace(_flags);
+    Frames(1);
+}
+
+void Playtest::Wait(const Words& words) {
+    RunFor(SecondsIn(words, 0));
+}
+
+void Playtest::Await(const Words& words, bool isWanted) {
+    const double patience = SecondsIn(words, 1, DefaultPatience);
+    for (int frame = 0; Targets::Matching(words[0]).empty() == isWanted; ++frame) {
+        if (frame >= patience * Runtime::FramesPerSecond)
+            throw std::runtime_error(isWanted ? "it never came" : "it stayed");
+        Frames(1);
+    }
+}
+
+void Playtest::WaitUntil(const Words& words) {
+    Await(words, true);
+}
+
+void Playtest::WaitUntilGone(const Words& words) {
+    Await(words, false);
+}
+
+void Playtest::Tap(const Words& words) {
+    const Vec2 point = Targets::TouchPointOf(words[0]);
+    Stroke(point, point, TapSeconds);
+}
+
+void Playtest::Drag(const Words& words) {
+    Stroke(Targets::TouchPointOf(words[0]), Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds));
+}
+
+void Playtest::Back(const Words&) {
+    Input::FeedKey(Key::Back);
+    Frames(1);
+}
+
+void Playtest::Type(const Words& words) {
+    Input::FeedText(Strings::Join(words, " "));
+    Frames(1);
+}
+
+void Playtest::Away(const Words& words) {
+    PauseFor(SecondsIn(words, 0));
+    Frames(1);
+}
+
+void Playtest::Network(const Words& words) {
+    if (words[0] != "on" && words[0] != "off") throw std::runtime_error("expected on or off");
+    _host->IsNetworkReachable = words[0] == "on";
+}
+
+void Playtest::Shot(const Words& words) {
+    Files::Write(std::filesystem::absolute(words[0]), Screen::Capture().ToPng());
+}
+
+void Playtest::Tree(const Words&) {
+    std::cout << Targets::DescribeScreen();
+}
+
+void Playtest::ExpectText(const Words& words) {
+    const Ref<Text> label = Targets::Only(words[0]).GetComponentInChildren<Text>();
+    if (!label) throw std::runtime_error(words[0] + " shows no text");
+    if (!Strings::Contains(label->GetText(), Strings::Join({words.begin() + 1, words.end()}, " "))) {
+        throw std::runtime_error(Format("it says \"{0}\"", label->GetText()));
+    }
+}
+
+void Playtest::Monkey(const Words& words) {
+    const auto anywhere = [this] { return Screen::Size() * Vec2{_monkey.Value(), _monkey.Value()}; };
+    for (int left = Math::TruncateToInt(SecondsIn(words, 0)); left > 0; --left) {
+        const auto points = Targets::TouchPoints();
+        const bool aims = !points.empty() && _monkey.Value() < 0.75f;
+        const Vec2 point = aims ? points[_monkey.Range(0, static_cast<int>(points.size()))] : anywhere();
+        const int percent = _monkey.Range(0, 100);
+        if (percent < 65) {
+            Stroke(point, point, TapSeconds);
+        } else if (percent < 90) {
+            const Vec2 to = anywhere();
+            Stroke(point, to, _monkey.Range(0.05f, 0.6f));
+        } else if (percent < 97) {
+            Back({});
+        } else {
+            PauseFor(_monkey.Range(1, 600));
+        }
+        Frames(_monkey.Range(0, 10));
+    }
+}
+
+void Playtest::Stats(const Words&) {
+    std::vector<double> times = std::exchange(_frameMilliseconds, {});
+    std::ranges::sort(times);
+    if (!times.empty()) {
+        std::cout << Format("{0} frames: median {1:0.00} ms, slowest {2:0.00} ms; ", static_cast<int>(times.size()),
+                            times[times.size() / 2], times.back());
+    }
+    std::cout << Format("{0} draw calls; {1} objects; {2} MB, and {3} MB of atlases\n",
+                        Screen::BuildDrawList().DrawCalls(), static_cast<int>(Object::LiveCount()), ResidentMegabytes(),
+                        static_cast<int>(SpriteAtlas::BytesInUse() >> 20));
+}
+
+void Playtest::IncludeScript(const Words& words) {
+    RunScript(_script.parent_path() / words[0]);
+}
+
+void Playtest::ExpectError(const Words& words) {
+    const std::lock_guard lock(_logMutex);
+    _expectedErrors.push_back(Strings::Join(words, " "));
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+
+#include "engine/core/files.h"
+#include "engine/core/host.h"
+#include "engine/core/log.h"
+#include "foundation/lib/prelude.h"
+#include "launcher/game_run.h"
+
+namespace Purrlane {
+
+struct PlaytestOptions {
+    LaunchFlags Flags;
+    std::uint64_t Seed = 1;
+    DateTime Now{2027, 3, 10, 12};
+};
+
+/// Plays the real game by a script's commands, on a virtual clock. A command that fails, or a logged error that was not
+/// expected, throws.
+class Playtest {
+public:
+    explicit Playtest(PlaytestOptions options);
+
+    /// "-" is standard input.
+    void RunScript(const std::filesystem::path& script);
+    /// Quits the game as a player would.
+    void Finish();
+    /// Prints the script's line and the last of the log, and takes a screenshot.
+    void ReportFailure(const std::string& problem);
+
+private:
+    using Words = std::vector<std::string>;
+    struct Command {
+        std::string_view Name;
+        std::string_view Usage;
+        std::size_t LeastWords, MostWords;
+        void (Playtest::*Run)(const Words&);
+    };
+    static const std::vector<Command> Commands;
+
+    void RunLine(std::string_view line);
+    void Launch(const Words& words);
+    void Wait(const Words& words);
+    void WaitUntil(const Words& words);
+    void WaitUntilGone(const Words& words);
+    void Tap(const Words& words);
+    void Drag(const Words& words);
+    void Back(const Words& words);
+    void Type(const Words& words);
+    void Away(const Words& words);
+    void Restart(const Words& words);
+    void Network(const Words& words);
+    void Shot(const Words& words);
+    void Tree(const Words& words);
+    void ExpectText(const Words& words);
+    void Monkey(const Words& words);
+    void Stats(const Words& words);
+    void IncludeScript(const Words& words);
+    void ExpectError(const Words& words);
+
+    void Quit();
+    void Frames(int count);
+    void RunFor(double seconds);
+    void Await(const Words& words, bool isWanted);
+    void Stroke(Vec2 from, Vec2 to, double seconds);
+    void PauseFor(double seconds);
+    void Hear(const LogLine& line);
+    void ThrowOnErrors();
+
+    const PlaytestOptions _options;
+    LaunchFlags _flags;
+    std::filesystem::path _script;
+    std::string _place;
+    RandomGenerator _monkey;
+    std::vector<double> _frameMilliseconds;
+
+    std::mutex _logMutex;
+    std::deque<std::string> _lastLines;
+    std::vector<std::string> _errors, _expectedErrors;
+    LogListener _listener;
+
+    std::optional<TemporaryFolder> _freshFolder;
+    std::optional<Host> _host;
+    std::optional<GameRun> _run;
+};
+
+}  // namespace Purrlane

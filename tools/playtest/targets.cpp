@@ -1,0 +1,113 @@
+#include "targets.h"
+
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/stage.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace Purrlane::Targets {
+namespace {
+
+std::optional<Vec2> ParsePoint(const std::string& target) {
+    const auto parts = Strings::Split(target, ',');
+    if (parts.size() != 2) return std::nullopt;
+    const auto x = Strings::ParseDouble(parts[0]), y = Strings::ParseDouble(parts[1]);
+    return x && y ? std::optional(Vec2(*x, Screen::Size().y - *y)) : std::nullopt;
+}
+
+Rect AreaOf(Node& node) {
+    const auto touchable = node.GetComponent<Touchable>();
+    return touchable ? touchable->TouchBounds() : node.WorldRect();
+}
+
+/// Calls `visit` with each item on the screen and its visible area in the world.
+template <class Visit>
+void ForEachVisible(Visit visit) {
+    Stage stage;
+    stage.Collect();
+    for (const Stage::Item& item : stage.Items()) {
+        const Rect whole = item.Target ? item.Target->TouchBounds() : item.Picture->Bounds();
+        const Rect area = whole.Intersection(stage.ClipOf(item)).Intersection(Screen::View());
+        if (!area.IsEmpty()) visit(item, area);
+    }
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> Matching(const std::string& tail) {
+    std::vector<Ref<Node>> found;
+    Scenes::Search([&](Node& node) {
+        if (tail.ends_with(node.Name) && ("/" + node.Path()).ends_with("/" + tail)) found.emplace_back(node);
+        return false;
+    });
+    return found;
+}
+
+Node& Only(const std::string& tail) {
+    const auto found = Matching(tail);
+    if (found.empty()) throw std::runtime_error(Format("nothing active is called {0}", tail));
+    if (found.size() > 1)
+        throw std::runtime_error(Format("{0} may be {1} or {2}", tail, found[0]->Path(), found[1]->Path()));
+    return *found.front();
+}
+
+Vec2 PointOf(const std::string& target) {
+    const auto point = ParsePoint(target);
+    return point ? *point : Screen::FromWorld(AreaOf(Only(target)).Center());
+}
+
+Vec2 TouchPointOf(const std::string& target) {
+    const Rect screen{{}, Screen::Size()};
+    std::string problem = "is off the screen";
+    if (const auto point = ParsePoint(target)) {
+        if (screen.Contains(*point)) return *point;
+        throw std::runtime_error(target + " " + problem);
+    }
+    Node& node = Only(target);
+    const auto control = Input::ListenerOf(node) ? Input::ListenerOf(node)->GetComponent<Selectable>() : nullptr;
+    if (control && !control->IsInteractable()) throw std::runtime_error(target + " is disabled");
+    for (const float y : {0.5f, 0.25f, 0.75f}) {
+        for (const float x : {0.5f, 0.25f, 0.75f}) {
+            const Vec2 point = Screen::FromWorld(AreaOf(node).PointAt({x, y}));
+            if (!screen.Contains(point)) continue;
+            const auto hits = Input::NodesAt(point);
+            const Ref<Node> listener = hits.empty() ? nullptr : Input::ListenerOf(hits.front());
+            if (listener && (hits.front()->IsInside(node) || (control && listener == Input::ListenerOf(node))))
+                return point;
+            const bool isCovered = !hits.empty() && !hits.front()->IsInside(node);
+            problem = isCovered ? "is covered by " + hits.front()->Path() : "takes no touches";
+        }
+    }
+    throw std::runtime_error(target + " " + problem);
+}
+
+std::vector<Vec2> TouchPoints() {
+    std::vector<Vec2> points;
+    ForEachVisible([&](const Stage::Item& item, const Rect& area) {
+        if (item.Target && item.In.TakesTouches) points.push_back(Screen::FromWorld(area.Center()));
+    });
+    return points;
+}
+
+std::string DescribeScreen() {
+    std::string lines;
+    ForEachVisible([&](const Stage::Item& item, const Rect& area) {
+        const auto* text = dynamic_cast<const Text*>(item.Picture);
+        const bool showsText = text && !text->GetText().empty() && item.In.Alpha * text->GetColor().A > 0;
+        const bool takesTouches = item.Target && item.In.TakesTouches;
+        if (!showsText && !takesTouches) return;
+        const Vec2 low = Screen::FromWorld(area.Min), high = Screen::FromWorld(area.Max);
+        lines += Format("{0}  {1:0},{2:0} {3:0}x{4:0}", item.Source->GetNode().Path(), low.x, Screen::Size().y - high.y,
+                        high.x - low.x, high.y - low.y);
+        if (takesTouches) lines += "  touch";
+        if (showsText) lines += Format("  \"{0}\"", Strings::Replace(text->GetText(), "\n", "\\n"));
+        lines += '\n';
+    });
+    return lines;
+}
+
+}  // namespace Purrlane::Targets

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "foundation/lib/prelude.h"
+
+/// Finds what a script names on the screen. A target is a node's path, a unique tail of one, or "X,Y" in window pixels.
+namespace Purrlane::Targets {
+
+/// The active nodes whose path ends so.
+std::vector<Ref<Node>> Matching(const std::string& tail);
+/// Throws unless there is exactly one.
+Node& Only(const std::string& tail);
+/// The screen point of a target's middle.
+Vec2 PointOf(const std::string& target);
+/// A screen point at which a finger really lands on the target. Throws when it is covered, disabled or off the screen.
+Vec2 TouchPointOf(const std::string& target);
+/// The screen points of the middles of all that takes touches.
+std::vector<Vec2> TouchPoints();
+/// A line for each visible node that takes touches or shows text.
+std::string DescribeScreen();
+
+}  // namespace Purrlane::Targets
