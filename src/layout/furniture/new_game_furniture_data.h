@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "foundation/data/base_data.h"
 #include "simulation/entities/map_id.h"
 
 namespace Purrlane {
+
+struct FurnitureInfoData;
+struct FurnitureInstance;
 
 /// A piece that a new save starts with, placed or in storage.
 struct NewGameFurnitureData : BaseData {
@@ -15,6 +19,8 @@ struct NewGameFurnitureData : BaseData {
     float PositionY = 0;
     bool IsPlaced = false;
     Purrlane::MapID MapID{};
+
+    std::shared_ptr<FurnitureInstance> ToFurnitureInstance(std::shared_ptr<FurnitureInfoData> data) const;
 
     void Fields(Archive& archive) override {
         BaseData::Fields(archive);

@@ -3,9 +3,11 @@
 #include "customers/looks/customer_name_manager.h"
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "shell/app/device_manager.h"
 #include "shell/app/global_settings.h"
+#include "shell/app/world_manager.h"
 
 namespace Purrlane {
 
@@ -29,9 +31,9 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<CustomerRegionToColorsManager>();
     container.Bind<DataManager>();
     container.Bind<DeviceManager>();
-    // TODO(WorldManager): bind it here
+    container.Bind<WorldManager>();
     container.Bind<LocalizationManager>();
-    // TODO(TimeManager): bind it here, eagerly
+    container.Bind<TimeManager>().Eager();
 }
 
 }  // namespace Purrlane
