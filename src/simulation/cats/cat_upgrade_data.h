@@ -7,7 +7,8 @@
 
 namespace Purrlane {
 
-/// What it takes to bring a cat to one level, by the cat's rarity. Level 1 is the adoption.
+/// One cat level. Fish coins and XP are for reaching it (level 1 is the adoption), items and hearts for leaving it.
+/// The item columns go by the item's rarity, the others by the cat's.
 struct CatUpgradeData : BaseData {
     int Level = 0;
     int FirstItemCommonsRequired = 0;

@@ -1,0 +1,161 @@
+#include "foundation/data/check_tables.h"
+
+#include <algorithm>
+#include "customers/looks/customer_name_manager.h"
+#include "engine/core/assets.h"
+#include "foundation/data/all_tables.h"
+#include "foundation/data/table_report.h"
+#include "foundation/resources/localization_manager.h"
+#include "shell/app/global_settings.h"
+
+namespace Purrlane {
+
+namespace {
+
+/// Unlike the game's own reading, this one minds a member that no field takes.
+template <class T>
+void CheckFile(const DataManager& data, const std::string& blobName, TableReport& report) {
+    report.At(blobName);
+    const auto text = Assets::Read(DataManager::AssetOf(data.ResourcePathOf(blobName)));
+    report.Need(text.has_value(), "the file is missing");
+    try {
+        if (text) report.Need(JsonHelper::FromJson<T>(*text, JsonForm::Strict).has_value(), "there is no \"Items\"");
+    } catch (const JsonError& error) {
+        report.Need(false, "{0}", error.what());
+    }
+}
+
+bool LeadsTo(const DataManager::Texts& texts, const std::string& from, const std::string& key,
+             std::set<std::string>& seen) {
+    if (!texts.contains(from) || !seen.insert(from).second) return false;
+    return std::ranges::any_of(LocalizationManager::ReferencesIn(texts.at(from)),
+                               [&](const std::string& next) { return next == key || LeadsTo(texts, next, key, seen); });
+}
+
+void CheckTexts(const DataManager& data, TableReport& report) {
+    const DataManager::Texts& texts = data.LocalisedStringsFallback;
+    for (const auto& [key, text] : std::map(texts.begin(), texts.end())) {
+        report.At("LocalizationData/English", key);
+        const auto references = LocalizationManager::ReferencesIn(text);
+        const auto brackets = std::ranges::count(text, '<') + std::ranges::count(text, '>');
+        report.Need(brackets == 2 * std::ssize(references), "has a stray angle bracket or more than five references");
+        for (const std::string& reference : references) report.NeedTexts(reference);
+        std::set<std::string> seen;
+        report.Need(!LeadsTo(texts, key, key, seen), "refers back to itself");
+    }
+}
+
+bool IsLevelReward(const std::string& reward) {
+    const auto parts = Strings::Split(reward, ':');
+    if (parts.size() == 1)
+        return std::set<std::string>{"STATION", "CAT", "CAT_LOUNGE", "VIP", "EXPANSION"}.contains(reward);
+    return parts.size() == 2 && std::set<std::string>{"HC", "SC", "Tokens"}.contains(parts[0]) &&
+           Strings::ParseInt(parts[1]).value_or(0) > 0;
+}
+
+bool IsThirdRewardID(const DataManager& data, const std::string& id) {
+    const auto names = [&id](const auto& area) {
+        return area->MapID == MapID::Cafe && id == Format("EXPANSION_{0}", area->ExpansionLevel);
+    };
+    return id == "disabled" || data.CatsDB.ContainsID(id) || data.VIPCustomerDB.ContainsID(id) ||
+           std::ranges::any_of(data.ExpansionAreaDB.Items, names);
+}
+
+void CheckPlayerLevels(const DataManager& data, TableReport& report) {
+    int level = 0;
+    report.Each(data.PlayerLevelDB, "PlayerLevelData", [&](const PlayerLevelData& row) {
+        report.Need(row.Level == level + 1 && row.ID == std::to_string(row.Level),
+                    "levels must run from 1 without a gap, each with its number as id");
+        level = row.Level;
+        report.Need(row.XPRequired > 0, "XPRequired must be above 0");
+        for (const std::string& reward : {row.Reward1, row.Reward2, row.Reward3Type, row.Reward3Alternate}) {
+            report.Need(IsLevelReward(reward), "a level cannot pay \"{0}\"", reward);
+        }
+        report.Need(IsThirdRewardID(data, row.Reward3ID), "Reward3ID \"{0}\" names nothing", row.Reward3ID);
+    });
+    report.Need(level > 0, "has no levels");
+}
+
+void CheckTuning(const DataManager& data, TableReport& report) {
+    report.Each(data.MiscConfigDB, "MiscConfigData", [&](const MiscConfigData& row) {
+        report.Need(row.DailyStationRefreshesForMatchXP > 0 && row.StationRefreshesForMatchXPInitalChance > 0,
+                    "both station refresh values must be above 0");
+        report.Need(std::min({row.InitalHeartsForDelivery, row.HeartRequirementMaxCap, row.HurryValueInMinsOf1HC,
+                              row.HoursBetweenFreeDeliveries}) > 0,
+                    "the baskets' hearts, hurry minutes and hours must be above 0");
+    });
+    report.Need(data.MiscConfigDB.Items.size() == 1, "needs exactly one row");
+}
+
+void CheckTrackedEvents(const DataManager& data, TableReport& report) {
+    std::map<TrackedEvent, TrackedEventData> events;
+    report.Each(data.TrackedEventDB, "AnalyticData", [&](const TrackedEventData& row) {
+        report.Need(events.emplace(row.TrackedEvent, row).second, "repeats {0}", row.TrackedEvent);
+    });
+    for (const auto event : EnumValues<TrackedEvent>())
+        report.Need(events.contains(event), "has no row for {0}", event);
+    for (const auto event : {TrackedEvent::CustomerInteraction, TrackedEvent::Minigame}) {
+        report.Need(events[event].Stats, "the game reads the count of {0}, so it needs Stats", event);
+    }
+    report.Each(data.AchievementsDataDB, "AchievementsData", [&](const AchievementsData& row) {
+        report.Need(events[row.TrackedEvent].Achievements, "AnalyticData does not send it {0}", row.TrackedEvent);
+    });
+}
+
+void CheckOffers(const DataManager& data, TableReport& report) {
+    report.Each(data.ShopPackDB, "ShopPackData",
+                [&](const ShopPackData& pack) { report.Need(!pack.Contents.empty(), "has no contents"); });
+    report.Each(data.DeliveryInfoDB, "DeliveryInfoData", [&](const DeliveryInfoData& basket) {
+        report.Need(basket.Rarity >= 1 && basket.Rarity <= 5, "Rarity must be 1 to 5");
+    });
+}
+
+void CheckCustomers(const DataManager& data, TableReport& report) {
+    report.Each(data.VIPCustomerDB, "VIPCustomerData", [&](const VIPCustomerData& vip) {
+        report.NeedTexts(vip.Name, vip.OccupationID, vip.Description1, vip.Description2, vip.Description3,
+                         vip.Description4);
+    });
+    report.Each(data.VIPOutfitDB, "VIPOutfitData",
+                [&](const VIPOutfitData& outfit) { report.NeedRow(data.VIPCustomerDB, outfit.VIPID); });
+    const auto checkOccupation = [&](const OccupationData& row) {
+        if (row.ShouldLocalise) report.NeedTexts(row.Occupation);
+    };
+    report.Each(data.CustomerOccupationDB, "Occupations", checkOccupation);
+    report.Each(data.UniqueCustomerOccupationDB, "UniqueOccupations", checkOccupation);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckTables(Container& container) {
+    DataManager& data = *container.Resolve<DataManager>();
+    data.LoadDataBlobs();
+
+    TableReport report(data);
+    ForEachTable(data,
+                 [&]<class T>(const DataProvider<T>&, const char* blobName) { CheckFile<T>(data, blobName, report); });
+    for (const auto& list : CustomerNameManager::Lists())
+        CheckFile<CustomerNameData>(data, list.Name + std::string("-english"), report);
+    const std::string& prefix = container.Resolve<GlobalSettings>()->StoreProductPrefix;
+    report.Each(data.ShopPackDB, "ShopPackData", [&](const ShopPackData& pack) {
+        for (const std::string& sku : {pack.SKU, pack.DiscountSKU})
+            report.Need(sku.empty() || sku.starts_with(prefix), "\"{0}\" must begin with {1}", sku, prefix);
+    });
+    std::ranges::move(CheckLoadedTables(data), std::back_inserter(report.Problems));
+    return report.Problems;
+}
+
+std::vector<std::string> CheckLoadedTables(DataManager& data) {
+    TableReport report(data);
+    ForEachTable(data, [&report](const auto& table, const char* blobName) {
+        std::set<std::string> ids;
+        report.Each(table, blobName, [&](const BaseData& row) {
+            report.Need(row.ID.empty() || ids.insert(row.ID).second, "the id is used twice");
+        });
+    });
+    for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
+                             CheckTrackedEvents, CheckOffers, CheckCustomers})
+        check(data, report);
+    return report.Problems;
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "engine/core/container.h"
+#include "foundation/lib/prelude.h"
+
+namespace Purrlane {
+
+class DataManager;
+
+/// Loads the built-in tables through a started project container and holds them, the English texts and the pictures
+/// they name to what the game assumes. Each problem names its file and row.
+std::vector<std::string> CheckTables(Container& container);
+
+/// The rules alone, for tables that are loaded already.
+std::vector<std::string> CheckLoadedTables(DataManager& data);
+
+}  // namespace Purrlane

@@ -1,0 +1,100 @@
+#include "customers/looks/customer_name_manager.h"
+#include "foundation/data/all_tables.h"
+#include "foundation/data/check_tables.h"
+#include "game_support/game_test.h"
+
+namespace Purrlane {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Tables = GameTest;
+
+TEST_F(Tables, TheShippedContentPassesTheCheck) {
+    StartProject();
+    EXPECT_THAT(CheckTables(Scenes::ProjectContainer()), testing::IsEmpty());
+}
+
+TEST_F(Tables, TheCheckNamesTheFileAndRowOfBrokenContent) {
+    using Data = DataManager&;
+    const std::pair<void (*)(Data), const char*> cases[] = {
+        {[](Data d) { d.CatsDB.GetByID("CAT_004")->UpgradeItem2 = "I_X"; },
+         "CatInfoData.json, row CAT_004: needs a row \"I_X\""},
+        {[](Data d) { d.CatsDB.GetByID("CAT_004")->ResourceTag = "099"; },
+         "row CAT_004: no sprite \"CatPortraits/099\""},
+        {[](Data d) { d.CatsDB.GetByID("CAT_004")->ResourceTag = "099"; }, "row CAT_004: the cat rig has no skin"},
+        {[](Data d) { d.CatsDB.Items.push_back(d.CatsDB.Items[0]); }, "the id is used twice"},
+        {[](Data d) { d.UpgradeItemDB.GetByID("I_ST_L1")->Chance = 0; }, "row I_ST_L1: a station item's Chance"},
+        {[](Data d) { d.CatUpgradeDB.Items[0]->CommonSCRequired = 6; }, "cannot afford the first cat"},
+        {[](Data d) { d.CatSessionDB.Items.pop_back(); }, "CatSessionData.json: needs exactly the levels"},
+        {[](Data d) { d.PlayerLevelDB.Items[4]->Reward1 = "XP:5"; }, "row 5: a level cannot pay"},
+        {[](Data d) { d.FurnitureDB.Items[1]->DisplayOrder = d.FurnitureDB.Items[0]->DisplayOrder; }, "DisplayOrder"},
+        {[](Data d) { d.ExpansionAreaDB.Items[2]->ExpansionLevel = 2; }, "without a gap"},
+        {[](Data d) { d.LocalisedStringsFallback.erase("CAT_003_NAME"); }, "no English text \"CAT_003_NAME\""},
+        {[](Data d) { d.LocalisedStringsFallback["A"] = "1 > 0"; }, "English.json, row A: has a stray"},
+        {[](Data d) { d.LocalisedStringsFallback.insert({{"A", "<B>"}, {"B", "<A>"}}); },
+         "row B: refers back to itself"},
+    };
+    StartProject();
+    auto& data = Get<DataManager>();
+    for (const auto& [damage, problem] : cases) {
+        data.LoadDataBlobs();
+        data.LoadLocalStrings();
+        damage(data);
+        EXPECT_THAT(CheckLoadedTables(data), Contains(HasSubstr(problem)));
+    }
+}
+
+TEST_F(Tables, AMissingOrDamagedTableIsEmptyAndEndsNoRun) {
+    EXPECT_TRUE(DataManager::LoadDataBlobFromResources<CatInfoData>("Nothing").empty());
+    EXPECT_THAT(Logged(LogType::Log), Contains("Error loading Nothing data blob:"));
+    // A basket's Rarity is a number, so the cats' table is damaged as a table of baskets.
+    EXPECT_TRUE(DataManager::LoadDataBlobFromResources<DeliveryInfoData>("CatInfoData").empty());
+    EXPECT_THAT(Logged(LogType::Warning), Contains("Error loading CatInfoData data blob:"));
+    EXPECT_FALSE(JsonHelper::FromJson<CatInfoData>("{}"));
+    EXPECT_FALSE(DataProvider<CatInfoData>().GetRandomItem());
+}
+
+TEST_F(Tables, ALanguageWithoutNamesGetsTheEnglishOnes) {
+    StartProject({.Language = SystemLanguage::Polish});
+    EXPECT_NE(Get<CustomerNameManager>().GetRandomFirstName(Region::EastAsia, false), "");
+}
+
+TEST_F(Tables, RowsWorkOutTheirProxies) {
+    const auto news =
+        JsonHelper::FromJson<NewsData>(
+            R"({"Items": [{"DateProxy": 86400, "Portugese": {"Title": "", "Body": "b"}, "French": {"Title": "t"}}]})")
+            ->at(0);
+    EXPECT_EQ(news->Date, DateTime(1970, 1, 2));
+    EXPECT_TRUE(news->HasFieldsForLanguage(SystemLanguage::Portuguese));
+    EXPECT_FALSE(news->HasFieldsForLanguage(SystemLanguage::French));
+
+    const auto shelf =
+        JsonHelper::FromJson<QuillmoorShelfData>(R"({"Items": [{"IconProxy": "Email", "BannerProxy": "email"}]})")
+            ->at(0);
+    EXPECT_EQ(shelf->Icon, IconSpriteType::Email);
+    EXPECT_EQ(shelf->Banner, IconSpriteType::Attention);
+
+    const auto event = JsonHelper::FromJson<IGEventData>(
+                           R"({"Items": [{"EventCurrencyName": "LEAF", "ButtonTextColorProxy": "#FF000000"}]})")
+                           ->at(0);
+    EXPECT_EQ(event->EventCurrencyNamePlural, "LEAF");
+    EXPECT_EQ(event->ButtonTextColor, (Color{1, 0, 0, 0}));
+}
+
+TEST_F(Tables, AStationsQueueGrowsWithItsUnlocks) {
+    CatStationInfoData station;
+    station.Unlock_1 = station.Unlock_3 = "QUEUE";
+    EXPECT_EQ(station.GetQueueCapacityForStationLevel(2), 1);
+    EXPECT_EQ(station.GetQueueCapacityForStationLevel(11), -1);
+    EXPECT_EQ(station.GetUnlockLevelForQueueUnlockNumber(2), 3);
+    EXPECT_EQ(station.GetUnlockLevelForQueueUnlockNumber(3), -1);
+}
+
+TEST_F(Tables, AProductIdIsMadeRegionalOnce) {
+    ShopPackData pack;
+    pack.SKU = "com.a.pack";
+    for (int i = 0; i < 2; ++i) pack.ReplaceSKU("com.a.", "com.a.b.");
+    EXPECT_EQ(pack.SKU, "com.a.b.pack");
+}
+
+}  // namespace Purrlane
