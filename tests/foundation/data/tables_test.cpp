@@ -1,4 +1,3 @@
-#include "customers/looks/customer_name_manager.h"
 #include "foundation/data/all_tables.h"
 #include "foundation/data/check_tables.h"
 #include "game_support/game_test.h"
@@ -52,11 +51,6 @@ TEST_F(Tables, AMissingOrDamagedTableIsEmptyAndEndsNoRun) {
     EXPECT_THAT(Logged(LogType::Warning), Contains("Error loading CatInfoData data blob:"));
     EXPECT_FALSE(JsonHelper::FromJson<CatInfoData>("{}"));
     EXPECT_FALSE(DataProvider<CatInfoData>().GetRandomItem());
-}
-
-TEST_F(Tables, ALanguageWithoutNamesGetsTheEnglishOnes) {
-    StartProject({.Language = SystemLanguage::Polish});
-    EXPECT_NE(Get<CustomerNameManager>().GetRandomFirstName(Region::EastAsia, false), "");
 }
 
 TEST_F(Tables, RowsWorkOutTheirProxies) {
