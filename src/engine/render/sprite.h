@@ -56,6 +56,8 @@ class SpriteAtlas {
 public:
     /// Null when there is no such atlas. It is read once; capitals in the name do not matter.
     static std::shared_ptr<const SpriteAtlas> Load(std::string_view name);
+    /// Reads an atlas anew from a folder, given with its closing slash: an absolute one, or one below the assets.
+    static std::shared_ptr<const SpriteAtlas> Read(const std::string& folder);
     /// Lets go of an atlas. Its pages are freed once no sprite of it is in use.
     static void Unload(std::string_view name);
     /// The size of the pages of loaded atlases that have been drawn.
@@ -69,8 +71,6 @@ public:
     std::vector<TexturePtr> Pages;
 
 private:
-    static std::shared_ptr<const SpriteAtlas> Read(const std::string& folder);
-
     std::unordered_map<std::string, SpritePtr> _byName;
 };
 

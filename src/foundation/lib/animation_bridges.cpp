@@ -7,10 +7,16 @@ namespace Quillmoor {
 REGISTER_COMPONENT(AnimationParticleBridge);
 REGISTER_COMPONENT(AnimationCallbackBridge);
 
-void AnimationParticleBridge::Fields(Archive& archive) { archive("particleSystems", ParticleSystems); }
+void AnimationParticleBridge::Fields(Archive& archive) {
+    archive("particleSystems", ParticleSystems);
+}
 
-void AnimationParticleBridge::PlaySystem(int index) { ParticleSystems.at(index)->Play(); }
+void AnimationParticleBridge::PlaySystem(int index) {
+    ParticleSystems.at(index)->Play();
+}
 
-void AnimationParticleBridge::StopSystem(int index) { ParticleSystems.at(index)->Stop(); }
+void AnimationParticleBridge::StopSystem(int index) {
+    ParticleSystems.at(index)->Stop();
+}
 
 }  // namespace Quillmoor

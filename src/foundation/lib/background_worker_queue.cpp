@@ -17,7 +17,8 @@ std::any DoWork(const std::function<std::any(std::any)>& work, std::any argument
 
 }  // namespace
 
-void BackgroundWorkerQueue::Enqueue(std::any doWorkArgument, std::function<std::any(std::any)> doWork, Callback<const std::any&> onComplete) {
+void BackgroundWorkerQueue::Enqueue(std::any doWorkArgument, std::function<std::any(std::any)> doWork,
+                                    Callback<const std::any&> onComplete) {
     _items.push_back({std::move(doWorkArgument), std::move(doWork), std::move(onComplete)});
     if (_items.size() == 1) StartRoutine(WorkThroughItems());
 }
@@ -28,7 +29,8 @@ Routine BackgroundWorkerQueue::WorkThroughItems() {
         co_await NextFrame();
         // On a virtual clock a job takes exactly one frame, so that runs repeat.
         co_await Until([this] {
-            return Host::Current().IsVirtual() || _worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            return Host::Current().IsVirtual() ||
+                   _worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         Guard([this] { _items.front().OnComplete(_worker.get()); });
     }

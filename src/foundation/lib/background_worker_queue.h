@@ -20,7 +20,8 @@ struct BackgroundWorkerQueueItem {
 /// Destroying the queue waits for the running job and drops the rest.
 class BackgroundWorkerQueue : public Object {
 public:
-    void Enqueue(std::any doWorkArgument, std::function<std::any(std::any)> doWork, Callback<const std::any&> onComplete = {});
+    void Enqueue(std::any doWorkArgument, std::function<std::any(std::any)> doWork,
+                 Callback<const std::any&> onComplete = {});
 
 private:
     Routine WorkThroughItems();

@@ -8,7 +8,8 @@ namespace Quillmoor::CatmullRomSpline {
 
 /// From `p1` at 0 to `p2` at 1.
 inline Vec2 CalculateCatmullRomPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
-    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t + (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t);
+    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
+                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t);
 }
 
 constexpr int CatmullRomClampListPos(int pos, int length, bool loop = false) {

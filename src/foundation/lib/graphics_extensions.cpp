@@ -7,7 +7,8 @@ Bitmap Scaled(const Bitmap& source, int width, int height, TextureExtensions::Fi
     if (mode != TextureExtensions::FilterMode::Point) return source.Scaled(width, height);
     Bitmap scaled(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) scaled.At(x, y) = source.At(x * source.Width() / width, y * source.Height() / height);
+        for (int x = 0; x < width; ++x)
+            scaled.At(x, y) = source.At(x * source.Width() / width, y * source.Height() / height);
     }
     return scaled;
 }
@@ -23,7 +24,8 @@ TexturePtr TextureExtensions::CopyAndScale(Texture& texture, int width, int heig
     return Texture::FromBitmap(Scaled(texture.Read(), width, height, mode));
 }
 
-TexturePtr TextureExtensions::CopyAndScaleArea(Texture& texture, int width, int height, PixelRect area, FilterMode mode) {
+TexturePtr TextureExtensions::CopyAndScaleArea(Texture& texture, int width, int height, PixelRect area,
+                                               FilterMode mode) {
     return Texture::FromBitmap(Scaled(texture.Read().Cropped(area), width, height, mode));
 }
 

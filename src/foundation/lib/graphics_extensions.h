@@ -7,7 +7,9 @@
 namespace Quillmoor {
 
 namespace AlphaExtensions {
-inline void SetAlpha(Ref<Renderer> graphic, float alpha) { graphic->SetColor(graphic->GetColor().WithAlpha(alpha)); }
+inline void SetAlpha(Ref<Renderer> graphic, float alpha) {
+    graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
+}
 }  // namespace AlphaExtensions
 
 namespace ColorExtensions {
@@ -21,7 +23,8 @@ namespace TextureExtensions {
 enum class FilterMode { Point, Bilinear, Trilinear };
 
 TexturePtr CopyAndScale(Texture& texture, int width, int height, FilterMode mode = FilterMode::Trilinear);
-TexturePtr CopyAndScaleArea(Texture& texture, int width, int height, PixelRect area, FilterMode mode = FilterMode::Trilinear);
+TexturePtr CopyAndScaleArea(Texture& texture, int width, int height, PixelRect area,
+                            FilterMode mode = FilterMode::Trilinear);
 void Scale(Texture& texture, int width, int height, FilterMode mode = FilterMode::Trilinear);
 
 }  // namespace TextureExtensions

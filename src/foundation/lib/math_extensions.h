@@ -21,19 +21,43 @@ constexpr int RoundIntByStep(int num, int step) {
 }
 
 /// 0 at 0, rising towards `maximum`.
-inline float LimitExtreme(float value, float maximum) { return (1 - std::pow(10.0f, -value / 2)) * maximum; }
+inline float LimitExtreme(float value, float maximum) {
+    return (1 - std::pow(10.0f, -value / 2)) * maximum;
+}
 
-inline Vec2 RadianToVector2(float radians, float length = 1) { return Vec2(std::cos(radians), std::sin(radians)) * length; }
-inline Vec2 DegreeToVector2(float degrees, float length = 1) { return RadianToVector2(degrees * Math::DegreesToRadians, length); }
-inline float CosAngleBetweenVectors(Vec2 a, Vec2 b) { return glm::dot(a, b) / (glm::length(a) * glm::length(b)); }
+inline Vec2 RadianToVector2(float radians, float length = 1) {
+    return Vec2(std::cos(radians), std::sin(radians)) * length;
+}
+inline Vec2 DegreeToVector2(float degrees, float length = 1) {
+    return RadianToVector2(degrees * Math::DegreesToRadians, length);
+}
+inline float CosAngleBetweenVectors(Vec2 a, Vec2 b) {
+    return glm::dot(a, b) / (glm::length(a) * glm::length(b));
+}
 
-constexpr float EvaluateBinomial(float a, float b, float c, float x) { return a * x * x + b * x + c; }
-constexpr float EvaluateTrinomial(float a, float b, float c, float d, float x) { return a * x * x * x + b * x * x + c * x + d; }
-constexpr float WeightLow(float x) { return EvaluateBinomial(-1, 2, 0, x); }
-constexpr float WeightHigh(float x) { return x * x; }
-constexpr float WeightLowTri(float x) { return EvaluateTrinomial(2, -3, 2, 0, x); }
-constexpr float WeightHighTri(float x) { return EvaluateTrinomial(-2, 3, 0, 0, x); }
-constexpr float WeightLowInverseTri(float x) { return EvaluateTrinomial(2, -3, 0, 1, x); }
-constexpr float WeightHighInverseTri(float x) { return EvaluateTrinomial(-2, 3, -2, 1, x); }
+constexpr float EvaluateBinomial(float a, float b, float c, float x) {
+    return a * x * x + b * x + c;
+}
+constexpr float EvaluateTrinomial(float a, float b, float c, float d, float x) {
+    return a * x * x * x + b * x * x + c * x + d;
+}
+constexpr float WeightLow(float x) {
+    return EvaluateBinomial(-1, 2, 0, x);
+}
+constexpr float WeightHigh(float x) {
+    return x * x;
+}
+constexpr float WeightLowTri(float x) {
+    return EvaluateTrinomial(2, -3, 2, 0, x);
+}
+constexpr float WeightHighTri(float x) {
+    return EvaluateTrinomial(-2, 3, 0, 0, x);
+}
+constexpr float WeightLowInverseTri(float x) {
+    return EvaluateTrinomial(2, -3, 0, 1, x);
+}
+constexpr float WeightHighInverseTri(float x) {
+    return EvaluateTrinomial(-2, 3, -2, 1, x);
+}
 
 }  // namespace Quillmoor::MathExtensions

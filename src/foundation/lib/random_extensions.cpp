@@ -36,7 +36,8 @@ int WeightedRandomIndex(RandomGenerator& generator, std::span<const float> weigh
     std::partial_sum(weights.begin(), weights.end(), totals.begin());
     const float roll = totals.back() * static_cast<float>(NextFraction(generator));
     // A roll that was rounded up to the total goes to the last index with any weight.
-    const auto found = std::ranges::find_if(totals, [&](float total) { return total > roll || total == totals.back(); });
+    const auto found =
+        std::ranges::find_if(totals, [&](float total) { return total > roll || total == totals.back(); });
     return found != totals.end() ? static_cast<int>(found - totals.begin()) : 0;
 }
 

@@ -18,8 +18,12 @@ class Component;
 namespace Quillmoor::RandomExtensions {
 
 /// The chance is a fraction: 0.25 is one in four.
-inline bool RandomChance(float percentChance) { return Random::Value() <= percentChance; }
-inline bool FlipCoin() { return RandomChance(0.5f); }
+inline bool RandomChance(float percentChance) {
+    return Random::Value() <= percentChance;
+}
+inline bool FlipCoin() {
+    return RandomChance(0.5f);
+}
 
 /// Truncates towards zero, so a negative range can give `max`.
 int NextInRange(RandomGenerator& generator, int min, int max);

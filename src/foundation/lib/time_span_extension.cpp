@@ -13,7 +13,8 @@ std::string Amount(int count, UnitWords words, std::string_view gap = "") {
 }  // namespace
 
 std::string ToPrettyString(TimeSpan span) {
-    if (span.Days() > 0) return Format("{0}:{1:00}:{2:00}:{3:00}", span.Days(), span.Hours(), span.Minutes(), span.Seconds());
+    if (span.Days() > 0)
+        return Format("{0}:{1:00}:{2:00}:{3:00}", span.Days(), span.Hours(), span.Minutes(), span.Seconds());
     if (span.Hours() > 0) return Format("{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds());
     return Format("{0:00}:{1:00}", span.Minutes(), span.Seconds());
 }
@@ -28,12 +29,14 @@ std::string ToHoursHrsMinsSecs(TimeSpan span) {
 }
 
 std::string ToHoursHrsMinsSecsTranslated(TimeSpan span, UnitWords hours, UnitWords minutes, UnitWords seconds) {
-    std::vector parts{Amount(span.Hours(), hours, " "), Amount(span.Minutes(), minutes, " "), Amount(span.Seconds(), seconds, " ")};
+    std::vector parts{Amount(span.Hours(), hours, " "), Amount(span.Minutes(), minutes, " "),
+                      Amount(span.Seconds(), seconds, " ")};
     std::erase(parts, "");
     return Strings::Join(parts, " ");
 }
 
-std::string ToDaysHoursHrsMinsSecsLocalised(TimeSpan span, UnitWords days, UnitWords hours, UnitWords minutes, UnitWords seconds) {
+std::string ToDaysHoursHrsMinsSecsLocalised(TimeSpan span, UnitWords days, UnitWords hours, UnitWords minutes,
+                                            UnitWords seconds) {
     if (span.Days() > 0) return Amount(span.Days(), days) + Amount(span.Hours(), hours);
     if (span.Hours() > 0) return Amount(span.Hours(), hours) + Amount(span.Minutes(), minutes);
     return Amount(span.Minutes(), minutes) + Amount(span.Seconds(), seconds);

@@ -20,6 +20,7 @@ std::string ToHoursHrsMinsSecs(TimeSpan span);
 /// "1 hour 5 seconds". Days are not shown.
 std::string ToHoursHrsMinsSecsTranslated(TimeSpan span, UnitWords hours, UnitWords minutes, UnitWords seconds);
 /// Like `ToHoursHrsMinsSecs`, in other words.
-std::string ToDaysHoursHrsMinsSecsLocalised(TimeSpan span, UnitWords days, UnitWords hours, UnitWords minutes, UnitWords seconds);
+std::string ToDaysHoursHrsMinsSecsLocalised(TimeSpan span, UnitWords days, UnitWords hours, UnitWords minutes,
+                                            UnitWords seconds);
 
 }  // namespace Quillmoor::TimeSpanExtension

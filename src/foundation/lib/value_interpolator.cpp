@@ -18,12 +18,14 @@ float ValueInterpolator::Update(float seconds) {
     return CurrentValue += (difference < 0 ? -1.0f : 1.0f) * std::min(std::abs(difference), step);
 }
 
-void ValueInterpolator::Interpolate(float seconds, Getter<float> goal, Getter<float> current, Setter<float> set, float rateMult, float minRate) {
+void ValueInterpolator::Interpolate(float seconds, Getter<float> goal, Getter<float> current, Setter<float> set,
+                                    float rateMult, float minRate) {
     const float value = current();
     set(value + StepAlong(goal() - value, seconds, rateMult, minRate));
 }
 
-void ValueInterpolator::Interpolate(float seconds, Getter<Vec2> goal, Getter<Vec2> current, Setter<Vec2> set, float rateMult, float minRate) {
+void ValueInterpolator::Interpolate(float seconds, Getter<Vec2> goal, Getter<Vec2> current, Setter<Vec2> set,
+                                    float rateMult, float minRate) {
     constexpr float neverZero = 0.001f;
     const Vec2 value = current();
     const Vec2 way = goal() - value;
@@ -31,7 +33,8 @@ void ValueInterpolator::Interpolate(float seconds, Getter<Vec2> goal, Getter<Vec
     set(value + way / distance * StepAlong(distance, seconds, rateMult, minRate));
 }
 
-void ValueInterpolator::InterpolateLooped(float seconds, float loopMax, Getter<float> goal, Getter<float> current, Setter<float> set, float rateMult, float minRate) {
+void ValueInterpolator::InterpolateLooped(float seconds, float loopMax, Getter<float> goal, Getter<float> current,
+                                          Setter<float> set, float rateMult, float minRate) {
     const float value = current();
     const float down = std::fmod(goal() - value - loopMax, loopMax);
     const float up = std::fmod(down + loopMax, loopMax);

@@ -19,10 +19,13 @@ public:
 
     float Update(float seconds);
 
-    static void Interpolate(float seconds, Getter<float> goal, Getter<float> current, Setter<float> set, float rateMult = RATE_MULT, float minRate = MIN_RATE);
-    static void Interpolate(float seconds, Getter<Vec2> goal, Getter<Vec2> current, Setter<Vec2> set, float rateMult = RATE_MULT, float minRate = MIN_RATE);
+    static void Interpolate(float seconds, Getter<float> goal, Getter<float> current, Setter<float> set,
+                            float rateMult = RATE_MULT, float minRate = MIN_RATE);
+    static void Interpolate(float seconds, Getter<Vec2> goal, Getter<Vec2> current, Setter<Vec2> set,
+                            float rateMult = RATE_MULT, float minRate = MIN_RATE);
     /// The short way round a circle from 0 to `loopMax`.
-    static void InterpolateLooped(float seconds, float loopMax, Getter<float> goal, Getter<float> current, Setter<float> set, float rateMult = RATE_MULT, float minRate = MIN_RATE);
+    static void InterpolateLooped(float seconds, float loopMax, Getter<float> goal, Getter<float> current,
+                                  Setter<float> set, float rateMult = RATE_MULT, float minRate = MIN_RATE);
 
     /// The smallest step a second, as a fraction of the goal.
     float MinRate = MIN_RATE;

@@ -7,7 +7,8 @@ namespace {
 
 NavigationPathFinder ThreeByThree() {
     return {.IsBlocked = [](const GridPosition& cell) { return cell.X == 1 && cell.Y < 2; },
-            .IsValidCoord = [](const GridPosition& cell) { return cell.X >= 0 && cell.X < 3 && cell.Y >= 0 && cell.Y < 3; }};
+            .IsValidCoord =
+                [](const GridPosition& cell) { return cell.X >= 0 && cell.X < 3 && cell.Y >= 0 && cell.Y < 3; }};
 }
 
 TEST(GridTest, PathsGoRoundWhatIsBlocked) {

@@ -31,14 +31,18 @@ TEST_F(HelpersTest, TextsAreTakenLetterByLetter) {
 
 TEST_F(HelpersTest, DurationsShowTheirLargestUnits) {
     using namespace TimeSpanExtension;
-    const std::tuple<int, const char*, const char*, const char*> cases[] = {
-        {0, "00:00", "00:00", ""}, {59, "00:59", "00:59", "59s"}, {2700, "45:00", "45 minutes", "45m"},
-        {3723, "01:02:03", "1 hour", "1h2m"}, {93630, "1:02:00:30", "2 hours", "1d2h"}};
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {{0, "00:00", "00:00", ""},
+                                                                            {59, "00:59", "00:59", "59s"},
+                                                                            {2700, "45:00", "45 minutes", "45m"},
+                                                                            {3723, "01:02:03", "1 hour", "1h2m"},
+                                                                            {93630, "1:02:00:30", "2 hours", "1d2h"}};
     for (const auto& [seconds, pretty, hours, brief] : cases) {
         const TimeSpan span = TimeSpan::FromSeconds(seconds);
-        EXPECT_THAT((std::array{ToPrettyString(span), ToHourString(span), ToHoursHrsMinsSecs(span)}), ElementsAre(pretty, hours, brief));
+        EXPECT_THAT((std::array{ToPrettyString(span), ToHourString(span), ToHoursHrsMinsSecs(span)}),
+                    ElementsAre(pretty, hours, brief));
     }
-    EXPECT_EQ(ToHoursHrsMinsSecsTranslated(TimeSpan::FromSeconds(3605), {"hour", "hours"}, {}, {"second", "seconds"}), "1 hour 5 seconds");
+    EXPECT_EQ(ToHoursHrsMinsSecsTranslated(TimeSpan::FromSeconds(3605), {"hour", "hours"}, {}, {"second", "seconds"}),
+              "1 hour 5 seconds");
 }
 
 TEST_F(HelpersTest, DatesAreRoundedAndMovedOutOfTheNight) {
@@ -57,7 +61,8 @@ TEST_F(HelpersTest, ValuesReachTheirGoals) {
     using namespace MathExtensions;
     EXPECT_EQ(Spring(0, 10, 2), 10);
     EXPECT_GT(Spring(0, 10, 0.6f), 10);
-    EXPECT_THAT((std::array{RoundIntByStep(7, 5), RoundIntByStep(-8, 5), RoundIntByStep(6, 4), RoundIntByStep(5, 0)}), ElementsAre(5, -10, 8, 0));
+    EXPECT_THAT((std::array{RoundIntByStep(7, 5), RoundIntByStep(-8, 5), RoundIntByStep(6, 4), RoundIntByStep(5, 0)}),
+                ElementsAre(5, -10, 8, 0));
     EXPECT_EQ(CatmullRomSpline::CalculateCatmullRomPoint(1, {0, 0}, {1, 2}, {3, 5}, {9, 9}), Vec2(3, 5));
     EXPECT_EQ(CatmullRomSpline::CatmullRomClampListPos(9, 5, true), 1);
 
@@ -65,7 +70,8 @@ TEST_F(HelpersTest, ValuesReachTheirGoals) {
     EXPECT_FLOAT_EQ(value.Update(0.1f), 4);
     EXPECT_EQ(value.Update(1), 10);
     float angle = 350;
-    ValueInterpolator::InterpolateLooped(0.2f, 360, [] { return 10.0f; }, [&] { return angle; }, [&](float to) { angle = to; });
+    ValueInterpolator::InterpolateLooped(
+        0.2f, 360, [] { return 10.0f; }, [&] { return angle; }, [&](float to) { angle = to; });
     EXPECT_NEAR(angle, 6, 0.001);
 }
 
@@ -91,7 +97,8 @@ TEST_F(HelpersTest, DrawsFollowTheirWeights) {
     using namespace RandomExtensions;
     const auto share = [](auto draw) {
         constexpr int draws = 4000;
-        return static_cast<double>(std::ranges::count_if(std::views::iota(0, draws), [&](int) { return draw(); })) / draws;
+        return static_cast<double>(std::ranges::count_if(std::views::iota(0, draws), [&](int) { return draw(); })) /
+               draws;
     };
     const auto yes = [] { return true; };
     const auto no = [] { return false; };
@@ -100,7 +107,8 @@ TEST_F(HelpersTest, DrawsFollowTheirWeights) {
     RandomGenerator generator(7);
     EXPECT_NEAR(share([&] { return WeightedDictionary<char>::GetWeightedValue(letters) == 'A'; }), 0.75, 0.03);
     EXPECT_NEAR(share([&] { return WeightedRandomIndex(generator, weights) == 2; }), 0.75, 0.03);
-    EXPECT_NEAR(share([&] { return RandomWeightedAction<bool>({{1, yes}, {9, no, [] { return 1; }}})(); }), 0.667, 0.03);
+    EXPECT_NEAR(share([&] { return RandomWeightedAction<bool>({{1, yes}, {9, no, [] { return 1; }}})(); }), 0.667,
+                0.03);
     EXPECT_NEAR(share([&] { return RandomPercentWeightedAction(false, {{0.25f, yes}})(); }), 0.25, 0.03);
     EXPECT_THAT(RandomUniqueOrder(generator, {5, 0, 5}), testing::AnyOf(ElementsAre(0, 2, 0), ElementsAre(2, 0, 0)));
     EXPECT_EQ(WeightedRandomIndex(generator, {}), -1);
@@ -111,7 +119,9 @@ TEST_F(HelpersTest, DrawsFollowTheirWeights) {
 TEST_F(HelpersTest, BackgroundJobsFinishInOrderAndAFailureStallsNothing) {
     BackgroundWorkerQueue queue;
     std::vector<int> results;
-    const Callback<const std::any&> note(&_owner, [&](const std::any& result) { results.push_back(result.has_value() ? std::any_cast<int>(result) : -1); });
+    const Callback<const std::any&> note(&_owner, [&](const std::any& result) {
+        results.push_back(result.has_value() ? std::any_cast<int>(result) : -1);
+    });
     const auto twice = [](const std::any& number) { return 2 * std::any_cast<int>(number); };
     queue.Enqueue(1, twice, note);
     queue.Enqueue("no number", twice, note);
@@ -121,7 +131,8 @@ TEST_F(HelpersTest, BackgroundJobsFinishInOrderAndAFailureStallsNothing) {
     EXPECT_THAT(results, ElementsAre(2, -1, 6));
 
     PerfTimer("nap").Dispose();
-    EXPECT_THAT(Logged(LogType::Log), ElementsAre(testing::MatchesRegex("<color=red>Profiled nap: [0-9]+\\.00ms</color>")));
+    EXPECT_THAT(Logged(LogType::Log),
+                ElementsAre(testing::MatchesRegex("<color=red>Profiled nap: [0-9]+\\.00ms</color>")));
 }
 
 }  // namespace

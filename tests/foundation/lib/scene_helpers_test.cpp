@@ -16,7 +16,8 @@ struct Card : Component, ISortableSceneObject {
 
 TEST_F(SceneHelpersTest, ChildrenAreFoundDepthFirstAndSorted) {
     using namespace SceneObjectExtension;
-    LoadScene(R"({"name": "Top", "children": [{"name": "A", "children": [{"name": "B"}]}, {"name": "B"}, {"name": "C"}]})");
+    LoadScene(
+        R"({"name": "Top", "children": [{"name": "A", "children": [{"name": "B"}]}, {"name": "B"}, {"name": "C"}]})");
     Node& top = NodeAt("Top");
     EXPECT_EQ(SearchForNamedChild(top, "B")->Path(), "Top/B");
     EXPECT_EQ(SearchForNamedChild(top, "B", true)->Path(), "Top/A/B");
@@ -33,7 +34,8 @@ TEST_F(SceneHelpersTest, PositionsAndScalesAreMeasuredWithinTheCanvas) {
         {"name": "Panel", "scale": 2, "children": [{"name": "Far", "scale": [3, 1], "position": [500, 50]}]}]})");
     Node& far = NodeAt("Far");
     EXPECT_EQ(UIRectExtensions::CanvaslessLossyScale(far), Vec2(6, 2));
-    EXPECT_LT(glm::distance(TransformExtension::GetPositionOnCanvas(far, NodeAt("Canvas"), true), Vec2(360, 100)), 0.01f);
+    EXPECT_LT(glm::distance(TransformExtension::GetPositionOnCanvas(far, NodeAt("Canvas"), true), Vec2(360, 100)),
+              0.01f);
     EXPECT_EQ(UIRectPositionExtensions::ExpandRectTop(NodeAt("Panel"), 10, 20, -30, 100)->Size(), Vec2(680, 100));
 }
 

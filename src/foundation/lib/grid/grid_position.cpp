@@ -19,7 +19,9 @@ float GridPosition::GetDeltaDist(const GridPosition& dest) const {
     return Sqrt2 * static_cast<float>(shorter) + static_cast<float>(longer - shorter);
 }
 
-std::string GridPosition::ToString() const { return Format("({0},{1})", X, Y); }
+std::string GridPosition::ToString() const {
+    return Format("({0},{1})", X, Y);
+}
 
 void NavigationNode::CalcHeuristic(const GridPosition& dest, HeuristicMethod method) {
     if (method == HeuristicMethod::NotImplemented) throw std::logic_error("Heuristic method not implemented");
@@ -29,6 +31,8 @@ void NavigationNode::CalcHeuristic(const GridPosition& dest, HeuristicMethod met
     Score = Cost + Heuristic;
 }
 
-std::string NavigationNode::ToString() const { return Format("({0},{1}) S={2}, H={3}, C={4}", X, Y, Score, Heuristic, Cost); }
+std::string NavigationNode::ToString() const {
+    return Format("({0},{1}) S={2}, H={3}, C={4}", X, Y, Score, Heuristic, Cost);
+}
 
 }  // namespace Quillmoor::Grid

@@ -25,7 +25,9 @@ struct GridPosition {
     /// In straight and diagonal steps.
     float GetDeltaDist(const GridPosition& dest) const;
     /// A position never equals a node.
-    bool operator==(const GridPosition& other) const { return typeid(*this) == typeid(other) && X == other.X && Y == other.Y; }
+    bool operator==(const GridPosition& other) const {
+        return typeid(*this) == typeid(other) && X == other.X && Y == other.Y;
+    }
     int GetHashCode() const { return X ^ Y; }
     virtual std::string ToString() const;
 

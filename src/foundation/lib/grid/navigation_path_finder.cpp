@@ -70,7 +70,8 @@ NodePtr NavigationPathFinder::FindBestInList(const NodeList& list) {
     return list.empty() ? nullptr : *std::ranges::min_element(list, {}, &NavigationNode::Score);
 }
 
-std::vector<GridPosition> NavigationPathFinder::GetArea(const GridPosition& centre, int minRadius, int maxRadius) const {
+std::vector<GridPosition> NavigationPathFinder::GetArea(const GridPosition& centre, int minRadius,
+                                                        int maxRadius) const {
     std::vector<GridPosition> area;
     const int reach = maxRadius / StraightCost;
     for (int x = -reach; x <= reach; ++x) {
