@@ -48,6 +48,7 @@ public:
 
     void SetUrlBase(std::string urlBase) { _config.UrlBase = std::move(urlBase); }
     const std::string& UrlBase() const { return _config.UrlBase; }
+    const std::string& DeviceId() const { return _config.DeviceId; }
     const PlatformCache& Cache() const { return _cache; }
 
     // The mode.

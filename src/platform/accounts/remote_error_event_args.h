@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/lib/prelude.h"
+#include "platform/client/answers.h"
+
+// What the failure events carry: the answer, and what was to happen on success, so that a handler can try again.
+namespace Purrlane {
+
+template <class Answer>
+struct RemoteErrorEventArgs {
+    Answer RemoteData;
+    Callback<> InterruptedAction;
+};
+
+struct LoginErrorEventArgs {
+    /// None when an outside sign-in failed.
+    std::optional<Lumaro::LoginData> LoginData;
+    Callback<> InterruptedAction;
+};
+
+struct AddAccountErrorEventArgs {
+    Lumaro::EmptyData AddAccountData;
+};
+
+struct RecoverUserErrorEventArgs {
+    Lumaro::RecoveredUserData RecoveredUserData;
+    Callback<const std::vector<Lumaro::RecoveredUser>&> InterruptedAction;
+};
+
+struct PersistenceErrorEventArgs {
+    Lumaro::UserData UserData;
+    Callback<> InterruptedAction;
+};
+
+}  // namespace Purrlane
