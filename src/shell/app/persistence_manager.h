@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/container.h"
+#include "engine/core/routine.h"
+#include "platform/accounts/remote_error_event_args.h"
+#include "platform/client/offline_subscribable.h"
+
+namespace Lumaro {
+class PlatformServer;
+}
+
+namespace Purrlane {
+
+struct AccountInformationInstance;
+class GlobalSettings;
+class PlatformSettingsManager;
+class PlayerAccountManager;
+class WorldManager;
+
+/// Writes the world and reads it back, through the platform or, with `SaveLocally`, in a plain file. A continuation
+/// runs on success; a server's failure raises an event that carries it instead.
+class PersistenceManager : public Object, public Lumaro::IOfflineSubscribable {
+public:
+    static constexpr const char* SAVE_FILE_NAME = "WorldInstance.json";
+    /// A save that has been in flight for more seconds than this gives way to the next.
+    static constexpr double SAVE_TIMEOUT_TIME = 15;
+
+    /// One save at a time: while one is in flight, another follows it.
+    void SaveGame();
+    void SaveGame(Callback<> onSaved);
+    /// Saves the account's game record without the world.
+    void SaveUserGame(Callback<> onSaved);
+    void LoadGame(Callback<> onLoaded);
+    void EraseData(Callback<> onSuccess, Callback<> onFailure);
+
+    void StartSaveLoop();
+    void StopSaveLoop();
+    /// While this is clear, nothing is saved.
+    bool& DataValid();
+
+    void GoOnline() override;
+    void GoOffline() override;
+
+    // TODO(RemoteErrorHandler): retry on these two
+    Event<const PersistenceErrorEventArgs&> OnErrorDuringSave;
+    Event<const PersistenceErrorEventArgs&> OnErrorDuringLoad;
+    Event<> OnGameUserIDChanged;
+
+protected:
+    void OnInjected() override;
+
+private:
+    Routine SaveLoop(float period);
+    void HandleSaveComplete();
+    void ForgetSaveInFlight();
+    void MigrateIfOld(std::string_view what);
+    void ResetIfMarked();
+
+    bool SaveLocalGame();
+    void LoadLocalGame();
+    void SaveRemoteGame(Callback<> onSaved);
+    void PostGame(std::string_view caller, std::string world, Callback<> onSaved);
+    bool IsFromOtherServerVersion(const Lumaro::UserData& answer) const;
+    void HandleSaveUserResult(const Lumaro::UserData& answer, Callback<> onSaved);
+    void HandleGetUserResult(const Lumaro::UserData& answer, Callback<> onLoaded);
+
+    Inject<WorldManager> _worldManager;
+    Inject<PlayerAccountManager> _playerAccountManager;
+    Inject<Lumaro::PlatformServer> _platformServer;
+    Inject<GlobalSettings> _globalSettings;
+    Inject<PlatformSettingsManager> _platformSettingsManager;
+    RoutineHandle _saveLoop;
+    bool _saving = false;
+    bool _saveQueued = false;
+    double _lastSaveStartTime = 0;
+    /// Whose world is in memory.
+    std::weak_ptr<AccountInformationInstance> _loadedAccount;
+};
+
+}  // namespace Purrlane
