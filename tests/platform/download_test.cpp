@@ -1,0 +1,87 @@
+#include "engine/core/assets.h"
+#include "engine/core/crypto.h"
+#include "foundation/data/all_tables.h"
+#include "foundation/data/dlc_manager.h"
+#include "platform/online_test.h"
+#include "server/data_files.h"
+
+namespace Purrlane {
+namespace {
+
+using testing::ElementsAre;
+
+class DownloadTest : public OnlineTest {
+protected:
+    void PublishCat(const std::string& id) {
+        Backend::DataFiles::Publish(_server.Db(), "CatInfoData", R"({"Items":[{"ID":")" + id + R"("}]})");
+    }
+    static std::string FirstCat() {
+        Get<DataManager>().LoadDataBlobs();
+        return Get<DataManager>().CatsDB.Items.at(0)->ID;
+    }
+    static std::string Enciphered(const std::string& text) {
+        const std::string vector(16, 'v');
+        const std::string key = Assets::ReadJson("platform.json")["DataKey"].AsString();
+        return "?" + vector + "?" + Crypto::ToBase64(*Crypto::AesEncrypt(text, key, vector));
+    }
+};
+
+TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
+    PublishCat("CAT_901");
+    Backend::DataFiles::Publish(_server.Db(), "English", R"({"Items":[{"Key":"HELLO","String":"Mrrp"}]})");
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(FirstCat(), "CAT_901");
+    Get<DataManager>().LoadLocalStrings();
+    EXPECT_EQ(Get<DataManager>().LocalisedStrings["HELLO"], "Mrrp");
+
+    PublishCat("CAT_902");
+    _server.TakeNames();
+    ASSERT_TRUE(Download());
+    EXPECT_THAT(_server.TakeNames(), ElementsAre("GET _manifest.json", "GET CatInfoData.json"));
+    ASSERT_TRUE(Download(true));
+    EXPECT_THAT(_server.TakeNames(), ElementsAre("GET _manifest.json", "GET English.json", "GET CatInfoData.json"));
+
+    _host.IsNetworkReachable = false;
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(FirstCat(), "CAT_902");
+    Files::Write(_dataFolder.Path / "CatInfoData.json", "damaged");
+    EXPECT_EQ(FirstCat(), "CAT_001");
+}
+
+TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyAndCanBeRetried) {
+    PublishCat("CAT_901");
+    ASSERT_TRUE(Play());
+    PublishCat("CAT_902");
+    std::vector<DLCRetrievalErrorEventArgs> failures;
+    DLCManager& downloads = Get<DLCManager>();
+    downloads.OnRetrieveManifestError.Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure); });
+    downloads.OnRetrieveFileError.Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure); });
+
+    const auto listing = [](const char* file, const char* type) {
+        return Enciphered(Format(R"({{"Items":[{{"file":"{0}","type":"{1}"}}]}})", file, type));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"_manifest", "short"},
+        {"_manifest", Enciphered("{}")},
+        {"_manifest", listing("../escape", "json")},
+        {"_manifest", listing("Cats", "json/../../x")},
+        {"_manifest", listing("PlayerAccountInstance", "json")},
+        {"CatInfoData", "<html>This is not the file that you asked for</html>"},
+        {"CatInfoData", Enciphered(R"({"Items":[{"ID":"CAT_666"}]})")}};
+    for (const auto& [file, body] : cases) {
+        failures.clear();
+        _server.Break("GET " + file + ".json", {200, body});
+        EXPECT_FALSE(Download());
+        _server.Mend();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].Item.has_value(), file != "_manifest");
+        EXPECT_EQ(FirstCat(), "CAT_901");
+    }
+
+    downloads.AddFileToRetrievalStack(*failures[0].Item);
+    ASSERT_TRUE(Completes([&](Callback<> done) { downloads.RetrieveRequiredDLC(false, done); }));
+    EXPECT_EQ(FirstCat(), "CAT_902");
+}
+
+}  // namespace
+}  // namespace Purrlane

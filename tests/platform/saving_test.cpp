@@ -1,0 +1,292 @@
+#include "foundation/data/time_manager.h"
+#include "platform/accounts/platform_settings_manager.h"
+#include "platform/online_test.h"
+#include "server/post_office.h"
+#include "server/settings.h"
+
+namespace Purrlane {
+namespace {
+
+using Backend::Setting;
+using testing::ElementsAre;
+
+class SavingTest : public OnlineTest {
+protected:
+    /// A player whose 10 coins are saved on both sides.
+    void SetUp() override {
+        ASSERT_TRUE(Play());
+        Coins() = 10;
+        ASSERT_TRUE(Save());
+        _server.TakeRequests();
+    }
+    void ExpectCoinsAtNextStart(std::int64_t coins) {
+        ASSERT_TRUE(Play());
+        EXPECT_EQ(Coins(), coins);
+    }
+    std::string Balance() { return _server.Db().Row("SELECT balance FROM ledger ORDER BY id DESC")["balance"].ToString(); }
+};
+
+TEST_F(OnlineTest, ANewGuestTakesTheWholeRoadAndFindsTheirCafeAgain) {
+    ASSERT_TRUE(Play());
+    EXPECT_THAT(_server.TakeNames(), ElementsAre("GET settings", "GET _manifest.json", "POST loginNative", "GET user"));
+    EXPECT_TRUE(World().IsNewSave());
+    EXPECT_EQ(Accounts().AccountID(), "1");
+    EXPECT_LT(std::abs((Get<TimeManager>().GetTime() - DateTime::UtcNow()).TotalSeconds()), 1);
+
+    Accounts().AcceptPrivacyTerms();
+    ASSERT_TRUE(Completes([](Callback<> done) { Saves().SaveUserGame(done); }));
+    World().InventoryInstance->CurrentDay = DateTime::UtcNow() + TimeSpan{1};
+    const std::string saved = World().ToJson();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(_server.TakeRequests().back().Headers.at("save-seq"), "2");
+
+    Client().Cache().DeleteAll();
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(World().ToJson(), saved);
+    EXPECT_TRUE(Accounts().PrivacyTermsAccepted());
+    for (const auto& file : std::filesystem::directory_iterator(_dataFolder.Path)) {
+        using enum std::filesystem::perms;
+        if (file.path().filename() == "_manifest.json") continue;
+        EXPECT_EQ(file.status().permissions() & (group_all | others_all), none) << file;
+    }
+}
+
+TEST_F(SavingTest, TheServersCopyWinsWithAnEqualOrHigherSequence) {
+    for (const int sequence : {1, 5}) {
+        _server.Db().Run("UPDATE players SET save_seq = ?1, bucket = json_object('InventoryInstance', json_object('SC', ?1))",
+                         {sequence});
+        ExpectCoinsAtNextStart(sequence);
+    }
+}
+
+TEST_F(SavingTest, AnOutageInMidSaveLosesNothing) {
+    const Backend::TappedServer::Fault faults[] = {
+        {503, "Down"}, {503, ""}, {503, "Lost", true}, {200, R"({"userGame":{"id")", true}, {200, R"({"errors":[18]})"}};
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.Body);
+        const std::int64_t coins = ++Coins();
+        _server.Break("POST user", fault);
+        Saves().SaveGame();
+        Frames(2);
+        _server.Mend();
+
+        // Twice: the first load must leave the winning copy in the cache.
+        ExpectCoinsAtNextStart(coins);
+        ExpectCoinsAtNextStart(coins);
+        ASSERT_TRUE(Completes([](Callback<> done) { Saves().SaveUserGame(done); }));
+        EXPECT_EQ(CoinsOnServer(), coins);
+    }
+}
+
+TEST_F(SavingTest, TheLocalCopyStandsInForAFailedLoadAndRefillsALostDatabase) {
+    _server.Break("GET user", {});
+    ExpectCoinsAtNextStart(10);
+    _server.Mend();
+    _server.LoseDatabase();
+    ExpectCoinsAtNextStart(10);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(CoinsOnServer(), 10);
+}
+
+TEST_F(SavingTest, PlaysOnOfflineAndReplaysTheQueuesInOrder) {
+    Backend::PostOffice::SendSupportMail(_server.Db(), 1, "Hello", "HC", 5);
+    _host.IsNetworkReachable = false;
+    Client().LogError({.msg = "Hairball"});
+    Client().MarkAsRead(1, {});
+    Client().InitialiseHCBalance("GameStart", 20, {});
+    Client().AddHC("Generic", 7, 99, {});
+    for (const int cost : {5, 1}) Client().SpendHC("Generic", cost, 1, 99, {});
+    for (const int coins : {11, 12}) {
+        Coins() = coins;
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Accounts().UserGameData()->save_seq, 2u);
+    }
+    ExpectCoinsAtNextStart(12);
+    EXPECT_FALSE(Client().IsOnline());
+
+    Reconnect();
+
+    const auto requests = _server.TakeRequests();
+    std::vector<std::string> names;
+    for (const auto& request : requests) names.push_back(request.Name);
+    ASSERT_THAT(names, ElementsAre("GET /", "POST hc/spend", "POST hc/spend", "POST hc/initialise", "POST hc/earn",
+                                   "POST user", "POST log", "POST user", "POST user"));
+    EXPECT_EQ(requests[1].Body, R"({"item":"Generic","cost":-5,"quantity":1,"last_transaction":0})");
+    EXPECT_EQ(requests[5].Body, R"({"platformTasks":{"mailItemRead":[{"mail_item_id":1}]}})");
+    EXPECT_EQ(requests[7].Headers.at("save-seq"), "3");
+    EXPECT_EQ(Balance(), "21");
+    EXPECT_EQ(_server.Db().Row("SELECT is_read FROM mail")["is_read"], Json(1));
+    EXPECT_EQ(CoinsOnServer(), 12);
+}
+
+TEST_F(SavingTest, StaysOfflineForThirtyOneSecondsAndRepeatsAReplayThatFailed) {
+    _server.Break("*", {});
+    Client().CheckConnectionStatus();
+    Frames();
+    _server.Mend();
+    _server.Break("POST hc/earn", {});
+    _host.Advance(30.9);
+    Client().AddHC("Generic", 7, {});
+    EXPECT_FALSE(Client().IsOnline());
+
+    _host.Advance(0.2);
+    Client().CheckMailbox({});
+    EXPECT_TRUE(Client().IsOnline());
+    Frames(3);
+    EXPECT_EQ(Balance(), "null");
+
+    _server.Mend();
+    Reconnect();
+    Reconnect();
+    EXPECT_EQ(Balance(), "7");
+}
+
+TEST_F(SavingTest, GoingOnlineBeforeTheLoadDoesNotSaveAnEmptyWorld) {
+    const auto account = std::make_shared<AccountInformationInstance>(*Accounts().AccountInformation);
+    Client().GoOffline();
+    Launch();
+    ASSERT_TRUE(LogIn(account) && Load());
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(CoinsOnServer(), 10);
+}
+
+TEST_F(SavingTest, MaintenanceRefusesSavesAndStartsButLosesNothing) {
+    std::vector<ErrorCode> codes;
+    Saves().OnErrorDuringSave.Subscribe(&_owner, [&](const auto& failure) { codes = failure.UserData.errors; });
+    Backend::Settings::Set(_server.Db(), Setting::Maintenance, true);
+    Coins() = 11;
+    EXPECT_FALSE(Save());
+    EXPECT_THAT(codes, ElementsAre(ErrorCode::ERROR_GAME_IN_MAINTENANCE));
+    EXPECT_FALSE(Play());
+    EXPECT_EQ(Get<PlatformSettingsManager>().Data->errors, codes);
+
+    Backend::Settings::Set(_server.Db(), Setting::Maintenance, false);
+    EXPECT_TRUE(FetchSettings());
+    EXPECT_FALSE(Get<PlatformSettingsManager>().Data->HasErrors());
+    ExpectCoinsAtNextStart(11);
+}
+
+TEST_F(SavingTest, ANewServerVersionFailsSavesUntilTheSettingsAreFetchedAgain) {
+    Backend::Settings::Set(_server.Db(), Setting::MinBuild, 5);
+    ASSERT_TRUE(FetchSettings());
+    EXPECT_EQ(Get<PlatformSettingsManager>().MinVersion(), 0);
+
+    Backend::Settings::Set(_server.Db(), Setting::Version, 2);
+    EXPECT_FALSE(Save());
+    EXPECT_TRUE(FetchSettings() && Save());
+    EXPECT_EQ(Get<PlatformSettingsManager>().MinVersion(), 5);
+}
+
+TEST_F(SavingTest, ACorruptAnswerNeverReplacesTheCache) {
+    for (const char* route : {"GET settings", "POST loginNative", "GET user"}) {
+        for (const char* body : {"<html>", "", R"({"errors":[16]})"}) {
+            SCOPED_TRACE(Format("{0} {1}", route, body));
+            _server.Break(route, {200, body});
+            EXPECT_FALSE(Play());
+            _server.Mend();
+            _host.IsNetworkReachable = false;
+            ExpectCoinsAtNextStart(10);
+            Reconnect();
+        }
+    }
+    _server.Break("GET user", {200, R"({"userGame":{"id":1,"save_seq":999},"userGameBucket":{"InventoryInstance":7}})"});
+    EXPECT_FALSE(Play());
+    _host.IsNetworkReachable = false;
+    ExpectCoinsAtNextStart(10);
+}
+
+TEST_F(SavingTest, ACorruptCacheCountsAsAbsent) {
+    const auto damageAll = [](const std::string& text) {
+        for (const CacheKey key : EnumValues<CacheKey>()) Files::Write(Client().Cache().PathOf(key), text);
+    };
+    for (const std::string& text : {std::string(), std::string(95, '1'), std::string(96, '9'), std::string(96, '1')}) {
+        damageAll(text);
+        ExpectCoinsAtNextStart(10);
+    }
+    _host.IsNetworkReachable = false;
+    for (const CacheKey key : {CacheKey::USER_DATA, CacheKey::ADD_HC}) Files::Write(Client().Cache().PathOf(key), "?");
+    Client().AddHC("Generic", 7, {});
+    Coins() = 11;
+    ASSERT_TRUE(Save());
+
+    _host.IsNetworkReachable = true;
+    ExpectCoinsAtNextStart(11);
+    EXPECT_EQ(Balance(), "7");
+}
+
+TEST_F(SavingTest, ErasingReportsFailureTruthfullyAndThenLeavesNothing) {
+    const auto erases = [this] { return Completes([](Callback<> done) { Saves().EraseData(done, {}); }); };
+    _server.Break("GET account/delete-personal-data", {200, R"({"errors":[18]})"});
+    EXPECT_FALSE(erases());
+    _server.Mend();
+    EXPECT_EQ(CoinsOnServer(), 10);
+
+    EXPECT_TRUE(erases());
+    EXPECT_TRUE(Save());
+    Accounts().LogOut();
+    EXPECT_EQ(CoinsOnServer(), -1);
+    for (const CacheKey key : EnumValues<CacheKey>()) EXPECT_FALSE(Client().Cache().IsFilePresent(key));
+    ExpectCoinsAtNextStart(0);
+}
+
+TEST_F(SavingTest, AnotherPlayerOnTheDeviceGetsNothingOfTheFirstsCafe) {
+    ASSERT_TRUE(LogIn(std::make_shared<AccountInformationInstance>()) && Load());
+    EXPECT_EQ(Accounts().AccountID(), "2");
+    EXPECT_EQ(Coins(), 0);
+    ASSERT_TRUE(Save());
+    ExpectCoinsAtNextStart(10);
+}
+
+TEST_F(SavingTest, SavesOneAtATimeAndGivesUpOnOneThatIsStuck) {
+    Saves().SaveGame();
+    Saves().SaveGame();
+    Saves().SaveGame();
+    Frames(5);
+    EXPECT_EQ(SequenceOnServer(), 3);
+
+    _server.Break("POST user", {});
+    Saves().SaveGame();
+    RunFor(10);
+    _server.Mend();
+    Saves().SaveGame();
+    RunFor(6);
+    EXPECT_EQ(SequenceOnServer(), 3);
+    Saves().SaveGame();
+    EXPECT_EQ(SequenceOnServer(), 5);
+
+    Frames(2);
+    Saves().StartSaveLoop();
+    RunFor(61);
+    EXPECT_EQ(SequenceOnServer(), 7);
+    Saves().DataValid() = false;
+    RunFor(31);
+    EXPECT_EQ(SequenceOnServer(), 7);
+}
+
+TEST_F(OnlineTest, SavingLocallyUsesThePlainFileAndSendsNothingThatNeedsALogin) {
+    Launch(true);
+    ASSERT_TRUE(Load());
+    Coins() = 10;
+    Client().InitialiseHCBalance("GameStart", 20, {});
+    Client().LogError({});
+    EXPECT_TRUE(Completes([](Callback<> failed) { Saves().EraseData({}, failed); }));
+    ASSERT_TRUE(Save());
+    EXPECT_THAT(_server.TakeNames(), ElementsAre());
+
+    const std::filesystem::path file = _dataFolder.Path / "WorldInstance.json";
+    std::filesystem::create_directory(file.string() + ".tmp");
+    Coins() = 11;
+    Saves().SaveGame();
+    EXPECT_EQ(TimesLogged("Saved Data at"), 0);
+    Launch(true);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Coins(), 10);
+
+    Files::Write(_dataFolder.Path / "cut", "{");
+    std::filesystem::rename(_dataFolder.Path / "cut", file);
+    ASSERT_TRUE(Load());
+    EXPECT_FALSE(Saves().DataValid());
+}
+
+}  // namespace
+}  // namespace Purrlane
