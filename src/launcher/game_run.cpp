@@ -3,13 +3,19 @@
 #include "engine/core/host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
+#include "shell/app/global_installer.h"
 
 namespace Purrlane {
 
 GameRun::GameRun(const LaunchFlags& flags) : _lock(Engine::Host::Current().DataFolder) {
     if (!Engine::SceneFiles::Exists(flags.Scene)) throw std::runtime_error("there is no scene " + flags.Scene);
-    // TODO(GlobalInstaller): install the project's bindings, and start in the login scene by default
-    Engine::Scenes::StartProject([](Engine::Container&) {}, flags.Scene);
+    GameOptions options = flags.Game;
+    if (options.ServerUrl.empty()) {
+        options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
+    }
+    // TODO(GameLoadManager): start in the login scene by default
+    const auto install = [options](Engine::Container& container) { InstallProjectBindings(container, options); };
+    Engine::Scenes::StartProject(install, flags.Scene);
 }
 
 }  // namespace Purrlane

@@ -29,6 +29,14 @@ void LaunchFlags::AddTo(CLI::App& parser) {
     const auto setSize = [this](const std::string& text) { Size = ParseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
     parser.add_option("--scene", Scene, "Start in this scene")->type_name("NAME");
+    const auto setLanguage = [this](const std::string& name) {
+        Game.Language = Engine::ParseEnum<SystemLanguage>(name);
+        if (!Game.Language) throw CLI::ValidationError("--language", "expected a language's name, such as English");
+    };
+    parser.add_option_function<std::string>("--language", setLanguage, "Play in this language")->type_name("NAME");
+    parser.add_flag("--dev", Game.Developer, "Switch the developer's tools on");
+    parser.add_option("--server", Game.ServerUrl, "Use this platform server, and start none")->type_name("URL");
+    parser.add_flag("--save-locally", Game.SaveLocally, "Save to a plain file, not to the server");
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int count, char** arguments) {

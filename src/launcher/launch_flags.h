@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "shell/app/game_options.h"
 
 namespace CLI {
 class App;
@@ -19,6 +20,7 @@ struct LaunchFlags {
 
     std::filesystem::path DataFolder;
     std::optional<glm::ivec2> Size;
+    GameOptions Game;
     std::string Scene = "Showcase";
 };
 

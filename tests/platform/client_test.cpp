@@ -11,7 +11,8 @@ TEST_F(PlatformClientTest, CacheFilesKeepTheirFormat) {
     const PlatformCache cache("device", {"b5e80c2f71d4a396e0c7f2d8a1b4e963", "28f1d0a7c4e96b3058e2c7d1f0a9b4e6"});
     cache.Write(CacheKey::SETTINGS, "offline");
     // Both were worked out with the openssl command.
-    EXPECT_EQ(Files::Read(_dataFolder.Path / "c92ced765b04d812964cbee0bc4874f4.save"), "180040098167121118163044099157038183058062094238");
+    EXPECT_EQ(Files::Read(_dataFolder.Path / "c92ced765b04d812964cbee0bc4874f4.save"),
+              "180040098167121118163044099157038183058062094238");
     EXPECT_EQ(cache.Read(CacheKey::SETTINGS), "offline");
 }
 

@@ -27,6 +27,8 @@ protected:
 };
 
 TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
+    Launch();
+    const std::string builtIn = FirstCat();
     PublishCat("CAT_901");
     Backend::DataFiles::Publish(_server.Db(), "English", R"({"Items":[{"Key":"HELLO","String":"Mrrp"}]})");
     ASSERT_TRUE(Play());
@@ -45,7 +47,7 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_902");
     Files::Write(_dataFolder.Path / "CatInfoData.json", "damaged");
-    EXPECT_EQ(FirstCat(), "CAT_001");
+    EXPECT_EQ(FirstCat(), builtIn);
 }
 
 TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyAndCanBeRetried) {

@@ -23,7 +23,9 @@ protected:
         ASSERT_TRUE(Play());
         EXPECT_EQ(Coins(), coins);
     }
-    std::string Balance() { return _server.Db().Row("SELECT balance FROM ledger ORDER BY id DESC")["balance"].ToString(); }
+    std::string Balance() {
+        return _server.Db().Row("SELECT balance FROM ledger ORDER BY id DESC")["balance"].ToString();
+    }
 };
 
 TEST_F(OnlineTest, ANewGuestTakesTheWholeRoadAndFindsTheirCafeAgain) {
@@ -53,15 +55,19 @@ TEST_F(OnlineTest, ANewGuestTakesTheWholeRoadAndFindsTheirCafeAgain) {
 
 TEST_F(SavingTest, TheServersCopyWinsWithAnEqualOrHigherSequence) {
     for (const int sequence : {1, 5}) {
-        _server.Db().Run("UPDATE players SET save_seq = ?1, bucket = json_object('InventoryInstance', json_object('SC', ?1))",
-                         {sequence});
+        _server.Db().Run(
+            "UPDATE players SET save_seq = ?1, bucket = json_object('InventoryInstance', json_object('SC', ?1))",
+            {sequence});
         ExpectCoinsAtNextStart(sequence);
     }
 }
 
 TEST_F(SavingTest, AnOutageInMidSaveLosesNothing) {
-    const Backend::TappedServer::Fault faults[] = {
-        {503, "Down"}, {503, ""}, {503, "Lost", true}, {200, R"({"userGame":{"id")", true}, {200, R"({"errors":[18]})"}};
+    const Backend::TappedServer::Fault faults[] = {{503, "Down"},
+                                                   {503, ""},
+                                                   {503, "Lost", true},
+                                                   {200, R"({"userGame":{"id")", true},
+                                                   {200, R"({"errors":[18]})"}};
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.Body);
         const std::int64_t coins = ++Coins();
@@ -189,7 +195,8 @@ TEST_F(SavingTest, ACorruptAnswerNeverReplacesTheCache) {
             Reconnect();
         }
     }
-    _server.Break("GET user", {200, R"({"userGame":{"id":1,"save_seq":999},"userGameBucket":{"InventoryInstance":7}})"});
+    _server.Break("GET user",
+                  {200, R"({"userGame":{"id":1,"save_seq":999},"userGameBucket":{"InventoryInstance":7}})"});
     EXPECT_FALSE(Play());
     _host.IsNetworkReachable = false;
     ExpectCoinsAtNextStart(10);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
+#include "foundation/data/dlc_file_store.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localization_string_data.h"
 #include "shell/app/global_settings.h"
@@ -23,12 +24,12 @@ std::string NameListEnding(SystemLanguage language) {
     return "-" + Strings::ToLower(EnumName(language));
 }
 
-DataManager::Texts LoadTexts(SystemLanguage language) {
+DataManager::Texts LoadTexts(const DataManager& data, SystemLanguage language) {
     DataManager::Texts texts;
     const std::string path = "LocalizationData/" + EnumName(language);
-    for (const auto& row : DataManager::LoadDataBlobFromResources<LocalizationStringData>(path)) {
-        texts.try_emplace(row->Key, row->String);
-    }
+    auto rows = data.LoadDataBlobFromFile<LocalizationStringData>(EnumName(language));
+    if (!rows) rows = DataManager::LoadDataBlobFromResources<LocalizationStringData>(path);
+    for (const auto& row : *rows) texts.try_emplace(row->Key, row->String);
     return texts;
 }
 
@@ -59,8 +60,8 @@ void DataManager::LoadDataBlobs() {
 }
 
 void DataManager::LoadLocalStrings() {
-    LocalisedStrings = LoadTexts(_localizationManager->Language());
-    LocalisedStringsFallback = LoadTexts(LocalizationManager::FallbackLanguage);
+    LocalisedStrings = LoadTexts(*this, _localizationManager->Language());
+    LocalisedStringsFallback = LoadTexts(*this, LocalizationManager::FallbackLanguage);
 }
 
 void DataManager::BuildCustomerNamePaths() {
@@ -88,6 +89,16 @@ Rows<CustomerNameData> DataManager::AttemptToLoadCustomerNameData(const std::str
 std::string DataManager::ResourcePathOf(const std::string& blobName) const {
     const auto entry = DATA_RESOURCES_PATH.find(blobName);
     return entry == DATA_RESOURCES_PATH.end() ? blobName : entry->second;
+}
+
+void DataManager::ReadDownload(const std::string& blobName, const std::function<void(std::string_view)>& parse) const {
+    if (!_globalSettings->DownloadDLC || !_dlcFileStore->ManifestContains(blobName)) return;
+    try {
+        if (const auto text = _dlcFileStore->LoadAndDecryptRawFromFile(blobName)) parse(*text);
+    } catch (const JsonError& error) {
+        Log::Info("Error loading {0} data blob:", blobName);
+        Log::Info(error.what());
+    }
 }
 
 void DataManager::ReadResource(const std::string& path, const std::function<void(std::string_view)>& parse) {

@@ -11,6 +11,7 @@ namespace Purrlane {
 
 class CustomerNameManager;
 class CustomerRegionToColorsManager;
+class DLCFileStore;
 class LocalizationManager;
 class GlobalSettings;
 struct AchievementsData;
@@ -65,8 +66,16 @@ public:
 
     template <class T>
     Rows<T> LoadDataBlob(const std::string& blobName) {
-        // TODO(DLCManager): with DownloadDLC on, prefer a readable downloaded copy that the manifest lists; texts too
-        return LoadDataBlobFromResources<T>(ResourcePathOf(blobName));
+        auto downloaded = LoadDataBlobFromFile<T>(blobName);
+        return downloaded ? std::move(*downloaded) : LoadDataBlobFromResources<T>(ResourcePathOf(blobName));
+    }
+
+    /// Nothing unless downloads are on, the manifest lists the blob and its file can be read.
+    template <class T>
+    std::optional<Rows<T>> LoadDataBlobFromFile(const std::string& blobName) const {
+        std::optional<Rows<T>> rows;
+        ReadDownload(blobName, [&rows](std::string_view text) { rows = JsonHelper::FromJson<T>(text); });
+        return rows;
     }
 
     /// A table that is missing or damaged is logged and comes back empty.
@@ -132,6 +141,7 @@ public:
 
 private:
     void OnInjected() override { LoadLocalStrings(); }
+    void ReadDownload(const std::string& blobName, const std::function<void(std::string_view)>& parse) const;
     static void ReadResource(const std::string& path, const std::function<void(std::string_view)>& parse);
 
     /// The blobs whose path is not simply their name.
@@ -139,6 +149,7 @@ private:
 
     Inject<LocalizationManager> _localizationManager;
     Inject<GlobalSettings> _globalSettings;
+    Inject<DLCFileStore> _dlcFileStore;
 };
 
 }  // namespace Purrlane

@@ -46,7 +46,8 @@ void DLCManager::RetrieveFile(const ManifestItemData& item, Callback<> onDLCAllD
         return text && item.type == "json" && CalculateMD5(*text) == item.md5;
     };
     DoRetrieveFileSSL(item.FullPath(), matches, [=, this](bool isStored) {
-        isStored ? RetrieveRequiredDLC(false, onDLCAllDownloaded) : OnRetrieveFileError.Raise({item, onDLCAllDownloaded});
+        isStored ? RetrieveRequiredDLC(false, onDLCAllDownloaded)
+                 : OnRetrieveFileError.Raise({item, onDLCAllDownloaded});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
 #include "foundation/resources/localization_manager.h"
+#include "platform/accounts/platform_settings_manager.h"
 #include "shell/app/world_manager.h"
 
 namespace Purrlane {
@@ -16,7 +17,8 @@ TimeSpan RealTimeSinceStartup() {
 }  // namespace
 
 void TimeManager::OnInjected() {
-    // TODO(PlatformSettingsManager): on OnPlatformSettingsDataUpdated, SetServerTime(ServerGameStartTime).
+    _platformSettingsManager->OnPlatformSettingsDataUpdated.Subscribe(
+        this, [this] { SetServerTime(_platformSettingsManager->ServerGameStartTime); });
     Instance = this;
 }
 

@@ -10,6 +10,7 @@
 namespace Purrlane {
 
 class LocalizationManager;
+class PlatformSettingsManager;
 class WorldManager;
 
 /// The game's one clock: the server's time at login, plus the real time since then, plus the developer's offset.
@@ -58,6 +59,7 @@ private:
     };
 
     Inject<WorldManager> _worldManager;
+    Inject<PlatformSettingsManager> _platformSettingsManager;
     Inject<LocalizationManager> _localizationManager;
     DateTime _serverGameStartTime;
     /// The real time since start-up at which the server's time arrived.

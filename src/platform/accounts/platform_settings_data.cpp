@@ -35,7 +35,8 @@ void InnerSettings::Fields(Archive& archive) {
 
 bool PlatformSettingsData::HasErrors(bool inOfflineMode) {
     for (const auto code : {Lumaro::ErrorCode::OFFLINE_OK, Lumaro::ErrorCode::OFFLINE_NOPE}) {
-        if (const auto first = std::ranges::find(errors, code); inOfflineMode && first != errors.end()) errors.erase(first);
+        if (const auto first = std::ranges::find(errors, code); inOfflineMode && first != errors.end())
+            errors.erase(first);
     }
     return HasErrors();
 }

@@ -99,7 +99,8 @@ CalendarEventType PlatformSettingsManager::GetActiveEventTypeForGame(QuillmoorGa
     const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
     for (const CalendarItem& item : GetCalendarForGame(game)) {
         if (item.startTime > now || now >= item.endTime) continue;
-        return item.type == QuillmoorGameCalendar::EVENT_TYPE_SALE ? CalendarEventType::Bonus : CalendarEventType::Event;
+        return item.type == QuillmoorGameCalendar::EVENT_TYPE_SALE ? CalendarEventType::Bonus
+                                                                   : CalendarEventType::Event;
     }
     return CalendarEventType::None;
 }

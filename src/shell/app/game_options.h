@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include "shell/app/system_language.h"
 
 namespace Purrlane {
@@ -11,6 +12,10 @@ struct GameOptions {
     std::optional<SystemLanguage> Language;
     /// `--dev`: the developer menu, its key shortcuts and detailed errors.
     bool Developer = false;
+    /// `--server URL`, or the server that the launcher has started; otherwise the build's own.
+    std::string ServerUrl;
+    /// `--save-locally`: a plain file in place of the server's save.
+    bool SaveLocally = false;
 };
 
 }  // namespace Purrlane

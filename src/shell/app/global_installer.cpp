@@ -5,6 +5,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "platform/accounts/platform_installer.h"
 #include "shell/app/device_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/world_manager.h"
@@ -16,6 +17,7 @@ namespace {
 std::shared_ptr<GlobalSettings> SettingsFor(const GameOptions& options) {
     auto settings = GlobalSettings::Load();
     if (options.Developer) settings->EnableDeveloperTools();
+    if (options.SaveLocally) settings->SaveLocally = true;
     if (options.Language) {
         settings->OverrideLanguage = true;
         settings->Language = *options.Language;
@@ -26,7 +28,9 @@ std::shared_ptr<GlobalSettings> SettingsFor(const GameOptions& options) {
 }  // namespace
 
 void InstallProjectBindings(Container& container, const GameOptions& options) {
-    container.BindValue(SettingsFor(options));
+    const auto settings = SettingsFor(options);
+    container.BindValue(settings);
+    InstallPlatformBindings(container, *settings, options.ServerUrl);
     container.Bind<CustomerNameManager>();
     container.Bind<CustomerRegionToColorsManager>();
     container.Bind<DataManager>();

@@ -155,7 +155,8 @@ void PersistenceManager::LoadGame(Callback<> onLoaded) {
         LoadLocalGame();
         return onLoaded();
     }
-    _platformServer->GetUser({this, [=, this](const Lumaro::UserData& answer) { HandleGetUserResult(answer, onLoaded); }});
+    _platformServer->GetUser(
+        {this, [=, this](const Lumaro::UserData& answer) { HandleGetUserResult(answer, onLoaded); }});
 }
 
 void PersistenceManager::LoadLocalGame() {
@@ -196,8 +197,8 @@ void PersistenceManager::MigrateIfOld(std::string_view what) {
     constexpr std::int64_t Current = SaveInformationInstance::SAVE_VERSION_SPEC;
     const std::int64_t version = _worldManager->WorldInstance->SaveVersion();
     if (version >= Current) return;
-    Log::Warning("{0} data version ({1}) less than required version ({2}), migrating save to new version", what, version,
-                 Current);
+    Log::Warning("{0} data version ({1}) less than required version ({2}), migrating save to new version", what,
+                 version, Current);
     MigrateSave(*_worldManager);
 }
 

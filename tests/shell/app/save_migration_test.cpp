@@ -12,8 +12,9 @@ protected:
     void SetUp() override { StartProject({.SaveLocally = true}); }
 
     WorldInstance& Load(int version, const std::string& members) {
-        Files::Write(_dataFolder.Path / "WorldInstance.json",
-                     Format(R"({{"SaveInformationInstance":{{"SaveVersion":{0},"IsNewSave":false}},{1}}})", version, members));
+        Files::Write(
+            _dataFolder.Path / "WorldInstance.json",
+            Format(R"({{"SaveInformationInstance":{{"SaveVersion":{0},"IsNewSave":false}},{1}}})", version, members));
         Get<WorldManager>().InitialiseState();
         Get<PersistenceManager>().LoadGame({});
         return *Get<WorldManager>().WorldInstance;
@@ -32,7 +33,8 @@ TEST_F(SaveMigrationTest, EveryVersionTakesTheStepsThatCameAfterIt) {
         EXPECT_EQ(inventory.XP, version == 21 ? 200 : version < 34 ? 50 : 5);
         EXPECT_EQ(world.ShouldGiveWallCustomisations(), version <= 22);
         EXPECT_EQ(world.DeliveryInstanceDB->Items.empty(), version <= 24);
-        EXPECT_EQ(world.ShopItemInstanceDB->Items.size() + world.TimedShopPackDB->Items.size(), version <= 25 ? 0u : 2u);
+        EXPECT_EQ(world.ShopItemInstanceDB->Items.size() + world.TimedShopPackDB->Items.size(),
+                  version <= 25 ? 0u : 2u);
         EXPECT_EQ(inventory.VisitedShelfItems.size(), version <= 27 ? 2u : 5u);
         EXPECT_EQ(world.SaveExistedBeforeBasketsCounted(), version <= 28);
         EXPECT_EQ(world.ShouldGiveCatLoungeCustomisations(), version <= 29);
