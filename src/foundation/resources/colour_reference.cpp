@@ -20,13 +20,17 @@ void ColourDefiner::Fields(Archive& archive) {
     archive("colour", colour);
 }
 
-std::map<ColourEnum, Color>& ColourReference::Colours() { return Runtime::Get<Palette>().Colours; }
+std::map<ColourEnum, Color>& ColourReference::Colours() {
+    return Runtime::Get<Palette>().Colours;
+}
 
 void ColourReference::Awake() {
     for (const ColourDefiner& entry : hexColours) AddColour(entry.colour, entry.colourName);
 }
 
-Color ColourReference::GetColour(ColourEnum name) { return Colours().contains(name) ? Colours()[name] : Color::Black(); }
+Color ColourReference::GetColour(ColourEnum name) {
+    return Colours().contains(name) ? Colours()[name] : Color::Black();
+}
 
 Color ColourReference::GetColourFromItemRarity(ItemRarity rarity) {
     switch (rarity) {

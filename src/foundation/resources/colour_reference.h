@@ -9,7 +9,10 @@
 
 namespace Purrlane {
 
-NAMED_ENUM(ColourEnum, LightColourText, SecondLightColourText, BrownColourText, ChalkboardColourText, DarkBoarderColour, YellowAccentColour, PinkColourText, OutlineBrownColour, MinigameRelatedBlue, CommonRarity, UncommonRarity, RareRarity, EpicRarity, LegendaryRarity, IncompleteBar, CompleteBar, HeartPink, UnaffordableRed, ChestItemHighlight, UnaffordableRedLight);
+NAMED_ENUM(ColourEnum, LightColourText, SecondLightColourText, BrownColourText, ChalkboardColourText, DarkBoarderColour,
+           YellowAccentColour, PinkColourText, OutlineBrownColour, MinigameRelatedBlue, CommonRarity, UncommonRarity,
+           RareRarity, EpicRarity, LegendaryRarity, IncompleteBar, CompleteBar, HeartPink, UnaffordableRed,
+           ChestItemHighlight, UnaffordableRedLight);
 
 /// One entry of the palette.
 struct ColourDefiner {

@@ -16,11 +16,14 @@ namespace Purrlane {
 namespace {
 
 // Each is the one atlas of the bundle of its name.
-constexpr std::array CachedAtlases{"Currencies", "Decos", "Items", "Traits", "Shelf", "CatPortraits", "Hints", "ThoughtBubbles", "DynamicHUD"};
+constexpr std::array CachedAtlases{"Currencies",   "Decos", "Items",          "Traits",    "Shelf",
+                                   "CatPortraits", "Hints", "ThoughtBubbles", "DynamicHUD"};
 constexpr const char* BoosterSprite = "TokenEventIcon";
 constexpr const char* NoItemSprite = "GetSpriteForGiftItemInstance: Sprite not found for giftItemInstance of type: {0}";
 
-bool IsBasketRarity(int rarity) { return rarity >= 1 && rarity <= 5; }
+bool IsBasketRarity(int rarity) {
+    return rarity >= 1 && rarity <= 5;
+}
 
 IconSpriteType BasketIcon(IconSpriteType common, int rarity) {
     return static_cast<IconSpriteType>(static_cast<int>(common) + (IsBasketRarity(rarity) ? rarity - 1 : 0));
@@ -49,7 +52,9 @@ ResourceManager::OnSprite IntoAndActivate(Ref<Target> target) {
 
 }  // namespace
 
-void ResourceManager::OnInjected() { _spriteManager.emplace(_dataManager.ToRef()); }
+void ResourceManager::OnInjected() {
+    _spriteManager.emplace(_dataManager.ToRef());
+}
 
 Routine ResourceManager::CacheSpriteAtlases() {
     if (std::exchange(_atlasesLoading, true)) {
@@ -101,7 +106,8 @@ SpritePtr ResourceManager::GetSpriteFromCatTrait(CatTrait trait) const {
 
 SpritePtr ResourceManager::LoadSpriteFromEnum(IconSpriteType icon) const {
     const auto row = _spriteManager->SpriteToAtlas.find(icon);
-    if (row != _spriteManager->SpriteToAtlas.end()) return GetSpriteFromCachedAtlas(row->second.AtlasName, row->second.SpriteName);
+    if (row != _spriteManager->SpriteToAtlas.end())
+        return GetSpriteFromCachedAtlas(row->second.AtlasName, row->second.SpriteName);
     Log::Warning("Sprite could not be loaded from enum: {0}", icon);
     return nullptr;
 }
@@ -122,19 +128,25 @@ std::string ResourceManager::ResourceTagOf(Name catID) const {
 
 SpritePtr ResourceManager::GetDeliveryPreviewSprite(Name basketID) const {
     const int rarity = RarityOfBasket(basketID);
-    return IsBasketRarity(rarity) ? GetSpriteFromEnum(BasketIcon(IconSpriteType::DeliveryBasketCommon, rarity)) : nullptr;
+    return IsBasketRarity(rarity) ? GetSpriteFromEnum(BasketIcon(IconSpriteType::DeliveryBasketCommon, rarity))
+                                  : nullptr;
 }
 
 std::array<SpritePtr, 2> ResourceManager::GetFrontAndBackSpritesFromBasketRarity(int rarity) const {
-    return {GetSpriteFromEnum(BasketIcon(IconSpriteType::DeliveryBasketCommonFront, rarity)), GetSpriteFromEnum(BasketIcon(IconSpriteType::DeliveryBasketCommon, rarity))};
+    return {GetSpriteFromEnum(BasketIcon(IconSpriteType::DeliveryBasketCommonFront, rarity)),
+            GetSpriteFromEnum(BasketIcon(IconSpriteType::DeliveryBasketCommon, rarity))};
 }
 
 SpritePtr ResourceManager::GetSpriteForInfoItem(const ItemInfoInstance& item) const {
     switch (item.ItemType) {
         using enum ItemType;
         case Cats: return GetSpriteFromCatPortrait(ResourceTagOf(item.ItemID));
-        case Furniture: case FurnitureStorage: return GetSpriteFromFurnitureID(item.ItemID);
-        case GenericCurrency: case HC: case SC: case FC: return GetSpriteFromCurrency(item.Currency);
+        case Furniture:
+        case FurnitureStorage: return GetSpriteFromFurnitureID(item.ItemID);
+        case GenericCurrency:
+        case HC:
+        case SC:
+        case FC: return GetSpriteFromCurrency(item.Currency);
         case UpgradeItem: return GetSpriteFromUpgradeItemID(item.ItemID);
         case Delivery: return GetDeliveryPreviewSprite(item.ItemID);
         case EventBooster: return GetSpriteFromDynamicHUD(BoosterSprite);
@@ -145,8 +157,15 @@ SpritePtr ResourceManager::GetSpriteForInfoItem(const ItemInfoInstance& item) co
 void ResourceManager::GetSpriteForInfoItemInstanceAsync(const ItemInfoInstance& item, OnSprite onLoad) {
     switch (item.ItemType) {
         using enum ItemType;
-        case Cats: case Furniture: case FurnitureStorage: case UpgradeItem: case Delivery: return GetSpriteForIDAsync(item.ItemID, item.ItemType, onLoad);
-        case GenericCurrency: case HC: case SC: case FC: return GetSpriteFromCurrencyAsync(item.Currency, onLoad);
+        case Cats:
+        case Furniture:
+        case FurnitureStorage:
+        case UpgradeItem:
+        case Delivery: return GetSpriteForIDAsync(item.ItemID, item.ItemType, onLoad);
+        case GenericCurrency:
+        case HC:
+        case SC:
+        case FC: return GetSpriteFromCurrencyAsync(item.Currency, onLoad);
         case EventBooster: return GetSpriteFromDynamicHUDAsync(BoosterSprite, onLoad);
         default: Log::Info(NoItemSprite, item.ItemType);
     }
@@ -156,7 +175,8 @@ void ResourceManager::GetSpriteForIDAsync(Name id, ItemType type, OnSprite onLoa
     switch (type) {
         using enum ItemType;
         case Cats: return GetCatPortraitAsync(ResourceTagOf(id), onLoad);
-        case Furniture: case FurnitureStorage: return GetSpriteFromCustomisationID(id, onLoad);
+        case Furniture:
+        case FurnitureStorage: return GetSpriteFromCustomisationID(id, onLoad);
         case UpgradeItem: return GetSpriteFromUpgradeItemIDAsync(id, onLoad);
         case HC: return GetSpriteFromCurrencyAsync(Currency::HC, onLoad);
         case SC: return GetSpriteFromCurrencyAsync(Currency::SC, onLoad);
@@ -173,10 +193,14 @@ SpritePtr ResourceManager::GetSpriteForShopPackData(const ShopPackData& pack) co
         case Cats: return GetSpriteFromCatPortrait(TagInID(item.ItemID));
         case Furniture: return GetPreviewOrDefaultSpriteFromFurnitureID(item.ItemID);
         case GenericCurrency: return GetSpriteFromCurrency(pack.ImagePath);
-        case UpgradeItem: return pack.ImagePath.empty() ? GetSpriteFromUpgradeItemID(item.ItemID) : GetSpriteFromDynamicHUD(pack.ImagePath);
+        case UpgradeItem:
+            return pack.ImagePath.empty() ? GetSpriteFromUpgradeItemID(item.ItemID)
+                                          : GetSpriteFromDynamicHUD(pack.ImagePath);
         case EventBooster: return GetSpriteFromDynamicHUD(pack.ImagePath);
         case Delivery: return GetDeliveryPreviewSprite(item.ItemID);
-        default: Log::Info("Cannot find content related to {0}", item.ItemID); return SpriteResourceManager::EmptySprite();
+        default:
+            Log::Info("Cannot find content related to {0}", item.ItemID);
+            return SpriteResourceManager::EmptySprite();
     }
 }
 
@@ -199,7 +223,9 @@ void ResourceManager::FromAtlas(Name atlasName, Name spriteName, OnSprite onLoad
 }
 
 void ResourceManager::GetPreviewOrDefaultCustomisationSprite(Name id, OnSprite onLoad) {
-    const auto orDefault = [=, this](const SpritePtr& preview) { preview ? onLoad(preview) : GetSpriteFromCustomisationID(id, onLoad); };
+    const auto orDefault = [=, this](const SpritePtr& preview) {
+        preview ? onLoad(preview) : GetSpriteFromCustomisationID(id, onLoad);
+    };
     GetPreviewSpriteFromCustomisationID(id, {this, orDefault});
 }
 
@@ -212,7 +238,8 @@ void ResourceManager::GetSpriteFromEnvironmentID(Name id, OnSprite onLoad) {
 }
 
 void ResourceManager::GetCustomerPartAsync(Name path, Name name, OnSprite onLoad) {
-    _assetBundleManager->GetAssetFromBundleAsync<Sprite>("CustomerParts", GetCustomerPartBundleID(path, name), std::move(onLoad));
+    _assetBundleManager->GetAssetFromBundleAsync<Sprite>("CustomerParts", GetCustomerPartBundleID(path, name),
+                                                         std::move(onLoad));
 }
 
 void ResourceManager::GetSpriteFromResourcesOrBundle(Name bundleID, Name atlasName, Name spriteName, OnSprite onLoad) {
@@ -221,35 +248,58 @@ void ResourceManager::GetSpriteFromResourcesOrBundle(Name bundleID, Name atlasNa
     _assetBundleManager->GetSpriteFromAtlasAsync(bundleID, atlasName, spriteName, onLoad);
 }
 
-void ResourceManager::GetSpriteForShopPackDataIntoImage(const ShopPackData& pack, Ref<Image> image) const { Into(image)(GetSpriteForShopPackData(pack)); }
+void ResourceManager::GetSpriteForShopPackDataIntoImage(const ShopPackData& pack, Ref<Image> image) const {
+    Into(image)(GetSpriteForShopPackData(pack));
+}
 
-void ResourceManager::GetSpriteFromCatTraitIntoImage(CatTrait trait, Ref<Image> image) const { IntoAndActivate(image)(GetSpriteFromCatTrait(trait)); }
+void ResourceManager::GetSpriteFromCatTraitIntoImage(CatTrait trait, Ref<Image> image) const {
+    IntoAndActivate(image)(GetSpriteFromCatTrait(trait));
+}
 
-void ResourceManager::GetSpriteFromCatTraitIntoImage(CatTrait trait, Ref<SpriteRenderer> renderer) const { IntoAndActivate(renderer)(GetSpriteFromCatTrait(trait)); }
+void ResourceManager::GetSpriteFromCatTraitIntoImage(CatTrait trait, Ref<SpriteRenderer> renderer) const {
+    IntoAndActivate(renderer)(GetSpriteFromCatTrait(trait));
+}
 
-void ResourceManager::GetSpriteForID(Name id, ItemType type, Ref<Image> image) { GetSpriteForIDAsync(id, type, IntoAndActivate(image)); }
+void ResourceManager::GetSpriteForID(Name id, ItemType type, Ref<Image> image) {
+    GetSpriteForIDAsync(id, type, IntoAndActivate(image));
+}
 
-void ResourceManager::GetSpriteForGiftItemInstanceIntoImage(const ItemInfoInstance& item, Ref<Image> image) { GetSpriteForInfoItemInstanceAsync(item, IntoAndActivate(image)); }
+void ResourceManager::GetSpriteForGiftItemInstanceIntoImage(const ItemInfoInstance& item, Ref<Image> image) {
+    GetSpriteForInfoItemInstanceAsync(item, IntoAndActivate(image));
+}
 
 ResourceManager::OnSprite ResourceManager::IntoImageOrWarn(Ref<Image> image, std::string_view kind, Name id) {
     if (!image) Log::Warning("<color='red'>The image provided was null.</color>");
-    return {this, [image, warning = Format("<color='red'>Unable to find sprite for {0}: {1}</color>", kind, id)](SpritePtr sprite) {
+    return {this, [image, warning = Format("<color='red'>Unable to find sprite for {0}: {1}</color>", kind, id)](
+                      SpritePtr sprite) {
                 if (!sprite) Log::Warning(warning);
                 IntoAndActivate(image)(std::move(sprite));
             }};
 }
 
-void ResourceManager::GetSpriteFromUpgradeItemIntoImage(Name id, Ref<Image> image) { GetSpriteFromUpgradeItemIDAsync(id, IntoImageOrWarn(image, "item id", id)); }
+void ResourceManager::GetSpriteFromUpgradeItemIntoImage(Name id, Ref<Image> image) {
+    GetSpriteFromUpgradeItemIDAsync(id, IntoImageOrWarn(image, "item id", id));
+}
 
-void ResourceManager::GetSpriteFromBoostIntoImage(Name boostID, Ref<Image> image) { GetSpriteFromDynamicHUDAsync(boostID, IntoImageOrWarn(image, "path", boostID)); }
+void ResourceManager::GetSpriteFromBoostIntoImage(Name boostID, Ref<Image> image) {
+    GetSpriteFromDynamicHUDAsync(boostID, IntoImageOrWarn(image, "path", boostID));
+}
 
-void ResourceManager::GetSpriteFromUpgradeItemIntoSpriteRenderer(Name id, Ref<SpriteRenderer> renderer) { GetSpriteFromUpgradeItemIDAsync(id, IntoAndActivate(renderer)); }
+void ResourceManager::GetSpriteFromUpgradeItemIntoSpriteRenderer(Name id, Ref<SpriteRenderer> renderer) {
+    GetSpriteFromUpgradeItemIDAsync(id, IntoAndActivate(renderer));
+}
 
-void ResourceManager::GetCurrencySpriteIntoImage(Currency currency, Ref<Image> image) { GetSpriteFromCurrencyAsync(currency, IntoAndActivate(image)); }
+void ResourceManager::GetCurrencySpriteIntoImage(Currency currency, Ref<Image> image) {
+    GetSpriteFromCurrencyAsync(currency, IntoAndActivate(image));
+}
 
-void ResourceManager::GetCatPortraitIntoImage(Name tag, Ref<Image> image) { GetCatPortraitAsync(tag, Into(image)); }
+void ResourceManager::GetCatPortraitIntoImage(Name tag, Ref<Image> image) {
+    GetCatPortraitAsync(tag, Into(image));
+}
 
-void ResourceManager::GetFurnitureSpriteIntoRenderer(Name id, Ref<SpriteRenderer> renderer) { GetSpriteFromCustomisationID(id, Into(renderer)); }
+void ResourceManager::GetFurnitureSpriteIntoRenderer(Name id, Ref<SpriteRenderer> renderer) {
+    GetSpriteFromCustomisationID(id, Into(renderer));
+}
 
 void ResourceManager::GetEnvironmentSpriteIntoRenderer(Name id, Ref<SpriteRenderer> renderer, Callback<> onArrival) {
     IsLoadingEnvironment = true;
@@ -267,13 +317,22 @@ Routine ResourceManager::GetEnvironmentSpriteIntoRendererAsync(std::string id, R
     co_await Until([hasArrived] { return *hasArrived; });
 }
 
-void ResourceManager::GetEnvironmentSpriteIntoImage(Name id, Ref<Image> image) { GetSpriteFromEnvironmentID(id, Into(image)); }
+void ResourceManager::GetEnvironmentSpriteIntoImage(Name id, Ref<Image> image) {
+    GetSpriteFromEnvironmentID(id, Into(image));
+}
 
-void ResourceManager::GetRatePromptSpriteIntoImage(Name name, Ref<Image> image) { GetRatePromptSpriteAsync(name, Into(image)); }
+void ResourceManager::GetRatePromptSpriteIntoImage(Name name, Ref<Image> image) {
+    GetRatePromptSpriteAsync(name, Into(image));
+}
 
-void ResourceManager::GetSpriteFromResourcesOrBundleIntoImage(Name bundleID, Name atlasName, Name spriteName, Ref<Image> image) { GetSpriteFromResourcesOrBundle(bundleID, atlasName, spriteName, Into(image)); }
+void ResourceManager::GetSpriteFromResourcesOrBundleIntoImage(Name bundleID, Name atlasName, Name spriteName,
+                                                              Ref<Image> image) {
+    GetSpriteFromResourcesOrBundle(bundleID, atlasName, spriteName, Into(image));
+}
 
-void ResourceManager::GetCustomerPartIntoCustomerPartMixInstance(Name path, Name name, std::shared_ptr<CustomerPartMixInstance> mix, Callback<Name> onLoad) {
+void ResourceManager::GetCustomerPartIntoCustomerPartMixInstance(Name path, Name name,
+                                                                 std::shared_ptr<CustomerPartMixInstance> mix,
+                                                                 Callback<Name> onLoad) {
     const auto arrive = [mix, onLoad, assetName = GetCustomerPartBundleID(path, name)](SpritePtr sprite) {
         if (!sprite) Log::Info("<color='red'>Missing sprite for part: {0}</color>", assetName);
         mix->SetSprite(std::move(sprite));

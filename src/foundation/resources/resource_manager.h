@@ -36,7 +36,9 @@ public:
     using OnSprite = Callback<SpritePtr>;
 
     Routine CacheSpriteAtlases();
-    void CacheAtlas(Name atlasName, std::shared_ptr<const SpriteAtlas> atlas) { _cachedAtlases[atlasName] = std::move(atlas); }
+    void CacheAtlas(Name atlasName, std::shared_ptr<const SpriteAtlas> atlas) {
+        _cachedAtlases[atlasName] = std::move(atlas);
+    }
     void UnloadCachedAssets();
 
     // At once, after `CacheSpriteAtlases` has finished.
@@ -48,13 +50,17 @@ public:
     SpritePtr GetSpriteFromFurnitureID(Name id) const;
     SpritePtr GetPreviewOrDefaultSpriteFromFurnitureID(Name id) const;
     SpritePtr GetForegroundSpriteFromFurnitureID(Name id) const { return GetSpriteFromFurnitureID(id + "_Foreground"); }
-    SpritePtr GetPreviewSpriteFromFurnitureID(Name id) const { return _spriteManager->GetPreviewSpriteForFurnitureID(id); }
+    SpritePtr GetPreviewSpriteFromFurnitureID(Name id) const {
+        return _spriteManager->GetPreviewSpriteForFurnitureID(id);
+    }
     SpritePtr GetSpriteFromDynamicHUD(Name name) const { return GetSpriteFromCachedAtlas("DynamicHUD", name); }
     SpritePtr GetSpriteFromGoalHelpSpriteName(Name name) const { return GetSpriteFromCachedAtlas("Hints", name); }
     SpritePtr GetSpriteFromCatTrait(CatTrait trait) const;
     SpritePtr GetArrowSprite() const { return GetSpriteFromEnum(IconSpriteType::GuidanceArrow); }
     SpritePtr GetShelfSprite(Name name) const { return GetSpriteFromCachedAtlas("Shelf", name); }
-    SpritePtr GetShelfSprite(IconSpriteType icon) const { return GetShelfSprite(SpriteResourceManager::GetShelfSpriteName(icon)); }
+    SpritePtr GetShelfSprite(IconSpriteType icon) const {
+        return GetShelfSprite(SpriteResourceManager::GetShelfSpriteName(icon));
+    }
     SpritePtr GetSpriteFromEnum(IconSpriteType icon) const { return LoadSpriteFromEnum(icon); }
     SpritePtr LoadSpriteFromEnum(IconSpriteType icon) const;
     SpritePtr GetSpriteFromTieredCurrency(Currency currency, int tier) const;
@@ -70,7 +76,9 @@ public:
     // Through a callback, at any time. For a type of item that has no picture the callback never comes.
     void GetCatPortraitAsync(Name tag, OnSprite onLoad) { FromAtlas("CatPortraits", tag, std::move(onLoad)); }
     void GetSpriteFromCustomisationID(Name id, OnSprite onLoad) { FromAtlas("Decos", id, std::move(onLoad)); }
-    void GetPreviewSpriteFromCustomisationID(Name id, OnSprite onLoad) { FromAtlas("Decos", "Preview_" + id, std::move(onLoad)); }
+    void GetPreviewSpriteFromCustomisationID(Name id, OnSprite onLoad) {
+        FromAtlas("Decos", "Preview_" + id, std::move(onLoad));
+    }
     void GetPreviewOrDefaultCustomisationSprite(Name id, OnSprite onLoad);
     void GetSpriteFromUpgradeItemIDAsync(Name id, OnSprite onLoad) { FromAtlas("Items", id, std::move(onLoad)); }
     void GetCurrencySpriteAsync(Name name, OnSprite onLoad) { FromAtlas("Currencies", name, std::move(onLoad)); }
@@ -101,7 +109,8 @@ public:
     void GetRatePromptSpriteIntoImage(Name name, Ref<Image> image);
     void GetSpriteFromResourcesOrBundleIntoImage(Name bundleID, Name atlasName, Name spriteName, Ref<Image> image);
     /// The callback gets the asset's name.
-    void GetCustomerPartIntoCustomerPartMixInstance(Name path, Name name, std::shared_ptr<CustomerPartMixInstance> mix, Callback<Name> onLoad);
+    void GetCustomerPartIntoCustomerPartMixInstance(Name path, Name name, std::shared_ptr<CustomerPartMixInstance> mix,
+                                                    Callback<Name> onLoad);
 
     // What belongs to what.
     static std::string GetCustomerPartBundleID(Name path, Name name);
@@ -114,7 +123,9 @@ public:
     std::string GetLocalizationKeyForCat(Name id) const;
     std::string GetLocalizationKeyForFurniture(Name id) const;
     std::string GetLocalizationKeyForCatUpgradeItem(Name id) const;
-    std::string GetLocalizationKeyFoDelivery(Name id) const { return GetLocalizationKeyFromBasketRarity(RarityOfBasket(id)); }
+    std::string GetLocalizationKeyFoDelivery(Name id) const {
+        return GetLocalizationKeyFromBasketRarity(RarityOfBasket(id));
+    }
     static std::string GetLocalizationKeyFromBasketRarity(int rarity);
     static std::string GetLocalizationKeyFromRarity(ItemRarity rarity);
     static std::string GetLocalizationKeyFromCatTrait(CatTrait trait);

@@ -36,7 +36,9 @@ std::string NameOf(const DataProvider<Row>& table, std::string_view id) {
 
 }  // namespace
 
-std::string ResourceManager::GetCustomerPartBundleID(Name path, Name name) { return Strings::Replace(path, "/", "-") + name; }
+std::string ResourceManager::GetCustomerPartBundleID(Name path, Name name) {
+    return Strings::Replace(path, "/", "-") + name;
+}
 
 AudioEvent ResourceManager::GetAudioEventFromCollectCurrency(Currency currency) {
     switch (currency) {
@@ -60,7 +62,8 @@ std::string ResourceManager::GetLocalizationKeyForCurrency(Currency currency) {
         case Currency::Hearts: return "HEART_PLURAL";
         case Currency::XP: return "XP_PLURAL";
         case Currency::CatHearts: return "CATHEART_PLURAL";
-        case Currency::RealCurrency: throw std::invalid_argument("Can't convert real currency type to localisation key.");
+        case Currency::RealCurrency:
+            throw std::invalid_argument("Can't convert real currency type to localisation key.");
         default: return "";
     }
 }
@@ -69,7 +72,8 @@ std::string ResourceManager::GetLocalizationKeyForItem(Name id, ItemType type) c
     switch (type) {
         using enum ItemType;
         case Cats: return GetLocalizationKeyForCat(id);
-        case Furniture: case FurnitureStorage: return GetLocalizationKeyForFurniture(id);
+        case Furniture:
+        case FurnitureStorage: return GetLocalizationKeyForFurniture(id);
         case UpgradeItem: return GetLocalizationKeyForCatUpgradeItem(id);
         case HC: return GetLocalizationKeyForCurrency(Currency::HC);
         case SC: return GetLocalizationKeyForCurrency(Currency::SC);
@@ -84,11 +88,17 @@ std::string ResourceManager::GetLocalizationKeyForItemOrCurrency(Name id, ItemTy
     return id.empty() ? GetLocalizationKeyForCurrency(currency) : GetLocalizationKeyForItem(id, type);
 }
 
-std::string ResourceManager::GetLocalizationKeyForCat(Name id) const { return NameOf(_dataManager->CatsDB, id); }
+std::string ResourceManager::GetLocalizationKeyForCat(Name id) const {
+    return NameOf(_dataManager->CatsDB, id);
+}
 
-std::string ResourceManager::GetLocalizationKeyForFurniture(Name id) const { return NameOf(_dataManager->FurnitureDB, id); }
+std::string ResourceManager::GetLocalizationKeyForFurniture(Name id) const {
+    return NameOf(_dataManager->FurnitureDB, id);
+}
 
-std::string ResourceManager::GetLocalizationKeyForCatUpgradeItem(Name id) const { return NameOf(_dataManager->UpgradeItemDB, id); }
+std::string ResourceManager::GetLocalizationKeyForCatUpgradeItem(Name id) const {
+    return NameOf(_dataManager->UpgradeItemDB, id);
+}
 
 std::string ResourceManager::GetLocalizationKeyFromBasketRarity(int rarity) {
     switch (rarity) {
@@ -100,11 +110,17 @@ std::string ResourceManager::GetLocalizationKeyFromBasketRarity(int rarity) {
     }
 }
 
-std::string ResourceManager::GetLocalizationKeyFromRarity(ItemRarity rarity) { return Strings::ToUpper(EnumName(rarity)); }
+std::string ResourceManager::GetLocalizationKeyFromRarity(ItemRarity rarity) {
+    return Strings::ToUpper(EnumName(rarity));
+}
 
-std::string ResourceManager::GetLocalizationKeyFromCatTrait(CatTrait trait) { return "CAT_TRAIT_" + Strings::ToUpper(EnumName(trait)); }
+std::string ResourceManager::GetLocalizationKeyFromCatTrait(CatTrait trait) {
+    return "CAT_TRAIT_" + Strings::ToUpper(EnumName(trait));
+}
 
-std::string ResourceManager::GetLocalizationKeyFromEthnicity(Region region) { return "COUNTRY_" + Strings::ToUpper(EnumName(region)); }
+std::string ResourceManager::GetLocalizationKeyFromEthnicity(Region region) {
+    return "COUNTRY_" + Strings::ToUpper(EnumName(region));
+}
 
 std::shared_ptr<const RigData> ResourceManager::GetInteractiveFurnitureSkeletonDataAsset(Name furnitureID) {
     for (const auto& [id, path] : FurnitureRigs) {

@@ -103,21 +103,31 @@ std::map<IconSpriteType, SpriteToAtlasStorage> IconTable() {
 }
 
 constexpr std::pair<IconSpriteType, const char*> ShelfSprites[] = {
-    {ReefmoorIcon, "Icon_Reefmoor"}, {ReefmoorBanner, "FeatureArt_Reefmoor"}, {NightglenIcon, "Icon_Nightglen"},
-    {NightglenBanner, "FeatureArt_Nightglen"}, {NestholmIcon, "Icon_Nestholm"}, {NestholmBanner, "FeatureArt_Nestholm"},
-    {HearthpalsIcon, "Icon_Hearthpals"}, {HearthpalsBanner, "FeatureArt_Hearthpals"},
-    {WingdaleBanner, "FeatureArt_Wingdale"}, {PurrlaneBanner, "FeatureArt_Purrlane"}, {Facebook, "Facebook2"},
-    {Twitter, "Twitter2"}, {Instagram, "Instagram2"}, {Email, "Icon_Email"},
+    {ReefmoorIcon, "Icon_Reefmoor"},
+    {ReefmoorBanner, "FeatureArt_Reefmoor"},
+    {NightglenIcon, "Icon_Nightglen"},
+    {NightglenBanner, "FeatureArt_Nightglen"},
+    {NestholmIcon, "Icon_Nestholm"},
+    {NestholmBanner, "FeatureArt_Nestholm"},
+    {HearthpalsIcon, "Icon_Hearthpals"},
+    {HearthpalsBanner, "FeatureArt_Hearthpals"},
+    {WingdaleBanner, "FeatureArt_Wingdale"},
+    {PurrlaneBanner, "FeatureArt_Purrlane"},
+    {Facebook, "Facebook2"},
+    {Twitter, "Twitter2"},
+    {Instagram, "Instagram2"},
+    {Email, "Icon_Email"},
 };
 
 }  // namespace
 
 SpriteResourceManager::SpriteResourceManager(Ref<DataManager> dataManager)
-    : CurrencyToTieredShopSpriteType{
-          {Currency::SC, {ShopFish0, ShopFish1, ShopFish2, ShopFish3, ShopFish4, ShopFish5}},
-          {Currency::Tokens, {ShopTokens0, ShopTokens1, ShopTokens2, ShopTokens3, ShopTokens4, ShopTokens5}},
-          {Currency::HC, {ShopHC0, ShopHC1, ShopHC2, ShopHC3, ShopHC4, ShopHC5}}},
-      SpriteToAtlas(IconTable()), _dataManager(dataManager) {}
+    : CurrencyToTieredShopSpriteType{{Currency::SC, {ShopFish0, ShopFish1, ShopFish2, ShopFish3, ShopFish4, ShopFish5}},
+                                     {Currency::Tokens,
+                                      {ShopTokens0, ShopTokens1, ShopTokens2, ShopTokens3, ShopTokens4, ShopTokens5}},
+                                     {Currency::HC, {ShopHC0, ShopHC1, ShopHC2, ShopHC3, ShopHC4, ShopHC5}}},
+      SpriteToAtlas(IconTable()),
+      _dataManager(dataManager) {}
 
 std::string SpriteResourceManager::GetCurrencySpriteName(Currency currency) const {
     switch (currency) {
@@ -143,14 +153,18 @@ std::string SpriteResourceManager::GetShelfSpriteName(IconSpriteType icon) {
     return "Icon_Wingdale";
 }
 
-SpritePtr SpriteResourceManager::LoadSprite(std::string_view path) { return SpriteStorage(std::string(path)).Sprite(); }
+SpritePtr SpriteResourceManager::LoadSprite(std::string_view path) {
+    return SpriteStorage(std::string(path)).Sprite();
+}
 
 SpritePtr SpriteResourceManager::GetPreviewSpriteForFurnitureID(std::string_view furnitureID) const {
     const auto row = _dataManager->FurnitureDB.GetByID(furnitureID);
     return row ? LoadSprite(row->PreviewResourcePath) : nullptr;
 }
 
-SpritePtr SpriteResourceManager::GetSpriteForGoalHelpSpriteName(const std::string& name) { return LoadSprite("Sprites/Hints/" + name); }
+SpritePtr SpriteResourceManager::GetSpriteForGoalHelpSpriteName(const std::string& name) {
+    return LoadSprite("Sprites/Hints/" + name);
+}
 
 SpritePtr SpriteResourceManager::LoadSpriteFromBundle(const std::string& bundleName, const std::string& spriteName) {
     if (SpritePtr sprite = SpriteStorage(bundleName, spriteName).Sprite()) return sprite;

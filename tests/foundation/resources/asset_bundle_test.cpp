@@ -78,7 +78,8 @@ TEST_F(AssetBundleTest, DownloadsAreKeptAndFailuresReported) {
     serving.join();
 
     _bundles.UnloadAllAssetBundles(true);
-    _bundles.OnDownloadFailure.Subscribe(&_owner, [this](auto&&, const std::string& detail) { _notes.push_back(detail); });
+    _bundles.OnDownloadFailure.Subscribe(&_owner,
+                                         [this](auto&&, const std::string& detail) { _notes.push_back(detail); });
     for (const char* bundle : {"Traits", "Items"}) {
         _bundles.LoadAssetBundle(bundle);
         Frames(10);

@@ -39,7 +39,8 @@ TEST_F(ResourceManagerTest, EveryIconCurrencyAndTraitHasItsPictureAndText) {
     const SpriteResourceManager tables(Get<DataManager>());
     const auto& texts = Get<DataManager>().LocalisedStringsFallback;
     for (const auto icon : EnumValues<IconSpriteType>()) {
-        EXPECT_EQ(_resources->GetSpriteFromEnum(icon) != nullptr, tables.SpriteToAtlas.contains(icon)) << EnumName(icon);
+        EXPECT_EQ(_resources->GetSpriteFromEnum(icon) != nullptr, tables.SpriteToAtlas.contains(icon))
+            << EnumName(icon);
         EXPECT_TRUE(_resources->GetShelfSprite(icon)) << EnumName(icon);
     }
     for (const auto currency : EnumValues<Currency>()) {
@@ -59,13 +60,16 @@ TEST_F(ResourceManagerTest, EveryIconCurrencyAndTraitHasItsPictureAndText) {
 TEST_F(ResourceManagerTest, ItemsArePicturedByTheirType) {
     EXPECT_FALSE(_resources->GetSpriteFromFurnitureID("FURN_015"));
     CacheAtlases();
-    const std::pair<ItemInfoInstance, const char*> cases[] = {
-        {{ItemType::Cats, "CAT_003", 1}, "003"}, {{ItemType::Furniture, "FURN_015", 1}, "FURN_015"},
-        {{ItemType::UpgradeItem, "I_TRAIT_0", 1}, "I_TRAIT_0"}, {{Currency::SC, 1}, "FishCoin"},
-        {{ItemType::EventBooster, "", 1}, "TokenEventIcon"}, {{ItemType::Delivery, "unknown", 1}, "none"}};
+    const std::pair<ItemInfoInstance, const char*> cases[] = {{{ItemType::Cats, "CAT_003", 1}, "003"},
+                                                              {{ItemType::Furniture, "FURN_015", 1}, "FURN_015"},
+                                                              {{ItemType::UpgradeItem, "I_TRAIT_0", 1}, "I_TRAIT_0"},
+                                                              {{Currency::SC, 1}, "FishCoin"},
+                                                              {{ItemType::EventBooster, "", 1}, "TokenEventIcon"},
+                                                              {{ItemType::Delivery, "unknown", 1}, "none"}};
     for (const auto& [item, name] : cases) {
         std::string arrived;
-        _resources->GetSpriteForInfoItemInstanceAsync(item, {&_owner, [&](const SpritePtr& sprite) { arrived = NameOf(sprite); }});
+        _resources->GetSpriteForInfoItemInstanceAsync(
+            item, {&_owner, [&](const SpritePtr& sprite) { arrived = NameOf(sprite); }});
         Frames(3);
         EXPECT_EQ(arrived, name);
         EXPECT_EQ(NameOf(_resources->GetSpriteForInfoItem(item)), name);
@@ -97,8 +101,10 @@ TEST_F(ResourceManagerTest, SpritesReachOnlyTargetsThatStillExist) {
 TEST_F(ResourceManagerTest, ThePaletteHasEveryColour) {
     EXPECT_EQ(ColourReference::GetColour(ColourEnum::HeartPink), Color::Black());
     Scenes::LoadNow("Palette");
-    for (const auto name : EnumValues<ColourEnum>()) EXPECT_NE(ColourReference::GetColour(name), Color::Black()) << EnumName(name);
-    EXPECT_EQ(ColourReference::GetColourFromItemRarity(ItemRarity::CommonTrait), ColourReference::GetColour(ColourEnum::CommonRarity));
+    for (const auto name : EnumValues<ColourEnum>())
+        EXPECT_NE(ColourReference::GetColour(name), Color::Black()) << EnumName(name);
+    EXPECT_EQ(ColourReference::GetColourFromItemRarity(ItemRarity::CommonTrait),
+              ColourReference::GetColour(ColourEnum::CommonRarity));
 }
 
 }  // namespace
