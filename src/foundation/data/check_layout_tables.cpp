@@ -23,7 +23,13 @@ void CheckPiece(const FurnitureInfoData& piece, TableReport& report) {
                 "a floor needs an entrance and a divider");
     report.Need(type != WorldWall || !piece.PackedResource1.empty(), "a wall needs a window");
     report.NeedTexts(piece.Name, piece.Description);
-    // TODO(ResourceManager): need the piece's sprites in Decos or Environment
+    const bool isSurface = type == WorldFloor || type == WorldWall;
+    report.NeedSprite((isSurface ? "Environment/" : "Decos/") + piece.ID);
+    if (type == WorldWall) report.NeedSprite("Decos/" + piece.PackedResource1);
+    if (type == WorldFloor) {
+        report.NeedSprite("Environment/" + piece.PackedResource1);
+        report.NeedSprite("Environment/" + piece.PackedResource2);
+    }
 }
 
 void CheckFurniture(const DataManager& data, TableReport& report) {

@@ -17,11 +17,11 @@ class ResourceManagerTest : public GameTest {
 protected:
     void SetUp() override {
         StartProject();
-        _container.emplace(Ref(&Scenes::ProjectContainer()));
-        _container->Bind<AssetBundleManager>();
-        _container->Bind<ResourceManager>();
-        _resources = _container->Resolve<ResourceManager>();
-        _owner.StartRoutine(_container->Resolve<AssetBundleManager>()->RegisterBundleManifestFromStreamingAssets());
+        Container& container = Scenes::ProjectContainer();
+        container.Bind<AssetBundleManager>();
+        container.Bind<ResourceManager>();
+        _resources = container.Resolve<ResourceManager>();
+        _owner.StartRoutine(container.Resolve<AssetBundleManager>()->RegisterBundleManifestFromStreamingAssets());
     }
     void CacheAtlases() {
         _owner.StartRoutine(_resources->CacheSpriteAtlases());
@@ -30,7 +30,6 @@ protected:
     }
     static std::string NameOf(const SpritePtr& sprite) { return sprite ? sprite->Name : "none"; }
 
-    std::optional<Container> _container;
     Ref<ResourceManager> _resources;
 };
 
