@@ -9,6 +9,19 @@ namespace {
 /// The pieces that the game names: floors, walls, toys with a rig of their own, and two examples.
 constexpr std::array FixedFurniture{15, 18, 21, 23, 122, 123, 124, 161, 167, 173, 177, 185, 186, 198, 219, 220};
 
+void CheckPictures(const FurnitureInfoData& piece, TableReport& report) {
+    using enum FurnitureType;
+    const FurnitureType type = piece.FurnitureType;
+    report.NeedSprite((type == WorldFloor || type == WorldWall ? "Environment/" : "Decos/") + piece.ID);
+    if (piece.PreviewResourcePath != "-") report.NeedSprite("Decos/" + piece.PreviewResourcePath);
+    if (piece.UsesForegroundRenderer) report.NeedSprite("Decos/" + piece.ID + "_Foreground");
+    if (type == WorldWall) report.NeedSprite("Decos/" + piece.PackedResource1);
+    if (type == WorldFloor) {
+        report.NeedSprite("Environment/" + piece.PackedResource1);
+        report.NeedSprite("Environment/" + piece.PackedResource2);
+    }
+}
+
 void CheckPiece(const FurnitureInfoData& piece, TableReport& report) {
     using enum FurnitureType;
     const FurnitureType type = piece.FurnitureType;
@@ -23,13 +36,7 @@ void CheckPiece(const FurnitureInfoData& piece, TableReport& report) {
                 "a floor needs an entrance and a divider");
     report.Need(type != WorldWall || !piece.PackedResource1.empty(), "a wall needs a window");
     report.NeedTexts(piece.Name, piece.Description);
-    const bool isSurface = type == WorldFloor || type == WorldWall;
-    report.NeedSprite((isSurface ? "Environment/" : "Decos/") + piece.ID);
-    if (type == WorldWall) report.NeedSprite("Decos/" + piece.PackedResource1);
-    if (type == WorldFloor) {
-        report.NeedSprite("Environment/" + piece.PackedResource1);
-        report.NeedSprite("Environment/" + piece.PackedResource2);
-    }
+    CheckPictures(piece, report);
 }
 
 void CheckFurniture(const DataManager& data, TableReport& report) {
