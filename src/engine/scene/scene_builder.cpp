@@ -271,6 +271,10 @@ Node& SceneBuilder::Copy(Node& original, Scene& scene, Node* parent) {
     return *copyOf(original);
 }
 
+void SceneBuilder::Discard(Component& component) {
+    std::erase_if(component.GetNode()._components, [&](const auto& owned) { return owned.get() == &component; });
+}
+
 void SceneBuilder::Discard(Node& root) {
     root.Detach();
 }

@@ -17,6 +17,7 @@ public:
     static Node& Copy(Node& original, Scene& scene, Node* parent);
     /// Frees a subtree that never woke.
     static void Discard(Node& root);
+    static void Discard(Component& component);
 
     static void Inject(Node& root, Container& container);
     static void Wake(Node& root);
