@@ -17,7 +17,8 @@ constexpr Pixel Letterbox{0x4D, 0x2A, 0x26, 0xFF};
 constexpr int DeepestMipmap = 2;
 constexpr float MipmapSharpening = -0.75f;
 
-std::unique_ptr<Display> current;
+// Freed by `Close` alone: at exit the graphics driver may be gone before this would be.
+Display* current = nullptr;
 
 SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -50,16 +51,20 @@ Function GlFunction(const char* name) {
 }  // namespace
 
 Display& Display::OpenWindow(const std::string& title, std::optional<glm::ivec2> size) {
-    current.reset();
-    current.reset(new Display(title, size, true));
+    Close();
+    // Asked first, because the libraries that SDL would try complain aloud.
+    const auto isSet = [](const char* variable) { return std::getenv(variable) != nullptr; };
+    if (std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, isSet)) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    current = new Display(title, size, true);
     return *current;
 }
 
 Display& Display::Get() {
     if (!current) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        current.reset(new Display("", glm::ivec2(16), false));
-        std::atexit(&Close);  // Before the graphics driver's own exit handlers.
+        current = new Display("", glm::ivec2(16), false);
     }
     return *current;
 }
@@ -69,7 +74,7 @@ bool Display::HasWindow() {
 }
 
 void Display::Close() {
-    current.reset();
+    delete std::exchange(current, nullptr);
 }
 
 Display::Display(const std::string& title, std::optional<glm::ivec2> size, bool isShown) : _isShown(isShown) {

@@ -1,0 +1,46 @@
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using RenderTest = EngineTest;
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+TEST_F(RenderTest, LayersMasksAndFillsDecideEachPixelWhereverTheCameraIs) {
+    LoadScene(R"({"children": [
+        {"name": "Camera", "position": [30, 2], "components": {"Camera": {"background": "#0000FF"}}},
+        {"name": "Front", "components": {"Canvas": {"layer": "UI"}}, "children": [
+            {"name": "Dial", "size": 200, "components": {"Image": {"color": "#FF0000", "fill": "Clockwise", "fillAmount": 0.25}}}]},
+        {"name": "Back", "components": {"Canvas": {"layer": "HUD", "order": 99999}}, "children": [
+            {"name": "Porthole", "size": 400, "components": {"Image": {"sprite": "Kit/circle"}, "Mask": {"followsPicture": true}},
+             "children": [{"name": "Sea", "size": 2000, "components": {"Image": {"color": "#00FF00"}}}]}]}]})");
+    Frames();
+    const Bitmap screen = Bitmap::FromPng(Screen::Capture().ToPng()).value();
+    EXPECT_EQ(screen.At(410, 590), Red);
+    EXPECT_EQ(screen.At(310, 590), Green);
+    EXPECT_EQ(screen.At(170, 450), Blue);
+    EXPECT_EQ(screen.At(10, 10), Blue);
+}
+
+TEST_F(RenderTest, TargetsAndEditedTexturesShowInTheSameFrameAndAMissingSpriteShowsNothing) {
+    LoadScene(R"({"children": [
+        {"name": "Studio", "position": [100, 0], "components": {"Camera": {"target": 32, "background": "#FF0000"}}},
+        {"name": "Ui", "components": {"Canvas": {}}, "children": [
+            {"name": "Photo", "size": 100, "components": {"RawImage": {}}},
+            {"name": "Late", "size": 100, "components": {"Image": {}}}]}]})");
+    NodeAt("Late").GetComponent<Image>()->SetSprite(Sprite::Find("Kit/nope"));
+    EXPECT_THAT(Logged(LogType::Warning), testing::SizeIs(1));
+    const auto photo = NodeAt("Photo").GetComponent<RawImage>();
+    photo->Picture = NodeAt("Studio").GetComponent<Camera>()->Target;
+    EXPECT_EQ(Screen::Capture().At(360, 640), Red);
+    photo->Picture = Texture::FromBitmap({1, 2, {0, 0, 1}});
+    EXPECT_EQ(Screen::Capture().At(360, 600), Blue);
+    photo->Picture->Edit().At(0, 0) = Green;
+    EXPECT_EQ(Screen::Capture().At(360, 600), Green);
+    EXPECT_FALSE(Bitmap::FromPng("not a picture"));
+}
+
+}  // namespace
+}  // namespace Engine

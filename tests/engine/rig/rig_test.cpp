@@ -1,0 +1,46 @@
+#include "engine/rig/rig.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using RigTest = EngineTest;
+
+TEST_F(RigTest, QueuedAnimationsFollowFadeAndMoveMirroredBones) {
+    const auto rig = Node::Create("Rig")->AddComponent<Rig>();
+    rig->SetData(std::make_shared<RigData>("arm", Json::Parse(R"({"mix": 0.2, "slots": [],
+        "bones": [{"name": "root"}, {"name": "Hand", "parent": "root", "x": 100}],
+        "animations": {"Rest": {"duration": 1}, "Reach": {"duration": 5, "pose": {"Hand": {"x": 200, "y": -50}}}}})")));
+    std::vector<std::string> completed;
+    rig->OnComplete.Subscribe(&_owner, [&](int, const std::string& name) { completed.push_back(name); });
+    EXPECT_EQ(rig->Play("Rest", false), 1);
+    rig->Queue("Reach", true);
+    rig->TimeScale = 2;
+    EXPECT_TRUE(RunUntil([&] { return rig->BonePosition("Hand").x > 1.01f; }, 0.7f));
+    EXPECT_LT(rig->BonePosition("Hand").x, 1.99f);
+    RunFor(1);
+    rig->FlipX = true;
+    EXPECT_LT(glm::distance(rig->BonePosition("Hand"), Vec2(-2, 0.5f)), 1e-4f);
+    EXPECT_THAT(completed, testing::ElementsAre("Rest"));
+}
+
+TEST_F(RigTest, APartSortsItsGroupApartFromTheRest) {
+    LoadScene(R"({"children": [
+        {"name": "Cat", "components": {"Rig": {"rig": "cat", "skin": "003", "animation": "Sit_Idle", "order": 1}},
+         "children": [{"name": "2", "components": {"RigPart": {"order": 3}}}]},
+        {"name": "Between", "components": {"SpriteRenderer": {"sprite": "Kit/circle", "order": 2}}}]})");
+    const auto& batches = Screen::BuildDrawList().Batches;
+    const auto between = std::ranges::find(batches, Sprite::Find("Kit/circle")->Page, &DrawList::Batch::Page);
+    EXPECT_TRUE(between > batches.begin() && between + 1 < batches.end());
+    const std::size_t vertices = Screen::BuildDrawList().Vertices.size();
+    Destroy(NodeAt("2").GetComponent<RigPart>());
+    NodeAt("Cat").GetComponent<Rig>()->TimeScale = 0;
+    Frames();
+    EXPECT_EQ(Screen::BuildDrawList().Vertices.size(), vertices);
+}
+
+}  // namespace
+}  // namespace Engine
