@@ -86,7 +86,8 @@ class Programs(unittest.TestCase):
 
     def test_the_driver_refuses_what_a_finger_could_not_do(self):
         for script, words in (("tap HelpButton\ntap HelpButton", "covered by"), ("tap Cards/Duchess", "off the screen"),
-                              ("tap Label", "may be"), ("expect-error purr", "never came")):
+                              ("tap Label", "may be"), ("expect-error purr", "never came"),
+                              ("expect / == 1", "it is {")):
             result = run("purrlane-playtest", "--scene", "Showcase", "-", input=script, env=os.environ | {"TMPDIR": str(self.folder)})
             self.assertNotEqual(result.returncode, 0)
             self.assertIn(words, result.stderr)

@@ -13,7 +13,9 @@
 #include "engine/scene/scene_files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "foundation/data/check_tables.h"
 #include "launcher/launch_flags.h"
+#include "shell/app/global_installer.h"
 
 namespace {
 
@@ -51,7 +53,9 @@ void Check() {
             for (const Ref<Node>& root : Build(name, nullptr)) SceneBuilder::Discard(*root);
         });
     }
-    // TODO(DataManager): load every table and text, and check their rules
+    SceneFiles::Define("Empty", "{}");
+    Scenes::StartProject([](Container& container) { Purrlane::InstallProjectBindings(container, {}); }, "Empty");
+    for (const std::string& problem : Purrlane::CheckTables(Scenes::ProjectContainer())) Log::Error(problem);
 }
 
 /// Only what draws and lays out is woken. A template with a size is shown on a canvas.
@@ -117,7 +121,7 @@ int main(int count, char** arguments) {
     Request request;
     parser.require_subcommand(1);
     parser.add_option("--assets", request.Assets, "What the bake wrote, if not the build's own")->type_name("DIR");
-    parser.add_subcommand("check", "Fail on a broken scene or rig");
+    parser.add_subcommand("check", "Fail on a broken scene, rig, table or text");
     CLI::App* scene = parser.add_subcommand("scene", "Draw a scene or template");
     CLI::App* rig = parser.add_subcommand("rig", "Draw a rig's animations as strips of frames");
     for (CLI::App* command : {scene, rig}) {

@@ -12,7 +12,10 @@
 #include "engine/os/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "shell/app/world_instance.h"
+#include "shell/app/world_manager.h"
 #include "targets.h"
 
 namespace Purrlane {
@@ -30,6 +33,34 @@ double SecondsIn(const std::vector<std::string>& words, std::size_t index, doubl
     return *seconds;
 }
 
+Json WorldJson() {
+    return ToJson(*Scenes::ProjectContainer().Resolve<WorldManager>()->WorldInstance);
+}
+
+Json ValueAt(Json json, const std::string& pointer) {
+    for (const std::string& step : Strings::Split(pointer, '/')) {
+        if (step.empty()) continue;
+        const Json* next = json.Find(step);
+        const int index = Strings::ParseInt(step).value_or(-1);
+        if (json.IsArray() && index >= 0 && index < std::ssize(json.AsArray())) next = &json.AsArray()[index];
+        if (!next) throw std::runtime_error("the world has no " + step + " there");
+        json = Json(*next);
+    }
+    return json;
+}
+
+bool Holds(const Json& actual, const std::string& comparison, const Json& wanted) {
+    if (comparison == "==" || comparison == "!=") return (actual == wanted) == (comparison == "==");
+    const std::partial_ordering order = actual.IsInteger() && wanted.IsInteger()
+                                            ? actual.AsInt64() <=> wanted.AsInt64()
+                                            : actual.AsDouble() <=> wanted.AsDouble();
+    if (comparison == "<") return order < 0;
+    if (comparison == "<=") return order <= 0;
+    if (comparison == ">") return order > 0;
+    if (comparison == ">=") return order >= 0;
+    throw std::runtime_error("there is no comparison " + comparison);
+}
+
 int ResidentMegabytes() {
     long total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
@@ -38,7 +69,7 @@ int ResidentMegabytes() {
 
 }  // namespace
 
-// TODO(WorldManager): the commands save, expect and load, which print, test and replace the saved world
+// TODO(GameLoadManager): the command load, which starts from a saved world
 const std::vector<Playtest::Command> Playtest::Commands{
     {"launch", "[FLAGS]", 0, Many, &Playtest::Launch},
     {"wait", "S", 1, 1, &Playtest::Wait},
@@ -54,6 +85,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"shot", "FILE", 1, 1, &Playtest::Shot},
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
+    {"save", "", 0, 0, &Playtest::Save},
+    {"expect", "JSON-POINTER OP VALUE", 3, Many, &Playtest::Expect},
     {"monkey", "N", 1, 1, &Playtest::Monkey},
     {"stats", "", 0, 0, &Playtest::Stats},
     {"include", "FILE", 1, 1, &Playtest::IncludeScript},
@@ -249,6 +282,16 @@ void Playtest::ExpectText(const Words& words) {
     if (!Strings::Contains(label->GetText(), Strings::Join({words.begin() + 1, words.end()}, " "))) {
         throw std::runtime_error(Format("it says \"{0}\"", label->GetText()));
     }
+}
+
+void Playtest::Save(const Words&) {
+    std::cout << WorldJson().ToString() << '\n';
+}
+
+void Playtest::Expect(const Words& words) {
+    const Json actual = ValueAt(WorldJson(), words[0]);
+    const Json wanted = Json::Parse(Strings::Join({words.begin() + 2, words.end()}, " "));
+    if (!Holds(actual, words[1], wanted)) throw std::runtime_error("it is " + actual.ToString());
 }
 
 void Playtest::Monkey(const Words& words) {

@@ -55,6 +55,8 @@ private:
     void Shot(const Words& words);
     void Tree(const Words& words);
     void ExpectText(const Words& words);
+    void Save(const Words& words);
+    void Expect(const Words& words);
     void Monkey(const Words& words);
     void Stats(const Words& words);
     void IncludeScript(const Words& words);
