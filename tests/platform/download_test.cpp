@@ -2,6 +2,7 @@
 #include "engine/core/crypto.h"
 #include "foundation/data/all_tables.h"
 #include "foundation/data/dlc_manager.h"
+#include "platform/accounts/remote_error_handler.h"
 #include "platform/online_test.h"
 #include "server/data_files.h"
 
@@ -50,14 +51,18 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     EXPECT_EQ(FirstCat(), builtIn);
 }
 
-TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyAndCanBeRetried) {
+TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyIsTriedAgainAndThenOffersToFetchEverything) {
     PublishCat("CAT_901");
     ASSERT_TRUE(Play());
     PublishCat("CAT_902");
-    std::vector<DLCRetrievalErrorEventArgs> failures;
+    std::vector<bool> failures;
     DLCManager& downloads = Get<DLCManager>();
-    downloads.OnRetrieveManifestError.Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure); });
-    downloads.OnRetrieveFileError.Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure); });
+    for (auto* event : {&downloads.OnRetrieveManifestError, &downloads.OnRetrieveFileError}) {
+        event->Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure.Item.has_value()); });
+    }
+    std::vector<RemoteErrorWithActionEventArgs> dialogues;
+    Get<RemoteErrorHandler>().OnErrorWithAction.Subscribe(&_owner,
+                                                          [&](const auto& shown) { dialogues.push_back(shown); });
 
     const auto listing = [](const char* file, const char* type) {
         return Enciphered(Format(R"({{"Items":[{{"file":"{0}","type":"{1}"}}]}})", file, type));
@@ -71,17 +76,23 @@ TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyAndCanBeRetried) {
         {"CatInfoData", "<html>This is not the file that you asked for</html>"},
         {"CatInfoData", Enciphered(R"({"Items":[{"ID":"CAT_666"}]})")}};
     for (const auto& [file, body] : cases) {
+        SCOPED_TRACE(body);
         failures.clear();
+        dialogues.clear();
         _server.Break("GET " + file + ".json", {200, body});
         EXPECT_FALSE(Download());
         _server.Mend();
-        ASSERT_EQ(failures.size(), 1u);
-        EXPECT_EQ(failures[0].Item.has_value(), file != "_manifest");
+        EXPECT_THAT(failures,
+                    ElementsAre(file != "_manifest", file != "_manifest", file != "_manifest", file != "_manifest"));
+        ASSERT_EQ(dialogues.size(), 1u);
+        EXPECT_EQ(dialogues[0].ErrorTitle, "Retry Update");
         EXPECT_EQ(FirstCat(), "CAT_901");
     }
 
-    downloads.AddFileToRetrievalStack(*failures[0].Item);
-    ASSERT_TRUE(Completes([&](Callback<> done) { downloads.RetrieveRequiredDLC(false, done); }));
+    _server.TakeNames();
+    dialogues[0].OnHandledAction();
+    Frames(4);
+    EXPECT_THAT(_server.TakeNames(), ElementsAre("GET _manifest.json", "GET CatInfoData.json"));
     EXPECT_EQ(FirstCat(), "CAT_902");
 }
 

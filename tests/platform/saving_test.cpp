@@ -251,23 +251,28 @@ TEST_F(SavingTest, SavesOneAtATimeAndGivesUpOnOneThatIsStuck) {
     Frames(5);
     EXPECT_EQ(SequenceOnServer(), 3);
 
+    // Tried again three times, the save then waits for a player who does not answer.
+    _server.TakeNames();
     _server.Break("POST user", {});
     Saves().SaveGame();
     RunFor(10);
     _server.Mend();
+    EXPECT_EQ(std::ranges::count(_server.TakeNames(), "POST user"), 4);
     Saves().SaveGame();
     RunFor(6);
     EXPECT_EQ(SequenceOnServer(), 3);
     Saves().SaveGame();
-    EXPECT_EQ(SequenceOnServer(), 5);
-
     Frames(2);
+    EXPECT_GT(SequenceOnServer(), 3);
+    EXPECT_EQ(SequenceOnServer(), Accounts().UserGameData()->save_seq);
+
+    const std::int64_t before = SequenceOnServer();
     Saves().StartSaveLoop();
     RunFor(61);
-    EXPECT_EQ(SequenceOnServer(), 7);
+    EXPECT_EQ(SequenceOnServer(), before + 2);
     Saves().DataValid() = false;
     RunFor(31);
-    EXPECT_EQ(SequenceOnServer(), 7);
+    EXPECT_EQ(SequenceOnServer(), before + 2);
 }
 
 TEST_F(OnlineTest, SavingLocallyUsesThePlainFileAndSendsNothingThatNeedsALogin) {

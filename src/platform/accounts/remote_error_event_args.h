@@ -27,6 +27,18 @@ struct RecoverUserErrorEventArgs {
     Callback<const std::vector<Lumaro::RecoveredUser>&> InterruptedAction;
 };
 
+struct PlatformSettingsErrorEventArgs {
+    Lumaro::JsonData Data;
+    Callback<> InterruptedAction;
+};
+
+/// A failure to tell the player about. The texts are ready to show; closing the dialogue runs the action, if any.
+struct RemoteErrorWithActionEventArgs {
+    std::string ErrorTitle;
+    std::string ErrorDescription;
+    Callback<> OnHandledAction;
+};
+
 struct PersistenceErrorEventArgs {
     Lumaro::UserData UserData;
     Callback<> InterruptedAction;
