@@ -240,8 +240,27 @@ TEST_F(SavingTest, AnotherPlayerOnTheDeviceGetsNothingOfTheFirstsCafe) {
     ASSERT_TRUE(LogIn(std::make_shared<AccountInformationInstance>()) && Load());
     EXPECT_EQ(Accounts().AccountID(), "2");
     EXPECT_EQ(Coins(), 0);
+
+    // Neither the first café's number nor a token that the server never issued reaches the first café.
+    Coins() = 99;
+    Accounts().UserGameData()->id = 1;
     ASSERT_TRUE(Save());
+    EXPECT_EQ(Accounts().AccountID(), "2");
+    Client().AccessToken = "0123456789abcdef";
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(CoinsOnServer(), 10);
     ExpectCoinsAtNextStart(10);
+}
+
+TEST_F(SavingTest, AnOldSaveOnTheServerIsMigratedAndSavedBack) {
+    _server.Db().Run("UPDATE players SET save_seq = 9, bucket = ?",
+                     {R"({"SaveInformationInstance":{"SaveVersion":21},"InventoryInstance":{"SC":10,"XP":5}})"});
+    ExpectCoinsAtNextStart(10);
+    EXPECT_EQ(World().SaveVersion(), 34);
+    EXPECT_EQ(World().InventoryInstance->XP, 200);
+    ASSERT_TRUE(Save());
+    const Json bucket = Json::Parse(_server.Db().Row("SELECT bucket FROM players")["bucket"].AsString());
+    EXPECT_EQ(bucket["SaveInformationInstance"]["SaveVersion"], Json(34));
 }
 
 TEST_F(SavingTest, SavesOneAtATimeAndGivesUpOnOneThatIsStuck) {
