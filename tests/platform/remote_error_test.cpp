@@ -82,9 +82,9 @@ TEST_F(RemoteErrorTest, EachKindOfRequestIsTriedAgainAndThenAsksThePlayer) {
                            [](Callback<> done) { Accounts().Login(Accounts().AccountInformation, done); },
                            "ERROR_UNKNOWN_TITLE"},
                           {"GET user",
-                           {200, R"({"errors":[18]})"},
+                           {200, R"({"errors":[17]})"},
                            [](Callback<> done) { Saves().LoadGame(done); },
-                           "ERROR_UPDATING_USER_TITLE"},
+                           "ERROR_UPDATING_SESSION_TITLE"},
                           {"GET user/findByDeviceId", {503}, findAccounts, "ERROR_UNKNOWN_TITLE"}};
     for (const Case& kind : cases) {
         SCOPED_TRACE(kind.Request);

@@ -10,6 +10,11 @@ template <class Answer>
 struct RemoteErrorEventArgs {
     Answer RemoteData;
     Callback<> InterruptedAction;
+
+    bool HasErrors() const { return RemoteData.HasErrors(); }
+    bool IsSuccessStatusCode() const { return RemoteData.IsSuccessStatusCode; }
+    int StatusCode() const { return RemoteData.StatusCode; }
+    const std::vector<Lumaro::ErrorCode>& Errors() const { return RemoteData.errors; }
 };
 
 struct LoginErrorEventArgs {

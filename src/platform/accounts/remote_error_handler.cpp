@@ -227,7 +227,7 @@ void RemoteErrorHandler::HandleRecoverUserError(const RecoverUserErrorEventArgs&
 // Otherwise the newsletter's own dialogue tells the player.
 void RemoteErrorHandler::HandleEmailSubscribeError(const RemoteErrorEventArgs<Lumaro::SubscriptionData>& failure) {
     PrintError("email subscribe", &failure.RemoteData);
-    if (failure.RemoteData.IsSuccessStatusCode && ContainsRestartWorthyError(failure.RemoteData)) {
+    if (failure.IsSuccessStatusCode() && ContainsRestartWorthyError(failure.RemoteData)) {
         _retries = 0;
         ShowFirstCode(failure.RemoteData, Restart());
     }
