@@ -131,8 +131,9 @@ void RemoteErrorHandler::HandlePlatformSettingsError(const PlatformSettingsError
     PrintError("get platform sttings", &failure.Data);
     const auto showKeptCode = [this] {
         const auto& kept = _platformSettingsManager->Data;
-        if (kept && !kept->errors.empty())
+        if (kept && !kept->errors.empty()) {
             return ShowLocalizedErrorWithAction(kept->errors.front(), StartGameLoadSequence());
+        }
         ShowErrorWithAction("SERVER CONTACT ERROR", "UNABLE TO ESTABLISH CONTACT WITH THE SERVER",
                             StartGameLoadSequence());
     };

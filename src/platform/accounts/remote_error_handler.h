@@ -45,7 +45,7 @@ public:
     /// Asks the server's bare address. While one check runs, another is dropped: its callback never comes.
     void CheckInternetAvailable(Callback<bool> onChecked);
 
-    /// Failures since the last restart or logout, of every kind together.
+    /// Failures of every kind together, since a restart, a logout or a download's dialogue.
     int Retries() const { return _retries; }
 
     /// For the start-up sequence's `OnGetPlatformSettingsError`.
