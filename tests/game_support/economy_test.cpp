@@ -15,6 +15,8 @@
 namespace Purrlane {
 
 EconomyTest::EconomyTest() {
+    // Nobody has logged in, so the platform client works offline and queues what it would send.
+    _host.IsNetworkReachable = false;
     StartProject();
     Get<TimeManager>().SetServerTime(DateTime::FromUnixSeconds(1'700'000'000));
     Get<WorldManager>().InitialiseState();
