@@ -3,6 +3,9 @@
 #include "engine/core/strings.h"
 #include "foundation/data/data_manager.h"
 #include "game_support/economy_test.h"
+#include "layout/lounge/cat_station_info_data.h"
+#include "layout/lounge/cat_station_instance.h"
+#include "layout/lounge/cat_station_upgrade_data.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
@@ -107,6 +110,55 @@ TEST_F(ItemManagerTest, TheLuckyCatDrawsFromABagInProportionToChance) {
     EXPECT_TRUE(Wallet().LuckyCatPullPool.empty());
     EXPECT_NE(Items().GetRandomStationUpgradeItem(), nullptr);
     EXPECT_EQ(Inventory().GetLuckyCatTotalPulls(), scripted + 101);
+}
+
+TEST_F(ItemManagerTest, AStationLevelsUpWithItsItemsAndHeartsAndTopsUpForHardCurrency) {
+    auto& data = Get<DataManager>();
+    auto row = std::make_shared<CatStationInfoData>();
+    row->ID = "STATION_001";
+    row->LevelUnlocked = 9;
+    row->RequiredItemMultiplier = 2;
+    data.CatStationInfoDB.Items = {row};
+    auto top = std::make_shared<CatStationUpgradeData>();
+    top->Level = 10;
+    top->CommonsRequired = 3;
+    top->RaresRequired = 1;
+    top->HeartsRequired = 50;
+    data.CatStationUpgradeDB.Items = {top};
+
+    CatStationInstance station;
+    station.ItemID = "STATION_001";
+    station.Level = 9;
+    station.HeartsCollectedThisLevel = 50;
+    Wallet().Level = 9;
+    Wallet().UpgradeItemsDictionary["I_ST_C1"] = 4;
+    Wallet().UpgradeItemsDictionary["I_ST_R1"] = 2;
+    EXPECT_FALSE(Items().CanAffordStationUpgrade(station));
+    EXPECT_EQ(Items().GetStationUpgradeItemCost(station), 2);  // Two commons at 1 HC
+
+    Wallet().HC = 1;
+    EXPECT_FALSE(Items().TryTopupStationUpgradeItems(station));
+    Wallet().HC = 2;
+    EXPECT_TRUE(Items().TryTopupStationUpgradeItems(station));
+    EXPECT_EQ(Wallet().HC, 0);
+    EXPECT_EQ(Wallet().GetItemAmount("I_ST_C1"), 6);
+    EXPECT_EQ(Wallet().GetItemAmount("I_ST_R1"), 2);
+
+    // The player's level is read through its cache, which XP refreshes.
+    Wallet().Level = 8;
+    Inventory().ModifyCurrency(Currency::XP, 0);
+    EXPECT_FALSE(Items().CanAffordStationUpgrade(station));
+    Wallet().Level = 9;
+    Inventory().ModifyCurrency(Currency::XP, 0);
+    EXPECT_TRUE(Items().TryPurchaseStationUpgrade(station));
+    EXPECT_EQ(Wallet().GetItemAmount("I_ST_C1"), 0);
+    EXPECT_EQ(Wallet().GetItemAmount("I_ST_R1"), 0);
+    EXPECT_EQ(station.HeartsCollectedThisLevel, 0);
+
+    station.Level = 10;
+    EXPECT_FALSE(Items().CanAffordStationUpgrade(station));
+    EXPECT_EQ(Items().GetStationUpgradeItemCost(station), 0);
+    EXPECT_FALSE(Items().TryTopupStationUpgradeItems(station));
 }
 
 TEST_F(ItemManagerTest, OldUpgradeItemsBecomeTraitAndRarityItems) {
