@@ -1,7 +1,10 @@
 #include "services/reporting/analytics_manager.h"
 
+#include "services/reporting/analytic_info.h"
+
 #include "device/desktop/analytics_file.h"
 #include "engine/core/files.h"
+#include "engine/ui/text.h"
 #include "game_support/economy_test.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
@@ -24,6 +27,12 @@ TEST_F(AnalyticsManagerTest, ANewerBuildThanTheServerAllowsSendsNothing) {
     Analytics().LogAnalytic(TrackedEvent::SessionStarted);
     Analytics().UpdateAllCurrencies();
     EXPECT_FALSE(Files::Exists(AnalyticsFile::CurrentPath()));
+
+    LoadScene(R"({"name": "Info", "components": {"AnalyticInfo": {}},
+                  "children": [{"name": "Text", "components": {"Text": {}}}]})");
+    Frames(1);
+    EXPECT_TRUE(NodeAt("Info/Text").IsActive());
+    EXPECT_EQ(NodeAt("Info/Text").GetComponent<Text>()->GetText(), AnalyticInfo::OffText);
 }
 
 TEST_F(AnalyticsManagerTest, RepeatsTheFirstGamesLandmarksUntilTheFirstAssignment) {
@@ -64,6 +73,11 @@ TEST_F(AnalyticsManagerTest, KeepsTheBalancesAsPropertiesOfThePlayer) {
     EXPECT_THAT(text, HasSubstr(R"("property":"HC","value":"12")"));
     EXPECT_THAT(text, HasSubstr(R"("property":"SC","value":"345")"));
     EXPECT_THAT(text, HasSubstr(R"("property":"Tokens","value":"0")"));
+
+    LoadScene(R"({"name": "Info", "components": {"AnalyticInfo": {}},
+                  "children": [{"name": "Text", "components": {"Text": {}}}]})");
+    Frames(1);
+    EXPECT_FALSE(NodeAt("Info/Text").IsActive());
 }
 
 TEST_F(AnalyticsManagerTest, TheFileNeverGrowsMuchBeyondItsLimit) {
