@@ -27,10 +27,6 @@ std::string Describe(const AnalyticsParameters& parameters) {
 
 }  // namespace
 
-void AnalyticsManager::OnInjected() {
-    UpdateUserId();
-}
-
 bool AnalyticsManager::ShouldSendAnalytics() const {
     if (DeviceManager::IsAmazon()) return false;
     if (_deviceManager->IsInEditor() && _globalSettings->MuteEditorAnalytics) return false;
@@ -41,7 +37,7 @@ float AnalyticsManager::MaxVersionForAnalytics() const {
     return _platformSettingsManager->MaxAnalyticsBuild();
 }
 
-// The player's id is known only after the login, so it is told again whenever it has changed.
+// The player's id is known only after the login, so it is told before a report whenever it has changed.
 void AnalyticsManager::UpdateUserId() {
     if (DeviceManager::IsAmazon()) return;
     const std::string id = _playerAccountManager->AccountID();

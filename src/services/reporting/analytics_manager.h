@@ -41,7 +41,6 @@ public:
     void SetItsTheFirstLoad() { _isFirstLoad = true; }
 
 private:
-    void OnInjected() override;
     void Send(TrackedEvent event, const EventParameters* data);
     void SendPurchaseToAttribution(const EventParameters* data);
     void UpdateUserId();
