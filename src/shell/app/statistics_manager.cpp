@@ -38,9 +38,8 @@ void StatisticsManager::Route(TrackedEvent event, const EventParameters* paramet
     if (Holds(_analyticsEvents, event)) _analyticsManager->LogAnalytic(event, parameters);
     if (Holds(_statisticsEvents, event) || Holds(_achievementsEvents, event))
         _worldManager->IncrementEvent(event, AmountOf(parameters));
-    // TODO(GoalManager): when the event is in _goalEvents, ManageGoals(event, parameters)
-    // TODO(AchievementsManager): when the event is in _achievementsEvents, CheckAchievementsForTrackedEvent(event,
-    // parameters)
+    // TODO(GoalManager): ManageGoals(event, parameters) if the event is in _goalEvents
+    // TODO(AchievementsManager): CheckAchievementsForTrackedEvent(event, parameters) if in _achievementsEvents
 }
 
 void StatisticsManager::TrySendMarkEvent(const std::string& tutorialID, TrackedEvent event) {

@@ -294,13 +294,11 @@ bool InventoryManager::ShouldAlternateRewardBeUsed(const std::string& rewardID) 
 }
 
 void InventoryManager::CheckForUnlockedCats() {
-    // TODO(CatManager): for each GetCatsUnlockedAtPlayerLevel() row whose ObtainMethod is Default and that has no cat
-    // record, CreateCatFromInstance(a new level-0 CatInstance of it)
+    // TODO(CatManager): CreateCatFromInstance(level 0) for each new Default cat of GetCatsUnlockedAtPlayerLevel()
 }
 
 void InventoryManager::CheckForNewVIPs() {
-    // TODO(VIPManager): QueueVIPArrival(row) for each VIPCustomerData row, in table order, whose LevelUnlocked <=
-    // GetPlayerLevel() and that the world's VIP list lacks
+    // TODO(VIPManager): QueueVIPArrival, in table order, of each VIP reached by GetPlayerLevel() and not yet met
 }
 
 // Upgrade items and furniture

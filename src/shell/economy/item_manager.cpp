@@ -422,8 +422,7 @@ void ItemManager::ConvertOldItemsToPersonalityItems() {
             items.push_back({item.ItemID, item.Quantity});
     }
     _inventoryManager->ModifyItems(items);
-    // TODO(ModalDialogueManager): a Notification of DIALOG_CONVERT_ITEMS_TITLE and DIALOG_CONVERT_ITEMS_DESC, no deny
-    // button, no callback, 0.2 s
+    // TODO(ModalDialogueManager): Notification DIALOG_CONVERT_ITEMS_TITLE/_DESC, no deny, no callback, 0.2 s
 }
 
 // Names and values
