@@ -66,6 +66,8 @@ public:
     std::int64_t GetStationUpgradeItemCost(const CatStationInstance& station) const;
     void PurchaseAllStationUpgradeItems(const CatStationInstance& station);
 
+    // TODO(IGEventManager): GiveEventReward(index, isSuccessivePlaythrough, showAnimation), paying an event's tier here
+
     /// Turns the upgrade items of old saves into trait and rarity items.
     void ConvertOldItemsToPersonalityItems();
 
