@@ -8,7 +8,10 @@
 namespace Purrlane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class DownloadTest : public OnlineTest {
 protected:
@@ -30,11 +33,14 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     Launch();
     const std::string builtIn = FirstCat();
     PublishCat("CAT_901");
-    Backend::DataFiles::Publish(_server.Db(), "English", R"({"Items":[{"Key":"HELLO","String":"Mrrp"}]})");
+    Backend::DataFiles::Publish(_server.Db(), "English",
+                                R"({"Items":[{"Key":"HELLO","String":"Mrrp"},{"Key":"HELLO","String":"Hiss"}]})");
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_901");
-    Get<DataManager>().LoadLocalStrings();
-    EXPECT_EQ(Get<DataManager>().LocalisedStrings["HELLO"], "Mrrp");
+    auto& data = Get<DataManager>();
+    data.LoadDLCStringsIfExistsInManifest();
+    EXPECT_EQ(data.LocalisedStrings["HELLO"], "Mrrp");
+    EXPECT_FALSE(data.LocalisedStringsFallback.contains("CAT_003_NAME"));
 
     PublishCat("CAT_902");
     _server.TakeNames();
@@ -46,8 +52,19 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     _host.IsNetworkReachable = false;
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_902");
-    Files::Write(_dataFolder.Path / "CatInfoData.json", "damaged");
-    EXPECT_EQ(FirstCat(), builtIn);
+
+    // A download that cannot be read, or that holds no table, gives way to the built-in one, and the run goes on.
+    const std::string damages[] = {"damaged", Enciphered("{oops"), Enciphered(R"({"Rows":[]})")};
+    for (const std::string& damage : damages) {
+        Files::Write(_dataFolder.Path / "CatInfoData.json", damage);
+        Files::Write(_dataFolder.Path / "English.json", damage);
+        const std::size_t lines = Logged(LogType::Log).size(), warnings = Logged(LogType::Warning).size();
+        EXPECT_EQ(FirstCat(), builtIn);
+        data.LoadDLCStringsIfExistsInManifest();
+        EXPECT_EQ(data.LocalisedStringsFallback["CAT_003_NAME"], "Crumpet");
+        EXPECT_THAT(Logged(LogType::Log).at(lines), AllOf(StartsWith("Error"), HasSubstr("CatInfoData"))) << damage;
+        EXPECT_EQ(Logged(LogType::Warning).size(), warnings);
+    }
 }
 
 TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyAndCanBeRetried) {

@@ -59,7 +59,8 @@ TEST_F(WorldInstanceTest, TheFullWorldGivesEverySavedMemberAValueOfItsOwn) {
 
     const std::function<void(Json&, const std::string&)> visit = [&](Json& node, const std::string& path) {
         if (node.IsArray()) {
-            for (std::size_t i = 0; i < node.AsArray().size(); ++i) visit(node.AsArray()[i], path + std::to_string(i) + "/");
+            for (std::size_t i = 0; i < node.AsArray().size(); ++i)
+                visit(node.AsArray()[i], path + std::to_string(i) + "/");
             return;
         }
         auto& members = node.AsObject();
@@ -67,8 +68,8 @@ TEST_F(WorldInstanceTest, TheFullWorldGivesEverySavedMemberAValueOfItsOwn) {
             const std::string name = path + members[i].Name;
             if (fixed.contains(name)) continue;
             const Json& value = members[i].Value;
-            const bool isRecordOrList = value.IsObject() || (value.IsArray() && !value.AsArray().empty() &&
-                                                             value.AsArray()[0].IsObject());
+            const bool isRecordOrList =
+                value.IsObject() || (value.IsArray() && !value.AsArray().empty() && value.AsArray()[0].IsObject());
             if (isRecordOrList && !(value.IsObject() && value.AsObject().empty())) {
                 visit(members[i].Value, name + "/");
                 continue;
@@ -116,13 +117,14 @@ TEST_F(WorldInstanceTest, AFreshWorldComesBackUnchangedButForToday) {
 TEST_F(WorldInstanceTest, ReadingKeepsWhatTheTextLacks) {
     const auto inventory = _world.InventoryInstance;
     inventory->HC = 7;
+    const DateTime lastVideo = _world.ScheduleInstance->LastInterstitialWatchedTime;
     _world.FromJson(R"({"Unknown":1,"PlushInstance":null,"ScheduleInstance":{},"InventoryInstance":{"SC":3,
         "UpgradeItemsProxy":[{"id":"a","amount":1},{"id":"a","amount":2}]}})");
     EXPECT_EQ(inventory->HC, 7);
     EXPECT_EQ(inventory->SC, 3);
     EXPECT_EQ(inventory->GetItemAmount("a"), 2);
     EXPECT_TRUE(_world.PlushInstance);
-    EXPECT_EQ(_world.ScheduleInstance->LastInterstitialWatchedTime, DateTime());
+    EXPECT_EQ(_world.ScheduleInstance->LastInterstitialWatchedTime, lastVideo);
 }
 
 TEST_F(WorldInstanceTest, ListsGoByIdentityNotByIds) {
