@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "foundation/data/all_tables.h"
 #include "foundation/data/table_report.h"
+#include "foundation/resources/resource_manager.h"
 
 namespace Purrlane {
 
@@ -30,6 +31,8 @@ void CheckPiece(const FurnitureInfoData& piece, TableReport& report) {
     report.Need(type <= WorldWall || type == InteractiveFurniture, "the furniture panel never lists {0}", type);
     report.Need(type != InteractiveFurniture || piece.InteractionTag == FurnitureInteractionType::CatInteract,
                 "a toy needs the tag CatInteract");
+    report.Need(type != InteractiveFurniture || ResourceManager::GetInteractiveFurnitureSkeletonDataAsset(piece.ID),
+                "a toy needs a rig of its own");
     report.Need(!piece.IsTable || (piece.TopRightX > piece.BottomLeftX && piece.TopRightY > piece.BottomLeftY),
                 "a table needs a top area");
     report.Need(type != WorldFloor || (!piece.PackedResource1.empty() && !piece.PackedResource2.empty()),
