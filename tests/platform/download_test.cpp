@@ -37,10 +37,13 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
                                 R"({"Items":[{"Key":"HELLO","String":"Mrrp"},{"Key":"HELLO","String":"Hiss"}]})");
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_901");
-    auto& data = Get<DataManager>();
-    data.LoadDLCStringsIfExistsInManifest();
-    EXPECT_EQ(data.LocalisedStrings["HELLO"], "Mrrp");
-    EXPECT_FALSE(data.LocalisedStringsFallback.contains("CAT_003_NAME"));
+    // Each run of the game has a DataManager of its own.
+    const auto texts = [] {
+        Get<DataManager>().LoadDLCStringsIfExistsInManifest();
+        return Get<DataManager>().LocalisedStringsFallback;
+    };
+    EXPECT_EQ(texts()["HELLO"], "Mrrp");
+    EXPECT_FALSE(texts().contains("CAT_003_NAME"));
 
     PublishCat("CAT_902");
     _server.TakeNames();
@@ -60,8 +63,7 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
         Files::Write(_dataFolder.Path / "English.json", damage);
         const std::size_t lines = Logged(LogType::Log).size(), warnings = Logged(LogType::Warning).size();
         EXPECT_EQ(FirstCat(), builtIn);
-        data.LoadDLCStringsIfExistsInManifest();
-        EXPECT_EQ(data.LocalisedStringsFallback["CAT_003_NAME"], "Crumpet");
+        EXPECT_EQ(texts()["CAT_003_NAME"], "Crumpet");
         EXPECT_THAT(Logged(LogType::Log).at(lines), AllOf(StartsWith("Error"), HasSubstr("CatInfoData"))) << damage;
         EXPECT_EQ(Logged(LogType::Warning).size(), warnings);
     }
