@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/layout.h"
 #include "foundation/resources/localization_manager.h"
 
 namespace Purrlane {
@@ -43,6 +44,7 @@ Routine FloatyTextBehaviour::UpdateSize() {
 }
 
 void FloatyTextBehaviour::MatchSizeToText() {
+    Layout::Rebuild(text->GetNode());
     GetNode().SetSize(text->GetNode().Size() + Vec2(HorizontalPadding, VerticalPadding));
 }
 
