@@ -6,6 +6,7 @@
 #include "launcher/showcase/showcase_cat.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/strips/scroll_rect_container.h"
+#include "shell/ui/strips/scroll_rect_contents.h"
 #include "shell/ui/tooltips/tooltip.h"
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/animated_progress_bar.h"
@@ -49,7 +50,10 @@ public:
         archive("cheer", _cheer);
     }
 
-    void Actions(ActionList& actions) override { actions("Cheer", this, &WidgetShowcase::Cheer); }
+    void Actions(ActionList& actions) override {
+        actions("Cheer", this, &WidgetShowcase::Cheer);
+        actions("BackToStart", this, [this] { StartRoutine(GlideBackToStart()); });
+    }
 
     Ref<ShowcaseCat> AddCat(const std::string& name, const std::string& coat) {
         const auto cat = Instantiate("ShowcaseCat", *_container, _cats, name)->GetComponent<ShowcaseCat>();
@@ -59,6 +63,8 @@ public:
 
 private:
     static constexpr std::array SegmentFills{1.0f, 1.0f, 0.6f, 0.0f};
+    static constexpr float GlideOvershoot = 200;
+    static constexpr float GlideSeconds = 0.4f;
 
     void Start() override {
         _audioManager->Setup();
@@ -79,6 +85,18 @@ private:
             co_await _bar->AnimateProgressBarOverTime(0.7f, 1, 1);
             co_await Seconds(2.5f);
         }
+    }
+
+    /// As the furniture strip glides to a tab: past the start, and the strip springs back.
+    Routine GlideBackToStart() {
+        const Ref<ScrollRectContents> contents = _strip->Contents;
+        contents->StopAllRoutines();
+        _strip->NavigatingToSection = true;
+        co_await Tween::LocalMoveX(contents->GetNode(), GlideOvershoot, GlideSeconds).Ease(Ease::OutCubic);
+        _strip->NavigatingToSection = false;
+        contents->ResetInertia();
+        contents->StopAllRoutines();
+        contents->StartRoutine(contents->CheckBounds());
     }
 
     void Cheer() {
