@@ -11,8 +11,7 @@ struct Span {
 };
 
 /// `phase` is how far into a tile the middle begins, as a fraction of one.
-std::vector<Span> Slice(float from, float to, float spriteSize, float before, float after, bool isTiled,
-                        float phase) {
+std::vector<Span> Slice(float from, float to, float spriteSize, float before, float after, bool isTiled, float phase) {
     const float middleFrom = before / spriteSize, middleTo = 1 - after / spriteSize;
     const float tile = spriteSize - before - after;
     // An area too small for both borders squeezes them.
@@ -22,7 +21,9 @@ std::vector<Span> Slice(float from, float to, float spriteSize, float before, fl
     std::vector<Span> spans;
     if (before > 0) spans.push_back({from, start, 0, middleFrom});
     if (isTiled && tile * MaxTilesPerAxis > end - start) {
-        const auto within = [&](float at, float point) { return middleFrom + (middleTo - middleFrom) * (point - at) / tile; };
+        const auto within = [&](float at, float point) {
+            return middleFrom + (middleTo - middleFrom) * (point - at) / tile;
+        };
         for (float at = start - Math::Repeat(phase, 1) * tile; at < end; at += tile) {
             const float tileFrom = std::max(at, start), tileTo = std::min(at + tile, end);
             if (tileTo > tileFrom) spans.push_back({tileFrom, tileTo, within(at, tileFrom), within(at, tileTo)});

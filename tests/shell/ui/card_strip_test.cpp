@@ -128,7 +128,8 @@ TEST_F(CardStripTest, ACardPulledFarEnoughEitherWayLeavesWithItsSoundAndStretche
         Vec2 Scale;
         bool IsTaken;
     };
-    for (const auto& [pull, scale, isTaken] : {Case{150, {1 - 1 / 6.0f, 1 + 1 / 6.0f}, false}, Case{201, {1, 1}, true}, Case{-250, {1, 1}, true}}) {
+    for (const auto& [pull, scale, isTaken] :
+         {Case{150, {1 - 1 / 6.0f, 1 + 1 / 6.0f}, false}, Case{201, {1, 1}, true}, Case{-250, {1, 1}, true}}) {
         SCOPED_TRACE(pull);
         const auto card = isTaken ? CardAt(pull > 0 ? 0 : 1) : CardAt(2);
         Played.clear();
@@ -140,8 +141,8 @@ TEST_F(CardStripTest, ACardPulledFarEnoughEitherWayLeavesWithItsSoundAndStretche
         EXPECT_NEAR(card->GetNode().Scale().y, scale.y, 1e-4);
         EXPECT_EQ(card->GetNode().IsActive(), !isTaken);
         EXPECT_EQ(Strip->TakenOut - takenBefore, isTaken ? 1 : 0);
-        EXPECT_EQ(Played, isTaken ? std::vector<std::string>{"event:/SFX/sfx_drag_cat_from_menu"}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(Played,
+                  isTaken ? std::vector<std::string>{"event:/SFX/sfx_drag_cat_from_menu"} : std::vector<std::string>{});
         card->OnPointerUp(press);
         card->OnEndDrag(press);
     }

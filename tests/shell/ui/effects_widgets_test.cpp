@@ -81,7 +81,8 @@ TEST_F(EffectsWidgetsTest, ANoteFitsItsBoxToItsLastTextRisesAndIsGoneInItsTime) 
 }
 
 TEST_F(EffectsWidgetsTest, APatternDriftsAndAGlowPulsesAtItsSpeed) {
-    LoadUi(R"({"name": "Paws", "size": 200, "components": {"Image": {"sprite": "Kit/paw_pattern", "mode": "Tiled"}, "ScrollingImage": {}}},
+    LoadUi(
+        R"({"name": "Paws", "size": 200, "components": {"Image": {"sprite": "Kit/paw_pattern", "mode": "Tiled"}, "ScrollingImage": {}}},
               {"name": "Glow", "size": 100, "components": {"Image": {"color": "gold 0.2"}, "ImageEbbing": {"ebb": true}}})");
     const auto paws = ComponentAt<Image>("Paws");
     const auto glow = ComponentAt<Image>("Glow");

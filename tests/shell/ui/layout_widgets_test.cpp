@@ -13,7 +13,8 @@ class LayoutWidgetsTest : public WidgetTest {
 protected:
     void Bind(Container& container) override { container.Bind<ShopRowFactory>(FactorySetup{"ShopRow", "Row", {}}); }
     static std::string Box(const std::string& name, Vec2 size, bool active = true) {
-        return Format(R"({{"name": "{0}", "size": [{1}, {2}], "active": {3}}})", name, size.x, size.y, active ? "true" : "false");
+        return Format(R"({{"name": "{0}", "size": [{1}, {2}], "active": {3}}})", name, size.x, size.y,
+                      active ? "true" : "false");
     }
     static Vec2 Anchored(std::string_view path) { return NodeAt(path).AnchoredPosition(); }
 
@@ -24,7 +25,8 @@ protected:
         }
         LoadUi(R"({"name": "Grid", "anchor": "top", "pivot": "top", "size": [)" + Format("{0}", rowWidth) +
                R"(, 0], "components": {"StackedRowsLayout": {"verticalPadding": 10, "verticalPaddingNewSection": 40}}},
-               {"name": "Loose", "children": [)" + boxes + "]}");
+               {"name": "Loose", "children": [)" +
+               boxes + "]}");
         return ComponentAt<StackedRowsLayout>("Grid");
     }
 };
@@ -32,7 +34,8 @@ protected:
 TEST_F(LayoutWidgetsTest, TheFitterLinesUpItsActiveChildrenAndMeasuresAllOfThem) {
     LoadUi(R"({"name": "Price", "components": {"ManualContentFitter": {"horizontalPadding": 10, "verticalPadding": 5}},
                "children": [)" +
-           Box("A", {40, 50}) + ", " + Box("B", {30, 90}, false) + ", " + Box("C", {60, 30}) + "]}, " + Box("Short", {10, 30}) + ", " + Box("Tall", {10, 70}));
+           Box("A", {40, 50}) + ", " + Box("B", {30, 90}, false) + ", " + Box("C", {60, 30}) + "]}, " +
+           Box("Short", {10, 30}) + ", " + Box("Tall", {10, 70}));
     const auto fitter = ComponentAt<ManualContentFitter>("Price");
 
     fitter->FitChildrenHorizontal();
@@ -60,7 +63,8 @@ TEST_F(LayoutWidgetsTest, RowsTakeWhatFitsAndStackWithTheGapOfTheirSection) {
     EXPECT_FALSE(grid->Add(NodeAt("Item1")));
     EXPECT_FALSE(grid->Add(NodeAt("Item2"))) << "200 + 10 + 100 fills 310 exactly";
     EXPECT_EQ(grid->CurrentRow()->GetContentWidth(), 320);
-    EXPECT_THAT((std::vector{Anchored("Item0").x, Anchored("Item1").x, Anchored("Item2").x}), ElementsAre(-110, 0, 110));
+    EXPECT_THAT((std::vector{Anchored("Item0").x, Anchored("Item1").x, Anchored("Item2").x}),
+                ElementsAre(-110, 0, 110));
 
     EXPECT_TRUE(grid->Add(NodeAt("Item3")));
     grid->CurrentRow()->newSection = false;

@@ -1,7 +1,7 @@
+#include "shell/ui/tooltips/tooltip.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "shell/ui/tooltips/tooltip.h"
 #include "shell/ui/widget_test.h"
 
 namespace Purrlane {

@@ -16,14 +16,15 @@ protected:
         StartProject();
         Bind(Scenes::ProjectContainer());
         Audio::OnPlayed().Subscribe(&_owner, [this](const std::string& path) { Played.push_back(path); });
-        LoadScene(R"({"components": {"WidgetShowcaseInstaller": {"audio": "Audio", "backdrop": "TooltipBackdrop", "notes": "Notes"}},
+        LoadScene(
+            R"({"components": {"WidgetShowcaseInstaller": {"audio": "Audio", "backdrop": "TooltipBackdrop", "notes": "Notes"}},
             "children": [
               {"name": "Camera", "components": {"Camera": {}}},
               {"name": "Audio", "components": {"AudioManager": {}}},
               {"name": "TooltipBackdrop", "template": "TooltipBackdrop"},
               {"name": "Notes", "components": {"Canvas": {"layer": "UIFrontEffects"}}},
               {"name": "Ui", "components": {"Canvas": {"layer": "HUD"}}, "children": [)" +
-                  children + "]}]}");
+            children + "]}]}");
         Frames();
     }
 

@@ -19,7 +19,8 @@ void KeepInsideScreen::LateUpdate() {
     const float centre = parent->Position().x + _homeX * unit;
     const float reach = (GetNode().Size().x / 2 + Margin) * unit;
     const Rect view = Screen::View();
-    const float shift = std::clamp(centre, view.Min.x + reach, std::max(view.Min.x + reach, view.Max.x - reach)) - centre;
+    const float shift =
+        std::clamp(centre, view.Min.x + reach, std::max(view.Min.x + reach, view.Max.x - reach)) - centre;
     GetNode().SetAnchoredPosition({_homeX + shift / unit, GetNode().AnchoredPosition().y});
 }
 

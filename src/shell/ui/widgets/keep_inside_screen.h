@@ -6,7 +6,8 @@
 namespace Purrlane {
 
 /// Slides its node sideways, as little as it must, so that it stays on the screen: a tooltip's box beside the edge,
-/// while its tail still points at what was tapped. It reckons with its node at full size, so a pop-in does not shake it.
+/// while its tail still points at what was tapped. It reckons with its node at full size, so a pop-in does not shake
+/// it.
 class KeepInsideScreen : public Component {
 public:
     void Fields(Archive& archive) override;
