@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "shell/ui/strips/scroll_rect_container.h"
 #include "shell/ui/strips/scroll_rect_contents.h"
 #include "shell/ui/widget_test.h"
@@ -30,6 +31,7 @@ protected:
         LoadUi(R"({"name": "Strip", "anchor": "bottom", "pivot": "top", "position": [0, 250], "size": [720, 250],
                    "components": {"Image": {"color": "clear", "touch": true}, "CountingStrip": {}}, "children": [
                      {"name": "StatusText", "components": {"Text": {}}},
+                     {"name": "Handle", "size": [90, 12], "components": {"Image": {}, "ScrollRectBar": {"leftAnchor": -300, "rightAnchor": 300}}},
                      {"name": "Content", "anchor": "top", "position": [0, -100], "components": {"ScrollRectContents": {}},
                       "children": [)" +
                list + "]}]}");
@@ -101,9 +103,13 @@ TEST_F(CardStripTest, ALetGoStripCoastsToAStopAndSpringsBackFromBeyondItsEnds) {
     const float rest = X();
     RunFor(1);
     EXPECT_EQ(X(), rest);
+    EXPECT_FALSE(ComponentAt<Image>("Handle")->IsEnabled()) << "the handle shows only while the strip moves";
 
     Drag({0, 400, 800});
     EXPECT_EQ(X(), 0) << "a drag stops at the end";
+    Frames();
+    EXPECT_TRUE(ComponentAt<Image>("Handle")->IsEnabled());
+    EXPECT_EQ(NodeAt("Handle").LocalPosition().x, -300);
     Release();
     RunFor(2);
     EXPECT_LE(X(), 0);
