@@ -10,7 +10,9 @@ namespace Purrlane {
 class CountingStrip : public ScrollRectContainer {
 public:
     void CardWasDraggedOut() override { ++TakenOut; }
+    void FinishedAnimatingIn() override { ++Arrivals; }
     int TakenOut = 0;
+    int Arrivals = 0;
 };
 REGISTER_COMPONENT(CountingStrip);
 
@@ -29,7 +31,8 @@ protected:
                     R"( "components": {"ScrollRectCard": {"soundEventDragOut": "TakeOutCat"}}})";
         }
         LoadUi(R"({"name": "Strip", "anchor": "bottom", "pivot": "top", "position": [0, 250], "size": [720, 250],
-                   "components": {"Image": {"color": "clear", "touch": true}, "CountingStrip": {}}, "children": [
+                   "components": {"Image": {"color": "clear", "touch": true},
+                                  "CountingStrip": {"onScreenPosition": 250, "offScreenPosition": -30}}, "children": [
                      {"name": "StatusText", "components": {"Text": {}}},
                      {"name": "Handle", "size": [90, 12], "components": {"Image": {}, "ScrollRectBar": {"leftAnchor": -300, "rightAnchor": 300}}},
                      {"name": "Content", "anchor": "top", "position": [0, -100], "components": {"ScrollRectContents": {}},
@@ -165,6 +168,23 @@ TEST_F(CardStripTest, ACardPulledFarEnoughEitherWayLeavesWithItsSoundAndStretche
     EXPECT_FALSE(CardAt(3)->GetNode().IsActive()) << "gliding to a tab still lets a card go";
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(drags, 0);
+}
+
+TEST_F(CardStripTest, TheStripSlidesUpWithItsSoundAndDownOutOfSight) {
+    LoadStrip(2);
+    const RoutineHandle rising = _owner.StartRoutine(Strip->AnimateIn());
+    EXPECT_EQ(NodeAt("Strip").AnchoredPosition().y, -30);
+    RunFor(0.25f);
+    EXPECT_FALSE(rising.IsRunning());
+    EXPECT_EQ(NodeAt("Strip").AnchoredPosition().y, 250);
+    EXPECT_EQ(Strip->Arrivals, 1);
+
+    const RoutineHandle sinking = _owner.StartRoutine(Strip->AnimateOut());
+    RunFor(0.25f);
+    EXPECT_FALSE(sinking.IsRunning());
+    EXPECT_EQ(NodeAt("Strip").AnchoredPosition().y, -30);
+    EXPECT_FALSE(NodeAt("Strip").IsActive());
+    EXPECT_THAT(Played, ElementsAre("event:/UI/UI_slide_in_short", "event:/UI/UI_slide_out_short"));
 }
 
 }  // namespace
