@@ -5,8 +5,8 @@
 namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
-    // TODO(FurnitureManager): subscribe to OnFurniturePickedUp (shift the strip down for the drag, show its hint) and
-    // OnFurniturePlaced (keep furniture mode, hide the hint, shift the strip back up unless the player shifted it)
+    // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
+    // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
     // TODO(BackButtonManager): AddBackButtonAction(BackButtonTag, HandleOnBackButton, BackButtonPriority)
 }
 
@@ -54,8 +54,11 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     _audioManager->ChangeVolumeMutliplier(false);
     CloseCloseAllWindowsContainer();
     HideScrollView(true);
-    // TODO(CatInfoUIController): hide the cat information screen, then the basket menu, the currency tooltip, the shop
-    // and the hub through their controllers, each with no callback
+    // TODO(CatInfoUIController): HideUI with no callback, and after it the four below
+    // TODO(DeliveryMenuUIController): HideUI with no callback
+    // TODO(CurrencyTooltipController): HideMenu()
+    // TODO(ShopUIController): HideUI with no callback
+    // TODO(HubUIController): HideUI with no callback
 }
 
 }  // namespace Purrlane
