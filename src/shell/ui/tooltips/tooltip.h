@@ -7,6 +7,8 @@ namespace Purrlane {
 
 class AudioManager;
 class DataManager;
+class InventoryManager;
+class ItemSelectionScrollViewManager;
 class LocalizationManager;
 class ResourceManager;
 class WorldManager;
@@ -23,10 +25,11 @@ public:
     void DoHideTooltipEffect();
 
 protected:
+    // The café scene binds these; a tooltip of another scene does without.
     Inject<ResourceManager> _resourceManager{IfBound};
     // TODO(InputBlockerManager): inject it, for the kinds of tooltip that block input
-    // TODO(ItemSelectionScrollViewManager): inject it, for the kinds of tooltip that ask about the strips
-    // TODO(InventoryManager): inject it, for the kinds of tooltip that show the wallet
+    Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
+    Inject<InventoryManager> _inventoryManager{IfBound};
     Inject<WorldManager> _worldManager;
     Inject<AudioManager> _audioManager;
     Inject<LocalizationManager> _localizationManager;
