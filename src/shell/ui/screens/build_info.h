@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "shell/ui/screens/ui_behaviour.h"
+
+namespace Purrlane {
+
+class DeviceManager;
+class GlobalSettings;
+
+/// The label that tells a build which is not for the stores apart.
+class BuildInfo : public UIBehaviour {
+public:
+    void RefreshInfoText();
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    Inject<GlobalSettings> _globalSettings;
+    Inject<DeviceManager> _deviceManager;
+    Ref<Text> _buildText;
+};
+
+}  // namespace Purrlane
