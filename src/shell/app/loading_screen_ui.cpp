@@ -87,10 +87,12 @@ void LoadingScreenUI::Fields(Archive& archive) {
 void LoadingScreenUI::Awake() {
     if (NormalLoadingScreen) CollectActiveGraphics(*NormalLoadingScreen, _normalFadableElements);
     if (LoungeLoadingScreen) CollectActiveGraphics(*LoungeLoadingScreen, _loungeFadableElements);
-    if (const Ref<Node> userID = GetNode().Find("Cover/NormalLoadingScreen/UserID")) {
+    if (const Ref<Node> userID = NormalLoadingScreen ? NormalLoadingScreen->Find("UserID") : nullptr) {
         _userIDText = userID->GetComponent<Text>();
     }
-    if (const Ref<Node> logo = GetNode().Find("Cover/NormalLoadingScreen/Title")) _logo = logo->GetComponent<Image>();
+    if (const Ref<Node> logo = NormalLoadingScreen ? NormalLoadingScreen->Find("Title") : nullptr) {
+        _logo = logo->GetComponent<Image>();
+    }
     if (const Ref<Node> paws = GetNode().FindInDepth("LoadingPaws")) _loadingPaws = paws->GetComponent<LoadingPaws>();
     if (!_cover) _cover = GetNode();
 }

@@ -11,8 +11,8 @@ namespace Purrlane {
 
 /// The kinds of dialogue; each has a panel of its own in the dialogue layer.
 NAMED_ENUM(ModalDialogueType, Notification, Error, LevelUp, CustomerBio, VIPCustomerBio, ErrorViewer, GoalHelp,
-           FirstTimeNotification, RatePrompt, SnapshotShare, PurchaseMoreCurrencyPrompt, CatLoungeIntro,
-           TutorialRecap, EraseDataExplanation, EraseDataConfirm, EraseDataDone);
+           FirstTimeNotification, RatePrompt, SnapshotShare, PurchaseMoreCurrencyPrompt, CatLoungeIntro, TutorialRecap,
+           EraseDataExplanation, EraseDataConfirm, EraseDataDone);
 NAMED_ENUM(RatePromptDialogStage, Start, Like, Dislike);
 
 /// Hears the player's answer: true for the confirm button, false for deny, back or close.
@@ -66,9 +66,9 @@ private:
 /// The welcome of a new café, with a text above and below its picture.
 class FirstTimePlayingDialogueBase : public ModalDialogueBase {
 public:
-    FirstTimePlayingDialogueBase(std::string title, std::string description, bool canDeny,
-                                 ModalDialogueType modalType, OnDialogueDismissedHandler onDialogueDismissed,
-                                 std::string topDescription, std::string bottomDescription)
+    FirstTimePlayingDialogueBase(std::string title, std::string description, bool canDeny, ModalDialogueType modalType,
+                                 OnDialogueDismissedHandler onDialogueDismissed, std::string topDescription,
+                                 std::string bottomDescription)
         : ModalDialogueBase(std::move(title), std::move(description), canDeny, modalType,
                             std::move(onDialogueDismissed), DefaultAnimationDuration),
           TopDescription(std::move(topDescription)),
@@ -86,9 +86,8 @@ public:
 
 class EraseDataConfirmDialogueBase : public ModalDialogueBase {
 public:
-    EraseDataConfirmDialogueBase(std::string title, std::string description, bool canDeny,
-                                 ModalDialogueType modalType, OnDialogueDismissedHandler onDialogueDismissed,
-                                 std::string description1)
+    EraseDataConfirmDialogueBase(std::string title, std::string description, bool canDeny, ModalDialogueType modalType,
+                                 OnDialogueDismissedHandler onDialogueDismissed, std::string description1)
         : ModalDialogueBase(std::move(title), std::move(description), canDeny, modalType,
                             std::move(onDialogueDismissed), DefaultAnimationDuration),
           Description1(std::move(description1)) {}

@@ -15,19 +15,17 @@ constexpr float Fade = ModalDialogueBase::DefaultAnimationDuration;
 void ModalDialogueManager::CreateModalDialogueWithTitleAndDescriptionAndDeniability(
     std::string title, std::string description, bool canDeny, ModalDialogueType type,
     OnDialogueDismissedHandler onDialogueDismissedHandler, std::string description2, float animationDuration) {
-    _modalDialogueController->AddModalDialogueToQueue(
-        std::make_shared<ModalDialogueBase>(std::move(title), std::move(description), canDeny, type,
-                                            std::move(onDialogueDismissedHandler), animationDuration,
-                                            std::move(description2)));
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<ModalDialogueBase>(
+        std::move(title), std::move(description), canDeny, type, std::move(onDialogueDismissedHandler),
+        animationDuration, std::move(description2)));
 }
 
 void ModalDialogueManager::CreateNotificationDialogue(std::string title, std::string description, bool canDeny,
                                                       OnDialogueDismissedHandler onDialogueDismissedHandler,
                                                       std::string description2) {
-    CreateModalDialogueWithTitleAndDescriptionAndDeniability(std::move(title), std::move(description), canDeny,
-                                                             ModalDialogueType::Notification,
-                                                             std::move(onDialogueDismissedHandler),
-                                                             std::move(description2), Fade);
+    CreateModalDialogueWithTitleAndDescriptionAndDeniability(
+        std::move(title), std::move(description), canDeny, ModalDialogueType::Notification,
+        std::move(onDialogueDismissedHandler), std::move(description2), Fade);
 }
 
 void ModalDialogueManager::CreateAlertDialogue(std::string title, std::string description,
@@ -47,9 +45,10 @@ void ModalDialogueManager::CreateErrorViewerDialogue(std::string title, std::str
 void ModalDialogueManager::CreateEraseExplanationDialogue() {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataExplanationDialogueBase>(
         EraseTitle, "SETTINGS_ERASE_DATA_EXPLANATION", true, ModalDialogueType::EraseDataExplanation,
-        OnDialogueDismissedHandler(this, [this](bool accepted) {
-            if (accepted) CreateEraseConfirmDialogue();
-        }),
+        OnDialogueDismissedHandler(this,
+                                   [this](bool accepted) {
+                                       if (accepted) CreateEraseConfirmDialogue();
+                                   }),
         Fade));
 }
 
@@ -59,8 +58,9 @@ void ModalDialogueManager::CreateEraseConfirmDialogue() {
         OnDialogueDismissedHandler(this,
                                    [this](bool accepted) {
                                        if (!accepted) return;
-                                       _persistenceManager->EraseData({this, &ModalDialogueManager::CreateEraseDoneDialogue},
-                                                                      {this, &ModalDialogueManager::CreateEraseErrorDialogue});
+                                       _persistenceManager->EraseData(
+                                           {this, &ModalDialogueManager::CreateEraseDoneDialogue},
+                                           {this, &ModalDialogueManager::CreateEraseErrorDialogue});
                                    }),
         "SETTINGS_ERASE_DATA_CONFIRM2"));
 }

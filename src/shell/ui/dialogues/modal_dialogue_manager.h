@@ -19,7 +19,8 @@ public:
                                                                   OnDialogueDismissedHandler onDialogueDismissedHandler,
                                                                   std::string description2, float animationDuration);
     void CreateNotificationDialogue(std::string title, std::string description, bool canDeny,
-                                    OnDialogueDismissedHandler onDialogueDismissedHandler, std::string description2 = "");
+                                    OnDialogueDismissedHandler onDialogueDismissedHandler,
+                                    std::string description2 = "");
     void CreateAlertDialogue(std::string title, std::string description,
                              OnDialogueDismissedHandler onDialogueDismissedHandler);
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,

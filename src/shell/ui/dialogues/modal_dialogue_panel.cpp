@@ -69,7 +69,8 @@ void ModalDialoguePanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue
         // Beside the deny button on the right, or alone in the middle of the bottom.
         const bool besideDeny = modalDialogue.CanDeny;
         _confirmButton->SetPivot(besideDeny ? Vec2(1, 0.5f) : Vec2(0.5f, 0.5f));
-        _confirmButton->SetAnchors(besideDeny ? Vec2(1, 0.5f) : Vec2(0.5f, 0), besideDeny ? Vec2(1, 0.5f) : Vec2(0.5f, 0));
+        _confirmButton->SetAnchors(besideDeny ? Vec2(1, 0.5f) : Vec2(0.5f, 0),
+                                   besideDeny ? Vec2(1, 0.5f) : Vec2(0.5f, 0));
         _confirmButton->SetAnchoredPosition(besideDeny ? Vec2(-40, 0) : Vec2(0, 60));
     }
     if (_dismissButton) _dismissButton->RegisterEvent({this, &ModalDialoguePanel::HandleCloseDialogue});

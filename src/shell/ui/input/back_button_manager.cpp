@@ -21,9 +21,8 @@ void BackButtonManager::RemoveBackButtonAction(const std::string& tag) {
 }
 
 bool BackButtonManager::HasBackButtonAction(const std::string& tag) const {
-    return std::ranges::any_of(_backButtonEvents, [&tag](const BackButtonEvent& event) {
-        return event.Tag == tag && event.Owner.IsAlive();
-    });
+    return std::ranges::any_of(
+        _backButtonEvents, [&tag](const BackButtonEvent& event) { return event.Tag == tag && event.Owner.IsAlive(); });
 }
 
 void BackButtonManager::TriggerBackButton() {

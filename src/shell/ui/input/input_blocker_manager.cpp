@@ -23,8 +23,8 @@ void InputBlockerManager::Join(InputBlocker& blocker, int& extraHolders) {
 void InputBlockerManager::CreateAll(bool fade, bool tapToClose, OnBlockerDismissedHandler handle, bool visible) {
     if (_allBlocker) return Join(*_allBlocker, _referenceAllBlockerAmount);
     if (const Ref<InputBlocker> top = TopOfStack()) top->GetNode().SetActive(false);
-    _allBlocker = _inputBlockerController->CreateInputBlocker("FrontOfEverything", BlockerOrder, true, fade,
-                                                              tapToClose, std::move(handle), visible);
+    _allBlocker = _inputBlockerController->CreateInputBlocker("FrontOfEverything", BlockerOrder, true, fade, tapToClose,
+                                                              std::move(handle), visible);
 }
 
 void InputBlockerManager::CreateHUD(bool fade, bool tapToClose, OnBlockerDismissedHandler handle, bool visible) {

@@ -1,5 +1,7 @@
 #include "shell/ui/screens/build_info.h"
 
+#include "engine/core/format.h"
+#include "foundation/resources/localization_manager.h"
 #include "shell/app/device_manager.h"
 #include "shell/app/global_settings.h"
 
@@ -19,7 +21,10 @@ void BuildInfo::Start() {
 }
 
 void BuildInfo::RefreshInfoText() {
-    if (_buildText) _buildText->SetText("Development Version: " + _deviceManager->GetVersion());
+    if (_buildText) {
+        _buildText->SetText(
+            Format(_localizationManager->GetString("BUILD_INFO_VERSION"), _deviceManager->GetVersion()));
+    }
 }
 
 }  // namespace Purrlane

@@ -7,6 +7,7 @@ namespace Purrlane {
 
 class DeviceManager;
 class GlobalSettings;
+class LocalizationManager;
 
 /// The label that tells a build which is not for the stores apart.
 class BuildInfo : public UIBehaviour {
@@ -19,6 +20,7 @@ private:
 
     Inject<GlobalSettings> _globalSettings;
     Inject<DeviceManager> _deviceManager;
+    Inject<LocalizationManager> _localizationManager;
     Ref<Text> _buildText;
 };
 

@@ -24,7 +24,8 @@ public:
 private:
     Inject<DeviceManager> _deviceManager;
     Ref<UIMenuController> _uiMenuController;
-    // TODO(ItemSelectionScrollViewManager): keep the card-strip manager (SetManagers) and ask it whether a strip is open
+    // TODO(ItemSelectionScrollViewManager): keep the card-strip manager (SetManagers) and ask it whether a strip is
+    // open
     std::vector<Ref<CanvasResizer>> _canvasResizers;
 };
 
