@@ -52,10 +52,11 @@ Ref<ModalDialoguePanel> ModalDialogueContainer::PanelFor(const ModalDialogueBase
 }
 
 Routine ModalDialogueContainer::AnimateIn(Ref<UIMenuController> controller) {
+    // The handler belongs to the controller, which outlives this layer's scene.
+    ModalDialogueController* dialogues = &*_modalDialogueController;
     _inputBlockerManager->CreateBlockingLayer(
         BlockerLayer::All, true, false,
-        Callback<>(&*_modalDialogueController, [this] { _modalDialogueController->TriggerCloseOfCurrentDialogue(); }),
-        true);
+        Callback<>(dialogues, [dialogues] { dialogues->TriggerCloseOfCurrentDialogue(); }), true);
     const Ref<ModalDialoguePanel> panel = _modalDialogueController->CurrentModalPanel;
     if (!panel) co_return;
     panel->GetNode().SetActive(true);

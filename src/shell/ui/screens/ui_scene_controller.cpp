@@ -82,6 +82,8 @@ Routine UISceneController::AnimateOut() {
 }
 
 Routine UISceneController::AnimateOutAndUnloadSceneAsync(Callback<> onFinishedUnloadingCallback) {
+    // The root is doomed from here: a show asked for once it has hidden waits for the scene to go.
+    _isUnloading = true;
     co_await AnimateOut();
     co_await UnloadUISceneAsync(std::move(onFinishedUnloadingCallback));
 }
