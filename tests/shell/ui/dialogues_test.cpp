@@ -99,6 +99,19 @@ TEST_F(DialoguesTest, TheConfirmButtonSitsBesideDenyOrAloneInTheMiddleAndKeysAre
     EXPECT_THAT(_answers, ElementsAre("first yes", "second yes"));
 }
 
+TEST_F(DialoguesTest, ADialoguesButtonsAnswerWhileTheHudIsBlocked) {
+    Blockers().CreateBlockingLayer(BlockerLayer::HUD, false, false, {}, false);
+    Manager().CreateNotificationDialogue("Blocked", "", true, Hear("blocked"));
+    AwaitDialogue();
+    EXPECT_TRUE(Blockers().CheckObjectInUnblockedList("Confirm"));
+    EXPECT_TRUE(Blockers().CheckObjectInUnblockedList("Deny"));
+    Tap(*Panel().FindInDepth("Deny"));
+    AwaitQuiet();
+    EXPECT_THAT(_answers, ElementsAre("blocked no"));
+    EXPECT_FALSE(Blockers().CheckObjectInUnblockedList("Deny")) << "only while it shows";
+    EXPECT_TRUE(Blockers().UIBlocked);
+}
+
 TEST_F(DialoguesTest, TheDimmingGoesAtOnceOrFadesAsTheRequestSays) {
     for (const float duration : {0.0f, 0.2f}) {
         Manager().CreateModalDialogueWithTitleAndDescriptionAndDeniability(
