@@ -39,6 +39,8 @@ public:
     void CreateEraseErrorDialogue();
 
     void CloseModalDialogue(bool accepted);
+    // TODO(CustomerBioPanel): the event OnCustomerBioPanelOpened, raised by the bio panel, with an empty handler of
+    // ours
 
 private:
     Inject<ModalDialogueController> _modalDialogueController;
