@@ -25,10 +25,14 @@ constexpr Color Paper{1.0f, 0.95f, 0.86f};
 constexpr float PixelsPerUnit = 133;
 
 struct Request {
-    std::string Assets, Name, Out, Skin;
-    std::vector<std::string> Animations;
+    std::string Assets, Name, Out;
+    std::vector<std::string> Animations, Skins;
+    /// Rig, animation, skin and the place of its root from the subject's, in world units.
+    std::vector<std::string> Companion;
     int Frames = 8;
+    int Columns = 1;
     int Height = 1280;
+    float Zoom = 1;
 };
 
 /// Builds a file's nodes without waking them, so that no game needs to run.
@@ -77,38 +81,74 @@ void DrawScene(const Request& request) {
     Files::Write(request.Out, Screen::Capture().ToPng());
 }
 
-/// A row for each animation.
+/// A toy beside a cat, which the cat's groups draw in front of, except a group "Front", which goes in front of it.
+Ref<Rig> MakeCompanion(const std::vector<std::string>& companion) {
+    const auto data = RigData::Load(companion[0]);
+    if (!data) throw std::runtime_error("there is no rig " + companion[0]);
+    const Ref<Rig> rig = Node::Create("Companion")->AddComponent<Rig>();
+    rig->SetData(data);
+    rig->SetSkin(companion[2]);
+    rig->SetSortingOrder(-10);
+    rig->GetNode().SetPosition(Vec2(std::stof(companion[3]), std::stof(companion[4])));
+    if (data->GroupIndex("Front") != RigPose::None) {
+        const Ref<Node> front = Node::Create("Front");
+        front->SetParent(rig->GetNode());
+        front->AddComponent<RigPart>()->SetSortingOrder(10);
+    }
+    return rig;
+}
+
+/// A row for each animation in each skin: the first skin, unless some are named ("*" is all of them).
 void DrawRig(const Request& request) {
     const auto data = RigData::Load(request.Name);
     if (!data) throw std::runtime_error("there is no rig " + request.Name);
     const auto animations = request.Animations.empty() ? data->AnimationNames() : request.Animations;
-    const auto skins = data->SkinNames();
+    std::vector<std::string> skins = data->SkinNames();
+    if (request.Skins != std::vector<std::string>{"*"}) {
+        skins = request.Skins.empty() && !skins.empty() ? std::vector{skins.front()} : request.Skins;
+    }
+    if (skins.empty()) skins.emplace_back();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const std::string& skin : skins) {
+        for (const std::string& animation : animations) rows.emplace_back(skin, animation);
+    }
+
     const auto rig = Node::Create("Rig")->AddComponent<Rig>();
     const auto label = Node::Create("Label")->AddComponent<TextMesh>();
-    const auto pose = [&](const std::string& animation, int frame) {
+    const Ref<Rig> companion = request.Companion.empty() ? Ref<Rig>() : MakeCompanion(request.Companion);
+    const auto pose = [&](const std::pair<std::string, std::string>& row, int frame) {
         rig->SetData(data);
-        if (!skins.empty()) rig->SetSkin(request.Skin.empty() ? skins.front() : request.Skin);
-        rig->Advance(rig->Play(animation, false) * frame / request.Frames);
-        label->SetText(frame == 0 ? animation : "");
+        if (!row.first.empty()) rig->SetSkin(row.first);
+        const float seconds = rig->Play(row.second, false) * frame / request.Frames;
+        rig->Advance(seconds);
+        if (companion) {
+            companion->Play(request.Companion[1], true);
+            companion->Advance(seconds);
+        }
+        const bool isNamed = skins.size() > 1 && !row.first.empty();
+        label->SetText(frame != 0 ? "" : isNamed ? row.first + "  " + row.second : row.second);
     };
 
     Rect area{Vec2(-0.5f, -0.3f), Vec2(0.5f)};
-    for (const std::string& animation : animations) {
+    for (const auto& row : rows) {
         for (int frame = 0; frame < request.Frames; ++frame) {
-            pose(animation, frame);
+            pose(row, frame);
             area = area.Union(rig->Bounds());
+            if (companion) area = area.Union(companion->Bounds());
         }
     }
     label->SetColor(Color::Black());
-    label->SetFontSize(0.12f);
+    label->SetFontSize(0.12f / request.Zoom);
     label->Align = Alignment::BottomLeft;
-    label->GetNode().SetPosition(area.Min + 0.04f);
-    const glm::ivec2 cell = area.Size() * PixelsPerUnit;
-    Bitmap sheet(cell.x * request.Frames, cell.y * static_cast<int>(animations.size()));
-    for (int row = 0; row < std::ssize(animations); ++row) {
+    label->GetNode().SetPosition(area.Min + 0.04f / request.Zoom);
+    const glm::ivec2 cell = area.Size() * PixelsPerUnit * request.Zoom;
+    const int height = (static_cast<int>(rows.size()) + request.Columns - 1) / request.Columns;
+    Bitmap sheet(cell.x * request.Frames * request.Columns, cell.y * height);
+    for (int row = 0; row < std::ssize(rows); ++row) {
         for (int frame = 0; frame < request.Frames; ++frame) {
-            pose(animations[row], frame);
-            sheet.Paste(Screen::CaptureArea(area, cell.x, cell.y, {}, Paper), frame * cell.x, row * cell.y);
+            pose(rows[row], frame);
+            const int x = (row / height * request.Frames + frame) * cell.x;
+            sheet.Paste(Screen::CaptureArea(area, cell.x, cell.y, {}, Paper), x, row % height * cell.y);
         }
     }
     Files::Write(request.Out, sheet.ToPng());
@@ -130,8 +170,12 @@ int main(int count, char** arguments) {
     }
     scene->add_option("--height", request.Height, "Of the screen, which is 720 wide")->check(CLI::Range(1280, 1600));
     rig->add_option("animations", request.Animations, "All, if none is named");
-    rig->add_option("--skin", request.Skin);
+    rig->add_option("--skin", request.Skins, "One or more; * is every skin")->expected(1, -1);
     rig->add_option("--frames", request.Frames)->check(CLI::Range(1, 60));
+    rig->add_option("--with", request.Companion, "A toy beside it: RIG ANIMATION SKIN X Y, its root from the rig's")
+        ->expected(5);
+    rig->add_option("--columns", request.Columns, "Side by side, each a strip")->check(CLI::Range(1, 16));
+    rig->add_option("--zoom", request.Zoom, "Times the game's size")->check(CLI::Range(0.25f, 4.0f));
     if (const auto code = Purrlane::ParseCommandLine(parser, count, arguments)) return *code;
     if (!request.Out.empty()) request.Out = std::filesystem::absolute(request.Out);
 
