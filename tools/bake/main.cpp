@@ -23,6 +23,9 @@ using namespace Engine;
 
 constexpr Color Paper{1.0f, 0.95f, 0.86f};
 constexpr float PixelsPerUnit = 133;
+/// A customer's bone that carries the cat's "Body", which stands this high above the cat's feet.
+constexpr std::string_view HoldingBone = "Cat_Bone";
+constexpr Vec2 HeldBody{0, 0.25f};
 
 struct Request {
     std::string Assets, Name, Out;
@@ -81,8 +84,17 @@ void DrawScene(const Request& request) {
     Files::Write(request.Out, Screen::Capture().ToPng());
 }
 
-/// A toy beside a cat, which the cat's groups draw in front of, except a group "Front", which goes in front of it.
-Ref<Rig> MakeCompanion(const std::vector<std::string>& companion) {
+/// Gives a group of a rig a place of its own in the sort.
+void SortGroup(const Ref<Rig>& rig, const std::string& group, int order) {
+    if (rig->Data()->GroupIndex(group) == RigPose::None) return;
+    const Ref<Node> node = Node::Create(group);
+    node->SetParent(rig->GetNode());
+    node->AddComponent<RigPart>()->SetSortingOrder(order);
+}
+
+/// A toy beside a cat, which the cat draws in front of, except its group "Front"; or a customer who holds the cat,
+/// whose near arm goes between the cat's body and its head.
+Ref<Rig> MakeCompanion(const std::vector<std::string>& companion, const Ref<Rig>& subject) {
     const auto data = RigData::Load(companion[0]);
     if (!data) throw std::runtime_error("there is no rig " + companion[0]);
     const Ref<Rig> rig = Node::Create("Companion")->AddComponent<Rig>();
@@ -90,10 +102,11 @@ Ref<Rig> MakeCompanion(const std::vector<std::string>& companion) {
     rig->SetSkin(companion[2]);
     rig->SetSortingOrder(-10);
     rig->GetNode().SetPosition(Vec2(std::stof(companion[3]), std::stof(companion[4])));
-    if (data->GroupIndex("Front") != RigPose::None) {
-        const Ref<Node> front = Node::Create("Front");
-        front->SetParent(rig->GetNode());
-        front->AddComponent<RigPart>()->SetSortingOrder(10);
+    SortGroup(rig, "Front", 10);
+    for (const auto& [group, order] : {std::pair{"Base", -30}, {"L_Arm", -20}, {"Back", -10}, {"R_Arm", 10}})
+        SortGroup(rig, group, order);
+    if (data->BoneIndex(HoldingBone) != RigPose::None) {
+        for (const auto& [group, order] : {std::pair{"1", 20}, {"2", 30}}) SortGroup(subject, group, order);
     }
     return rig;
 }
@@ -114,16 +127,24 @@ void DrawRig(const Request& request) {
     }
 
     const auto rig = Node::Create("Rig")->AddComponent<Rig>();
+    rig->SetData(data);
     const auto label = Node::Create("Label")->AddComponent<TextMesh>();
-    const Ref<Rig> companion = request.Companion.empty() ? Ref<Rig>() : MakeCompanion(request.Companion);
+    const Ref<Rig> companion = request.Companion.empty() ? Ref<Rig>() : MakeCompanion(request.Companion, rig);
+    const bool isHeld = companion && companion->Data()->BoneIndex(HoldingBone) != RigPose::None;
     const auto pose = [&](const std::pair<std::string, std::string>& row, int frame) {
         rig->SetData(data);
         if (!row.first.empty()) rig->SetSkin(row.first);
         const float seconds = rig->Play(row.second, false) * frame / request.Frames;
         rig->Advance(seconds);
         if (companion) {
+            companion->SetData(companion->Data());
+            companion->SetSkin(request.Companion[2]);
             companion->Play(request.Companion[1], true);
             companion->Advance(seconds);
+        }
+        if (isHeld) {
+            rig->FlipX = true;
+            rig->GetNode().SetPosition(companion->BonePosition(HoldingBone) - HeldBody);
         }
         const bool isNamed = skins.size() > 1 && !row.first.empty();
         label->SetText(frame != 0 ? "" : isNamed ? row.first + "  " + row.second : row.second);
@@ -172,7 +193,8 @@ int main(int count, char** arguments) {
     rig->add_option("animations", request.Animations, "All, if none is named");
     rig->add_option("--skin", request.Skins, "One or more; * is every skin")->expected(1, -1);
     rig->add_option("--frames", request.Frames)->check(CLI::Range(1, 60));
-    rig->add_option("--with", request.Companion, "A toy beside it: RIG ANIMATION SKIN X Y, its root from the rig's")
+    rig->add_option("--with", request.Companion,
+                    "A toy beside it, or a customer holding it: RIG ANIMATION SKIN X Y, its root from the rig's")
         ->expected(5);
     rig->add_option("--columns", request.Columns, "Side by side, each a strip")->check(CLI::Range(1, 16));
     rig->add_option("--zoom", request.Zoom, "Times the game's size")->check(CLI::Range(0.25f, 4.0f));
