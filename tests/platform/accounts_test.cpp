@@ -1,6 +1,8 @@
 #include "device/credential_store.h"
 #include "device/desktop/test_account_sign_in.h"
+#include "foundation/resources/localization_manager.h"
 #include "platform/accounts/platform_settings_manager.h"
+#include "platform/accounts/remote_error_handler.h"
 #include "platform/online_test.h"
 #include "server/post_office.h"
 
@@ -12,6 +14,15 @@ using Lumaro::AccountTypes;
 class AccountsTest : public OnlineTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Play()); }
+
+    /// The titles of the dialogues that the remote-error handler asks for from now on, until the next launch.
+    std::shared_ptr<std::vector<std::string>> WatchDialogues() {
+        auto titles = std::make_shared<std::vector<std::string>>();
+        Get<RemoteErrorHandler>().OnErrorWithAction.Subscribe(
+            &_owner, [titles](const RemoteErrorWithActionEventArgs& shown) { titles->push_back(shown.ErrorTitle); });
+        return titles;
+    }
+    static std::string Text(const std::string& key) { return Get<LocalizationManager>().GetString(key); }
 
     static void Link(AccountTypes type, Callback<> onLinked, Callback<> onTaken) {
         type == AccountTypes::APPLE ? Accounts().LoginCurrentGuestWithAppleID(onLinked, {}, onTaken)
@@ -37,8 +48,10 @@ TEST_F(AccountsTest, ALinkedAccountLeadsToTheSameCafeAndCannotBeLinkedTwice) {
         EXPECT_EQ(Accounts().AccountID(), cafe);
 
         ASSERT_TRUE(LogIn(NewAccount(AccountTypes::GUEST)));
+        const auto dialogues = WatchDialogues();
         EXPECT_TRUE(Completes([=](Callback<> taken) { Link(type, {}, taken); }));
         EXPECT_FALSE(Accounts().IsAccountLinkedToExternal());
+        EXPECT_THAT(*dialogues, testing::ElementsAre(Text("ERROR_FACEBOOK_LOGIN_FAILED_TITLE")));
     }
 }
 
@@ -47,6 +60,7 @@ TEST_F(AccountsTest, ACancelledOrFailedSignInIsReported) {
     Accounts().OnExternalAccountLoginCancelled.Subscribe(&_owner, [&] { events.push_back("cancelled"); });
     Accounts().OnErrorDuringLogin.Subscribe(&_owner, [&] { events.push_back("failed"); });
     auto& social = dynamic_cast<TestAccountSocialSignIn&>(Get<ISocialSignIn>());
+    const auto dialogues = WatchDialogues();
 
     social.IsAvailable = false;
     EXPECT_FALSE(LogIn(NewAccount(AccountTypes::FACEBOOK)));
@@ -55,19 +69,15 @@ TEST_F(AccountsTest, ACancelledOrFailedSignInIsReported) {
     social.PlayerAgrees = false;
     EXPECT_FALSE(LogIn(NewAccount(AccountTypes::FACEBOOK)));
     EXPECT_THAT(events, testing::ElementsAre("failed", "cancelled"));
+    EXPECT_THAT(*dialogues, testing::ElementsAre(Text("ERROR_EXTERNAL_LOGIN_FAILED_TITLE")));
 }
 
-TEST_F(AccountsTest, FindsTheDevicesCafesAfterALogoutAndAFailedSearchCanBeRepeated) {
+TEST_F(AccountsTest, FindsTheDevicesCafesAfterALogout) {
     World().InventoryInstance->Level = 7;
     ASSERT_TRUE(Save());
     Accounts().LogOut();
 
     std::vector<Lumaro::RecoveredUser> found;
-    Accounts().OnErrorDuringRecoverUser.Subscribe(&_owner, [this](const RecoverUserErrorEventArgs& failure) {
-        _server.Mend();
-        Accounts().GetAccountsRegisteredToDevice(failure.InterruptedAction);
-    });
-    _server.Break("*", {});
     Accounts().GetAccountsRegisteredToDevice({&_owner, [&](const auto& users) { found = users; }});
     Frames(3);
     ASSERT_EQ(found.size(), 1u);

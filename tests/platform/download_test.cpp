@@ -2,13 +2,17 @@
 #include "engine/core/crypto.h"
 #include "foundation/data/all_tables.h"
 #include "foundation/data/dlc_manager.h"
+#include "platform/accounts/remote_error_handler.h"
 #include "platform/online_test.h"
 #include "server/data_files.h"
 
 namespace Purrlane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class DownloadTest : public OnlineTest {
 protected:
@@ -30,11 +34,17 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     Launch();
     const std::string builtIn = FirstCat();
     PublishCat("CAT_901");
-    Backend::DataFiles::Publish(_server.Db(), "English", R"({"Items":[{"Key":"HELLO","String":"Mrrp"}]})");
+    Backend::DataFiles::Publish(_server.Db(), "English",
+                                R"({"Items":[{"Key":"HELLO","String":"Mrrp"},{"Key":"HELLO","String":"Hiss"}]})");
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_901");
-    Get<DataManager>().LoadLocalStrings();
-    EXPECT_EQ(Get<DataManager>().LocalisedStrings["HELLO"], "Mrrp");
+    // Each run of the game has a DataManager of its own.
+    const auto texts = [] {
+        Get<DataManager>().LoadDLCStringsIfExistsInManifest();
+        return Get<DataManager>().LocalisedStringsFallback;
+    };
+    EXPECT_EQ(texts()["HELLO"], "Mrrp");
+    EXPECT_FALSE(texts().contains("CAT_003_NAME"));
 
     PublishCat("CAT_902");
     _server.TakeNames();
@@ -46,18 +56,32 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     _host.IsNetworkReachable = false;
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_902");
-    Files::Write(_dataFolder.Path / "CatInfoData.json", "damaged");
-    EXPECT_EQ(FirstCat(), builtIn);
+
+    // A download that cannot be read, or that holds no table, gives way to the built-in one, and the run goes on.
+    const std::string damages[] = {"damaged", Enciphered("{oops"), Enciphered(R"({"Rows":[]})")};
+    for (const std::string& damage : damages) {
+        Files::Write(_dataFolder.Path / "CatInfoData.json", damage);
+        Files::Write(_dataFolder.Path / "English.json", damage);
+        const std::size_t lines = Logged(LogType::Log).size(), warnings = Logged(LogType::Warning).size();
+        EXPECT_EQ(FirstCat(), builtIn);
+        EXPECT_EQ(texts()["CAT_003_NAME"], "Crumpet");
+        EXPECT_THAT(Logged(LogType::Log).at(lines), AllOf(StartsWith("Error"), HasSubstr("CatInfoData"))) << damage;
+        EXPECT_EQ(Logged(LogType::Warning).size(), warnings);
+    }
 }
 
-TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyAndCanBeRetried) {
+TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyIsTriedAgainAndThenOffersToFetchEverything) {
     PublishCat("CAT_901");
     ASSERT_TRUE(Play());
     PublishCat("CAT_902");
-    std::vector<DLCRetrievalErrorEventArgs> failures;
+    std::vector<bool> failures;
     DLCManager& downloads = Get<DLCManager>();
-    downloads.OnRetrieveManifestError.Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure); });
-    downloads.OnRetrieveFileError.Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure); });
+    for (auto* event : {&downloads.OnRetrieveManifestError, &downloads.OnRetrieveFileError}) {
+        event->Subscribe(&_owner, [&](const auto& failure) { failures.push_back(failure.Item.has_value()); });
+    }
+    std::vector<RemoteErrorWithActionEventArgs> dialogues;
+    Get<RemoteErrorHandler>().OnErrorWithAction.Subscribe(&_owner,
+                                                          [&](const auto& shown) { dialogues.push_back(shown); });
 
     const auto listing = [](const char* file, const char* type) {
         return Enciphered(Format(R"({{"Items":[{{"file":"{0}","type":"{1}"}}]}})", file, type));
@@ -71,17 +95,23 @@ TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyAndCanBeRetried) {
         {"CatInfoData", "<html>This is not the file that you asked for</html>"},
         {"CatInfoData", Enciphered(R"({"Items":[{"ID":"CAT_666"}]})")}};
     for (const auto& [file, body] : cases) {
+        SCOPED_TRACE(body);
         failures.clear();
+        dialogues.clear();
         _server.Break("GET " + file + ".json", {200, body});
         EXPECT_FALSE(Download());
         _server.Mend();
-        ASSERT_EQ(failures.size(), 1u);
-        EXPECT_EQ(failures[0].Item.has_value(), file != "_manifest");
+        EXPECT_THAT(failures,
+                    ElementsAre(file != "_manifest", file != "_manifest", file != "_manifest", file != "_manifest"));
+        ASSERT_EQ(dialogues.size(), 1u);
+        EXPECT_EQ(dialogues[0].ErrorTitle, "Retry Update");
         EXPECT_EQ(FirstCat(), "CAT_901");
     }
 
-    downloads.AddFileToRetrievalStack(*failures[0].Item);
-    ASSERT_TRUE(Completes([&](Callback<> done) { downloads.RetrieveRequiredDLC(false, done); }));
+    _server.TakeNames();
+    dialogues[0].OnHandledAction();
+    Frames(4);
+    EXPECT_THAT(_server.TakeNames(), ElementsAre("GET _manifest.json", "GET CatInfoData.json"));
     EXPECT_EQ(FirstCat(), "CAT_902");
 }
 

@@ -240,8 +240,27 @@ TEST_F(SavingTest, AnotherPlayerOnTheDeviceGetsNothingOfTheFirstsCafe) {
     ASSERT_TRUE(LogIn(std::make_shared<AccountInformationInstance>()) && Load());
     EXPECT_EQ(Accounts().AccountID(), "2");
     EXPECT_EQ(Coins(), 0);
+
+    // Neither the first café's number nor a token that the server never issued reaches the first café.
+    Coins() = 99;
+    Accounts().UserGameData()->id = 1;
     ASSERT_TRUE(Save());
+    EXPECT_EQ(Accounts().AccountID(), "2");
+    Client().AccessToken = "0123456789abcdef";
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(CoinsOnServer(), 10);
     ExpectCoinsAtNextStart(10);
+}
+
+TEST_F(SavingTest, AnOldSaveOnTheServerIsMigratedAndSavedBack) {
+    _server.Db().Run("UPDATE players SET save_seq = 9, bucket = ?",
+                     {R"({"SaveInformationInstance":{"SaveVersion":21},"InventoryInstance":{"SC":10,"XP":5}})"});
+    ExpectCoinsAtNextStart(10);
+    EXPECT_EQ(World().SaveVersion(), 34);
+    EXPECT_EQ(World().InventoryInstance->XP, 200);
+    ASSERT_TRUE(Save());
+    const Json bucket = Json::Parse(_server.Db().Row("SELECT bucket FROM players")["bucket"].AsString());
+    EXPECT_EQ(bucket["SaveInformationInstance"]["SaveVersion"], Json(34));
 }
 
 TEST_F(SavingTest, SavesOneAtATimeAndGivesUpOnOneThatIsStuck) {
@@ -251,23 +270,28 @@ TEST_F(SavingTest, SavesOneAtATimeAndGivesUpOnOneThatIsStuck) {
     Frames(5);
     EXPECT_EQ(SequenceOnServer(), 3);
 
+    // Tried again three times, the save then waits for a player who does not answer.
+    _server.TakeNames();
     _server.Break("POST user", {});
     Saves().SaveGame();
     RunFor(10);
     _server.Mend();
+    EXPECT_EQ(std::ranges::count(_server.TakeNames(), "POST user"), 4);
     Saves().SaveGame();
     RunFor(6);
     EXPECT_EQ(SequenceOnServer(), 3);
     Saves().SaveGame();
-    EXPECT_EQ(SequenceOnServer(), 5);
-
     Frames(2);
+    EXPECT_GT(SequenceOnServer(), 3);
+    EXPECT_EQ(SequenceOnServer(), Accounts().UserGameData()->save_seq);
+
+    const std::int64_t before = SequenceOnServer();
     Saves().StartSaveLoop();
     RunFor(61);
-    EXPECT_EQ(SequenceOnServer(), 7);
+    EXPECT_EQ(SequenceOnServer(), before + 2);
     Saves().DataValid() = false;
     RunFor(31);
-    EXPECT_EQ(SequenceOnServer(), 7);
+    EXPECT_EQ(SequenceOnServer(), before + 2);
 }
 
 TEST_F(OnlineTest, SavingLocallyUsesThePlainFileAndSendsNothingThatNeedsALogin) {

@@ -110,10 +110,22 @@ void CheckOffers(const DataManager& data, TableReport& report) {
     });
 }
 
+void CheckLuckyCatScript(const DataManager& data, TableReport& report) {
+    int order = 0;
+    report.Each(data.LuckyCatItemOrderDB, "LuckyCatItemOrderData", [&](const LuckyCatItemOrderData& row) {
+        report.Need(row.Order == ++order, "the scripted draws must be numbered from 1, in order");
+        report.Need(row.ItemID.starts_with("I_ST_"), "the lucky cat draws only station items, not {0}", row.ItemID);
+        report.NeedRow(data.UpgradeItemDB, row.ItemID);
+    });
+}
+
 void CheckCustomers(const DataManager& data, TableReport& report) {
     report.Each(data.VIPCustomerDB, "VIPCustomerData", [&](const VIPCustomerData& vip) {
         report.NeedTexts(vip.Name, vip.OccupationID, vip.Description1, vip.Description2, vip.Description3,
                          vip.Description4);
+        const auto level = data.PlayerLevelDB.GetByID(std::to_string(vip.LevelUnlocked));
+        report.Need(level && level->Reward3Type == "VIP" && level->Reward3ID == vip.ID,
+                    "level {0}, at which this VIP first comes, must show it as its third reward", vip.LevelUnlocked);
     });
     report.Each(data.VIPOutfitDB, "VIPOutfitData",
                 [&](const VIPOutfitData& outfit) { report.NeedRow(data.VIPCustomerDB, outfit.VIPID); });
@@ -153,7 +165,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
         });
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckCustomers})
+                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

@@ -47,7 +47,7 @@ public:
     /// Of the file being fetched, which reports none.
     float GetDLCProgress() const { return 0; }
 
-    // TODO(RemoteErrorHandler): retry on these two
+    /// The remote-error handler tries again.
     Event<const DLCRetrievalErrorEventArgs&> OnRetrieveManifestError;
     Event<const DLCRetrievalErrorEventArgs&> OnRetrieveFileError;
 

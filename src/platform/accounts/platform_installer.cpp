@@ -10,6 +10,7 @@
 #include "platform/accounts/facebook_manager.h"
 #include "platform/accounts/platform_settings_manager.h"
 #include "platform/accounts/player_account_manager.h"
+#include "platform/accounts/remote_error_handler.h"
 #include "platform/client/key_chain_manager.h"
 #include "platform/client/platform_server.h"
 #include "shell/app/global_settings.h"
@@ -51,6 +52,7 @@ void InstallPlatformBindings(Container& container, const GlobalSettings& setting
     container.Bind<DLCFileStore>();
     container.Bind<DLCManager>();
     container.Bind<PersistenceManager>();
+    container.Bind<RemoteErrorHandler>().Eager();
 }
 
 }  // namespace Purrlane

@@ -51,7 +51,7 @@ public:
     /// Null before the first login and after a logout.
     std::shared_ptr<AccountInformationInstance> AccountInformation;
 
-    // TODO(RemoteErrorHandler): handle these four; retry OnErrorDuringRecoverUser and show it like a failed load
+    /// The remote-error handler tries these again, or asks the player.
     Event<const LoginErrorEventArgs&> OnErrorDuringLogin;
     Event<const AddAccountErrorEventArgs&> OnErrorDuringAddAccount;
     Event<const RecoverUserErrorEventArgs&> OnErrorDuringRecoverUser;

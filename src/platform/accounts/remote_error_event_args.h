@@ -10,6 +10,11 @@ template <class Answer>
 struct RemoteErrorEventArgs {
     Answer RemoteData;
     Callback<> InterruptedAction;
+
+    bool HasErrors() const { return RemoteData.HasErrors(); }
+    bool IsSuccessStatusCode() const { return RemoteData.IsSuccessStatusCode; }
+    int StatusCode() const { return RemoteData.StatusCode; }
+    const std::vector<Lumaro::ErrorCode>& Errors() const { return RemoteData.errors; }
 };
 
 struct LoginErrorEventArgs {
@@ -25,6 +30,18 @@ struct AddAccountErrorEventArgs {
 struct RecoverUserErrorEventArgs {
     Lumaro::RecoveredUserData RecoveredUserData;
     Callback<const std::vector<Lumaro::RecoveredUser>&> InterruptedAction;
+};
+
+struct PlatformSettingsErrorEventArgs {
+    Lumaro::JsonData Data;
+    Callback<> InterruptedAction;
+};
+
+/// A failure to tell the player about. The texts are ready to show; closing the dialogue runs the action, if any.
+struct RemoteErrorWithActionEventArgs {
+    std::string ErrorTitle;
+    std::string ErrorDescription;
+    Callback<> OnHandledAction;
 };
 
 struct PersistenceErrorEventArgs {

@@ -55,7 +55,7 @@ void PlatformCache::DeleteAll() const {
     for (const CacheKey key : EnumValues<CacheKey>()) DeleteCacheFile(key);
 }
 
-void PlatformCache::Queue(Json record, CacheKey key) const {
+void PlatformCache::Requeue(Json record, CacheKey key) const {
     Json::Array records = Queued(key);
     records.push_back(std::move(record));
     Write(key, Json(std::move(records)).ToString());
@@ -65,9 +65,13 @@ Json::Array PlatformCache::Queued(CacheKey key) const {
     try {
         return Json::Parse(Read(key).value_or("[]")).AsArray();
     } catch (const JsonError&) {
-        Log::Warning("The queue {0} is unreadable", key);
+        WarnUnreadable(key);
         return {};
     }
+}
+
+void PlatformCache::WarnUnreadable(CacheKey key) {
+    Log::Warning("The queue {0} is unreadable", key);
 }
 
 }  // namespace Lumaro

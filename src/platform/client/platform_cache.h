@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/client/request_records.h"
 #include "platform/client/returned_data_serialiser.h"
 
 namespace Lumaro {
@@ -25,11 +26,25 @@ public:
     void DeleteCacheFile(CacheKey key) const;
     void DeleteAll() const;
 
-    void Queue(Json record, CacheKey key) const;
+    /// Adds the record at the end of its queue. A queue that cannot be read starts again with it.
+    template <class Record>
+    void Queue(const IEnqueable<Record>& record, CacheKey key) const {
+        const auto stored = Read(key);
+        try {
+            return Write(key, stored ? record.AddToList(*stored) : record.CreateNewList());
+        } catch (const JsonError&) {
+            WarnUnreadable(key);
+        }
+        Write(key, record.CreateNewList());
+    }
+    /// Puts back a record, as it was sent, that has come out of the queue.
+    void Requeue(Json record, CacheKey key) const;
     /// The queue's records, oldest first.
     Json::Array Queued(CacheKey key) const;
 
 private:
+    static void WarnUnreadable(CacheKey key);
+
     std::string _deviceId;
     ReturnedDataSerialiser _serialiser;
 };

@@ -171,10 +171,6 @@ void PlatformServer::Post(std::string_view endpoint, const Json& body, std::opti
     AuthorisedRequestTo(endpoint).PostJson(body.ToString(), Parsing(reply));
 }
 
-void PlatformServer::Queue(Json record, CacheKey queue) {
-    if (!_config.IsLocalOnly) _cache.Queue(std::move(record), queue);
-}
-
 void PlatformServer::SendRecord(const Json& record, CacheKey queue, RequestHandler::OnAnswer onAnswer) {
     RequestHandler request = AuthorisedRequestTo(QueueEndpoints.at(queue));
     if (queue != CacheKey::MARK_READ) return request.PostJson(record.ToString(), onAnswer);
@@ -192,24 +188,25 @@ void PlatformServer::ReplayQueues() {
 
 void PlatformServer::Replay(const Json& record, CacheKey queue) {
     const auto requeue = [this, record, queue, logoutCount = _logoutCount](const HttpResponse& response) {
-        if (logoutCount == _logoutCount && IsWorthRepeating(response)) Queue(record, queue);
+        if (logoutCount == _logoutCount && IsWorthRepeating(response)) _cache.Requeue(record, queue);
     };
     SendRecord(record, queue, {this, requeue});
 }
 
-void PlatformServer::WriteLedger(Json record, CacheKey queue, Reply<HCTransactionData> reply) {
-    if (UseCredentials()) return SendRecord(record, queue, Parsing(reply));
-    record.Set("last_transaction", 0);
-    Queue(std::move(record), queue);
+template <class Record>
+void PlatformServer::WriteLedger(Record record, CacheKey queue, Reply<HCTransactionData> reply) {
+    if (UseCredentials()) return SendRecord(OnWire(record), queue, Parsing(reply));
+    record.last_transaction = 0;
+    Queue(record, queue);
     reply(OfflineAnswer<HCTransactionData>(ErrorCode::OFFLINE_OK));
 }
 
 void PlatformServer::InitialiseHCBalance(std::string source, int startBalance, Reply<HCTransactionData> reply) {
-    WriteLedger(OnWire(Lumaro::AddHC{std::move(source), startBalance}), CacheKey::INIT_HC, reply);
+    WriteLedger(Lumaro::AddHC{{}, std::move(source), startBalance}, CacheKey::INIT_HC, reply);
 }
 
 void PlatformServer::AddHC(std::string source, int amount, int lastTransaction, Reply<HCTransactionData> reply) {
-    WriteLedger(OnWire(Lumaro::AddHC{std::move(source), amount, lastTransaction}), CacheKey::ADD_HC, reply);
+    WriteLedger(Lumaro::AddHC{{}, std::move(source), amount, lastTransaction}, CacheKey::ADD_HC, reply);
 }
 
 void PlatformServer::AddHC(std::string source, int amount, Reply<HCTransactionData> reply) {
@@ -218,7 +215,7 @@ void PlatformServer::AddHC(std::string source, int amount, Reply<HCTransactionDa
 
 void PlatformServer::SpendHC(std::string item, int cost, int quantity, int lastTransaction,
                              Reply<HCTransactionData> reply) {
-    WriteLedger(OnWire(Lumaro::SpendHC{std::move(item), -cost, quantity, lastTransaction}), CacheKey::SPEND_HC, reply);
+    WriteLedger(Lumaro::SpendHC{{}, std::move(item), -cost, quantity, lastTransaction}, CacheKey::SPEND_HC, reply);
 }
 
 void PlatformServer::SpendHC(std::string item, int cost, int quantity, Reply<HCTransactionData> reply) {
@@ -226,13 +223,13 @@ void PlatformServer::SpendHC(std::string item, int cost, int quantity, Reply<HCT
 }
 
 void PlatformServer::MarkAsRead(int id, Reply<EmptyData> reply) {
-    const Json record = OnWire(Lumaro::MarkAsRead{id});
-    UseCredentials() ? SendRecord(record, CacheKey::MARK_READ, Parsing(reply)) : Queue(record, CacheKey::MARK_READ);
+    const Lumaro::MarkAsRead record{{}, id};
+    UseCredentials() ? SendRecord(OnWire(record), CacheKey::MARK_READ, Parsing(reply))
+                     : Queue(record, CacheKey::MARK_READ);
 }
 
 void PlatformServer::LogError(ErrorLog log) {
-    const Json record = OnWire(std::move(log));
-    UseCredentials() ? SendRecord(record, CacheKey::ERROR_LOG, {}) : Queue(record, CacheKey::ERROR_LOG);
+    UseCredentials() ? SendRecord(OnWire(log), CacheKey::ERROR_LOG, {}) : Queue(log, CacheKey::ERROR_LOG);
 }
 
 void PlatformServer::GetSettings(Reply<JsonData> reply) {

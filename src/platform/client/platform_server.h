@@ -118,9 +118,13 @@ private:
     template <class Answer>
     void Post(std::string_view endpoint, const Json& body, std::optional<ErrorCode> offlineCode, Reply<Answer> reply);
 
-    void Queue(Json record, CacheKey queue);
+    template <class Record>
+    void Queue(const IEnqueable<Record>& record, CacheKey queue) {
+        if (!_config.IsLocalOnly) _cache.Queue(record, queue);
+    }
     void SendRecord(const Json& record, CacheKey queue, RequestHandler::OnAnswer onAnswer);
-    void WriteLedger(Json record, CacheKey queue, Reply<HCTransactionData> reply);
+    template <class Record>
+    void WriteLedger(Record record, CacheKey queue, Reply<HCTransactionData> reply);
     void ReplayQueues();
     void Replay(const Json& record, CacheKey queue);
 

@@ -41,7 +41,7 @@ public:
     void GoOnline() override;
     void GoOffline() override;
 
-    // TODO(RemoteErrorHandler): retry on these two
+    /// The remote-error handler tries again.
     Event<const PersistenceErrorEventArgs&> OnErrorDuringSave;
     Event<const PersistenceErrorEventArgs&> OnErrorDuringLoad;
     Event<> OnGameUserIDChanged;
