@@ -78,7 +78,10 @@ class Programs(unittest.TestCase):
         self.assertRegex(result.stderr, "Broken.*Lid.*Kit/nope")
 
     def test_scenes_and_rigs_are_drawn(self):
-        for words in (["scene", "Showcase", "out.png"], ["rig", "cat", "out.png", "Walk"]):
+        box = ["--with", "toy_box", "Int_Box_Idle", "FURN_123", "0.1", "0.85"]
+        for words in (["scene", "Showcase", "out.png"], ["rig", "cat", "out.png", "Walk"],
+                      ["rig", "cat", "out.png", "Int_Box_Idle", "--frames", "2", *box, "--skin", "001", "002"],
+                      ["rig", "cat", "out.png", "Stand_Hold", "--with", "customer", "Stand_Hold", "1", "0", "0"]):
             result = run("purrlane-content", *words, cwd=self.folder)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertGreater((self.folder / "out.png").stat().st_size, 20_000)

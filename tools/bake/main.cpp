@@ -23,12 +23,19 @@ using namespace Engine;
 
 constexpr Color Paper{1.0f, 0.95f, 0.86f};
 constexpr float PixelsPerUnit = 133;
+/// A customer's bone that carries the cat's "Body", which stands this high above the cat's feet.
+constexpr std::string_view HoldingBone = "Cat_Bone";
+constexpr Vec2 HeldBody{0, 0.25f};
 
 struct Request {
-    std::string Assets, Name, Out, Skin;
-    std::vector<std::string> Animations;
+    std::string Assets, Name, Out;
+    std::vector<std::string> Animations, Skins;
+    /// Rig, animation, skin and the place of its root from the subject's, in world units.
+    std::vector<std::string> Companion;
     int Frames = 8;
+    int Columns = 1;
     int Height = 1280;
+    float Zoom = 1;
 };
 
 /// Builds a file's nodes without waking them, so that no game needs to run.
@@ -77,38 +84,92 @@ void DrawScene(const Request& request) {
     Files::Write(request.Out, Screen::Capture().ToPng());
 }
 
-/// A row for each animation.
+/// Gives a group of a rig a place of its own in the sort.
+void SortGroup(const Ref<Rig>& rig, const std::string& group, int order) {
+    if (rig->Data()->GroupIndex(group) == RigPose::None) return;
+    const Ref<Node> node = Node::Create(group);
+    node->SetParent(rig->GetNode());
+    node->AddComponent<RigPart>()->SetSortingOrder(order);
+}
+
+/// A toy beside a cat, which the cat draws in front of, except its group "Front"; or a customer who holds the cat,
+/// whose near arm goes between the cat's body and its head.
+Ref<Rig> MakeCompanion(const std::vector<std::string>& companion, const Ref<Rig>& subject) {
+    const auto data = RigData::Load(companion[0]);
+    if (!data) throw std::runtime_error("there is no rig " + companion[0]);
+    const Ref<Rig> rig = Node::Create("Companion")->AddComponent<Rig>();
+    rig->SetData(data);
+    rig->SetSkin(companion[2]);
+    rig->SetSortingOrder(-10);
+    rig->GetNode().SetPosition(Vec2(std::stof(companion[3]), std::stof(companion[4])));
+    SortGroup(rig, "Front", 10);
+    for (const auto& [group, order] : {std::pair{"Base", -30}, {"L_Arm", -20}, {"Back", -10}, {"R_Arm", 10}})
+        SortGroup(rig, group, order);
+    if (data->BoneIndex(HoldingBone) != RigPose::None) {
+        for (const auto& [group, order] : {std::pair{"1", 20}, {"2", 30}}) SortGroup(subject, group, order);
+    }
+    return rig;
+}
+
+/// A row for each animation in each skin: the first skin, unless some are named ("*" is all of them).
 void DrawRig(const Request& request) {
     const auto data = RigData::Load(request.Name);
     if (!data) throw std::runtime_error("there is no rig " + request.Name);
     const auto animations = request.Animations.empty() ? data->AnimationNames() : request.Animations;
-    const auto skins = data->SkinNames();
+    std::vector<std::string> skins = data->SkinNames();
+    if (request.Skins != std::vector<std::string>{"*"}) {
+        skins = request.Skins.empty() && !skins.empty() ? std::vector{skins.front()} : request.Skins;
+    }
+    if (skins.empty()) skins.emplace_back();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const std::string& skin : skins) {
+        for (const std::string& animation : animations) rows.emplace_back(skin, animation);
+    }
+
     const auto rig = Node::Create("Rig")->AddComponent<Rig>();
+    rig->SetData(data);
     const auto label = Node::Create("Label")->AddComponent<TextMesh>();
-    const auto pose = [&](const std::string& animation, int frame) {
+    const Ref<Rig> companion = request.Companion.empty() ? Ref<Rig>() : MakeCompanion(request.Companion, rig);
+    const bool isHeld = companion && companion->Data()->BoneIndex(HoldingBone) != RigPose::None;
+    const auto pose = [&](const std::pair<std::string, std::string>& row, int frame) {
         rig->SetData(data);
-        if (!skins.empty()) rig->SetSkin(request.Skin.empty() ? skins.front() : request.Skin);
-        rig->Advance(rig->Play(animation, false) * frame / request.Frames);
-        label->SetText(frame == 0 ? animation : "");
+        if (!row.first.empty()) rig->SetSkin(row.first);
+        const float seconds = rig->Play(row.second, false) * frame / request.Frames;
+        rig->Advance(seconds);
+        if (companion) {
+            companion->SetData(companion->Data());
+            companion->SetSkin(request.Companion[2]);
+            companion->Play(request.Companion[1], true);
+            companion->Advance(seconds);
+        }
+        if (isHeld) {
+            rig->FlipX = true;
+            rig->GetNode().SetPosition(companion->BonePosition(HoldingBone) - HeldBody);
+        }
+        const bool isNamed = skins.size() > 1 && !row.first.empty();
+        label->SetText(frame != 0 ? "" : isNamed ? row.first + "  " + row.second : row.second);
     };
 
     Rect area{Vec2(-0.5f, -0.3f), Vec2(0.5f)};
-    for (const std::string& animation : animations) {
+    for (const auto& row : rows) {
         for (int frame = 0; frame < request.Frames; ++frame) {
-            pose(animation, frame);
+            pose(row, frame);
             area = area.Union(rig->Bounds());
+            if (companion) area = area.Union(companion->Bounds());
         }
     }
     label->SetColor(Color::Black());
-    label->SetFontSize(0.12f);
+    label->SetFontSize(0.12f / request.Zoom);
     label->Align = Alignment::BottomLeft;
-    label->GetNode().SetPosition(area.Min + 0.04f);
-    const glm::ivec2 cell = area.Size() * PixelsPerUnit;
-    Bitmap sheet(cell.x * request.Frames, cell.y * static_cast<int>(animations.size()));
-    for (int row = 0; row < std::ssize(animations); ++row) {
+    label->GetNode().SetPosition(area.Min + 0.04f / request.Zoom);
+    const glm::ivec2 cell = area.Size() * PixelsPerUnit * request.Zoom;
+    const int height = (static_cast<int>(rows.size()) + request.Columns - 1) / request.Columns;
+    Bitmap sheet(cell.x * request.Frames * request.Columns, cell.y * height);
+    for (int row = 0; row < std::ssize(rows); ++row) {
         for (int frame = 0; frame < request.Frames; ++frame) {
-            pose(animations[row], frame);
-            sheet.Paste(Screen::CaptureArea(area, cell.x, cell.y, {}, Paper), frame * cell.x, row * cell.y);
+            pose(rows[row], frame);
+            const int x = (row / height * request.Frames + frame) * cell.x;
+            sheet.Paste(Screen::CaptureArea(area, cell.x, cell.y, {}, Paper), x, row % height * cell.y);
         }
     }
     Files::Write(request.Out, sheet.ToPng());
@@ -130,8 +191,13 @@ int main(int count, char** arguments) {
     }
     scene->add_option("--height", request.Height, "Of the screen, which is 720 wide")->check(CLI::Range(1280, 1600));
     rig->add_option("animations", request.Animations, "All, if none is named");
-    rig->add_option("--skin", request.Skin);
+    rig->add_option("--skin", request.Skins, "One or more; * is every skin")->expected(1, -1);
     rig->add_option("--frames", request.Frames)->check(CLI::Range(1, 60));
+    rig->add_option("--with", request.Companion,
+                    "A toy beside it, or a customer holding it: RIG ANIMATION SKIN X Y, its root from the rig's")
+        ->expected(5);
+    rig->add_option("--columns", request.Columns, "Side by side, each a strip")->check(CLI::Range(1, 16));
+    rig->add_option("--zoom", request.Zoom, "Times the game's size")->check(CLI::Range(0.25f, 4.0f));
     if (const auto code = Purrlane::ParseCommandLine(parser, count, arguments)) return *code;
     if (!request.Out.empty()) request.Out = std::filesystem::absolute(request.Out);
 

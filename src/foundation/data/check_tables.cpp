@@ -167,6 +167,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
                              CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers})
         check(data, report);
+    CheckArt(data, report);
     return report.Problems;
 }
 

@@ -54,5 +54,7 @@ private:
 
 void CheckCatTables(const DataManager& data, TableReport& report);
 void CheckLayoutTables(const DataManager& data, TableReport& report);
+/// The animations, skins and sprites that the code asks of the art.
+void CheckArt(DataManager& data, TableReport& report);
 
 }  // namespace Purrlane

@@ -8,6 +8,17 @@ using testing::Contains;
 using testing::HasSubstr;
 using Tables = GameTest;
 
+namespace {
+
+std::shared_ptr<GoalHelpData> HelpPicturedBy(const std::string& sprite) {
+    auto help = std::make_shared<GoalHelpData>();
+    help->ID = "HELP";
+    help->SpriteNames = {"Hint_TapCustomer", sprite};
+    return help;
+}
+
+}  // namespace
+
 TEST_F(Tables, TheShippedContentPassesTheCheck) {
     StartProject();
     EXPECT_THAT(CheckTables(Scenes::ProjectContainer()), testing::IsEmpty());
@@ -41,6 +52,13 @@ TEST_F(Tables, TheCheckNamesTheFileAndRowOfBrokenContent) {
         {[](Data d) { d.LocalisedStringsFallback["A"] = "1 > 0"; }, "English.json, row A: has a stray"},
         {[](Data d) { d.LocalisedStringsFallback.insert({{"A", "<B>"}, {"B", "<A>"}}); },
          "row B: refers back to itself"},
+        {[](Data d) { d.GoalHelpDB.Items.push_back(HelpPicturedBy("Hint_Nope")); },
+         "GoalHelpItemData.json, row HELP: no sprite \"Hints/Hint_Nope\""},
+        {[](Data d) {
+             d.ShopPackDB.Items.push_back(std::make_shared<ShopPackData>());
+             d.ShopPackDB.Items.back()->ImagePath = "Fish_99";
+         },
+         "nor DynamicHUD has a sprite \"Fish_99\""},
     };
     StartProject();
     auto& data = Get<DataManager>();
