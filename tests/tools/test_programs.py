@@ -78,7 +78,8 @@ class Programs(unittest.TestCase):
         self.assertRegex(result.stderr, "Broken.*Lid.*Kit/nope")
 
     def test_scenes_and_rigs_are_drawn(self):
-        for words in (["scene", "Showcase", "out.png"], ["rig", "cat", "out.png", "Walk"]):
+        for words in (["scene", "Showcase", "out.png"], ["rig", "cat", "out.png", "Walk"], ["customers", "out.png"],
+                      ["customer", "out.png", "Chair_Hold", "Walk", "--look", "VIP_001"]):
             result = run("purrlane-content", *words, cwd=self.folder)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertGreater((self.folder / "out.png").stat().st_size, 20_000)
