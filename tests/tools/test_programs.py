@@ -77,6 +77,17 @@ class Programs(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertRegex(result.stderr, "Broken.*Lid.*Kit/nope")
 
+    def test_the_content_check_knows_what_customers_need(self):
+        assets = shutil.copytree(BIN.parent / "assets", self.folder / "assets")
+        standing = assets / "rigs/customer/standing.json"
+        standing.write_text(standing.read_text().replace('"Talk_Listen"', '"Talk_Listening"'))
+        parts = assets / "Data/CustomerData/CustomerPartsData.json"
+        parts.write_text(parts.read_text().replace('"Tags": "SKIN,FAIR"', '"Tags": "SKIN,,FAIR"', 1))
+        result = run("purrlane-content", "--assets", assets, "check")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn('rigs/customer: the customer rig has no animation "Talk_Listen"', result.stderr)
+        self.assertRegex(result.stderr, "CustomerPartsData.*row Skins_1: Tags must name")
+
     def test_scenes_and_rigs_are_drawn(self):
         for words in (["scene", "Showcase", "out.png"], ["rig", "cat", "out.png", "Walk"], ["customers", "out.png"],
                       ["customer", "out.png", "Chair_Hold", "Walk", "--look", "VIP_001"]):

@@ -153,7 +153,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
         });
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckCustomers})
+                             CheckTrackedEvents, CheckOffers, CheckCustomers, CheckCustomerTables})
         check(data, report);
     return report.Problems;
 }

@@ -53,6 +53,7 @@ private:
 };
 
 void CheckCatTables(const DataManager& data, TableReport& report);
+void CheckCustomerTables(const DataManager& data, TableReport& report);
 void CheckLayoutTables(const DataManager& data, TableReport& report);
 
 }  // namespace Purrlane
