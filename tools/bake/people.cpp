@@ -91,7 +91,7 @@ public:
     Person Roll(Region region, bool isMale) {
         TagSets clashes = {{isMale ? "FEMALE" : "MALE"}};
         std::ranges::move(RegionClashes(region), std::back_inserter(clashes));
-        Person person{Format("{0} {1}", isMale ? "man" : "woman", region), {}};
+        Person person{Format("{0}\n{1}", isMale ? "man" : "woman", region), {}};
         for (const auto& part : _data.CustomerPartsDB.Items) {
             if (part->Type == "Shared") person.Parts.push_back(part->ID);
         }
@@ -310,7 +310,7 @@ void DrawCustomers(const Sheet& sheet) {
         figure.Order(i * 10, CustomerOffsets);
         figure.Body->Play("Idle", true);
         figure.Body->Advance(0.6f * i);
-        Label(people[i].Caption, foot + Vec2(-Cell.x / 2 + 0.05f, -0.22f))->GetNode().SetParent(stage);
+        Label(people[i].Caption, foot + Vec2(-Cell.x / 2 + 0.05f, -0.27f))->GetNode().SetParent(stage);
     }
     const Rect area{Vec2(0, -rows * Cell.y), Vec2(Columns * Cell.x, 0)};
     const glm::ivec2 size = area.Size() * PixelsPerUnit;
