@@ -6,6 +6,7 @@
 #include <set>
 
 #include "customers/looks/customer_parts_data.h"
+#include "customers/looks/customer_randomizer_helper.h"
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "customers/visits/vip_customer_data.h"
 #include "customers/visits/vip_outfit_data.h"
@@ -39,42 +40,7 @@ constexpr float LabelSize = 0.09f;
 constexpr int Columns = 10;
 const Vec2 Cell{1.15f, 2.75f};
 
-/// The chance that a rolled customer wears a part of each type, in the order in which the types are rolled.
-const std::vector<std::pair<std::string, float>> PartTypeChances = {
-    {"Skins", 1},        {"Hairstyles", 1}, {"Eyes", 1},     {"Mouths", 1},   {"Noses", 1}, {"Brows", 1},
-    {"Shirts", 1},       {"Skirts", 0.3f},  {"Pants", 1},    {"Shoes", 1},    {"Socks", 1}, {"Hats", 0.05f},
-    {"Bracelets", 0.2f}, {"Glasses", 0.1f}, {"Belts", 0.7f}, {"Beards", 0.5f}};
-const std::set<std::string> RegionColouredTypes = {"Skins", "Eyes", "Hairstyles"};
-
-using TagSets = std::vector<std::vector<std::string>>;
-
-/// What a region keeps out of its customers' looks.
-TagSets RegionClashes(Region region) {
-    switch (region) {
-        case Region::AmericaEurope: return {{"ASIAN"}, {"AFRICAN"}, {"SKIN", "YELLOW"}, {"SKIN", "DARK"}};
-        case Region::Africa:
-            return {{"ASIAN"},         {"SKIN", "MEDIUM"}, {"SKIN", "FAIR"},  {"SKIN", "YELLOW"}, {"EYES", "GREEN"},
-                    {"HAIR", "BROWN"}, {"HAIR", "DARK"},   {"HAIR", "BLACK"}, {"HAIR", "LIGHT"},  {"HAIR", "CHESTNUT"}};
-        case Region::SouthAmericaPolynesia:
-            return {{"ASIAN"},        {"SKIN", "FAIR"},  {"SKIN", "DARK"},    {"SKIN", "YELLOW"},
-                    {"EYES", "BLUE"}, {"HAIR", "LIGHT"}, {"HAIR", "CHESTNUT"}};
-        case Region::SouthAsia:
-            return {{"ASIAN"},        {"AFRICAN"},       {"SKIN", "YELLOW"},
-                    {"SKIN", "FAIR"}, {"HAIR", "LIGHT"}, {"HAIR", "CHESTNUT"}};
-        case Region::EastAsia:
-            return {{"AFRICAN"},       {"SKIN", "MEDIUM"}, {"SKIN", "DARK"},  {"EYES", "GREEN"},   {"EYES", "BLUE"},
-                    {"EYES", "BROWN"}, {"HAIR", "BROWN"},  {"HAIR", "LIGHT"}, {"HAIR", "CHESTNUT"}};
-    }
-    return {};
-}
-
-bool Clashes(const CustomerPartsData& part, const TagSets& clashes) {
-    const auto tags = part.TagList();
-    return std::ranges::any_of(clashes, [&](const std::vector<std::string>& set) {
-        return std::ranges::all_of(set,
-                                   [&](const std::string& tag) { return std::ranges::find(tags, tag) != tags.end(); });
-    });
-}
+using Rules = Purrlane::CustomerRandomizerHelper;
 
 struct Person {
     std::string Caption;
@@ -89,13 +55,13 @@ public:
     Roller(const DataManager& data, std::uint64_t seed) : _data(data), _random(seed) {}
 
     Person Roll(Region region, bool isMale) {
-        TagSets clashes = {{isMale ? "FEMALE" : "MALE"}};
-        std::ranges::move(RegionClashes(region), std::back_inserter(clashes));
+        Rules::TagSets clashes = {{isMale ? "FEMALE" : "MALE"}};
+        std::ranges::move(Rules::RegionClashes(region), std::back_inserter(clashes));
         Person person{Format("{0}\n{1}", isMale ? "man" : "woman", region), {}};
         for (const auto& part : _data.CustomerPartsDB.Items) {
             if (part->Type == "Shared") person.Parts.push_back(part->ID);
         }
-        for (const auto& [type, chance] : PartTypeChances) {
+        for (const auto& [type, chance] : Rules::PartTypesToProbability) {
             if (const auto part = PickOne(type, chance, region, clashes)) {
                 person.Parts.push_back(part->ID);
                 _worn.insert(part->ID);
@@ -107,19 +73,17 @@ public:
 
 private:
     std::shared_ptr<CustomerPartsData> PickOne(const std::string& type, float chance, Region region,
-                                               const TagSets& clashes) {
+                                               const Rules::TagSets& clashes) {
         if (_random.Value() > chance) return nullptr;
         std::vector<std::shared_ptr<CustomerPartsData>> valid, fresh;
         for (const auto& part : _data.CustomerPartsDB.Items) {
-            if (part->Type != type || !part->RandomCustomerChoosable || Strings::Contains(part->Path, "VIPParts") ||
-                Clashes(*part, clashes))
-                continue;
+            if (part->Type != type || !Rules::CanBeRolled(*part) || Rules::Clashes(*part, clashes)) continue;
             valid.push_back(part);
-            if (type != "Skins" && !_worn.contains(part->ID)) fresh.push_back(part);
+            if (!Rules::IndependentPartTypes.contains(type) && !_worn.contains(part->ID)) fresh.push_back(part);
         }
         if (valid.empty()) return nullptr;  // Trousers under a skirt, say.
         const auto& pool = fresh.empty() ? valid : fresh;
-        if (!RegionColouredTypes.contains(type)) return pool[_random.Range(0, static_cast<int>(pool.size()))];
+        if (!Rules::RegionBasedPartTypes.contains(type)) return pool[_random.Range(0, static_cast<int>(pool.size()))];
         int total = 0;
         for (const auto& part : pool) total += _data.RegionToColorsManager->GetWeightForRegionAndPart(region, *part);
         int roll = _random.Range(0, total);

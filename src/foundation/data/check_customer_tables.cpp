@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "customers/looks/customer_randomizer_helper.h"
 #include "engine/rig/rig_data.h"
 #include "foundation/data/all_tables.h"
 #include "foundation/data/table_report.h"
@@ -39,97 +40,19 @@ const std::vector<std::pair<std::string, std::string>> SessionPairs = {
 };
 
 /// What the customer's animator, AI and viewer play by name besides the session halves.
-const std::vector<std::string> CustomerAnimations = {"Enter",
-                                                     "Walk",
-                                                     "Walk_Tick",
-                                                     "Idle",
-                                                     "Floor_Sit",
-                                                     "Sofa_Sit",
-                                                     "Sofa_Sit2",
-                                                     "Talk",
-                                                     "Stand_Pat",
-                                                     "Tap_Wait2",
-                                                     "Talk_Listen",
-                                                     "Pair_Success",
-                                                     "Tap_Wait",
-                                                     "Tap_Wait3",
-                                                     "Stand_Hold_Kitten_1",
-                                                     "Stand_Hold_Kitten_2",
-                                                     "Stand_Hold_Kitten_3",
-                                                     "Stand_Hold_Walk",
-                                                     "Idle_Look_Down",
-                                                     "Floor_Sit_Look_Down",
-                                                     "Chair_Sit_Look_Down",
-                                                     "Tap_Wait_Pre",
-                                                     "Walk_Exit",
-                                                     "Walk_Exit_2",
-                                                     "Floor_Sit_Tick",
-                                                     "Idle_Tick",
-                                                     "Idle_Tick_2",
-                                                     "Sofa_Sit_Tick",
-                                                     "Blink_Normal",
-                                                     "Walk_Enter",
-                                                     "Level_Up",
-                                                     "Pair_Succes",
-                                                     "Stand_Pick_Up"};
-
-/// The order in which a customer's parts are rolled.
-const std::vector<std::string> PartTypes = {"Skins",     "Hairstyles", "Eyes",  "Mouths", "Noses", "Brows",
-                                            "Shirts",    "Skirts",     "Pants", "Shoes",  "Socks", "Hats",
-                                            "Bracelets", "Glasses",    "Belts", "Beards"};
+const std::vector<std::string> CustomerAnimations = Strings::Split(
+    "Enter Walk Walk_Tick Idle Floor_Sit Sofa_Sit Sofa_Sit2 Talk Stand_Pat Tap_Wait2 Talk_Listen "
+    "Pair_Success Tap_Wait Tap_Wait3 Stand_Hold_Kitten_1 Stand_Hold_Kitten_2 Stand_Hold_Kitten_3 "
+    "Stand_Hold_Walk Idle_Look_Down Floor_Sit_Look_Down Chair_Sit_Look_Down Tap_Wait_Pre Walk_Exit "
+    "Walk_Exit_2 Floor_Sit_Tick Idle_Tick Idle_Tick_2 Sofa_Sit_Tick Blink_Normal Walk_Enter Level_Up "
+    "Pair_Succes Stand_Pick_Up",
+    ' ');
 
 /// How many parts of a kind a random customer can wear, at the least, for thousands of different people.
 const std::vector<std::pair<std::vector<std::string>, int>> LeastChoice = {
     {{"Hairstyles"}, 12}, {{"Shirts"}, 12}, {{"Pants", "Skirts"}, 6}, {{"Skins"}, 6}};
 
-using TagSets = std::vector<std::vector<std::string>>;
-
-/// What a customer of each region is never given, besides parts of the other gender.
-const std::vector<std::pair<Region, TagSets>> RegionClashes = {
-    {Region::AmericaEurope, {{"ASIAN"}, {"AFRICAN"}, {"SKIN", "YELLOW"}, {"SKIN", "DARK"}}},
-    {Region::Africa,
-     {{"ASIAN"},
-      {"SKIN", "MEDIUM"},
-      {"SKIN", "FAIR"},
-      {"SKIN", "YELLOW"},
-      {"EYES", "GREEN"},
-      {"HAIR", "BROWN"},
-      {"HAIR", "DARK"},
-      {"HAIR", "BLACK"},
-      {"HAIR", "LIGHT"},
-      {"HAIR", "CHESTNUT"}}},
-    {Region::SouthAmericaPolynesia,
-     {{"ASIAN"},
-      {"SKIN", "FAIR"},
-      {"SKIN", "DARK"},
-      {"SKIN", "YELLOW"},
-      {"EYES", "BLUE"},
-      {"HAIR", "LIGHT"},
-      {"HAIR", "CHESTNUT"}}},
-    {Region::SouthAsia,
-     {{"ASIAN"}, {"AFRICAN"}, {"SKIN", "YELLOW"}, {"SKIN", "FAIR"}, {"HAIR", "LIGHT"}, {"HAIR", "CHESTNUT"}}},
-    {Region::EastAsia,
-     {{"AFRICAN"},
-      {"SKIN", "MEDIUM"},
-      {"SKIN", "DARK"},
-      {"EYES", "GREEN"},
-      {"EYES", "BLUE"},
-      {"EYES", "BROWN"},
-      {"HAIR", "BROWN"},
-      {"HAIR", "LIGHT"},
-      {"HAIR", "CHESTNUT"}}},
-};
-
-bool ClashesWith(const CustomerPartsData& part, const TagSets& sets) {
-    const auto tags = part.TagList();
-    return std::ranges::any_of(sets, [&](const std::vector<std::string>& set) {
-        return std::ranges::all_of(set, [&](const std::string& tag) { return std::ranges::count(tags, tag) > 0; });
-    });
-}
-
-bool CanBeRolled(const CustomerPartsData& part) {
-    return part.RandomCustomerChoosable && !Strings::Contains(part.Path, "VIPParts");
-}
+using Rules = CustomerRandomizerHelper;
 
 /// The rigs have no rows: their problems are told by the rig's name.
 void CheckCustomerRig(TableReport& report) {
@@ -171,7 +94,7 @@ void CheckSlotsOfTypes(const DataManager& data, TableReport& report) {
                         row.AttachmentValues[i], row.SlotValues[i]);
         }
     });
-    for (std::string type : PartTypes) {
+    for (const auto& [type, chance] : Rules::PartTypesToProbability) {
         report.Need(
             std::ranges::count(data.PartTypeToMixesDB.Items, type, [](const auto& row) { return row->PartType; }) == 1,
             "needs exactly one row for the part type {0}", type);
@@ -182,7 +105,8 @@ void CheckParts(const DataManager& data, TableReport& report) {
     report.Each(data.CustomerPartsDB, "CustomerPartsData", [&](const CustomerPartsData& part) {
         const auto mixes =
             std::ranges::find(data.PartTypeToMixesDB.Items, part.Type, [](const auto& row) { return row->PartType; });
-        report.Need(part.Type == "Shared" || std::ranges::count(PartTypes, part.Type) == 1,
+        report.Need(part.Type == "Shared" || std::ranges::count(Rules::PartTypesToProbability, part.Type,
+                                                                &std::pair<std::string, float>::first) == 1,
                     "\"{0}\" is not a part type", part.Type);
         report.Need(!part.Tags.empty() && std::ranges::count(part.TagList(), "") == 0,
                     "Tags must name at least one tag, and none empty");
@@ -198,7 +122,7 @@ void CheckParts(const DataManager& data, TableReport& report) {
     report.Need(std::ranges::any_of(data.CustomerPartsDB.Items,
                                     [](const auto& part) {
                                         return part->Type == "Shirts" && Strings::Contains(part->Tags, "DRESSSHIRT") &&
-                                               CanBeRolled(*part);
+                                               Rules::CanBeRolled(*part);
                                     }),
                 "needs a dress shirt (\"DRESSSHIRT\") that customers can be given");
 }
@@ -206,13 +130,13 @@ void CheckParts(const DataManager& data, TableReport& report) {
 /// Every region and both genders find something of each type, whatever else they wear.
 void CheckChoice(const DataManager& data, TableReport& report) {
     report.At("CustomerPartsData");
-    for (const auto& [region, clashes] : RegionClashes) {
+    for (const Region region : EnumValues<Region>()) {
         for (const char* gender : {"MALE", "FEMALE"}) {
-            TagSets barred = clashes;
+            Rules::TagSets barred = Rules::RegionClashes(region);
             barred.push_back({std::string_view(gender) == "MALE" ? "FEMALE" : "MALE"});
-            for (const std::string& type : PartTypes) {
+            for (const auto& [type, chance] : Rules::PartTypesToProbability) {
                 const bool isFound = std::ranges::any_of(data.CustomerPartsDB.Items, [&](const auto& part) {
-                    return part->Type == type && CanBeRolled(*part) && !ClashesWith(*part, barred);
+                    return part->Type == type && Rules::CanBeRolled(*part) && !Rules::Clashes(*part, barred);
                 });
                 report.Need(isFound, "no {0} suits a customer of {1} who is {2}", type, region, gender);
             }
@@ -220,7 +144,7 @@ void CheckChoice(const DataManager& data, TableReport& report) {
     }
     for (const auto& [types, least] : LeastChoice) {
         const auto count = std::ranges::count_if(data.CustomerPartsDB.Items, [&](const auto& part) {
-            return std::ranges::count(types, part->Type) > 0 && CanBeRolled(*part);
+            return std::ranges::count(types, part->Type) > 0 && Rules::CanBeRolled(*part);
         });
         report.Need(count >= least, "customers can be given only {0} {1}, and need {2}", count, types.front(), least);
     }
