@@ -77,11 +77,23 @@ class Programs(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertRegex(result.stderr, "Broken.*Lid.*Kit/nope")
 
+    def test_the_content_check_knows_what_customers_need(self):
+        assets = shutil.copytree(BIN.parent / "assets", self.folder / "assets")
+        standing = assets / "rigs/customer/standing.json"
+        standing.write_text(standing.read_text().replace('"Talk_Listen"', '"Talk_Listening"'))
+        parts = assets / "Data/CustomerData/CustomerPartsData.json"
+        parts.write_text(parts.read_text().replace('"Tags": "SKIN,FAIR"', '"Tags": "SKIN,,FAIR"', 1))
+        result = run("purrlane-content", "--assets", assets, "check")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn('rigs/customer: the customer rig has no animation "Talk_Listen"', result.stderr)
+        self.assertRegex(result.stderr, "CustomerPartsData.*row Skins_1: Tags must name")
+
     def test_scenes_and_rigs_are_drawn(self):
         box = ["--with", "toy_box", "Int_Box_Idle", "FURN_123", "0.1", "0.85"]
         for words in (["scene", "Showcase", "out.png"], ["rig", "cat", "out.png", "Walk"],
                       ["rig", "cat", "out.png", "Int_Box_Idle", "--frames", "2", *box, "--skin", "001", "002"],
-                      ["rig", "cat", "out.png", "Stand_Hold", "--with", "customer", "Stand_Hold", "1", "0", "0"]):
+                      ["rig", "cat", "out.png", "Stand_Hold", "--with", "customer", "Stand_Hold", "1", "0", "0"],
+                      ["customers", "out.png"], ["customer", "out.png", "Chair_Hold", "Walk", "--look", "VIP_001"]):
             result = run("purrlane-content", *words, cwd=self.folder)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertGreater((self.folder / "out.png").stat().st_size, 20_000)

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "foundation/data/check_tables.h"
 #include "launcher/launch_flags.h"
+#include "people.h"
 #include "shell/app/global_installer.h"
 
 namespace {
@@ -198,8 +199,22 @@ int main(int count, char** arguments) {
         ->expected(5);
     rig->add_option("--columns", request.Columns, "Side by side, each a strip")->check(CLI::Range(1, 16));
     rig->add_option("--zoom", request.Zoom, "Times the game's size")->check(CLI::Range(0.25f, 4.0f));
+    People::Sheet people;
+    CLI::App* customers = parser.add_subcommand("customers", "Draw customers put together from the catalogue");
+    CLI::App* customer = parser.add_subcommand("customer", "Draw a customer's animations, with the cat where paired");
+    for (CLI::App* command : {customers, customer}) {
+        command->add_option("out", people.Out, "The PNG file to write")->required();
+        command->add_option("--look", people.Look, "random, vips, a VIP's or outfit's id, or part ids joined by commas")
+            ->capture_default_str();
+        command->add_option("--seed", people.Seed)->capture_default_str();
+    }
+    customers->add_option("--count", people.Count)->check(CLI::Range(1, 200))->capture_default_str();
+    customer->add_option("animations", people.Animations, "All, if none is named; NAME=CAT_NAME pairs them");
+    customer->add_option("--cat", people.Cat, "The cat's skin")->capture_default_str();
+    customer->add_option("--frames", people.Frames)->check(CLI::Range(1, 60));
     if (const auto code = Purrlane::ParseCommandLine(parser, count, arguments)) return *code;
     if (!request.Out.empty()) request.Out = std::filesystem::absolute(request.Out);
+    if (!people.Out.empty()) people.Out = std::filesystem::absolute(people.Out);
 
     bool hasFailed = false;
     const LogListener listener([&](const LogLine& line) { hasFailed |= line.Type != LogType::Log; });
@@ -207,6 +222,10 @@ int main(int count, char** arguments) {
     const Host host(
         {.DataFolder = folder.Path, .AssetsFolder = request.Assets, .Seed = 1, .VirtualNow = DateTime(2027, 1, 1)});
     const Runtime runtime;
-    Guard([&] { *scene ? DrawScene(request) : *rig ? DrawRig(request) : Check(); });
+    Guard([&] {
+        if (*customers) return People::DrawCustomers(people);
+        if (*customer) return People::DrawAnimations(people);
+        *scene ? DrawScene(request) : *rig ? DrawRig(request) : Check();
+    });
     return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -165,7 +165,8 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
         });
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers})
+                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers,
+                             CheckCustomerTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;
