@@ -110,6 +110,15 @@ void CheckOffers(const DataManager& data, TableReport& report) {
     });
 }
 
+void CheckLuckyCatScript(const DataManager& data, TableReport& report) {
+    int order = 0;
+    report.Each(data.LuckyCatItemOrderDB, "LuckyCatItemOrderData", [&](const LuckyCatItemOrderData& row) {
+        report.Need(row.Order == ++order, "the scripted draws must be numbered from 1, in order");
+        report.Need(row.ItemID.starts_with("I_ST_"), "the lucky cat draws only station items, not {0}", row.ItemID);
+        report.NeedRow(data.UpgradeItemDB, row.ItemID);
+    });
+}
+
 void CheckCustomers(const DataManager& data, TableReport& report) {
     report.Each(data.VIPCustomerDB, "VIPCustomerData", [&](const VIPCustomerData& vip) {
         report.NeedTexts(vip.Name, vip.OccupationID, vip.Description1, vip.Description2, vip.Description3,
@@ -153,7 +162,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
         });
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckCustomers})
+                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers})
         check(data, report);
     return report.Problems;
 }

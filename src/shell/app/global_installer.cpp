@@ -2,10 +2,12 @@
 
 #include "customers/looks/customer_name_manager.h"
 #include "customers/looks/customer_region_to_colors_manager.h"
+#include "device/desktop/analytics_file.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "platform/accounts/platform_installer.h"
+#include "services/reporting/analytics_manager.h"
 #include "shell/app/device_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/world_manager.h"
@@ -42,6 +44,9 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<UIManager>();
     container.Bind<BackButtonManager>();
     container.Bind<TimeManager>().Eager();
+    container.Bind<IAnalyticsService, AnalyticsFile>();
+    container.Bind<IAttributionService, AnalyticsFile>();
+    container.Bind<AnalyticsManager>();
 }
 
 }  // namespace Purrlane

@@ -1,0 +1,24 @@
+#include "services/reporting/analytic_info.h"
+
+#include "engine/ui/text.h"
+#include "foundation/lib/scene_object_extension.h"
+#include "services/reporting/analytics_manager.h"
+#include "shell/app/device_manager.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(AnalyticInfo);
+
+void AnalyticInfo::Awake() {
+    if (const auto text = SceneObjectExtension::SearchForNamedChild(GetNode(), "Text")) text->SetActive(false);
+}
+
+// TODO(StartableManager): register, and decide in GameStarted rather than here
+void AnalyticInfo::Start() {
+    const auto text = SceneObjectExtension::SearchForNamedChild<Text>(GetNode(), "Text");
+    if (!text || _analyticsManager->ShouldSendAnalytics() || DeviceManager::IsAmazon()) return;
+    text->SetText(OffText);
+    text->GetNode().SetActive(true);
+}
+
+}  // namespace Purrlane
