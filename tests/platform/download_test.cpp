@@ -9,7 +9,10 @@
 namespace Purrlane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class DownloadTest : public OnlineTest {
 protected:
@@ -31,11 +34,17 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     Launch();
     const std::string builtIn = FirstCat();
     PublishCat("CAT_901");
-    Backend::DataFiles::Publish(_server.Db(), "English", R"({"Items":[{"Key":"HELLO","String":"Mrrp"}]})");
+    Backend::DataFiles::Publish(_server.Db(), "English",
+                                R"({"Items":[{"Key":"HELLO","String":"Mrrp"},{"Key":"HELLO","String":"Hiss"}]})");
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_901");
-    Get<DataManager>().LoadLocalStrings();
-    EXPECT_EQ(Get<DataManager>().LocalisedStrings["HELLO"], "Mrrp");
+    // Each run of the game has a DataManager of its own.
+    const auto texts = [] {
+        Get<DataManager>().LoadDLCStringsIfExistsInManifest();
+        return Get<DataManager>().LocalisedStringsFallback;
+    };
+    EXPECT_EQ(texts()["HELLO"], "Mrrp");
+    EXPECT_FALSE(texts().contains("CAT_003_NAME"));
 
     PublishCat("CAT_902");
     _server.TakeNames();
@@ -47,8 +56,18 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
     _host.IsNetworkReachable = false;
     ASSERT_TRUE(Play());
     EXPECT_EQ(FirstCat(), "CAT_902");
-    Files::Write(_dataFolder.Path / "CatInfoData.json", "damaged");
-    EXPECT_EQ(FirstCat(), builtIn);
+
+    // A download that cannot be read, or that holds no table, gives way to the built-in one, and the run goes on.
+    const std::string damages[] = {"damaged", Enciphered("{oops"), Enciphered(R"({"Rows":[]})")};
+    for (const std::string& damage : damages) {
+        Files::Write(_dataFolder.Path / "CatInfoData.json", damage);
+        Files::Write(_dataFolder.Path / "English.json", damage);
+        const std::size_t lines = Logged(LogType::Log).size(), warnings = Logged(LogType::Warning).size();
+        EXPECT_EQ(FirstCat(), builtIn);
+        EXPECT_EQ(texts()["CAT_003_NAME"], "Crumpet");
+        EXPECT_THAT(Logged(LogType::Log).at(lines), AllOf(StartsWith("Error"), HasSubstr("CatInfoData"))) << damage;
+        EXPECT_EQ(Logged(LogType::Warning).size(), warnings);
+    }
 }
 
 TEST_F(DownloadTest, ABadDownloadLeavesTheGoodCopyIsTriedAgainAndThenOffersToFetchEverything) {

@@ -75,6 +75,13 @@ class ArtBakeTest(unittest.TestCase):
                 self.assertIn('list.json: sprite "odd"', result.stderr)
                 self.assertIn(complaint, result.stderr)
 
+    def test_a_key_given_twice_is_a_fault(self):
+        self.write("atlases/Test/list.json", '{"scale": "world", "sprites": {"odd": "block", "odd": "block"}}')
+        command = [sys.executable, BAKE, "build", "--content", self.home / "content", "-o", self.home / "out"]
+        result = subprocess.run(command + ["--only", "Test"], capture_output=True, text=True)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn('list.json: the key "odd" is given twice', result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -45,14 +45,25 @@ def _first_lax_token(text):
     return None, None
 
 
+def _unique_members(pairs):
+    members = {}
+    for key, value in pairs:
+        if key in members:
+            raise ValueError(f'the key "{key}" is given twice')
+        members[key] = value
+    return members
+
+
 def read_json(path):
     try:
         text = path.read_text(encoding="utf-8")
-        value = json.loads(text)
+        value = json.loads(text, object_pairs_hook=_unique_members)
     except UnicodeDecodeError:
         raise BakeError(f"{path}: not UTF-8") from None
     except json.JSONDecodeError as error:
         raise BakeError(f"{path}:{error.lineno}: {error.msg}") from None
+    except ValueError as error:
+        raise BakeError(f"{path}: {error}") from None
     token, fault = _first_lax_token(text)
     if token:
         line = text.count("\n", 0, token.start()) + 1

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "foundation/data/all_tables.h"
 #include "foundation/data/table_report.h"
+#include "foundation/resources/resource_manager.h"
 
 namespace Purrlane {
 
@@ -30,6 +31,8 @@ void CheckPiece(const FurnitureInfoData& piece, TableReport& report) {
     report.Need(type <= WorldWall || type == InteractiveFurniture, "the furniture panel never lists {0}", type);
     report.Need(type != InteractiveFurniture || piece.InteractionTag == FurnitureInteractionType::CatInteract,
                 "a toy needs the tag CatInteract");
+    report.Need(type != InteractiveFurniture || ResourceManager::GetInteractiveFurnitureSkeletonDataAsset(piece.ID),
+                "a toy needs a rig of its own");
     report.Need(!piece.IsTable || (piece.TopRightX > piece.BottomLeftX && piece.TopRightY > piece.BottomLeftY),
                 "a table needs a top area");
     report.Need(type != WorldFloor || (!piece.PackedResource1.empty() && !piece.PackedResource2.empty()),
@@ -42,9 +45,15 @@ void CheckPiece(const FurnitureInfoData& piece, TableReport& report) {
 void CheckFurniture(const DataManager& data, TableReport& report) {
     std::set<int> orders;
     std::set<FurnitureInteractionType> tags;
+    std::set<FurnitureType> types;
+    std::set<FurnitureObtainMethod> methods;
+    bool hasTable = false;
     report.Each(data.FurnitureDB, "FurnitureInfoData", [&](const FurnitureInfoData& piece) {
         CheckPiece(piece, report);
         tags.insert(piece.InteractionTag);
+        types.insert(piece.FurnitureType);
+        methods.insert(piece.ObtainMethod);
+        hasTable = hasTable || piece.IsTable;
         report.Need(piece.DisplayOrder >= 1 && piece.DisplayOrder <= std::ssize(data.FurnitureDB.Items) &&
                         orders.insert(piece.DisplayOrder).second,
                     "DisplayOrder must use each number from 1 to the count of rows once");
@@ -52,6 +61,13 @@ void CheckFurniture(const DataManager& data, TableReport& report) {
     for (const int number : FixedFurniture) report.NeedRow(data.FurnitureDB, Format("FURN_{0:D3}", number));
     for (const auto tag : EnumValues<FurnitureInteractionType>())
         report.Need(tags.contains(tag), "no piece offers {0}", tag);
+    using enum FurnitureType;
+    for (const auto type : {Normal, Rug, Wall, FloorObject, WorldFloor, WorldWall, InteractiveFurniture})
+        report.Need(types.contains(type), "no piece is of the kind {0}", type);
+    for (const auto method : EnumValues<FurnitureObtainMethod>())
+        report.Need(method == FurnitureObtainMethod::None || methods.contains(method), "no piece is had by {0}",
+                    method);
+    report.Need(hasTable, "no piece is a table");
 }
 
 void CheckNewGameFurniture(const DataManager& data, TableReport& report) {

@@ -123,6 +123,9 @@ void CheckCustomers(const DataManager& data, TableReport& report) {
     report.Each(data.VIPCustomerDB, "VIPCustomerData", [&](const VIPCustomerData& vip) {
         report.NeedTexts(vip.Name, vip.OccupationID, vip.Description1, vip.Description2, vip.Description3,
                          vip.Description4);
+        const auto level = data.PlayerLevelDB.GetByID(std::to_string(vip.LevelUnlocked));
+        report.Need(level && level->Reward3Type == "VIP" && level->Reward3ID == vip.ID,
+                    "level {0}, at which this VIP first comes, must show it as its third reward", vip.LevelUnlocked);
     });
     report.Each(data.VIPOutfitDB, "VIPOutfitData",
                 [&](const VIPOutfitData& outfit) { report.NeedRow(data.VIPCustomerDB, outfit.VIPID); });

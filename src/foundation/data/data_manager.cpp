@@ -20,17 +20,28 @@ constexpr std::array NameListLanguages{
     Japanese, Korean,     Vietnamese, Russian,    Swedish, Danish, Finnish,           Norwegian,          Turkish,
     Greek,    Indonesian, Thai};
 
+constexpr std::string_view NoTable = "The text holds no \"Items\".";
+
 std::string NameListEnding(SystemLanguage language) {
     return "-" + Strings::ToLower(EnumName(language));
 }
 
-DataManager::Texts LoadTexts(const DataManager& data, SystemLanguage language) {
+/// A key that a table repeats keeps its first text.
+DataManager::Texts TextsOf(const Rows<LocalizationStringData>& rows) {
     DataManager::Texts texts;
-    const std::string path = "LocalizationData/" + EnumName(language);
-    auto rows = data.LoadDataBlobFromFile<LocalizationStringData>(EnumName(language));
-    if (!rows) rows = DataManager::LoadDataBlobFromResources<LocalizationStringData>(path);
-    for (const auto& row : *rows) texts.try_emplace(row->Key, row->String);
+    for (const auto& row : rows) texts.try_emplace(row->Key, row->String);
     return texts;
+}
+
+DataManager::Texts BuiltInTexts(SystemLanguage language) {
+    return TextsOf(
+        DataManager::LoadDataBlobFromResources<LocalizationStringData>("LocalizationData/" + EnumName(language)));
+}
+
+void ReplaceByDownload(const DataManager& data, DataManager::Texts& texts, SystemLanguage language) {
+    if (!data.IsDownloaded(EnumName(language))) return;
+    const auto rows = data.LoadDataBlobFromFile<LocalizationStringData>(EnumName(language));
+    texts = rows ? TextsOf(*rows) : BuiltInTexts(language);
 }
 
 }  // namespace
@@ -60,8 +71,17 @@ void DataManager::LoadDataBlobs() {
 }
 
 void DataManager::LoadLocalStrings() {
-    LocalisedStrings = LoadTexts(*this, _localizationManager->Language());
-    LocalisedStringsFallback = LoadTexts(*this, LocalizationManager::FallbackLanguage);
+    LocalisedStrings = BuiltInTexts(_localizationManager->Language());
+    LocalisedStringsFallback = BuiltInTexts(LocalizationManager::FallbackLanguage);
+}
+
+void DataManager::LoadDLCStringsIfExistsInManifest() {
+    ReplaceByDownload(*this, LocalisedStrings, _localizationManager->Language());
+    ReplaceByDownload(*this, LocalisedStringsFallback, LocalizationManager::FallbackLanguage);
+}
+
+bool DataManager::IsDownloaded(const std::string& blobName) const {
+    return _globalSettings->DownloadDLC && _dlcFileStore->ManifestContains(blobName);
 }
 
 void DataManager::BuildCustomerNamePaths() {
@@ -91,17 +111,22 @@ std::string DataManager::ResourcePathOf(const std::string& blobName) const {
     return entry == DATA_RESOURCES_PATH.end() ? blobName : entry->second;
 }
 
-void DataManager::ReadDownload(const std::string& blobName, const std::function<void(std::string_view)>& parse) const {
-    if (!_globalSettings->DownloadDLC || !_dlcFileStore->ManifestContains(blobName)) return;
-    try {
-        if (const auto text = _dlcFileStore->LoadAndDecryptRawFromFile(blobName)) parse(*text);
-    } catch (const JsonError& error) {
+// A download that cannot be read is no cause for alarm: the built-in table stands in for it.
+void DataManager::ReadDownload(const std::string& blobName, const Parse& parse) const {
+    if (!IsDownloaded(blobName)) return;
+    const auto report = [&blobName](std::string_view reason) {
         Log::Info("Error loading {0} data blob:", blobName);
-        Log::Info(error.what());
+        Log::Info(reason);
+    };
+    try {
+        const auto text = _dlcFileStore->LoadAndDecryptRawFromFile(blobName);
+        if (text && !parse(*text)) report(NoTable);
+    } catch (const JsonError& error) {
+        report(error.what());
     }
 }
 
-void DataManager::ReadResource(const std::string& path, const std::function<void(std::string_view)>& parse) {
+void DataManager::ReadResource(const std::string& path, const Parse& parse) {
     const auto report = [&path](LogType level, std::string_view reason) {
         Log::Write(level, "Error loading {0} data blob:", path);
         Log::Write(level, reason);
@@ -110,7 +135,7 @@ void DataManager::ReadResource(const std::string& path, const std::function<void
     // Most languages have no tables of their own, so a missing file is no cause for alarm.
     if (!text) return report(LogType::Log, "There is no such file.");
     try {
-        parse(*text);
+        if (!parse(*text)) report(LogType::Warning, NoTable);
     } catch (const JsonError& error) {
         report(LogType::Warning, error.what());
     }

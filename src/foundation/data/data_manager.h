@@ -58,8 +58,12 @@ public:
     using Texts = std::unordered_map<std::string, std::string>;
 
     void LoadDataBlobs();
+    /// The built-in texts.
     void LoadLocalStrings();
     void LoadEarlyDataBlobs() { LoadLocalStrings(); }
+    /// The downloaded texts, where the manifest lists them. One that cannot be read leaves the built-in texts.
+    // TODO(GameLoadManager): call this once the data download has ended
+    void LoadDLCStringsIfExistsInManifest();
     void LoadCustomerNameData();
     void BuildCustomerNamePaths();
     Rows<CustomerNameData> AttemptToLoadCustomerNameData(const std::string& listName, const std::string& ending);
@@ -70,11 +74,14 @@ public:
         return downloaded ? std::move(*downloaded) : LoadDataBlobFromResources<T>(ResourcePathOf(blobName));
     }
 
-    /// Nothing unless downloads are on, the manifest lists the blob and its file can be read.
+    /// Nothing unless downloads are on, the manifest lists the blob and its file can be read as a table.
     template <class T>
     std::optional<Rows<T>> LoadDataBlobFromFile(const std::string& blobName) const {
         std::optional<Rows<T>> rows;
-        ReadDownload(blobName, [&rows](std::string_view text) { rows = JsonHelper::FromJson<T>(text); });
+        ReadDownload(blobName, [&rows](std::string_view text) {
+            rows = JsonHelper::FromJson<T>(text);
+            return rows.has_value();
+        });
         return rows;
     }
 
@@ -82,11 +89,16 @@ public:
     template <class T>
     static Rows<T> LoadDataBlobFromResources(const std::string& path) {
         Rows<T> rows;
-        ReadResource(path,
-                     [&rows](std::string_view text) { rows = JsonHelper::FromJson<T>(text).value_or(Rows<T>()); });
+        ReadResource(path, [&rows](std::string_view text) {
+            auto read = JsonHelper::FromJson<T>(text);
+            if (read) rows = std::move(*read);
+            return read.has_value();
+        });
         return rows;
     }
 
+    /// Whether downloads are on and the manifest lists the blob, so that it is read from its download.
+    bool IsDownloaded(const std::string& blobName) const;
     /// Where a blob lies below `Data`.
     std::string ResourcePathOf(const std::string& blobName) const;
     static std::string AssetOf(const std::string& path) { return "Data/" + path + ".json"; }
@@ -141,8 +153,10 @@ public:
 
 private:
     void OnInjected() override { LoadLocalStrings(); }
-    void ReadDownload(const std::string& blobName, const std::function<void(std::string_view)>& parse) const;
-    static void ReadResource(const std::string& path, const std::function<void(std::string_view)>& parse);
+    /// `parse` tells whether the text held a table.
+    using Parse = std::function<bool(std::string_view)>;
+    void ReadDownload(const std::string& blobName, const Parse& parse) const;
+    static void ReadResource(const std::string& path, const Parse& parse);
 
     /// The blobs whose path is not simply their name.
     static std::map<std::string, std::string> DATA_RESOURCES_PATH;

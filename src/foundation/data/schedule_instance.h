@@ -24,9 +24,6 @@ struct ScheduleInstance {
     DateTime LastInterstitialWatchedTime = LastVideoWatchedTime;
 
     void Fields(Archive& archive) {
-        // A save from before the ads has never seen one.
-        if (archive.IsReading()) LastVideoWatchedTime = LastInterstitialWatchedTime = {};
-
         archive("TimeCheatedProxy", TimeCheated);
         archive("_lastFreeChestTimeProxy", LastFreeChestTime);
         archive("_lastCustomerDueToFinishNotificationTimeProxy", LastCustomerDueToFinishNotificationTime);

@@ -17,9 +17,13 @@ TimeSpan RealTimeSinceStartup() {
 }  // namespace
 
 void TimeManager::OnInjected() {
-    _platformSettingsManager->OnPlatformSettingsDataUpdated.Subscribe(
-        this, [this] { SetServerTime(_platformSettingsManager->ServerGameStartTime); });
+    _platformSettingsManager->OnPlatformSettingsDataUpdated.Subscribe(this,
+                                                                      [this] { HandlePlatformSettingsUpdated(); });
     Instance = this;
+}
+
+void TimeManager::HandlePlatformSettingsUpdated() {
+    SetServerTime(_platformSettingsManager->ServerGameStartTime);
 }
 
 void TimeManager::SetServerTime(DateTime serverTime) {

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
+#include "layout/furniture/furniture_info_data.h"
 #include "shell/economy/item_info_instance.h"
 #include "shop/offers/shop_pack_data.h"
 #include "simulation/cats/cat_info_data.h"
@@ -116,6 +117,11 @@ SpritePtr ResourceManager::GetSpriteFromTieredCurrency(Currency currency, int ti
     return LoadSpriteFromEnum(_spriteManager->CurrencyToTieredShopSpriteType.at(currency).at(tier));
 }
 
+bool ResourceManager::IsToy(Name furnitureID) const {
+    const auto row = _dataManager->FurnitureDB.GetByID(furnitureID);
+    return row && row->FurnitureType == FurnitureType::InteractiveFurniture;
+}
+
 int ResourceManager::RarityOfBasket(Name basketID) const {
     const auto basket = _dataManager->DeliveryInfoDB.GetByID(basketID);
     return basket ? basket->Rarity : 0;
@@ -142,7 +148,9 @@ SpritePtr ResourceManager::GetSpriteForInfoItem(const ItemInfoInstance& item) co
         using enum ItemType;
         case Cats: return GetSpriteFromCatPortrait(ResourceTagOf(item.ItemID));
         case Furniture:
-        case FurnitureStorage: return GetSpriteFromFurnitureID(item.ItemID);
+        case FurnitureStorage:
+            return IsToy(item.ItemID) ? GetPreviewOrDefaultSpriteFromFurnitureID(item.ItemID)
+                                      : GetSpriteFromFurnitureID(item.ItemID);
         case GenericCurrency:
         case HC:
         case SC:
@@ -176,7 +184,9 @@ void ResourceManager::GetSpriteForIDAsync(Name id, ItemType type, OnSprite onLoa
         using enum ItemType;
         case Cats: return GetCatPortraitAsync(ResourceTagOf(id), onLoad);
         case Furniture:
-        case FurnitureStorage: return GetSpriteFromCustomisationID(id, onLoad);
+        case FurnitureStorage:
+            return IsToy(id) ? GetPreviewOrDefaultCustomisationSprite(id, onLoad)
+                             : GetSpriteFromCustomisationID(id, onLoad);
         case UpgradeItem: return GetSpriteFromUpgradeItemIDAsync(id, onLoad);
         case HC: return GetSpriteFromCurrencyAsync(Currency::HC, onLoad);
         case SC: return GetSpriteFromCurrencyAsync(Currency::SC, onLoad);
@@ -209,7 +219,9 @@ void ResourceManager::GetSpriteForShopPackDataAsync(const ShopPackData& pack, On
     switch (item.ItemType) {
         using enum ItemType;
         case Cats: return GetCatPortraitAsync(TagInID(item.ItemID), onLoad);
-        case Furniture: return onLoad(GetSpriteFromFurnitureID(item.ItemID));
+        case Furniture:
+            return onLoad(IsToy(item.ItemID) ? GetPreviewOrDefaultSpriteFromFurnitureID(item.ItemID)
+                                             : GetSpriteFromFurnitureID(item.ItemID));
         case GenericCurrency: return onLoad(SpriteResourceManager::LoadSprite(pack.ImagePath));
         case UpgradeItem: return GetSpriteFromUpgradeItemIDAsync(item.ItemID, onLoad);
         case EventBooster: return GetSpriteFromDynamicHUDAsync(pack.ImagePath, onLoad);

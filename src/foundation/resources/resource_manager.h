@@ -30,6 +30,9 @@ struct ItemInfoInstance;
 struct ShopPackData;
 
 /// The café's one source of pictures, and of the text keys that name items. A picture that is missing is null.
+// TODO(GameManager): bind this and AssetBundleManager in the main scene, include the template Palette there, await
+// RegisterBundleManifestFromStreamingAssets and CacheSpriteAtlases in the second start-up step, and call
+// UnloadCachedAssets when the scene ends
 class ResourceManager : public Object {
 public:
     using Name = const std::string&;
@@ -141,6 +144,8 @@ private:
     void FromAtlas(Name atlasName, Name spriteName, OnSprite onLoad);
     OnSprite IntoImageOrWarn(Ref<Image> image, std::string_view kind, Name id);
     std::string ResourceTagOf(Name catID) const;
+    /// A toy's own sprite is only its stand, as its rig draws the rest, so cards and rewards show its preview.
+    bool IsToy(Name furnitureID) const;
     /// 0 for an unknown basket.
     int RarityOfBasket(Name basketID) const;
 

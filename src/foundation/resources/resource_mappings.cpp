@@ -15,17 +15,12 @@
 namespace Purrlane {
 namespace {
 
+/// The rigs of the toys, below `content/rigs`. The bee and the butterfly share one.
 constexpr std::pair<std::string_view, std::string_view> FurnitureRigs[] = {
-    {"FURN_122", "TV/TV_SkeletonData"},
-    {"FURN_123", "Box/Box_SkeletonData"},
-    {"FURN_124", "Butterfly Toy/Butterfly_Toy_SkeletonData"},
-    {"FURN_161", "Butterfly Toy/Butterfly_Toy_SkeletonData"},
-    {"FURN_173", "KittyFireplace/FirePlace_SkeletonData"},
-    {"FURN_185", "Fishbowl/Fishbowl_SkeletonData"},
-    {"FURN_186", "Heater/Heater_SkeletonData"},
-    {"FURN_198", "ToyBox/ToyBox_SkeletonData"},
-    {"FURN_219", "FURN_219 (Vinyl PLAYER)/FURN_219_SkeletonData"},
-    {"FURN_220", "FURN_220 (Frog Fountain)/FURN_220_SkeletonData"},
+    {"FURN_122", "toy_tv"},        {"FURN_123", "toy_box"},       {"FURN_124", "toy_butterfly"},
+    {"FURN_161", "toy_butterfly"}, {"FURN_173", "toy_fireplace"}, {"FURN_185", "toy_fishbowl"},
+    {"FURN_186", "toy_heater"},    {"FURN_198", "toy_chest"},     {"FURN_219", "toy_record_player"},
+    {"FURN_220", "toy_fountain"},
 };
 
 template <class Row>
@@ -124,7 +119,7 @@ std::string ResourceManager::GetLocalizationKeyFromEthnicity(Region region) {
 
 std::shared_ptr<const RigData> ResourceManager::GetInteractiveFurnitureSkeletonDataAsset(Name furnitureID) {
     for (const auto& [id, path] : FurnitureRigs) {
-        if (id == furnitureID) return RigData::Load(Format("Interactive Furniture/{0}", path));
+        if (id == furnitureID) return RigData::Load(std::string(path));
     }
     return nullptr;
 }

@@ -26,6 +26,15 @@ TEST_F(Tables, TheCheckNamesTheFileAndRowOfBrokenContent) {
         {[](Data d) { d.CatUpgradeDB.Items[0]->CommonSCRequired = 6; }, "cannot afford the first cat"},
         {[](Data d) { d.CatSessionDB.Items.pop_back(); }, "CatSessionData.json: needs exactly the levels"},
         {[](Data d) { d.PlayerLevelDB.Items[4]->Reward1 = "XP:5"; }, "row 5: a level cannot pay"},
+        {[](Data d) { d.PlayerLevelDB.Items[6]->Reward3ID = "disabled"; },
+         "row VIP_002: level 7, at which this VIP first comes"},
+        {[](Data d) { d.FurnitureDB.GetByID("FURN_015")->FurnitureType = FurnitureType::InteractiveFurniture; },
+         "row FURN_015: a toy needs a rig of its own"},
+        {[](Data d) {
+             std::erase_if(d.FurnitureDB.Items,
+                           [](const auto& piece) { return piece->ObtainMethod == FurnitureObtainMethod::Lounge; });
+         },
+         "no piece is had by Lounge"},
         {[](Data d) { d.FurnitureDB.Items[1]->DisplayOrder = d.FurnitureDB.Items[0]->DisplayOrder; }, "DisplayOrder"},
         {[](Data d) { d.ExpansionAreaDB.Items[2]->ExpansionLevel = 2; }, "without a gap"},
         {[](Data d) { d.LocalisedStringsFallback.erase("CAT_003_NAME"); }, "no English text \"CAT_003_NAME\""},

@@ -88,5 +88,37 @@ TEST_F(AssetBundleTest, DownloadsAreKeptAndFailuresReported) {
     EXPECT_GT(_bundles.GetAssetFromBundle<SpriteAtlas>("Traits", "Traits")->Pages.at(0)->Read().Width(), 1);
 }
 
+// The manifest and the indexes come from a server, so the names in them must not choose where files go.
+TEST_F(AssetBundleTest, NamesFromTheServerStayInsideTheCache) {
+    httplib::Server server;
+    server.Get(".*", [](const httplib::Request& request, httplib::Response& response) {
+        const std::string& path = request.path;
+        const char* body =
+            path.ends_with("Android")
+                ? R"({"bundles": [{"name": "../../outside", "hash": "a"}, {"name": "pages", "hash": "b"}]})"
+            : path.ends_with(".png")                  ? "not a picture"
+            : path.find("pages") != std::string::npos ? R"({"pages": [{"file": "../../escaped.png"}]})"
+                                                      : R"({"pages": [{"file": "0.png"}]})";
+        response.set_content(body, "application/json");
+    });
+    const std::string url = Format("http://127.0.0.1:{0}/", server.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { server.listen_after_bind(); });
+    Register(_bundles.RegisterBundleManifestFromUrl(url + "[BUILD_TARGET]", false, {}, true));
+    _bundles.GetAssetFromBundleAsync<Sprite>("../../outside", "Trait_0", Note());
+    _bundles.GetAssetFromBundleAsync<Sprite>("pages", "Trait_0", Note());
+    Frames(20);
+    server.stop();
+    serving.join();
+
+    EXPECT_THAT(_notes, ElementsAre("none", "none"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_dataFolder.Path)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name == "outside" || name == "escaped.png") << entry.path();
+    }
+    const auto above = _dataFolder.Path.parent_path();
+    for (const auto& path : {above / "outside", above / "escaped.png", above.parent_path() / "escaped.png"})
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+}
+
 }  // namespace
 }  // namespace Quillmoor

@@ -1,6 +1,7 @@
 #include "foundation/resources/resource_manager.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "foundation/data/data_manager.h"
@@ -78,6 +79,28 @@ TEST_F(ResourceManagerTest, ItemsArePicturedByTheirType) {
     EXPECT_EQ(NameOf(_resources->GetSpriteForShopPackData(pack)), "003");
     EXPECT_EQ(NameOf(_resources->GetFrontAndBackSpritesFromBasketRarity(3)[0]), "Basket_Rare_Front");
     EXPECT_EQ(NameOf(_resources->GetFrontAndBackSpritesFromBasketRarity(9)[1]), "Basket_Common");
+}
+
+TEST_F(ResourceManagerTest, ToysAreShownByTheirPreviewAndAnimatedByTheirRig) {
+    CacheAtlases();
+    const ItemInfoInstance toy(ItemType::Furniture, "FURN_122", 1);
+    std::string arrived;
+    _resources->GetSpriteForInfoItemInstanceAsync(toy, {&_owner, [&](const SpritePtr& s) { arrived = NameOf(s); }});
+    Frames(3);
+    EXPECT_EQ(arrived, "Preview_FURN_122");
+    EXPECT_EQ(NameOf(_resources->GetSpriteForInfoItem(toy)), "Preview_FURN_122");
+
+    const std::pair<const char*, const char*> rigs[] = {
+        {"FURN_122", "toy_tv"},        {"FURN_123", "toy_box"},       {"FURN_124", "toy_butterfly"},
+        {"FURN_161", "toy_butterfly"}, {"FURN_173", "toy_fireplace"}, {"FURN_185", "toy_fishbowl"},
+        {"FURN_186", "toy_heater"},    {"FURN_198", "toy_chest"},     {"FURN_219", "toy_record_player"},
+        {"FURN_220", "toy_fountain"},
+    };
+    for (const auto& [id, rig] : rigs) {
+        EXPECT_EQ(ResourceManager::GetInteractiveFurnitureSkeletonDataAsset(id), RigData::Load(rig)) << id;
+        EXPECT_TRUE(RigData::Load(rig)) << rig;
+    }
+    EXPECT_FALSE(ResourceManager::GetInteractiveFurnitureSkeletonDataAsset("FURN_015"));
 }
 
 TEST_F(ResourceManagerTest, SpritesReachOnlyTargetsThatStillExist) {

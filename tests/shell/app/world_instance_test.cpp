@@ -1,5 +1,7 @@
 #include "shell/app/world_instance.h"
 
+#include <functional>
+#include <set>
 #include "customers/baskets/delivery_tracker_instances.h"
 #include "customers/visits/customer_instance.h"
 #include "engine/scene/node.h"
@@ -40,6 +42,50 @@ TEST_F(WorldInstanceTest, AFullWorldComesBackUnchangedInEveryTimeZone) {
     }
 }
 
+// Takes out each member of the full world in turn: if the save still reads the same, the fixture holds the value
+// that a new record starts with, and the round trip above proves nothing about that member.
+TEST_F(WorldInstanceTest, TheFullWorldGivesEverySavedMemberAValueOfItsOwn) {
+    // Values that the game's rules fix: the current format, today (a load moves any other day to today), and the
+    // looks of a VIP, whose come from its table row.
+    const std::set<std::string> fixed = {
+        "SaveInformationInstance/SaveVersion",
+        "InventoryInstance/_currentDayProxy",
+        "VIPCustomerDB/Items/0/RandomCustomerInstance",
+    };
+    const ScopedTimeZone zone("Europe/Berlin");
+    Json world = Json::Parse(Fixture("full-world.json"));
+    const std::string text = world.ToString();
+    std::vector<std::string> unchanged;
+
+    const std::function<void(Json&, const std::string&)> visit = [&](Json& node, const std::string& path) {
+        if (node.IsArray()) {
+            for (std::size_t i = 0; i < node.AsArray().size(); ++i)
+                visit(node.AsArray()[i], path + std::to_string(i) + "/");
+            return;
+        }
+        auto& members = node.AsObject();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const std::string name = path + members[i].Name;
+            if (fixed.contains(name)) continue;
+            const Json& value = members[i].Value;
+            const bool isRecordOrList =
+                value.IsObject() || (value.IsArray() && !value.AsArray().empty() && value.AsArray()[0].IsObject());
+            if (isRecordOrList && !(value.IsObject() && value.AsObject().empty())) {
+                visit(members[i].Value, name + "/");
+                continue;
+            }
+            Json::Member taken = std::move(members[i]);
+            members.erase(members.begin() + static_cast<std::ptrdiff_t>(i));
+            WorldInstance loaded;
+            loaded.FromJson(world.ToString());
+            if (loaded.ToJson() == text) unchanged.push_back(name);
+            members.insert(members.begin() + static_cast<std::ptrdiff_t>(i), std::move(taken));
+        }
+    };
+    visit(world, "");
+    EXPECT_THAT(unchanged, testing::IsEmpty());
+}
+
 TEST_F(WorldInstanceTest, LoadedValuesAreLive) {
     const ScopedTimeZone zone("Europe/Berlin");
     _world.FromJson(Fixture("full-world.json"));
@@ -71,13 +117,14 @@ TEST_F(WorldInstanceTest, AFreshWorldComesBackUnchangedButForToday) {
 TEST_F(WorldInstanceTest, ReadingKeepsWhatTheTextLacks) {
     const auto inventory = _world.InventoryInstance;
     inventory->HC = 7;
+    const DateTime lastVideo = _world.ScheduleInstance->LastInterstitialWatchedTime;
     _world.FromJson(R"({"Unknown":1,"PlushInstance":null,"ScheduleInstance":{},"InventoryInstance":{"SC":3,
         "UpgradeItemsProxy":[{"id":"a","amount":1},{"id":"a","amount":2}]}})");
     EXPECT_EQ(inventory->HC, 7);
     EXPECT_EQ(inventory->SC, 3);
     EXPECT_EQ(inventory->GetItemAmount("a"), 2);
     EXPECT_TRUE(_world.PlushInstance);
-    EXPECT_EQ(_world.ScheduleInstance->LastInterstitialWatchedTime, DateTime());
+    EXPECT_EQ(_world.ScheduleInstance->LastInterstitialWatchedTime, lastVideo);
 }
 
 TEST_F(WorldInstanceTest, ListsGoByIdentityNotByIds) {
