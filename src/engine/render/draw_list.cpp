@@ -10,7 +10,8 @@ struct Span {
     float From, To, SpriteFrom, SpriteTo;
 };
 
-std::vector<Span> Slice(float from, float to, float spriteSize, float before, float after, bool isTiled) {
+/// `phase` is how far into a tile the middle begins, as a fraction of one.
+std::vector<Span> Slice(float from, float to, float spriteSize, float before, float after, bool isTiled, float phase) {
     const float middleFrom = before / spriteSize, middleTo = 1 - after / spriteSize;
     const float tile = spriteSize - before - after;
     // An area too small for both borders squeezes them.
@@ -20,9 +21,12 @@ std::vector<Span> Slice(float from, float to, float spriteSize, float before, fl
     std::vector<Span> spans;
     if (before > 0) spans.push_back({from, start, 0, middleFrom});
     if (isTiled && tile * MaxTilesPerAxis > end - start) {
-        for (float at = start; at < end; at += tile) {
-            const float length = std::min(tile, end - at);
-            spans.push_back({at, at + length, middleFrom, middleFrom + (middleTo - middleFrom) * length / tile});
+        const auto within = [&](float at, float point) {
+            return middleFrom + (middleTo - middleFrom) * (point - at) / tile;
+        };
+        for (float at = start - Math::Repeat(phase, 1) * tile; at < end; at += tile) {
+            const float tileFrom = std::max(at, start), tileTo = std::min(at + tile, end);
+            if (tileTo > tileFrom) spans.push_back({tileFrom, tileTo, within(at, tileFrom), within(at, tileTo)});
         }
     } else if (end > start) {
         spans.push_back({start, end, middleFrom, middleTo});
@@ -73,14 +77,15 @@ void DrawList::AddQuad(const TexturePtr& page, const Rect& area, const Rect& uv,
     CloseFan(page, 4);
 }
 
-void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, DrawMode mode, float unitsPerArtUnit) {
+void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, DrawMode mode, float unitsPerArtUnit,
+                         Vec2 tileOffset) {
     if (mode == DrawMode::Simple) return AddQuad(sprite.Page, area, sprite.Uv, tint);
     if (area.IsEmpty()) return;
     const Vec2 size = sprite.Size() * unitsPerArtUnit;
     const Insets border = sprite.Border * unitsPerArtUnit;
     const bool isTiled = mode == DrawMode::Tiled;
-    const auto columns = Slice(area.Min.x, area.Max.x, size.x, border.Left, border.Right, isTiled);
-    for (const Span& row : Slice(area.Min.y, area.Max.y, size.y, border.Bottom, border.Top, isTiled)) {
+    const auto columns = Slice(area.Min.x, area.Max.x, size.x, border.Left, border.Right, isTiled, tileOffset.x);
+    for (const Span& row : Slice(area.Min.y, area.Max.y, size.y, border.Bottom, border.Top, isTiled, tileOffset.y)) {
         for (const Span& column : columns) {
             const Rect uv{sprite.Uv.PointAt({column.SpriteFrom, row.SpriteFrom}),
                           sprite.Uv.PointAt({column.SpriteTo, row.SpriteTo})};

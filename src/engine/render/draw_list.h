@@ -45,9 +45,10 @@ public:
     float PixelsPerUnit() const { return glm::length(_toPixels.Y); }
 
     void AddQuad(const TexturePtr& page, const Rect& area, const Rect& uv, Color tint);
-    /// `unitsPerArtUnit` sizes the border of a sliced or tiled sprite, and its tiles.
+    /// `unitsPerArtUnit` sizes the border of a sliced or tiled sprite, and its tiles. Tiles are shifted by
+    /// `tileOffset` (in tiles), so that what shows at a point is the texture that far on.
     void AddSprite(const Sprite& sprite, const Rect& area, Color tint, DrawMode mode = DrawMode::Simple,
-                   float unitsPerArtUnit = 1);
+                   float unitsPerArtUnit = 1, Vec2 tileOffset = {});
     /// A fan around the first point. Each point's place in `area` picks its place in `uv`.
     void AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv, Color tint);
     void Add(Command command) { Batches.push_back({command, nullptr, _clip}); }

@@ -55,7 +55,8 @@ void Image::Draw(DrawList& list) {
     const SpritePtr sprite = _sprite ? _sprite : Sprite::Of(Texture::White());
     if (KeepsAspect) area = FitInside(area, sprite->Size(), GetNode().Pivot());
     if (Fill == FillMethod::None || _fillAmount >= 1) {
-        list.AddSprite(*sprite, area, GetColor(), ModeOf(*sprite), Sprite::CanvasUnitsPerArtUnit * SliceScale);
+        list.AddSprite(*sprite, area, GetColor(), ModeOf(*sprite), Sprite::CanvasUnitsPerArtUnit * SliceScale,
+                       TextureOffset);
     } else if (_fillAmount > 0) {
         Fill < FillMethod::Clockwise ? DrawBar(list, *sprite, area) : DrawDial(list, *sprite, area);
     }

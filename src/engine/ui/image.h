@@ -31,6 +31,8 @@ public:
     bool KeepsAspect = false;
     /// Of a nine-slice's borders and of tiles.
     float SliceScale = 1;
+    /// Shifts the tiles of a tiled image, in tiles: the texture moves the opposite way. Whole tiles change nothing.
+    Vec2 TextureOffset;
 
 private:
     void DrawBar(DrawList& list, const Sprite& sprite, const Rect& area) const;

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
 
@@ -40,6 +41,27 @@ TEST_F(RenderTest, TargetsAndEditedTexturesShowInTheSameFrameAndAMissingSpriteSh
     photo->Picture->Edit().At(0, 0) = Green;
     EXPECT_EQ(Screen::Capture().At(360, 600), Green);
     EXPECT_FALSE(Bitmap::FromPng("not a picture"));
+}
+
+TEST_F(RenderTest, AnOffsetShiftsTheTilesOfATiledSpriteAndWholeTilesChangeNothing) {
+    Sprite tile;
+    tile.Uv = {{0, 0}, {1, 1}};
+    tile.Bounds = {{0, 0}, {10, 10}};
+    const auto columns = [&](Vec2 offset) {
+        DrawList list;
+        list.Begin({{0, 0}, {20, 10}}, 20, 10, Color::Clear());
+        list.AddSprite(tile, {{0, 0}, {20, 10}}, Color::White(), DrawMode::Tiled, 1, offset);
+        std::vector<std::array<float, 4>> spans;
+        for (std::size_t quad = 0; quad + 3 < list.Vertices.size(); quad += 4) {
+            const auto &low = list.Vertices[quad], &high = list.Vertices[quad + 2];
+            spans.push_back({low.Position.x, high.Position.x, low.Uv.x, high.Uv.x});
+        }
+        return spans;
+    };
+    using Spans = std::vector<std::array<float, 4>>;
+    EXPECT_EQ(columns({0.25f, 0}), (Spans{{0, 7.5f, 0.25f, 1}, {7.5f, 17.5f, 0, 1}, {17.5f, 20, 0, 0.25f}}));
+    EXPECT_EQ(columns({-1.75f, 3}), columns({0.25f, 0}));
+    EXPECT_EQ(columns({}), (Spans{{0, 10, 0, 1}, {10, 20, 0, 1}}));
 }
 
 }  // namespace

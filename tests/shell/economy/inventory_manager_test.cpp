@@ -104,7 +104,7 @@ TEST_F(InventoryManagerTest, TheLastLevelIsAnnouncedAndPaidAndStaysWhole) {
     EXPECT_EQ(Wallet().Level, 30);
     EXPECT_EQ(receipt->BarFills, 1);
     EXPECT_THAT(_heard, testing::Contains("up 30"));
-    EXPECT_EQ(Wallet().SC, 540);
+    EXPECT_EQ(Wallet().SC, 0);  // The last level brings a VIP, so its alternate is not paid.
     EXPECT_EQ(Wallet().HC, 40);
     EXPECT_TRUE(Inventory().IsMaxLevel());
     EXPECT_EQ(Inventory().GetPlayerLevel(), 30.0f);

@@ -1,0 +1,64 @@
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
+
+#include "shell/app/audio_manager.h"
+
+namespace Purrlane {
+
+void ItemSelectionScrollViewManager::OnInjected() {
+    // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
+    // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
+    // TODO(BackButtonManager): AddBackButtonAction(BackButtonTag, HandleOnBackButton, BackButtonPriority)
+}
+
+bool ItemSelectionScrollViewManager::HandleOnBackButton() {
+    if (!IsCatScrollViewOpen()) return false;
+    // TODO(ICatAssignable): with a drop target, tell it HandleBackButtonPressed() instead of hiding the picker
+    HideScrollView(false);
+    return true;
+}
+
+// Until the strips' screens exist, neither can be showing.
+bool ItemSelectionScrollViewManager::IsFurnitureScrollViewOpen() const {
+    return false;  // TODO(FurnitureModeUIController): whether its strip is showing
+}
+
+bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
+    return false;  // TODO(CatSelectionUIController): IsShowing
+}
+
+bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, FurnitureType furnitureType) {
+    if (itemType == ItemType::FurnitureStorage) {
+        // TODO(FurnitureModeUIController): ShowScrollView(FurnitureStorage, no selection, furnitureType)
+    } else if (itemType == ItemType::Cats) {
+        // TODO(CatSelectionUIController): ShowScrollView(the drop target)
+    }
+    return true;
+}
+
+void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
+    if (closeFurnitureMode) {
+        // TODO(FurnitureModeUIController): hide the furniture strip
+    }
+    // TODO(CatSelectionUIController): HideUI with no callback
+}
+
+void ItemSelectionScrollViewManager::OpenCloseAllWindowsContainer() {
+    // TODO(CloseAllWindowsContainer): activate the catcher
+}
+
+void ItemSelectionScrollViewManager::CloseCloseAllWindowsContainer() {
+    // TODO(CloseAllWindowsContainer): deactivate the catcher
+}
+
+void ItemSelectionScrollViewManager::HideAllWindows() {
+    _audioManager->ChangeVolumeMutliplier(false);
+    CloseCloseAllWindowsContainer();
+    HideScrollView(true);
+    // TODO(CatInfoUIController): HideUI with no callback, and after it the four below
+    // TODO(DeliveryMenuUIController): HideUI with no callback
+    // TODO(CurrencyTooltipController): HideMenu()
+    // TODO(ShopUIController): HideUI with no callback
+    // TODO(HubUIController): HideUI with no callback
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/container.h"
+#include "foundation/lib/prelude.h"
+#include "layout/furniture/furniture_type.h"
+#include "shell/economy/item_type.h"
+
+namespace Purrlane {
+
+class AudioManager;
+
+/// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
+/// picker serves, and closes every window at once.
+class ItemSelectionScrollViewManager : public Object {
+public:
+    static constexpr const char* BackButtonTag = "InventorySelection";
+    static constexpr int BackButtonPriority = 200;
+
+    /// The back key while the cat picker shows: its target hears of it, or else the picker closes.
+    bool HandleOnBackButton();
+    bool IsItemSelectionScrollviewOpen() const { return IsFurnitureScrollViewOpen() || IsCatScrollViewOpen(); }
+    bool IsFurnitureScrollViewOpen() const;
+    bool IsCatScrollViewOpen() const;
+
+    /// Stored furniture of that type, or cats for the present target; other kinds open nothing. Always true.
+    bool OpenScrollView(ItemType itemType, FurnitureType furnitureType);
+    /// The cat picker always; the furniture strip too when asked.
+    void HideScrollView(bool closeFurnitureMode);
+    void OpenCloseAllWindowsContainer();
+    void CloseCloseAllWindowsContainer();
+    void HideAllWindows();
+
+    // TODO(ICatAssignable): SetTarget, GetTargetCatAssignable and DeselectAllCustomers (with the world's customers)
+
+private:
+    void OnInjected() override;
+
+    // TODO(FurnitureModeUIController): inject the furniture strip's controller, and those of the other windows
+    Inject<AudioManager> _audioManager;
+};
+
+}  // namespace Purrlane

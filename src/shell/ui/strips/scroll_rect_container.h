@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer_event.h"
+#include "engine/ui/text.h"
+#include "foundation/lib/prelude.h"
+#include "layout/furniture/furniture_type.h"
+#include "shell/app/audio_event.h"
+#include "shell/ui/strips/scroll_rect_card.h"
+
+namespace Purrlane {
+
+class AudioManager;
+class ScrollRectContents;
+class WorldManager;
+
+/// A band of cards along the bottom of the screen, scrolled sideways by a finger; a card pulled up or down out of it
+/// hands its thing to the world. The cat picker and the furniture strip are its kinds.
+// TODO(UIBehaviour): derive from UIBehaviour, whose AnimateIn and AnimateOut these two override
+class ScrollRectContainer : public Component,
+                            public IBeginDragHandler,
+                            public IEndDragHandler,
+                            public IDragHandler,
+                            public IPointerDownHandler {
+public:
+    static constexpr float CardY = -5;
+
+    void Fields(Archive& archive) override;
+
+    virtual Routine AnimateOut();
+    virtual Routine AnimateIn();
+
+    void OnBeginDrag(PointerEvent& event) override {}
+    void OnEndDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnPointerDown(PointerEvent& event) override;
+    /// Finds the content and the status line, and puts the content at its start.
+    virtual void CheckSetup();
+    virtual void FinishedAnimatingIn() {}
+    // TODO(ICatAssignable): Show and BuildContents take the picker's target and the selected behaviour as well
+    virtual void Show(FurnitureType furnitureType);
+    virtual void BuildContents(FurnitureType furnitureType);
+    /// A hook for the kinds of strip, after a card has left.
+    virtual void CardWasDraggedOut() {}
+
+    /// The empty text hides the line.
+    void SetStatusText(const std::string& text);
+    void FindAllContents();
+    void UpdateCardsInScrollView();
+    void UpdateCardForID(const std::string& id);
+    void CalculateTakeCard(PointerEvent& event);
+    void CheckRemoveCurrentFromScrollView(PointerEvent& event) { CalculateTakeCard(event); }
+
+    Ref<ScrollRectCard> CurrentSelected() const { return _currentSelected; }
+    void SetCurrentSelected(Ref<ScrollRectCard> card) { _currentSelected = card; }
+
+    float OnScreenPosition = 0;
+    float OffScreenPosition = -300;
+    /// Between cards, and at the ends of the strip.
+    float WallCushioning = 25;
+    /// Set while the furniture strip glides to a tab: the content then ignores drags.
+    bool NavigatingToSection = false;
+    Ref<Node> ContentHolder;
+    Ref<ScrollRectContents> Contents;
+    float MaxYDistanceUntilPickedUp = 200;
+    float StartStretchDistance = 100;
+    AudioEvent soundEventSlideIn = AudioEvent::SlideInShort;
+    AudioEvent soundEventSlideOut = AudioEvent::SlideOutShort;
+
+protected:
+    void Awake() override { CheckSetup(); }
+
+    Inject<WorldManager> _worldManager;
+    Inject<ScrollRectCard::Factory> _cardFactory{IfBound};
+    // TODO(HintsManager): inject it, for the drag hint that the slide-out hides
+    Inject<AudioManager> _audioManager;
+
+private:
+    Ref<Node> _ScrollRectTransform;
+    Ref<Text> _statusText;
+    std::vector<Ref<Node>> _cardRectTransformList;
+    Ref<ScrollRectCard> _currentSelected;
+};
+
+}  // namespace Purrlane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "foundation/lib/prelude.h"
+
+namespace Purrlane {
+
+class AudioManager;
+class DataManager;
+class InventoryManager;
+class ItemSelectionScrollViewManager;
+class LocalizationManager;
+class ResourceManager;
+class WorldManager;
+
+/// A small panel that pops up beside what the player tapped and says what it is. The kinds of tooltip fill and place
+/// themselves, then pop in the same way.
+// TODO(UIBehaviour): derive from UIBehaviour, and hide through its HideMenu
+class Tooltip : public Component {
+public:
+    /// At that world position.
+    virtual void ShowTooltip(Vec2 position);
+    void DoShowTooltipEffect();
+    /// Pops out and is hidden when it has gone.
+    void DoHideTooltipEffect();
+
+protected:
+    // The café scene binds these; a tooltip of another scene does without.
+    Inject<ResourceManager> _resourceManager{IfBound};
+    // TODO(InputBlockerManager): inject it, for the kinds of tooltip that block input
+    Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
+    Inject<InventoryManager> _inventoryManager{IfBound};
+    Inject<WorldManager> _worldManager;
+    Inject<AudioManager> _audioManager;
+    Inject<LocalizationManager> _localizationManager;
+    Inject<DataManager> _dataManager;
+};
+
+/// The full-screen backdrop behind an open tooltip: a tap on it closes them all. Each opening sorts it just below the
+/// tooltip.
+// TODO(UIBehaviour): derive from UIBehaviour
+class CloseAllTooltipsContainer : public Component {
+public:
+    Ref<Canvas> ParentCanvas;
+
+private:
+    void Awake() override { ParentCanvas = GetNode().GetComponentInParent<Canvas>(); }
+};
+
+}  // namespace Purrlane

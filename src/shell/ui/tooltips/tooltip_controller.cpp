@@ -1,0 +1,80 @@
+#include "shell/ui/tooltips/tooltip_controller.h"
+
+#include <algorithm>
+
+#include "shell/ui/tooltips/tooltip.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(TooltipTarget);
+REGISTER_COMPONENT(CloseTooltipsButton);
+
+void TooltipController::ShowMenu(Ref<Tooltip> tooltip, Vec2 position, const std::string& blockerLayer,
+                                 int orderInLayer) {
+    if (tooltip->GetNode().IsActive()) {
+        tooltip->DoHideTooltipEffect();
+        return;
+    }
+    AppendNewTooltip(tooltip);
+    // TODO(UIMenuController): SetUIBehaviour(tooltip), then ShowMenu(), which shows it and raises OnShown
+    tooltip->GetNode().SetActive(true);
+    tooltip->ShowTooltip(position);
+    _closeAllTooltipsContainer->GetNode().SetActive(true);
+    const Ref<Canvas> canvas = _closeAllTooltipsContainer->ParentCanvas;
+    canvas->SetSortingLayer(blockerLayer);
+    canvas->SetSortingOrder(orderInLayer);
+}
+
+void TooltipController::ShowTooltip(Ref<Tooltip> tooltip, Vec2 position) {
+    tooltip->ShowTooltip(position);
+}
+
+void TooltipController::HideTooltip(Ref<Tooltip> tooltip) {
+    tooltip->DoHideTooltipEffect();
+}
+
+void TooltipController::HideAllTooltips() {
+    for (const Ref<Tooltip>& tooltip : std::vector(_tooltips)) {
+        if (tooltip) tooltip->DoHideTooltipEffect();
+    }
+}
+
+void TooltipController::AppendNewTooltip(Ref<Tooltip> tooltip) {
+    if (std::ranges::find(_tooltips, tooltip) == _tooltips.end()) _tooltips.push_back(tooltip);
+}
+
+void TooltipTarget::Fields(Archive& archive) {
+    archive("targetTooltip", TargetTooltip);
+    archive("tooltipOffset", TooltipOffset);
+    archive("referenceData", ReferenceData);
+    archive("usingReferenceItem", UsingReferenceItem);
+    archive("heartReqTooltip", HeartReqTooltip);
+    archive("levelTooltip", LevelTooltip);
+    archive("blockerLayerName", BlockerLayerName);
+}
+
+void TooltipTarget::OnTapStart(PointerEvent& event) {
+    if (!TargetTooltip) return;
+    if (LevelTooltip) {
+        // TODO(PersonalityTooltip): set the target tooltip's own LevelTooltip, so that its next filling shows the level
+    }
+    _tooltipController->ShowMenu(TargetTooltip, GetNode().Position() + TooltipOffset, BlockerLayerName,
+                                 TooltipController::TargetOrder);
+    if (UsingReferenceItem) {
+        // TODO(CatInfoRequirementTooltip): UpdateWithItem(ReferenceData) on the target tooltip
+    } else if (HeartReqTooltip) {
+        // TODO(CatInfoRequirementTooltip): SetupWithHearts() on the target tooltip
+    }
+}
+
+void CloseTooltipsButton::Actions(ActionList& actions) {
+    actions("CloseAllTooltips", this, &CloseTooltipsButton::CloseAllTooltips);
+}
+
+void CloseTooltipsButton::CloseAllTooltips() {
+    _tooltipController->HideAllTooltips();
+    // TODO(CurrencyTooltipController): HideMenu()
+    _closeAllTooltipsContainer->GetNode().SetActive(false);
+}
+
+}  // namespace Purrlane

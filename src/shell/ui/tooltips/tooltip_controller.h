@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/container.h"
+#include "engine/input/pointer_event.h"
+#include "foundation/lib/prelude.h"
+#include "shell/economy/upgrade_item_proxy.h"
+
+namespace Purrlane {
+
+class CloseAllTooltipsContainer;
+class Tooltip;
+
+/// Shows one tooltip at a time over a backdrop: a second tap on its target closes it, and every tooltip that it has
+/// shown closes with its screen.
+// TODO(UIMenuController): derive from UIMenuController
+class TooltipController : public Object {
+public:
+    /// Sorting order of the backdrop under a tooltip that a target opens.
+    static constexpr int TargetOrder = 805;
+
+    /// Opens the tooltip at that world position, over a backdrop on that layer and order; closes it if it is open.
+    void ShowMenu(Ref<Tooltip> tooltip, Vec2 position, const std::string& blockerLayer, int orderInLayer);
+    /// Only the tooltip's own opening, without the list, the backdrop or the toggle.
+    void ShowTooltip(Ref<Tooltip> tooltip, Vec2 position);
+    void HideTooltip(Ref<Tooltip> tooltip);
+    void HideAllTooltips();
+    void AppendNewTooltip(Ref<Tooltip> tooltip);
+
+private:
+    Inject<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
+    /// In the order of their first showing.
+    std::vector<Ref<Tooltip>> _tooltips;
+};
+
+/// Something to tap for a tooltip: a currency, a cat's personality, a requirement.
+// TODO(InteractableBehaviour): derive from InteractableBehaviour, whose tap start OnTapStart overrides
+class TooltipTarget : public Component, public IPointerDownHandler {
+public:
+    void Fields(Archive& archive) override;
+    void OnPointerDown(PointerEvent& event) override { OnTapStart(event); }
+    void OnTapStart(PointerEvent& event);
+
+    Ref<Tooltip> TargetTooltip;
+    Vec2 TooltipOffset;
+    UpgradeItemProxy ReferenceData;
+    bool UsingReferenceItem = false;
+    bool HeartReqTooltip = false;
+    bool LevelTooltip = false;
+    std::string BlockerLayerName = "HUD";
+
+private:
+    Inject<TooltipController> _tooltipController;
+};
+
+/// The backdrop's button, which closes every tooltip.
+class CloseTooltipsButton : public Component {
+public:
+    void Actions(ActionList& actions) override;
+    void CloseAllTooltips();
+
+private:
+    Inject<TooltipController> _tooltipController;
+    // TODO(CurrencyTooltipController): inject it, so that closing everything hides the currency tooltip too
+    Inject<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
+};
+
+}  // namespace Purrlane
