@@ -12,6 +12,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/currency/currency_feedback_manager.h"
 
 namespace Purrlane {
@@ -25,7 +26,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(CustomerManager): bind it
     // TODO(InteractionManager): bind it
     // TODO(PartLookupManager): bind it
-    // TODO(ItemSelectionScrollViewManager): bind it
+    container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<InventoryManager>();
     // TODO(FurnitureManager): bind it
     container.Bind<InputBlockerManager>();
@@ -132,6 +133,7 @@ void MainInstaller::Fields(Archive& archive) {
     archive("mainCamera", _mainCamera);
     archive("GameEntitiesRoot", _gameEntitiesRoot);
     archive("LoadingScreenUI", _loadingScreenUI);
+    archive("AudioManager", _audioManager);
 }
 
 void MainInstaller::InstallBindings(Container& container) {
@@ -152,7 +154,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(CloseAllWindowsContainer): bind its scene object
     // TODO(CloseAllTooltipsContainer): bind its scene object
     // TODO(SoftGuidance): bind its scene object
-    // TODO(AudioManager): bind its scene object
+    container.BindInstance(_audioManager);
     // TODO(TutorialUIContainer): bind its scene object
     container.BindInstance(_loadingScreenUI);
     // TODO(ZendeskManager): bind it

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "foundation/lib/prelude.h"
+#include "shell/app/audio_manager.h"
 #include "shell/app/loading_screen_ui.h"
 
 namespace Purrlane {
@@ -39,6 +40,7 @@ private:
     Ref<Camera> _mainCamera;
     Ref<Node> _gameEntitiesRoot;
     Ref<LoadingScreenUI> _loadingScreenUI;
+    Ref<AudioManager> _audioManager;
 };
 
 /// The factories that make the café's objects from their templates, each under its root.

@@ -17,6 +17,7 @@
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "services/reporting/analytics_manager.h"
+#include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/loading_screen_ui.h"
@@ -33,6 +34,7 @@
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 namespace Purrlane {
 
@@ -89,7 +91,7 @@ Routine GameManager::DeferStartup() {
     for (_startupStep = 0; _startupStep < StartupSteps; ++_startupStep) {
         switch (_startupStep) {
             case 0:
-                // TODO(AudioManager): Setup()
+                _audioManager->Setup();
                 _timeManager->LateInitialization();
                 _dataManager->LoadDataBlobs();
                 break;
@@ -226,7 +228,7 @@ void GameManager::EndLoading() {
     world.IsNewSave() = false;
     world.SavedGameVersion() = Host::ApplicationVersion();
     // TODO(CustomerManager): CheckForCustomerArrival = true
-    // TODO(ItemSelectionScrollViewManager): hand this scene's card-strip manager to UIManager first
+    _uiManager->SetManagers(_itemSelectionScrollViewManager);
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();
     // TODO(FurnitureModeUIController): LoadUIWithoutShowing()

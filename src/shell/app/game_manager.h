@@ -20,11 +20,13 @@ class AssetBundleManager;
 namespace Purrlane {
 
 class AnalyticsManager;
+class AudioManager;
 class BackButtonManager;
 class DataManager;
 class GamePauseManager;
 class GlobalSettings;
 class InventoryManager;
+class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
 class ModalDialogueController;
@@ -99,7 +101,7 @@ private:
     // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
     // TODO(CollectibleManager): inject it for InitializeLoadedCollectibleInstances
     Inject<StartableManager> _startableManager;
-    // TODO(AudioManager): inject it for Setup in the first step
+    Inject<AudioManager> _audioManager;
     Inject<PlayerAccountManager> _playerAccountManager;
     Inject<StatisticsManager> _statisticsManager;
     // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
@@ -112,7 +114,7 @@ private:
     Inject<GlobalSettings> _globalSettings;
     // TODO(ShopManager): inject it for the daily GetNewItems
     Inject<UIManager> _uiManager;
-    // TODO(ItemSelectionScrollViewManager): inject it and hand it to UIManager before ResizeCanvases
+    Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     Inject<BackButtonManager> _backButtonManager;
     // TODO(VideoPlayer): inject it for RequestVideo and SetGamePauseStatus
     Inject<AnalyticsManager> _analyticsManager;
