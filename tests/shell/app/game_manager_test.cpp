@@ -2,6 +2,8 @@
 
 #include "customers/baskets/delivery_tracker_instances.h"
 #include "engine/core/json.h"
+#include "engine/input/input.h"
+#include "engine/os/application.h"
 #include "engine/os/preferences.h"
 #include "engine/scene/scene_files.h"
 #include "foundation/data/schedule_instance.h"
@@ -140,6 +142,23 @@ TEST_F(GameManagerTest, APauseDuringTheStartUpSavesNothingAndLeavesTheCoverUp) {
     Frames(10);
     EXPECT_TRUE(Cafe<LoadingScreenUI>().IsShowing);
     ASSERT_TRUE(RunUntil(IsStartedUp, 5));
+}
+
+TEST_F(GameManagerTest, TheBackKeyClosesTheWelcomeFirstAndThenSendsTheGameAway) {
+    LogIn();
+    OpenCafe();
+    ASSERT_TRUE(RunUntil(IsStartedUp, 5));
+    auto& requests = Application::Requests::Get();
+    Input::FeedKey(Key::Back);
+    Frames(1);
+    EXPECT_FALSE(requests.WantsBackground);
+    ASSERT_TRUE(RunUntil([] { return !Cafe<ModalDialogueController>().IsShowing; }, 2));
+    Input::FeedKey(Key::Back);
+    Frames(1);
+    EXPECT_TRUE(std::exchange(requests.WantsBackground, false));
+    // The action ends with the café.
+    Scenes::LoadNow("Empty");
+    EXPECT_FALSE(Get<BackButtonManager>().HasBackButtonAction(GameManager::QuitTag));
 }
 
 TEST_F(GameManagerTest, TheDailyResetKeyRunsTheDigitsTogetherUnpadded) {
