@@ -1,6 +1,7 @@
 #include "shell/app/game_manager.h"
 
 #include "customers/baskets/delivery_tracker_instances.h"
+#include "engine/audio/audio.h"
 #include "engine/core/json.h"
 #include "engine/input/input.h"
 #include "engine/os/application.h"
@@ -56,9 +57,13 @@ protected:
 };
 
 TEST_F(GameManagerTest, ANewSaveIsGivenItsGiftsOnceAndTheCoverLiftsLast) {
+    std::vector<std::string> played;
+    Audio::OnPlayed().Subscribe(&_owner, [&](const std::string& path) { played.push_back(path); });
     LogIn();
     OpenCafe();
     Frames(1);
+    // The café's music starts behind the cover.
+    EXPECT_THAT(played, Contains("event:/Music/bgm_cafe"));
     // With local saving the café reads its own save; the quit action is there from the first frame.
     EXPECT_TRUE(Get<BackButtonManager>().HasBackButtonAction(GameManager::QuitTag));
     EXPECT_TRUE(World().IsNewSave());
