@@ -13,8 +13,12 @@ void AnalyticInfo::Awake() {
     if (const auto text = SceneObjectExtension::SearchForNamedChild(GetNode(), "Text")) text->SetActive(false);
 }
 
-// TODO(StartableManager): register, and decide in GameStarted rather than here
 void AnalyticInfo::Start() {
+    _startableManager ? _startableManager->RegisterForStartup(this) : GameStarted();
+}
+
+// By then the server's settings, which can turn analytics off, have long been read.
+void AnalyticInfo::GameStarted() {
     const auto text = SceneObjectExtension::SearchForNamedChild<Text>(GetNode(), "Text");
     if (!text || _analyticsManager->ShouldSendAnalytics() || DeviceManager::IsAmazon()) return;
     text->SetText(OffText);

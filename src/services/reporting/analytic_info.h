@@ -3,15 +3,18 @@
 #include "engine/core/container.h"
 #include "engine/scene/component.h"
 #include "foundation/lib/prelude.h"
+#include "shell/app/startable_manager.h"
 
 namespace Purrlane {
 
 class AnalyticsManager;
 
 /// A small label of the café's screen, in its child "Text", that says when this build sends no analytics.
-class AnalyticInfo : public Component {
+class AnalyticInfo : public Component, public IGameStartable {
 public:
     static constexpr const char* OffText = "Analytics: Off";
+
+    void GameStarted() override;
 
 protected:
     void Awake() override;
@@ -19,6 +22,8 @@ protected:
 
 private:
     Inject<AnalyticsManager> _analyticsManager;
+    /// Outside the café, as in a room for developers, it decides at once.
+    Inject<StartableManager> _startableManager{IfBound};
 };
 
 }  // namespace Purrlane

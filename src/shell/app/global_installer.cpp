@@ -43,6 +43,7 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<LocalizationManager>();
     container.Bind<UIManager>();
     container.Bind<BackButtonManager>();
+    // TODO(PurrlanePermissionManager): bind it
     container.Bind<TimeManager>().Eager();
     container.Bind<IAnalyticsService, AnalyticsFile>();
     container.Bind<IAttributionService, AnalyticsFile>();

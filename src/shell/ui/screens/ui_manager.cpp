@@ -5,6 +5,7 @@
 #include "shell/app/device_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
 #include "shell/ui/screens/ui_menu_controller.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 namespace Purrlane {
 
@@ -28,7 +29,7 @@ void UIManager::HideUI() {
 }
 
 bool UIManager::IsItemSelectionScrollviewOpen() const {
-    return false;
+    return _itemSelectionScrollViewManager && _itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen();
 }
 
 }  // namespace Purrlane

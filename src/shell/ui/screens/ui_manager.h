@@ -9,6 +9,7 @@ namespace Purrlane {
 
 class CanvasResizer;
 class DeviceManager;
+class ItemSelectionScrollViewManager;
 class UIMenuController;
 
 /// Fits the screens' canvases to the phone's safe area. It lives for the whole run.
@@ -20,12 +21,15 @@ public:
     void ShowUI();
     void HideUI();
     bool IsItemSelectionScrollviewOpen() const;
+    /// The café scene hands over its card-strip manager as it starts.
+    void SetManagers(Ref<ItemSelectionScrollViewManager> itemSelectionScrollViewManager) {
+        _itemSelectionScrollViewManager = itemSelectionScrollViewManager;
+    }
 
 private:
     Inject<DeviceManager> _deviceManager;
     Ref<UIMenuController> _uiMenuController;
-    // TODO(ItemSelectionScrollViewManager): keep the card-strip manager (SetManagers) and ask it whether a strip is
-    // open
+    Ref<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     std::vector<Ref<CanvasResizer>> _canvasResizers;
 };
 
