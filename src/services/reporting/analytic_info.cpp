@@ -9,20 +9,16 @@ namespace Purrlane {
 
 REGISTER_COMPONENT(AnalyticInfo);
 
+// Hidden first, as a game that has already started answers at once.
 void AnalyticInfo::Awake() {
-    if (const auto text = SceneObjectExtension::SearchForNamedChild(GetNode(), "Text")) text->SetActive(false);
-}
-
-void AnalyticInfo::Start() {
+    HideMenu();
     _startableManager ? _startableManager->RegisterForStartup(this) : GameStarted();
 }
 
-// By then the server's settings, which can turn analytics off, have long been read.
 void AnalyticInfo::GameStarted() {
-    const auto text = SceneObjectExtension::SearchForNamedChild<Text>(GetNode(), "Text");
-    if (!text || _analyticsManager->ShouldSendAnalytics() || DeviceManager::IsAmazon()) return;
-    text->SetText(OffText);
-    text->GetNode().SetActive(true);
+    if (_analyticsManager->ShouldSendAnalytics() || DeviceManager::IsAmazon()) return;
+    if (const auto text = SceneObjectExtension::SearchForNamedChild<Text>(GetNode(), "Text")) text->SetText(OffText);
+    ShowMenu();
 }
 
 }  // namespace Purrlane

@@ -8,6 +8,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 namespace Purrlane {
 
@@ -27,12 +28,14 @@ constexpr float PopPeak = 1.04f;
 
 void UiDevInstaller::Fields(Archive& archive) {
     archive("startableManager", _startableManager);
+    archive("audio", _audio);
     archive("loadingScreen", _loadingScreen);
     archive("room", _room);
 }
 
 void UiDevInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
+    container.BindInstance(_audio);
     container.BindInstance(_loadingScreen);
     container.BindInstance(_room);
     container.Bind<InputBlocker::Factory>();
@@ -40,6 +43,7 @@ void UiDevInstaller::InstallBindings(Container& container) {
     container.Bind<InputBlockerManager>();
     container.Bind<ModalDialogueController>();
     container.Bind<ModalDialogueManager>();
+    container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<DevScreenUIController>().Eager();
 }
 
@@ -120,6 +124,7 @@ void UiDevScene::Actions(ActionList& actions) {
 }
 
 void UiDevScene::Start() {
+    _audioManager->Setup();
     _backButtonManager->AddBackButtonAction("UiDev", this, [this] { return CountTheBack(); }, 1);
     _startableManager->RegisterForStartup(this);
     // As the café's start-up does once its world is rebuilt.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "shell/app/audio_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
 #include "shell/ui/screens/ui_scene_controller.h"
@@ -23,6 +24,7 @@ public:
 
 private:
     Ref<StartableManager> _startableManager;
+    Ref<AudioManager> _audio;
     Ref<LoadingScreenUI> _loadingScreen;
     Ref<UiDevScene> _room;
 };
@@ -73,6 +75,7 @@ private:
     void ShowAnswers();
 
     Inject<StartableManager> _startableManager;
+    Inject<AudioManager> _audioManager;
     Inject<LoadingScreenUI> _loadingScreen;
     Inject<BackButtonManager> _backButtonManager;
     Inject<InputBlockerManager> _inputBlockerManager;

@@ -7,6 +7,7 @@
 
 namespace Purrlane {
 
+class ItemSelectionScrollViewManager;
 class ModalDialogueController;
 class PersistenceManager;
 
@@ -26,7 +27,7 @@ public:
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,
                                    OnDialogueDismissedHandler onDialogueDismissedHandler);
     // TODO(CustomerBioBase): CreateCustomerBioDialogue and CreateVIPCustomerBioDialogue, one biography at a time
-    // TODO(LevelUpModalBase): CreateLevelUpDialogue, which then closes every menu and card strip
+    // TODO(LevelUpModalBase): CreateLevelUpDialogue, which then closes every menu and card strip (HideAllWindows)
     // TODO(ModalGoalHelpBase): CreateGoalHelpModalDialogue
     // TODO(RatePromptDialogBase): CreateRatePromptDialogue
     // TODO(SnapshotShareBase): CreateSnapshotSharePrompt and IsSnapshotShareDialogOpen
@@ -44,7 +45,8 @@ public:
 
 private:
     Inject<ModalDialogueController> _modalDialogueController;
-    // TODO(ItemSelectionScrollViewManager): inject it, for closing the strips behind a level-up card
+    /// Closes the strips behind a level-up card.
+    Inject<ItemSelectionScrollViewManager> _scrollViewManager;
     // TODO(MenuManager): inject it, for closing the menus behind a level-up card
     // TODO(GameLoadManager): inject it, for the logout after the data is erased
     Inject<PersistenceManager> _persistenceManager;

@@ -28,6 +28,10 @@ void UIManager::HideUI() {
     if (_uiMenuController) _uiMenuController->HideMenu();
 }
 
+void UIManager::SetManagers(Ref<ItemSelectionScrollViewManager> itemSelectionScrollViewManager) {
+    _itemSelectionScrollViewManager = itemSelectionScrollViewManager;
+}
+
 bool UIManager::IsItemSelectionScrollviewOpen() const {
     return _itemSelectionScrollViewManager && _itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen();
 }

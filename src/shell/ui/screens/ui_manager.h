@@ -20,11 +20,10 @@ public:
     void FitUIToScreen();
     void ShowUI();
     void HideUI();
+    /// The start-up hands over the card-strip manager of the café just before it fits the canvases.
+    void SetManagers(Ref<ItemSelectionScrollViewManager> itemSelectionScrollViewManager);
+    /// False until the card-strip manager is known.
     bool IsItemSelectionScrollviewOpen() const;
-    /// The café scene hands over its card-strip manager as it starts.
-    void SetManagers(Ref<ItemSelectionScrollViewManager> itemSelectionScrollViewManager) {
-        _itemSelectionScrollViewManager = itemSelectionScrollViewManager;
-    }
 
 private:
     Inject<DeviceManager> _deviceManager;

@@ -1,13 +1,15 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 #include "shell/app/audio_manager.h"
+#include "shell/ui/input/back_button_manager.h"
 
 namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
     // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
     // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
-    // TODO(BackButtonManager): AddBackButtonAction(BackButtonTag, HandleOnBackButton, BackButtonPriority)
+    _backButtonManager->AddBackButtonAction(
+        BackButtonTag, this, [this] { return HandleOnBackButton(); }, BackButtonPriority);
 }
 
 bool ItemSelectionScrollViewManager::HandleOnBackButton() {

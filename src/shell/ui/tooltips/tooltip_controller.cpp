@@ -16,10 +16,10 @@ void TooltipController::ShowMenu(Ref<Tooltip> tooltip, Vec2 position, const std:
         return;
     }
     AppendNewTooltip(tooltip);
-    // TODO(UIMenuController): SetUIBehaviour(tooltip), then ShowMenu(), which shows it and raises OnShown
-    tooltip->GetNode().SetActive(true);
+    SetUIBehaviour(tooltip);
+    ShowMenu();
     tooltip->ShowTooltip(position);
-    _closeAllTooltipsContainer->GetNode().SetActive(true);
+    _closeAllTooltipsContainer->ShowMenu();
     const Ref<Canvas> canvas = _closeAllTooltipsContainer->ParentCanvas;
     canvas->SetSortingLayer(blockerLayer);
     canvas->SetSortingOrder(orderInLayer);
@@ -74,7 +74,7 @@ void CloseTooltipsButton::Actions(ActionList& actions) {
 void CloseTooltipsButton::CloseAllTooltips() {
     _tooltipController->HideAllTooltips();
     // TODO(CurrencyTooltipController): HideMenu()
-    _closeAllTooltipsContainer->GetNode().SetActive(false);
+    _closeAllTooltipsContainer->HideMenu();
 }
 
 }  // namespace Purrlane

@@ -7,6 +7,7 @@
 #include "engine/input/pointer_event.h"
 #include "foundation/lib/prelude.h"
 #include "shell/economy/upgrade_item_proxy.h"
+#include "shell/ui/screens/ui_menu_controller.h"
 
 namespace Purrlane {
 
@@ -15,9 +16,10 @@ class Tooltip;
 
 /// Shows one tooltip at a time over a backdrop: a second tap on its target closes it, and every tooltip that it has
 /// shown closes with its screen.
-// TODO(UIMenuController): derive from UIMenuController
-class TooltipController : public Object {
+class TooltipController : public UIMenuController {
 public:
+    using UIMenuController::ShowMenu;
+
     /// Sorting order of the backdrop under a tooltip that a target opens.
     static constexpr int TargetOrder = 805;
 
