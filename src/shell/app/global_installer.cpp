@@ -11,6 +11,8 @@
 #include "shell/app/device_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/world_manager.h"
+#include "shell/ui/input/back_button_manager.h"
+#include "shell/ui/screens/ui_manager.h"
 
 namespace Purrlane {
 
@@ -39,6 +41,8 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<DeviceManager>();
     container.Bind<WorldManager>();
     container.Bind<LocalizationManager>();
+    container.Bind<UIManager>();
+    container.Bind<BackButtonManager>();
     container.Bind<TimeManager>().Eager();
     container.Bind<IAnalyticsService, AnalyticsFile>();
     container.Bind<IAttributionService, AnalyticsFile>();

@@ -1,0 +1,88 @@
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
+
+#include "shell/app/persistence_manager.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+
+namespace Purrlane {
+
+namespace {
+
+constexpr const char* EraseTitle = "SETTINGS_ERASE_DATA_TITLE";
+constexpr float Fade = ModalDialogueBase::DefaultAnimationDuration;
+
+}  // namespace
+
+void ModalDialogueManager::CreateModalDialogueWithTitleAndDescriptionAndDeniability(
+    std::string title, std::string description, bool canDeny, ModalDialogueType type,
+    OnDialogueDismissedHandler onDialogueDismissedHandler, std::string description2, float animationDuration) {
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<ModalDialogueBase>(
+        std::move(title), std::move(description), canDeny, type, std::move(onDialogueDismissedHandler),
+        animationDuration, std::move(description2)));
+}
+
+void ModalDialogueManager::CreateNotificationDialogue(std::string title, std::string description, bool canDeny,
+                                                      OnDialogueDismissedHandler onDialogueDismissedHandler,
+                                                      std::string description2) {
+    CreateModalDialogueWithTitleAndDescriptionAndDeniability(
+        std::move(title), std::move(description), canDeny, ModalDialogueType::Notification,
+        std::move(onDialogueDismissedHandler), std::move(description2), Fade);
+}
+
+void ModalDialogueManager::CreateAlertDialogue(std::string title, std::string description,
+                                               OnDialogueDismissedHandler onDialogueDismissedHandler) {
+    CreateModalDialogueWithTitleAndDescriptionAndDeniability(std::move(title), std::move(description), false,
+                                                             ModalDialogueType::Error,
+                                                             std::move(onDialogueDismissedHandler), "", Fade);
+}
+
+void ModalDialogueManager::CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,
+                                                     OnDialogueDismissedHandler onDialogueDismissedHandler) {
+    CreateModalDialogueWithTitleAndDescriptionAndDeniability(std::move(title), std::move(description), canDeny,
+                                                             ModalDialogueType::ErrorViewer,
+                                                             std::move(onDialogueDismissedHandler), "", Fade);
+}
+
+void ModalDialogueManager::CreateEraseExplanationDialogue() {
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataExplanationDialogueBase>(
+        EraseTitle, "SETTINGS_ERASE_DATA_EXPLANATION", true, ModalDialogueType::EraseDataExplanation,
+        OnDialogueDismissedHandler(this,
+                                   [this](bool accepted) {
+                                       if (accepted) CreateEraseConfirmDialogue();
+                                   }),
+        Fade));
+}
+
+void ModalDialogueManager::CreateEraseConfirmDialogue() {
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataConfirmDialogueBase>(
+        EraseTitle, "SETTINGS_ERASE_DATA_CONFIRM1", true, ModalDialogueType::EraseDataConfirm,
+        OnDialogueDismissedHandler(this,
+                                   [this](bool accepted) {
+                                       if (!accepted) return;
+                                       _persistenceManager->EraseData(
+                                           {this, &ModalDialogueManager::CreateEraseDoneDialogue},
+                                           {this, &ModalDialogueManager::CreateEraseErrorDialogue});
+                                   }),
+        "SETTINGS_ERASE_DATA_CONFIRM2"));
+}
+
+void ModalDialogueManager::CreateEraseDoneDialogue() {
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataDoneDialogueBase>(
+        EraseTitle, "SETTINGS_ERASE_DATA_DONE", true, ModalDialogueType::EraseDataDone,
+        OnDialogueDismissedHandler(this,
+                                   [](bool) {
+                                       // TODO(GameLoadManager): Logout, whichever button was pressed
+                                   }),
+        Fade));
+}
+
+void ModalDialogueManager::CreateEraseErrorDialogue() {
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataDoneDialogueBase>(
+        EraseTitle, "SETTINGS_ERASE_DATA_ERROR", true, ModalDialogueType::EraseDataDone, OnDialogueDismissedHandler(),
+        Fade));
+}
+
+void ModalDialogueManager::CloseModalDialogue(bool accepted) {
+    _modalDialogueController->TriggerCloseOfCurrentDialogue(accepted);
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,34 @@
+#include "shell/ui/screens/ui_manager.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "shell/app/device_manager.h"
+#include "shell/ui/screens/canvas_parts.h"
+#include "shell/ui/screens/ui_menu_controller.h"
+
+namespace Purrlane {
+
+void UIManager::ResizeCanvases() {
+    _canvasResizers = Scenes::FindComponents<CanvasResizer>();
+    if (_deviceManager->IsTallScreen()) FitUIToScreen();
+}
+
+void UIManager::FitUIToScreen() {
+    for (const Ref<CanvasResizer>& resizer : _canvasResizers) {
+        if (resizer) resizer->ResizeCanvas(DeviceManager::ScreenSafeArea());
+    }
+}
+
+void UIManager::ShowUI() {
+    if (_uiMenuController) _uiMenuController->ShowMenu();
+}
+
+void UIManager::HideUI() {
+    if (_uiMenuController) _uiMenuController->HideMenu();
+}
+
+bool UIManager::IsItemSelectionScrollviewOpen() const {
+    return false;
+}
+
+}  // namespace Purrlane
