@@ -1,6 +1,7 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 #include "shell/app/audio_manager.h"
+#include "shell/ui/hud/menu_buttons.h"
 
 namespace Purrlane {
 
@@ -43,11 +44,11 @@ void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
 }
 
 void ItemSelectionScrollViewManager::OpenCloseAllWindowsContainer() {
-    // TODO(CloseAllWindowsContainer): activate the catcher
+    if (_closeAllWindowsContainer) _closeAllWindowsContainer->ShowMenu();
 }
 
 void ItemSelectionScrollViewManager::CloseCloseAllWindowsContainer() {
-    // TODO(CloseAllWindowsContainer): deactivate the catcher
+    if (_closeAllWindowsContainer) _closeAllWindowsContainer->HideMenu();
 }
 
 void ItemSelectionScrollViewManager::HideAllWindows() {
