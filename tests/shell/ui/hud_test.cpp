@@ -12,6 +12,7 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/ui/dev/hud_dev_scene.h"
 #include "shell/ui/hud/hud_ui_behaviour.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
@@ -51,15 +52,7 @@ public:
     void InstallBindings(Container& container) override {
         container.BindInstance(_startableManager);
         container.BindInstance(_audio);
-        container.Bind<AssetBundleManager>();
-        container.Bind<ResourceManager>();
-        container.Bind<StatisticsManager>();
-        container.Bind<InventoryManager>();
-        container.Bind<ItemSelectionScrollViewManager>();
-        container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _notes});
-        container.Bind<MenuManager>();
-        container.BindTickable<MenuManager>();
-        container.Bind<HUDUIController>().Eager();
+        HudDevInstaller::BindTheHud(container, _notes);
         container.Bind<FirstScreen>();
         container.Bind<SecondScreen>();
     }

@@ -10,6 +10,7 @@
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/ui/dev/ui_dev_scene.h"
 #include "shell/ui/hud/hud_ui_behaviour.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
@@ -29,9 +30,6 @@ REGISTER_COMPONENT(HudDevRoom);
 
 namespace {
 
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
-constexpr float PopPeak = 1.04f;
 constexpr int BasketStates = 4;
 
 }  // namespace
@@ -47,16 +45,20 @@ void HudDevInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
     container.BindInstance(_audioManager);
     container.BindInstance(_closeAllWindows);
+    BindTheHud(container, _notes);
+    container.Bind<HudDevGoalsUIController>();
+}
+
+void HudDevInstaller::BindTheHud(Container& container, Ref<Node> notes) {
     container.Bind<AssetBundleManager>();
     container.Bind<ResourceManager>();
     container.Bind<StatisticsManager>();
     container.Bind<InventoryManager>();
     container.Bind<ItemSelectionScrollViewManager>();
-    container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _notes});
+    container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", notes});
     container.Bind<MenuManager>();
     container.BindTickable<MenuManager>();
     container.Bind<HUDUIController>().Eager();
-    container.Bind<HudDevGoalsUIController>();
 }
 
 void HudDevGoalsUIController::OnInjected() {
@@ -70,16 +72,11 @@ void HudDevGoalsUIBehaviour::Actions(ActionList& actions) {
 
 Routine HudDevGoalsUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
     ShowMenu();
-    const Ref<Node> board = GetNode().Find("Board");
-    board->SetScale(PopStart);
-    co_await Sequence(this)
-        .Append(Tween::Scale(board, PopPeak, PopSeconds * 0.6f).Ease(Ease::OutQuad))
-        .Append(Tween::Scale(board, 1, PopSeconds * 0.4f).Ease(Ease::InOutQuad));
+    co_await PopWindowIn(GetNode().Find("Board"));
 }
 
 Routine HudDevGoalsUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
-    Tween::KillAll(this);
-    co_await Tween::Scale(GetNode().Find("Board"), PopStart, 0.12f).Ease(Ease::InQuad);
+    co_await PopWindowOut(GetNode().Find("Board"));
     HideMenu();
 }
 

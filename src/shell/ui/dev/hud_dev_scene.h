@@ -20,6 +20,8 @@ class HudDevInstaller : public Installer {
 public:
     void Fields(Archive& archive) override;
     void InstallBindings(Container& container) override;
+    /// The HUD's managers and controller, and the floating notes on that canvas.
+    static void BindTheHud(Container& container, Ref<Node> notes);
 
 private:
     Ref<StartableManager> _startableManager;

@@ -89,7 +89,6 @@ void HUDUIBehaviour::SetSideButtonsVisible(bool visible) {
 }
 
 Routine HUDUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
-    ShowMenu();
     co_await NextFrame();
     _sideButtonPanel->SetActive(true);
 }
