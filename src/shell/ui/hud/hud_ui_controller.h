@@ -63,7 +63,7 @@ public:
     // TODO(SoftGuidanceHint): GetCatInventoryCloseHint, the hint on "CloseGuidance", while the HUD shows
     // TODO(StatusPanel): GetStatusPanel, the first one under the HUD, while it shows
     // TODO(CurrencyTooltip): GetCurrencyTooltip, the first one under the HUD, while it shows
-    // TODO(TimedShopPackInstance): Create, Has and DestroyPopupPackSideButton, passed on while the HUD shows
+    // TODO(PopupPackSideButton): Create, Has and DestroyPopupPackSideButton, passed on while the HUD shows
     // TODO(ShopManager): IAPManagerIsInitialised and GetActiveAndAvailableIAPPacks(false), passed on
 
     std::string CircleHintSortingLayerName;
