@@ -26,6 +26,18 @@ constexpr float PopPeak = 1.04f;
 
 }  // namespace
 
+Routine PopWindowIn(Ref<Node> window) {
+    window->SetScale(PopStart);
+    co_await Sequence(window.Get())
+        .Append(Tween::Scale(window, PopPeak, PopSeconds * 0.6f).Ease(Ease::OutQuad))
+        .Append(Tween::Scale(window, 1, PopSeconds * 0.4f).Ease(Ease::InOutQuad));
+}
+
+Routine PopWindowOut(Ref<Node> window) {
+    Tween::KillAll(window);
+    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
+}
+
 void UiDevInstaller::Fields(Archive& archive) {
     archive("startableManager", _startableManager);
     archive("audio", _audio);
@@ -63,17 +75,11 @@ Routine DevScreenUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
         _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, true,
                                                   {this, &DevScreenUIBehaviour::TriggerOnRequestCloseUI}, true);
     }
-    const Ref<Node> window = GetNode().Find("Window");
-    window->SetScale(PopStart);
-    co_await Sequence(this)
-        .Append(Tween::Scale(window, PopPeak, PopSeconds * 0.6f).Ease(Ease::OutQuad))
-        .Append(Tween::Scale(window, 1, PopSeconds * 0.4f).Ease(Ease::InOutQuad));
+    co_await PopWindowIn(GetNode().Find("Window"));
 }
 
 Routine DevScreenUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
-    const Ref<Node> window = GetNode().Find("Window");
-    Tween::KillAll(this);
-    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
+    co_await PopWindowOut(GetNode().Find("Window"));
     HideMenu();
 }
 

@@ -16,6 +16,10 @@ class ModalDialogueController;
 class ModalDialogueManager;
 class UiDevScene;
 
+/// How a developer's window pops up, and shrinks away; the sequence belongs to the window.
+Routine PopWindowIn(Ref<Node> window);
+Routine PopWindowOut(Ref<Node> window);
+
 /// Binds what the room of interface samples needs, as the café scene will.
 class UiDevInstaller : public Installer {
 public:

@@ -2,6 +2,7 @@
 
 #include "shell/app/audio_manager.h"
 #include "shell/ui/input/back_button_manager.h"
+#include "shell/ui/hud/menu_buttons.h"
 
 namespace Purrlane {
 
@@ -45,11 +46,11 @@ void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
 }
 
 void ItemSelectionScrollViewManager::OpenCloseAllWindowsContainer() {
-    // TODO(CloseAllWindowsContainer): activate the catcher
+    if (_closeAllWindowsContainer) _closeAllWindowsContainer->ShowMenu();
 }
 
 void ItemSelectionScrollViewManager::CloseCloseAllWindowsContainer() {
-    // TODO(CloseAllWindowsContainer): deactivate the catcher
+    if (_closeAllWindowsContainer) _closeAllWindowsContainer->HideMenu();
 }
 
 void ItemSelectionScrollViewManager::HideAllWindows() {

@@ -9,6 +9,7 @@ namespace Purrlane {
 
 class AudioManager;
 class BackButtonManager;
+class CloseAllWindowsContainer;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
 /// picker serves, and closes every window at once.
@@ -39,6 +40,8 @@ private:
     // TODO(FurnitureModeUIController): inject the furniture strip's controller, and those of the other windows
     Inject<AudioManager> _audioManager;
     Inject<BackButtonManager> _backButtonManager;
+    /// The café scene's catcher behind the strips.
+    Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};
 };
 
 }  // namespace Purrlane
