@@ -10,9 +10,14 @@
 #include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shell/ui/hud/hud_ui_controller.h"
+#include "shell/ui/hud/menu_buttons.h"
+#include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/screens/canvas_parts.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "shop/currency/currency_feedback_manager.h"
 
 namespace Purrlane {
@@ -46,7 +51,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(ShopManager): bind it
     container.Bind<StatisticsManager>();
     container.Bind<CurrencyFeedbackManager>();
-    // TODO(MenuManager): bind it with all its contracts, which makes it the first entry of the tick list
+    // With its tick entry, which makes it the first of the tick list.
+    container.Bind<MenuManager>();
+    container.BindTickable<MenuManager>();
     // TODO(GoalManager): bind it
     // TODO(GoalCreator): bind it
     // TODO(VIPManager): bind it
@@ -105,7 +112,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(ShopUIController): bind it
     // TODO(PopupPackController): bind it
     // TODO(DeliveryFeedbackUIController): bind it
-    // TODO(HUDUIController): bind it
+    // Eager, so that it is registered to show at game start.
+    container.Bind<HUDUIController>().Eager();
     // TODO(GoalPopupUIController): bind it
     // TODO(LuckyCatUIController): bind it
     // TODO(StationInventoryUIController): bind it
@@ -134,6 +142,8 @@ void MainInstaller::Fields(Archive& archive) {
     archive("GameEntitiesRoot", _gameEntitiesRoot);
     archive("LoadingScreenUI", _loadingScreenUI);
     archive("AudioManager", _audioManager);
+    archive("FloatyTextCanvas", _floatyTextCanvas);
+    archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
 }
 
 void MainInstaller::InstallBindings(Container& container) {
@@ -149,9 +159,9 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(IAPManager): bind its scene object
     // TODO(VIPTraitUnlockFeedback): bind its scene object
     // TODO(CollectableCanvas): bind its scene object
-    // TODO(FloatyTextCanvas): bind its scene object
+    container.BindInstance(_floatyTextCanvas);
     // TODO(HintsRoot): bind the direct child "HintsRoot" of GameEntitiesRoot, then its children TapHint and DragHint
-    // TODO(CloseAllWindowsContainer): bind its scene object
+    container.BindInstance(_closeAllWindowsContainer);
     // TODO(CloseAllTooltipsContainer): bind its scene object
     // TODO(SoftGuidance): bind its scene object
     container.BindInstance(_audioManager);
@@ -165,6 +175,7 @@ void SharedFactoryInstaller::Fields(Archive& archive) {
     archive("CustomersRoot", _customersRoot);
     archive("FurnitureRoot", _furnitureRoot);
     archive("MiscInteractiblesRoot", _miscInteractiblesRoot);
+    archive("FloatyTextCanvas", _floatyTextCanvas);
 }
 
 void SharedFactoryInstaller::InstallBindings(Container& container) {
@@ -187,7 +198,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(ShadowBehaviour): its factory, "Shadow"
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
-    // TODO(FloatyTextBehaviour): its factory, "FloatyText"
+    container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
     // TODO(CollectableUIBehaviour): its factory, "Collectable"
     // TODO(CatLevelUpRequirement): its factory, "Requirement"

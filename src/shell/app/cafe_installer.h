@@ -8,6 +8,8 @@
 
 namespace Purrlane {
 
+class CloseAllWindowsContainer;
+class FloatyTextCanvas;
 class GameManager;
 class StartableManager;
 
@@ -41,6 +43,8 @@ private:
     Ref<Node> _gameEntitiesRoot;
     Ref<LoadingScreenUI> _loadingScreenUI;
     Ref<AudioManager> _audioManager;
+    Ref<FloatyTextCanvas> _floatyTextCanvas;
+    Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
 };
 
 /// The factories that make the café's objects from their templates, each under its root.
@@ -54,6 +58,8 @@ private:
     Ref<Node> _customersRoot;
     Ref<Node> _furnitureRoot;
     Ref<Node> _miscInteractiblesRoot;
+    /// Where the floating notes go when they are given no parent.
+    Ref<Node> _floatyTextCanvas;
 };
 
 }  // namespace Purrlane

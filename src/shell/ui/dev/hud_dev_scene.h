@@ -15,7 +15,7 @@ class ResourceManager;
 class WorldManager;
 class CloseAllWindowsContainer;
 
-/// Binds what the HUD needs, as the café scene will, for the room in which the HUD is tried out.
+/// Binds what the HUD needs, as the café scene does, for the room in which the HUD is tried out.
 class HudDevInstaller : public Installer {
 public:
     void Fields(Archive& archive) override;
