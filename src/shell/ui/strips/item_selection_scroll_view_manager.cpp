@@ -1,8 +1,8 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 #include "shell/app/audio_manager.h"
-#include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
+#include "shell/ui/input/back_button_manager.h"
 
 namespace Purrlane {
 
