@@ -13,7 +13,6 @@ GameRun::GameRun(const LaunchFlags& flags) : _lock(Engine::Host::Current().DataF
     if (options.ServerUrl.empty()) {
         options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
     }
-    // TODO(GameLoadManager): start in the login scene by default
     const auto install = [options](Engine::Container& container) { InstallProjectBindings(container, options); };
     Engine::Scenes::StartProject(install, flags.Scene);
 }

@@ -7,6 +7,7 @@
 
 namespace Purrlane {
 
+class GameLoadManager;
 class ModalDialogueController;
 class PersistenceManager;
 
@@ -44,8 +45,9 @@ private:
     Inject<ModalDialogueController> _modalDialogueController;
     // TODO(ItemSelectionScrollViewManager): inject it, for closing the strips behind a level-up card
     // TODO(MenuManager): inject it, for closing the menus behind a level-up card
-    // TODO(GameLoadManager): inject it, for the logout after the data is erased
     Inject<PersistenceManager> _persistenceManager;
+    /// For the logout once the data is erased.
+    Inject<GameLoadManager> _gameLoadManager;
 };
 
 }  // namespace Purrlane
