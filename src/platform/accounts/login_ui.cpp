@@ -256,6 +256,7 @@ void LoginUI::Subscribe() {
     road.OnGDPRAcceptanceRequired.Subscribe(this, [this](const GDPRAcceptanceRequiredEventArgs& required) {
         if (_gdprDialogue) _gdprDialogue->ShowGDPRWindow(required.OnGDPRAcceptance);
     });
+    road.OnGameDataUnreadable.Subscribe(this, &LoginUI::DisplayUnreadableSaveModal);
     road.OnGameSceneLoading.Subscribe(this, [this] { ReplaceProgressRoutine(SceneLoadProgress()); });
 }
 
@@ -453,8 +454,26 @@ void LoginUI::SetIDData() {
     _idText->SetText(Format("ID: {0}", _playerAccountManager->AccountID()));
 }
 
+void LoginUI::SetDialogueLabels(const std::string& acceptKey, const std::string& cancelKey) {
+    if (!_loginErrorDialogue) return;
+    SetLabel(_loginErrorDialogue->GetNode().FindInDepth("AcceptButton"), acceptKey);
+    SetLabel(_loginErrorDialogue->GetNode().FindInDepth("CancelButton"), cancelKey);
+}
+
 void LoginUI::DisplayErrorModal(const std::string& title, const std::string& description, Callback<> action) {
-    if (_loginErrorDialogue) _loginErrorDialogue->Show(title, description, std::move(action), false, true);
+    if (!_loginErrorDialogue) return;
+    SetDialogueLabels("LOGIN_DIALOGUE_OK", "LOGIN_DIALOGUE_LATER");
+    _loginErrorDialogue->Show(title, description, std::move(action), false, true);
+}
+
+void LoginUI::DisplayUnreadableSaveModal() {
+    if (!_loginErrorDialogue) return;
+    ShowOnly({});
+    SetDialogueLabels("LOGIN_DIALOGUE_TRY_AGAIN", "LOGIN_DIALOGUE_NEW_CAFE");
+    _loginErrorDialogue->Show(_localizationManager->GetString("ERROR_SAVE_UNREADABLE_TITLE"),
+                              _localizationManager->GetString("ERROR_SAVE_UNREADABLE_DESC"),
+                              {this, [this] { _gameLoadManager->StartGameLoadSequence(); }},
+                              {this, [this] { _gameLoadManager->StartAfreshBesideUnreadableSave(); }}, true, true);
 }
 
 // The store opens in the browser; a player who comes back without updating finds the dialogue again, not an empty
@@ -464,9 +483,11 @@ void LoginUI::DisplayUpdateRequiredModal() {
         Application::OpenUrl(_platformSettingsManager->StoreURL());
         DisplayUpdateRequiredModal();
     };
-    DisplayErrorModal(_localizationManager->GetString(UPDATE_REQUIRED_LOCALIZATION_KEY),
-                      _localizationManager->GetString(UPDATE_REQUIRED_DESCRIPTION_LOCALIZATION_KEY),
-                      {this, toTheStore});
+    if (!_loginErrorDialogue) return;
+    SetDialogueLabels("LOGIN_DIALOGUE_UPDATE", "LOGIN_DIALOGUE_LATER");
+    _loginErrorDialogue->Show(_localizationManager->GetString(UPDATE_REQUIRED_LOCALIZATION_KEY),
+                              _localizationManager->GetString(UPDATE_REQUIRED_DESCRIPTION_LOCALIZATION_KEY),
+                              {this, toTheStore}, false, true);
 }
 
 void LoginUI::DisplaySoftUpgradeModal() {
@@ -475,6 +496,7 @@ void LoginUI::DisplaySoftUpgradeModal() {
         Application::OpenUrl(_platformSettingsManager->StoreURL());
         DisplaySoftUpgradeModal();
     };
+    SetDialogueLabels("LOGIN_DIALOGUE_UPDATE", "LOGIN_DIALOGUE_LATER");
     _loginErrorDialogue->Show(_localizationManager->GetString(UPDATE_RECOMMENDED_LOCALIZATION_KEY),
                               _localizationManager->GetString(UPDATE_RECOMMENDED_DESCRIPTION_LOCALIZATION_KEY),
                               {this, toTheStore}, {this, [this] { _gameLoadManager->StartDLCDownload(); }}, true,

@@ -166,6 +166,8 @@ private:
     void ShowOnly(std::initializer_list<Ref<Node>> shown);
     void SetBackAction(std::function<void()> goBack);
     void DisplayUpdateRequiredModal();
+    void DisplayUnreadableSaveModal();
+    void SetDialogueLabels(const std::string& acceptKey, const std::string& cancelKey);
     void CreateDeviceAccountCards(const std::vector<Lumaro::RecoveredUser>& deviceAccounts);
     void SetIDData();
     Routine StartSequenceWhenReachable();

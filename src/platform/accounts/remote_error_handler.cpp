@@ -131,8 +131,8 @@ void RemoteErrorHandler::HandlePlatformSettingsError(const PlatformSettingsError
         if (kept && !kept->errors.empty()) {
             return ShowLocalizedErrorWithAction(kept->errors.front(), StartGameLoadSequence());
         }
-        ShowErrorWithAction("SERVER CONTACT ERROR", "UNABLE TO ESTABLISH CONTACT WITH THE SERVER",
-                            StartGameLoadSequence());
+        ShowLocalizedErrorWithAction("ERROR_SERVER_CONTACT_TITLE", "ERROR_SERVER_CONTACT_DESC",
+                                     StartGameLoadSequence());
     };
     if (IsBeyondRetrying(failure.Data)) {
         _retries = 0;

@@ -158,7 +158,9 @@ std::string ErrorHandlerManager::FirstLineOf(const std::string& stackTrace) {
     return stackTrace.substr(0, newline);
 }
 
+// Before a login there is nobody to send it for; the history keeps the error all the same.
 void ErrorHandlerManager::SendCrashReport(const Captured& error) {
+    if (!_platformServer->AccessToken) return Log::Info("Nobody is logged in, so no crash report is sent");
     Lumaro::ErrorLog report;
     report.msg = error.Condition + " @ " + FirstLineOf(error.StackTrace);
     report.trace = error.StackTrace;

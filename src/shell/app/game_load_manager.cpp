@@ -98,6 +98,10 @@ void GameLoadManager::HandleLoggedIn() {
 
 void GameLoadManager::ValidateGameData() {
     OnValidatingGameData.Raise();
+    if (!_persistenceManager->DataValid()) {
+        Log::Warning("The save could not be read, so the café stays closed");
+        return OnGameDataUnreadable.Raise();
+    }
     const auto account = _playerAccountManager->AccountInformation;
     if (!account) {
         Log::Warning("The save loaded for nobody: back to the choice of account");
@@ -120,6 +124,11 @@ void GameLoadManager::GDPRAccepted() {
     }
     OnGameSceneLoading.Raise();
     _gameSceneLoad = Scenes::Load(MAIN_SCENE_NAME);
+}
+
+void GameLoadManager::StartAfreshBesideUnreadableSave() {
+    _persistenceManager->SetAsideUnreadableSave();
+    _loginManager->LoginNewUser({this, &GameLoadManager::HandleLoggedIn});
 }
 
 void GameLoadManager::Restart() {

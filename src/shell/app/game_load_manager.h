@@ -44,6 +44,8 @@ public:
     /// One of the accounts that the server knows for this device.
     void RecoverAccount(std::shared_ptr<AccountInformationInstance> account);
     void GDPRAccepted();
+    /// After a local save that could not be read: a new café, with the old save kept beside it.
+    void StartAfreshBesideUnreadableSave();
     /// Back to the login scene, still logged in.
     void Restart();
     void Logout();
@@ -69,6 +71,8 @@ public:
     Event<> OnGameDataDownloading;
     Event<> OnValidatingGameData;
     Event<const GDPRAcceptanceRequiredEventArgs&> OnGDPRAcceptanceRequired;
+    /// The local save could not be read. Nothing saves over it; the road waits for a retry or a new café.
+    Event<> OnGameDataUnreadable;
     Event<> OnGameSceneLoading;
 
 private:
