@@ -218,6 +218,7 @@ void LoginUI::FindElements() {
     }
     _noAccountFoundCard = screen.FindInDepth("NoAccountFoundCard");
     _logo = Named<Image>(screen, "Logo");
+    if (_newGameButton && _newGameButton->Parent().Get() != &screen) _tray = _newGameButton->Parent();
 }
 
 void LoginUI::BindButtons() {
@@ -277,6 +278,18 @@ void LoginUI::Update() {
         _platformServer->IsDeviceConnectedToANetwork() ? GoOnline() : GoOffline();
     }
     cumilitiveTime += Time::Delta();
+}
+
+void LoginUI::LateUpdate() {
+    if (!_tray) return;
+    bool holdsSomething = false;
+    for (const Ref<Node>& item : {_newGameButton, _loginButton, _facebookButton, _appleSignInButton, _recoverButton,
+                                  _backButton, _troubleText}) {
+        holdsSomething = holdsSomething || (item && item->IsActive());
+    }
+    holdsSomething = holdsSomething || (_loadingGameText && _loadingGameText->GetNode().IsActive()) ||
+                     (_loadingBar && _loadingBar->GetNode().IsActive());
+    _tray->SetActive(holdsSomething);
 }
 
 void LoginUI::OnDestroy() {

@@ -156,6 +156,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void FindElements();
@@ -207,6 +208,8 @@ private:
     Ref<Node> _deviceAccountsContent;
     Ref<Node> _noAccountFoundCard;
     Ref<Image> _logo;
+    /// What holds the buttons, the status and the bar; it is put away while it would be empty.
+    Ref<Node> _tray;
 
     std::vector<Ref<DeviceAccountCard>> _cards;
     std::vector<Lumaro::RecoveredUser> _deviceAccountList;
