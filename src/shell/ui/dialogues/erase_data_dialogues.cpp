@@ -42,11 +42,13 @@ void EraseDataConfirmDialogue::Fields(Archive& archive) {
     archive("confirmLabel", _confirmLabel);
     archive("disabledColour", _disabledColour);
     archive("confirmColour", _confirmColour);
-    archive("startCount", _confirmCounter);
+    archive("startCount", _startCount);
 }
 
 void EraseDataConfirmDialogue::GetReferences() {
     ModalDialoguePanel::GetReferences();
+    _countdown = &_modalDialogueManager->EraseConfirmCountdown;
+    if (!_countdown->Counter) _countdown->Counter = _startCount;
     if (_confirmButton) {
         _confirmImage = _confirmButton->GetComponent<Image>();
         _confirmControl = _confirmButton->GetComponent<CustomButton>();
@@ -54,7 +56,7 @@ void EraseDataConfirmDialogue::GetReferences() {
 }
 
 void EraseDataConfirmDialogue::Start() {
-    if (_isCounted) return;
+    if (_countdown->IsCounted) return ShowCounted();
     if (_confirmControl) _confirmControl->SetInteractable(false);
     if (_deleteImage) _deleteImage->SetActive(false);
 }
@@ -69,25 +71,30 @@ void EraseDataConfirmDialogue::SetModalDialogueFields(ModalDialogueBase& modalDi
 }
 
 void EraseDataConfirmDialogue::ShowCounter() {
-    if (_counterText) _counterText->SetText(std::to_string(_confirmCounter));
+    if (_counterText) _counterText->SetText(std::to_string(Counter()));
 }
 
-void EraseDataConfirmDialogue::Update() {
-    if (_isCounted) return;
-    _gathered += Time::Delta();
-    if (_gathered < TickSeconds) return;
-    _gathered = 0;
-    if (_confirmCounter > 0) {
-        --_confirmCounter;
-        ShowCounter();
-        if (_confirmImage) _confirmImage->SetColor(_disabledColour);
-        return;
-    }
-    _isCounted = true;
+void EraseDataConfirmDialogue::ShowCounted() {
     if (_deleteImage) _deleteImage->SetActive(true);
     if (_confirmLabel) _confirmLabel->SetKeyAndUpdate(ConfirmedKey);
     if (_confirmImage) _confirmImage->SetColor(_confirmColour);
     if (_confirmControl) _confirmControl->SetInteractable(true);
+}
+
+void EraseDataConfirmDialogue::Update() {
+    auto& countdown = *_countdown;
+    if (countdown.IsCounted) return;
+    countdown.Gathered += Time::Delta();
+    if (countdown.Gathered < TickSeconds) return;
+    countdown.Gathered = 0;
+    if (*countdown.Counter > 0) {
+        --*countdown.Counter;
+        ShowCounter();
+        if (_confirmImage) _confirmImage->SetColor(_disabledColour);
+        return;
+    }
+    countdown.IsCounted = true;
+    ShowCounted();
 }
 
 // Without a deny button the confirm button stands alone in the middle.

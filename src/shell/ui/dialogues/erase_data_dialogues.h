@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_panel.h"
 
 namespace Purrlane {
@@ -28,13 +29,14 @@ public:
     void GetReferences() override;
     void SetModalDialogueFields(ModalDialogueBase& modalDialogue) override;
 
-    int Counter() const { return _confirmCounter; }
-    bool IsCounted() const { return _isCounted; }
+    int Counter() const { return _countdown->Counter.value_or(_startCount); }
+    bool IsCounted() const { return _countdown->IsCounted; }
 
 private:
     void Start() override;
     void Update() override;
     void ShowCounter();
+    void ShowCounted();
 
     Ref<Text> _counterText;
     Ref<Node> _deleteImage;
@@ -43,9 +45,9 @@ private:
     Color _confirmColour = Color::White();
     Ref<Image> _confirmImage;
     Ref<CustomButton> _confirmControl;
-    int _confirmCounter = 10;
-    float _gathered = 0;
-    bool _isCounted = false;
+    int _startCount = 10;
+    Inject<ModalDialogueManager> _modalDialogueManager;
+    ModalDialogueManager::EraseCountdown* _countdown = nullptr;
 };
 
 /// The outcome. It has only one answer, whatever the request said.

@@ -41,6 +41,14 @@ public:
 
     void CloseModalDialogue(bool accepted);
 
+    /// The erase confirmation's countdown. The dialogue layer is built afresh for each dialogue, so the count lives
+    /// here, for as long as the scene: once it has run out, the erase button is awake at once.
+    struct EraseCountdown {
+        std::optional<int> Counter;
+        float Gathered = 0;
+        bool IsCounted = false;
+    } EraseConfirmCountdown;
+
 private:
     Inject<ModalDialogueController> _modalDialogueController;
     // TODO(ItemSelectionScrollViewManager): inject it, for closing the strips behind a level-up card
