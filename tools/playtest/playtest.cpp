@@ -242,11 +242,8 @@ void Playtest::SetServer(const Words& words) {
 void Playtest::Restart(const Words& words) {
     Quit();
     _host->Advance(SecondsIn(words, 0));
-    const auto start = std::chrono::steady_clock::now();
     _run.emplace(_flags);
     Frames(1);
-    Screen::Capture();  // Frames here are not drawn, so this one is drawn on its own, as a window would show it.
-    _launchMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Playtest::Wait(const Words& words) {
@@ -354,11 +351,9 @@ void Playtest::Stats(const Words&) {
         std::cout << Format("{0} frames: median {1:0.00} ms, slowest {2:0.00} ms; ", static_cast<int>(times.size()),
                             times[times.size() / 2], times.back());
     }
-    std::cout << Format(
-        "{0} draw calls; {1} objects; {2} MB, and {3} MB of atlases; the last launch drew its first "
-        "frame in {4:0} ms\n",
-        Screen::BuildDrawList().DrawCalls(), static_cast<int>(Object::LiveCount()), ResidentMegabytes(),
-        static_cast<int>(SpriteAtlas::BytesInUse() >> 20), _launchMilliseconds);
+    std::cout << Format("{0} draw calls; {1} objects; {2} MB, and {3} MB of atlases\n",
+                        Screen::BuildDrawList().DrawCalls(), static_cast<int>(Object::LiveCount()), ResidentMegabytes(),
+                        static_cast<int>(SpriteAtlas::BytesInUse() >> 20));
 }
 
 void Playtest::IncludeScript(const Words& words) {

@@ -79,8 +79,6 @@ private:
     std::string _place;
     RandomGenerator _monkey;
     std::vector<double> _frameMilliseconds;
-    /// From the start of the game to its first frame, drawn.
-    double _launchMilliseconds = 0;
 
     std::mutex _logMutex;
     std::deque<std::string> _lastLines;
