@@ -1,3 +1,4 @@
+#include "device/credential_store.h"
 #include "engine/os/application.h"
 #include "engine/scene/scene_files.h"
 #include "platform/accounts/login_ui.h"
@@ -111,6 +112,23 @@ TEST_F(LoginScreenTest, TheEraseButtonWakesOnlyAfterItsCountdownAndStaysAwake) {
     EXPECT_TRUE(Scenes::FindComponent<EraseDataConfirmDialogue>()->IsCounted());
     EXPECT_TRUE(
         Scenes::FindNode("EraseDataConfirmPanel/Buttons/Confirm")->GetComponent<CustomButton>()->IsInteractable());
+}
+
+class EraseDataTest : public OnlineTest {};
+
+TEST_F(EraseDataTest, TheDoneDialogueHasOnlyOneAnswerAndClosingItLogsOut) {
+    ASSERT_TRUE(Play());
+    Scenes::Load("UiDev");
+    Frames(3);
+    ModalDialogueManager& dialogues = *Scenes::Active().GetContainer().Resolve<ModalDialogueManager>();
+    dialogues.CreateEraseDoneDialogue();
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("EraseDataDonePanel/Buttons/Confirm") != nullptr; }, 2));
+    EXPECT_EQ(Scenes::FindNode("EraseDataDonePanel/Buttons/Deny"), nullptr);
+    RunFor(0.5f);
+    dialogues.CloseModalDialogue(false);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find(GameLoadManager::LOGIN_SCENE_NAME) != nullptr; }, 3));
+    EXPECT_EQ(Accounts().AccountInformation, nullptr);
+    EXPECT_EQ(AccountFile::Load(Get<ICredentialStore>()), nullptr);
 }
 
 }  // namespace
