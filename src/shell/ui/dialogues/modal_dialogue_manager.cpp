@@ -1,5 +1,6 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 
+#include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 
@@ -68,11 +69,7 @@ void ModalDialogueManager::CreateEraseConfirmDialogue() {
 void ModalDialogueManager::CreateEraseDoneDialogue() {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataDoneDialogueBase>(
         EraseTitle, "SETTINGS_ERASE_DATA_DONE", true, ModalDialogueType::EraseDataDone,
-        OnDialogueDismissedHandler(this,
-                                   [](bool) {
-                                       // TODO(GameLoadManager): Logout, whichever button was pressed
-                                   }),
-        Fade));
+        OnDialogueDismissedHandler(this, [this](bool) { _gameLoadManager->Logout(); }), Fade));
 }
 
 void ModalDialogueManager::CreateEraseErrorDialogue() {

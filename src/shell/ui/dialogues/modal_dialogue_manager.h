@@ -7,6 +7,7 @@
 
 namespace Purrlane {
 
+class GameLoadManager;
 class ItemSelectionScrollViewManager;
 class ModalDialogueController;
 class PersistenceManager;
@@ -43,13 +44,22 @@ public:
     // TODO(CustomerBioPanel): the event OnCustomerBioPanelOpened, raised by the bio panel, with an empty handler of
     // ours
 
+    /// The erase confirmation's countdown. The dialogue layer is built afresh for each dialogue, so the count lives
+    /// here, for as long as the scene: once it has run out, the erase button is awake at once.
+    struct EraseCountdown {
+        std::optional<int> Counter;
+        float Gathered = 0;
+        bool IsCounted = false;
+    } EraseConfirmCountdown;
+
 private:
     Inject<ModalDialogueController> _modalDialogueController;
     /// Closes the strips behind a level-up card.
     Inject<ItemSelectionScrollViewManager> _scrollViewManager;
     // TODO(MenuManager): inject it, for closing the menus behind a level-up card
-    // TODO(GameLoadManager): inject it, for the logout after the data is erased
     Inject<PersistenceManager> _persistenceManager;
+    /// For the logout once the data is erased.
+    Inject<GameLoadManager> _gameLoadManager;
 };
 
 }  // namespace Purrlane
