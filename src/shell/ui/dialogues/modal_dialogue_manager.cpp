@@ -42,6 +42,12 @@ void ModalDialogueManager::CreateErrorViewerDialogue(std::string title, std::str
                                                              std::move(onDialogueDismissedHandler), "", Fade);
 }
 
+void ModalDialogueManager::CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp) {
+    _modalDialogueController->AddModalDialogueToQueue(std::move(levelUp));
+    // TODO(MenuManager): CloseAllMenus(), so that the card is not shown over a menu
+    // TODO(ItemSelectionScrollViewManager): close the card strips behind the level-up card
+}
+
 void ModalDialogueManager::CreateEraseExplanationDialogue() {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataExplanationDialogueBase>(
         EraseTitle, "SETTINGS_ERASE_DATA_EXPLANATION", true, ModalDialogueType::EraseDataExplanation,

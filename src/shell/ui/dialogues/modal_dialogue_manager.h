@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/container.h"
@@ -26,7 +27,8 @@ public:
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,
                                    OnDialogueDismissedHandler onDialogueDismissedHandler);
     // TODO(CustomerBioBase): CreateCustomerBioDialogue and CreateVIPCustomerBioDialogue, one biography at a time
-    // TODO(LevelUpModalBase): CreateLevelUpDialogue, which then closes every menu and card strip
+    /// A level-up card, which is not deniable.
+    void CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp);
     // TODO(ModalGoalHelpBase): CreateGoalHelpModalDialogue
     // TODO(RatePromptDialogBase): CreateRatePromptDialogue
     // TODO(SnapshotShareBase): CreateSnapshotSharePrompt and IsSnapshotShareDialogOpen

@@ -1,6 +1,7 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 #include "shell/app/audio_manager.h"
+#include "shop/currency/currency_tooltip.h"
 
 namespace Purrlane {
 
@@ -56,7 +57,7 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     HideScrollView(true);
     // TODO(CatInfoUIController): HideUI with no callback, and after it the four below
     // TODO(DeliveryMenuUIController): HideUI with no callback
-    // TODO(CurrencyTooltipController): HideMenu()
+    if (_currencyTooltipController) _currencyTooltipController->HideMenu();
     // TODO(ShopUIController): HideUI with no callback
     // TODO(HubUIController): HideUI with no callback
 }

@@ -8,6 +8,7 @@
 namespace Purrlane {
 
 class AudioManager;
+class CurrencyTooltipController;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
 /// picker serves, and closes every window at once.
@@ -37,6 +38,7 @@ private:
 
     // TODO(FurnitureModeUIController): inject the furniture strip's controller, and those of the other windows
     Inject<AudioManager> _audioManager;
+    Inject<CurrencyTooltipController> _currencyTooltipController{IfBound};
 };
 
 }  // namespace Purrlane
