@@ -64,6 +64,8 @@ REGISTER_COMPONENT(CurrencyShowcaseInstaller);
 /// counters, and give the XP of a level, whose card then comes.
 class CurrencyShowcase : public Component {
 public:
+    void Fields(Archive& archive) override { archive("helpers", _helpers); }
+
     void Actions(ActionList& actions) override {
         actions("EarnCoins", this, [this] { _inventoryManager->ModifyCurrency(Currency::SC, 250); });
         actions("SpendCoins", this, [this] { _inventoryManager->ModifyCurrency(Currency::SC, -100); });
@@ -71,7 +73,7 @@ public:
         actions("EarnGems", this, [this] { _inventoryManager->ModifyCurrency(Currency::HC, 15); });
         actions("LevelUp", this, &CurrencyShowcase::LevelUp);
         actions("DropTokens", this, [this] { Drop(Currency::Tokens, 40, {-160, -120}, false); });
-        actions("DropHearts", this, [this] { Drop(Currency::Hearts, 6, {0, -160}, false); });
+        actions("DropHearts", this, [this] { Drop(Currency::Hearts, 3, {0, -160}, false); });
         actions("DropCoins", this, [this] { Drop(Currency::SC, 30, {160, -120}, true); });
         actions("Lounge", this, &CurrencyShowcase::ToggleLounge);
         actions("Hint", this, [this] { Panel()->ShowHeartIconHint(); });
@@ -91,9 +93,11 @@ private:
         StartRoutine(LoadPictures());
     }
 
+    /// The helpers wait for the pictures, as the café's start-up caches them before the HUD shows.
     Routine LoadPictures() {
         co_await _assetBundleManager->RegisterBundleManifestFromStreamingAssets();
         co_await _resourceManager->CacheSpriteAtlases();
+        _helpers->SetActive(true);
     }
 
     Ref<StatusPanel> Panel() const { return Scenes::FindComponent<StatusPanel>(); }
@@ -129,6 +133,7 @@ private:
     Inject<AssetBundleManager> _assetBundleManager;
     Inject<ResourceManager> _resourceManager;
     Inject<CollectableUIBehaviour::Factory> _collectables;
+    Ref<Node> _helpers;
     bool _inLounge = false;
 };
 REGISTER_COMPONENT(CurrencyShowcase);

@@ -219,7 +219,14 @@ void StatusPanel::FireOnComplete(Currency currency) {
     const std::vector<Receipt> finished = std::exchange(_countUps[currency].Pending, {});
     const auto complete = _currencyCompleteFunctions.find(currency);
     if (complete == _currencyCompleteFunctions.end()) return;
-    for (const Receipt& receipt : finished) complete->second(receipt);
+    // The levels of a gain are those that it reached, below the ones that the later gains of this count-up reached.
+    _levelsGainedSince = 0;
+    for (const Receipt& receipt : finished) _levelsGainedSince += receipt->BarFills;
+    for (const Receipt& receipt : finished) {
+        _levelsGainedSince -= receipt->BarFills;
+        complete->second(receipt);
+    }
+    _levelsGainedSince = 0;
 }
 
 void StatusPanel::PopAndFlash(Currency currency) {
@@ -297,7 +304,7 @@ void StatusPanel::CompleteHeartsBar(const Receipt& receipt) {
 void StatusPanel::CompleteXPBar(const Receipt& receipt) {
     const int gained = receipt->BarFills;
     if (gained < 1) return;
-    const int level = static_cast<int>(std::floor(_inventoryManager->GetPlayerLevel()));
+    const int level = static_cast<int>(std::floor(_inventoryManager->GetPlayerLevel())) - _levelsGainedSince;
     for (int reached = level - gained + 1; reached <= level; ++reached) ShowLevelUpDialogue(reached);
 }
 

@@ -109,6 +109,8 @@ private:
     std::map<Currency, currencyUpdateFunction> _currencyUpdateFunctions;
     std::map<Currency, currencyCompleteFunction> _currencyCompleteFunctions;
     std::map<Currency, CountUp> _countUps;
+    /// While a count-up completes: the levels that its later gains reached.
+    int _levelsGainedSince = 0;
     Ref<Node> _rootRect;
     Tween s1, s2;
 
