@@ -59,7 +59,9 @@ TEST_F(CurrencyHudTest, ACountUpThatOverlapsAnOlderOneEndsOnTheBalance) {
     Wallet().ModifyCurrency(Currency::SC, 5);  // would end at 0.71 s, long before the first
     RunFor(0.1f);
     Wallet().ModifyCurrency(Currency::SC, -3);
-    RunFor(2.5f);
+    RunFor(1);
+    EXPECT_LT(Panel().ShownValue(Currency::SC), 1002) << "the small changes do not rush the big one";
+    RunFor(1.5f);
     EXPECT_EQ(TextAt("SC/SCText"), "1,002");
     EXPECT_EQ(Panel().ShownValue(Currency::SC), 1002);
 }

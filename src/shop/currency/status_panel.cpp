@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/format.h"
+#include "engine/core/runtime.h"
 #include "engine/core/task_runner.h"
 #include "engine/scene/scene.h"
 #include "foundation/data/data_manager.h"
@@ -193,9 +194,13 @@ void StatusPanel::ChangeCurrency(const Receipt& receipt) {
 
     // One count-up a counter: a change that comes while one runs carries on from what the counter shows to the
     // balance of now, and takes over the older change's completion, so the counter always ends on the balance.
+    // It takes no less than what the older one had left, so that a small tip does not rush a big sum.
     CountUp& countUp = _countUps[currency];
+    float seconds = CountSeconds(delta, row->LogBase);
+    if (!countUp.Count.IsDone()) seconds = std::max(seconds, static_cast<float>(countUp.EndsAt - Time::Now()));
     countUp.Count.Kill();
     countUp.Pending.push_back(receipt);
+    countUp.EndsAt = Time::Now() + seconds;
     countUp.Count = Tween::To(
                         this, [this, currency] { return _currencyIncrementers[currency]; },
                         [this, currency](std::int64_t shown) {
@@ -205,7 +210,7 @@ void StatusPanel::ChangeCurrency(const Receipt& receipt) {
                                 ShowCountedValue(currency, pending->second.Pending.back());
                             }
                         },
-                        _inventoryManager->GetCurrency(currency), CountSeconds(delta, row->LogBase))
+                        _inventoryManager->GetCurrency(currency), seconds)
                         .OnComplete(this, [this, currency] { FireOnComplete(currency); });
     if (delta >= 1) PopAndFlash(currency);
 }

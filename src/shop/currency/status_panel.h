@@ -80,6 +80,7 @@ private:
     /// One counter's running count-up, and the transactions that it has still to complete.
     struct CountUp {
         Tween Count;
+        double EndsAt = 0;
         std::vector<Receipt> Pending;
     };
 
