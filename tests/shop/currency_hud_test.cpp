@@ -13,6 +13,7 @@
 #include "shell/economy/transaction_instance.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shop/currency/collectable_ui_behaviour.h"
+#include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
 
@@ -108,6 +109,37 @@ TEST_F(CurrencyHudTest, ACountUpTakesLongerForBiggerChangesAndOnlyAGainPops) {
         EXPECT_EQ(TextAt(row.Label), row.Shown);
         RunFor(0.3f);
     }
+}
+
+TEST_F(CurrencyHudTest, TheHeartsMeterShowsTheFilledBarUntilTheBasketHasBeenShown) {
+    Saved().Hearts = 3;
+    Open();
+    EXPECT_EQ(TextAt("Hearts/HeartsText"), "3/4");
+    Wallet().ModifyCurrency(Currency::Hearts, 3);
+    const std::int64_t filled = Wallet().GetHeartsNeeded(-1);  // the bar just filled
+    RunFor(0.2f);
+    const std::string full = std::to_string(filled) + "/" + std::to_string(filled);
+    EXPECT_EQ(TextAt("Hearts/HeartsText"), full);
+    RunFor(1);
+    EXPECT_EQ(TextAt("Hearts/HeartsText"), full) << "until the basket's show is over";
+    Cafe<CurrencyFeedbackManager>().OnNewDeliveryFeedbackComplete.Raise();
+    EXPECT_EQ(TextAt("Hearts/HeartsText"),
+              std::to_string(Saved().Hearts) + "/" + std::to_string(Wallet().GetHeartsNeeded(0)));
+}
+
+TEST_F(CurrencyHudTest, TheHeartsHintFadesInLateAndATapOnAnyCounterEndsIt) {
+    Open();
+    Panel().ShowHeartIconHint();
+    const Ref<Image> hint = NodeAt("TapHeartIconHint").GetComponent<Image>();
+    Frames();
+    EXPECT_TRUE(hint->GetNode().IsActive());
+    EXPECT_EQ(hint->GetColor().A, 0);
+    RunFor(7.5f);
+    EXPECT_EQ(hint->GetColor().A, 0) << "it waits 8 s";
+    RunFor(0.9f);
+    EXPECT_EQ(hint->GetColor().A, 1);
+    Tap("StatusPanel/SC/Rim");
+    EXPECT_FALSE(hint->GetNode().IsActive());
 }
 
 TEST_F(CurrencyHudTest, ALevelUpCardShowsItsRewardsAndTheNextLevelsAndPaysThem) {
