@@ -3,6 +3,7 @@
 #include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/hud/menu_manager.h"
 
 namespace Purrlane {
 
@@ -41,6 +42,13 @@ void ModalDialogueManager::CreateErrorViewerDialogue(std::string title, std::str
     CreateModalDialogueWithTitleAndDescriptionAndDeniability(std::move(title), std::move(description), canDeny,
                                                              ModalDialogueType::ErrorViewer,
                                                              std::move(onDialogueDismissedHandler), "", Fade);
+}
+
+void ModalDialogueManager::CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp) {
+    _modalDialogueController->AddModalDialogueToQueue(std::move(levelUp));
+    // Also when the request was a duplicate: the card, or the one before it, must not stand behind a menu.
+    if (_menuManager) _menuManager->DeselectAllButtons(true);
+    _scrollViewManager->HideAllWindows();
 }
 
 void ModalDialogueManager::CreateEraseExplanationDialogue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/container.h"
@@ -9,6 +10,7 @@ namespace Purrlane {
 
 class GameLoadManager;
 class ItemSelectionScrollViewManager;
+class MenuManager;
 class ModalDialogueController;
 class PersistenceManager;
 
@@ -28,7 +30,8 @@ public:
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,
                                    OnDialogueDismissedHandler onDialogueDismissedHandler);
     // TODO(CustomerBioBase): CreateCustomerBioDialogue and CreateVIPCustomerBioDialogue, one biography at a time
-    // TODO(LevelUpModalBase): CreateLevelUpDialogue, which then closes every menu and card strip (HideAllWindows)
+    /// A level-up card, which is not deniable.
+    void CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp);
     // TODO(ModalGoalHelpBase): CreateGoalHelpModalDialogue
     // TODO(RatePromptDialogBase): CreateRatePromptDialogue
     // TODO(SnapshotShareBase): CreateSnapshotSharePrompt and IsSnapshotShareDialogOpen
@@ -56,7 +59,8 @@ private:
     Inject<ModalDialogueController> _modalDialogueController;
     /// Closes the strips behind a level-up card.
     Inject<ItemSelectionScrollViewManager> _scrollViewManager;
-    // TODO(MenuManager): inject it, for closing the menus behind a level-up card
+    /// Closes the menus behind a level-up card; rooms without menus have none.
+    Inject<MenuManager> _menuManager{IfBound};
     Inject<PersistenceManager> _persistenceManager;
     /// For the logout once the data is erased.
     Inject<GameLoadManager> _gameLoadManager;
