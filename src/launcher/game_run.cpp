@@ -14,7 +14,6 @@ GameRun::GameRun(const LaunchFlags& flags) : _lock(Engine::Host::Current().DataF
     if (options.ServerUrl.empty()) {
         options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
     }
-    // TODO(GameLoadManager): start in the login scene by default
     const auto install = [options](Engine::Container& container) { InstallProjectBindings(container, options); };
     const bool isCafe = flags.Scene == CafeDirectStart::CafeSceneName;
     Engine::Scenes::StartProject(install, isCafe ? CafeDirectStart::SceneName : flags.Scene);

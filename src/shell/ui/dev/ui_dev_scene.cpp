@@ -1,5 +1,7 @@
 #include "shell/ui/dev/ui_dev_scene.h"
 
+#include "engine/core/log.h"
+
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
@@ -43,6 +45,7 @@ void UiDevInstaller::Fields(Archive& archive) {
     archive("audio", _audio);
     archive("loadingScreen", _loadingScreen);
     archive("room", _room);
+    archive("errorHandler", _errorHandler);
 }
 
 void UiDevInstaller::InstallBindings(Container& container) {
@@ -57,6 +60,8 @@ void UiDevInstaller::InstallBindings(Container& container) {
     container.Bind<ModalDialogueManager>();
     container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<DevScreenUIController>().Eager();
+    container.Bind<LogHandlerManager>();
+    container.BindInstance(_errorHandler);
 }
 
 void DevScreenUIController::OnInjected() {
@@ -120,6 +125,7 @@ void UiDevScene::Actions(ActionList& actions) {
             "FIRST_TIME_TITLE", "", false, ModalDialogueType::FirstTimeNotification, OnDialogueDismissedHandler(),
             "FIRST_TIME_DESCRIPTION1", "FIRST_TIME_DESCRIPTION2"));
     });
+    actions("Trip", this, [] { Log::Error("The room tripped over a sleeping tail"); });
     actions("EraseData", this, [this] { _modalDialogueManager->CreateEraseExplanationDialogue(); });
     actions("Alert", this, [this] {
         _modalDialogueManager->CreateAlertDialogue("NOT_ENOUGH_CURRENCY_TITLE", "NOT_ENOUGH_CURRENCY_DESCRIPTION",

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "shell/app/audio_manager.h"
+#include "shell/app/error_handler_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
 #include "shell/ui/screens/ui_scene_controller.h"
@@ -31,6 +32,7 @@ private:
     Ref<AudioManager> _audio;
     Ref<LoadingScreenUI> _loadingScreen;
     Ref<UiDevScene> _room;
+    Ref<ErrorHandlerManager> _errorHandler;
 };
 
 /// The developer's screen: a window that pops up over a dimmed room and closes by its button, its cross, the back

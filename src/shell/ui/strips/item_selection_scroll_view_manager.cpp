@@ -3,6 +3,7 @@
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
+#include "shop/currency/currency_tooltip.h"
 
 namespace Purrlane {
 
@@ -59,7 +60,7 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     HideScrollView(true);
     // TODO(CatInfoUIController): HideUI with no callback, and after it the four below
     // TODO(DeliveryMenuUIController): HideUI with no callback
-    // TODO(CurrencyTooltipController): HideMenu()
+    if (_currencyTooltipController) _currencyTooltipController->HideMenu();
     // TODO(ShopUIController): HideUI with no callback
     // TODO(HubUIController): HideUI with no callback
 }

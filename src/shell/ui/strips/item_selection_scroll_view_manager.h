@@ -10,6 +10,7 @@ namespace Purrlane {
 class AudioManager;
 class BackButtonManager;
 class CloseAllWindowsContainer;
+class CurrencyTooltipController;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
 /// picker serves, and closes every window at once.
@@ -42,6 +43,7 @@ private:
     Inject<BackButtonManager> _backButtonManager;
     /// The café scene's catcher behind the strips.
     Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};
+    Inject<CurrencyTooltipController> _currencyTooltipController{IfBound};
 };
 
 }  // namespace Purrlane

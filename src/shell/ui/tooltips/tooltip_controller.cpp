@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/ui/tooltips/tooltip.h"
+#include "shop/currency/currency_tooltip.h"
 
 namespace Purrlane {
 
@@ -73,7 +74,7 @@ void CloseTooltipsButton::Actions(ActionList& actions) {
 
 void CloseTooltipsButton::CloseAllTooltips() {
     _tooltipController->HideAllTooltips();
-    // TODO(CurrencyTooltipController): HideMenu()
+    if (_currencyTooltipController && _currencyTooltipController->IsShowing) _currencyTooltipController->HideMenu();
     _closeAllTooltipsContainer->HideMenu();
 }
 

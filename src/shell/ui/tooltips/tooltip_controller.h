@@ -12,6 +12,7 @@
 namespace Purrlane {
 
 class CloseAllTooltipsContainer;
+class CurrencyTooltipController;
 class Tooltip;
 
 /// Shows one tooltip at a time over a backdrop: a second tap on its target closes it, and every tooltip that it has
@@ -65,7 +66,7 @@ public:
 
 private:
     Inject<TooltipController> _tooltipController;
-    // TODO(CurrencyTooltipController): inject it, so that closing everything hides the currency tooltip too
+    Inject<CurrencyTooltipController> _currencyTooltipController{IfBound};
     Inject<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
 };
 
