@@ -17,8 +17,13 @@
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shell/ui/tooltips/tooltip.h"
+#include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
+#include "shop/currency/collectable_ui_behaviour.h"
 #include "shop/currency/currency_feedback_manager.h"
+#include "shop/currency/currency_tooltip.h"
+#include "shop/currency/status_panel.h"
 
 namespace Purrlane {
 
@@ -89,7 +94,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(IGEventManager): its tick entry, number 8 after MenuManager
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
-    // TODO(StatusPanelController): bind it
+    container.Bind<StatusPanelController>();
     // TODO(FurnitureModeUIController): bind it
     // TODO(CatSelectionUIController): bind it
     // TODO(CatInventoryUIController): bind it
@@ -97,8 +102,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<InputBlockerController>();
     container.Bind<ModalDialogueController>();
     // TODO(MinigameController): bind it
-    // TODO(CurrencyTooltipController): bind it
-    // TODO(TooltipController): bind it
+    container.Bind<CurrencyTooltipController>();
+    container.Bind<TooltipController>();
     // TODO(SettingsUIController): bind it
     // TODO(GoalUIController): bind it
     // TODO(QuillmoorGameShelfController): bind it
@@ -144,6 +149,7 @@ void MainInstaller::Fields(Archive& archive) {
     archive("AudioManager", _audioManager);
     archive("FloatyTextCanvas", _floatyTextCanvas);
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
+    archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
 }
 
 void MainInstaller::InstallBindings(Container& container) {
@@ -162,7 +168,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_floatyTextCanvas);
     // TODO(HintsRoot): bind the direct child "HintsRoot" of GameEntitiesRoot, then its children TapHint and DragHint
     container.BindInstance(_closeAllWindowsContainer);
-    // TODO(CloseAllTooltipsContainer): bind its scene object
+    container.BindInstance(_closeAllTooltipsContainer);
     // TODO(SoftGuidance): bind its scene object
     container.BindInstance(_audioManager);
     // TODO(TutorialUIContainer): bind its scene object
@@ -176,6 +182,7 @@ void SharedFactoryInstaller::Fields(Archive& archive) {
     archive("FurnitureRoot", _furnitureRoot);
     archive("MiscInteractiblesRoot", _miscInteractiblesRoot);
     archive("FloatyTextCanvas", _floatyTextCanvas);
+    archive("CollectableCanvas", _collectableCanvas);
 }
 
 void SharedFactoryInstaller::InstallBindings(Container& container) {
@@ -200,7 +207,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
-    // TODO(CollectableUIBehaviour): its factory, "Collectable"
+    container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
     // TODO(CatLevelUpRequirement): its factory, "Requirement"
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     // TODO(ScrollRectCard): its factory, "Card"

@@ -8,6 +8,7 @@
 
 namespace Purrlane {
 
+class CloseAllTooltipsContainer;
 class CloseAllWindowsContainer;
 class FloatyTextCanvas;
 class GameManager;
@@ -45,6 +46,7 @@ private:
     Ref<AudioManager> _audioManager;
     Ref<FloatyTextCanvas> _floatyTextCanvas;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
+    Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
 };
 
 /// The factories that make the café's objects from their templates, each under its root.
@@ -60,6 +62,8 @@ private:
     Ref<Node> _miscInteractiblesRoot;
     /// Where the floating notes go when they are given no parent.
     Ref<Node> _floatyTextCanvas;
+    /// Where the pickups fly from and to.
+    Ref<Node> _collectableCanvas;
 };
 
 }  // namespace Purrlane

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "foundation/resources/resource_manager.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/ui/hud/hud_ui_controller.h"
 #include "shop/currency/status_panel.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/collectibles/collectible_instance.h"
@@ -74,8 +75,8 @@ Routine CollectableUIBehaviour::Place() {
 
 void CollectableUIBehaviour::StartMovingToUIPosition() {
     if (_movingToUIPosition) return;
-    // TODO(HUDUIController): GetStatusPanel(), which answers only while the HUD is loaded and showing
-    const Ref<StatusPanel> panel = Scenes::FindComponent<StatusPanel>();
+    const Ref<StatusPanel> panel =
+        _hudUIController ? _hudUIController->GetStatusPanel() : Scenes::FindComponent<StatusPanel>();
     const auto positionOf = [&panel](const Ref<Text>& label) {
         return panel && label ? label->GetNode().Position() : Vec2(0);
     };

@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class HUDUIController;
 class InventoryManager;
 class ResourceManager;
 struct CatInstance;
@@ -66,7 +67,8 @@ private:
     Ref<Text> _amountText;
     Inject<InventoryManager> _inventoryManager;
     Inject<ResourceManager> _resourceManager;
-    // TODO(HUDUIController): inject it, and find the status panel through GetStatusPanel()
+    /// None in the counters' room, which has no HUD.
+    Inject<HUDUIController> _hudUIController{IfBound};
     bool _movingToUIPosition = false;
 };
 

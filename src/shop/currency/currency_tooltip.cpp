@@ -15,6 +15,7 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_scene_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
@@ -202,7 +203,9 @@ void CurrencyTooltipTarget::OnTapStart(PointerEvent&) {
     _statsManager->SendEvent(TrackedEvent::CheckHeartsPanel);
     const Vec2 position = GetNode().Position();
     _currencyTooltipController->ShowMenu(Currency, position.x, position.y);
-    if (const Ref<StatusPanel> panel = Scenes::FindComponent<StatusPanel>()) panel->StopHeartIconHint();
+    const Ref<StatusPanel> panel =
+        _hudUIController ? _hudUIController->GetStatusPanel() : Scenes::FindComponent<StatusPanel>();
+    if (panel) panel->StopHeartIconHint();
     TintTargets(true);
 }
 
@@ -232,7 +235,7 @@ void CurrencyTooltipController::OnInjected() {
 }
 
 Ref<CurrencyTooltip> CurrencyTooltipController::HudTooltip() const {
-    // TODO(HUDUIController): GetCurrencyTooltip()
+    if (_hudUIController) return _hudUIController->GetCurrencyTooltip();
     return Scenes::FindComponent<CurrencyTooltip>(Include::Inactive);
 }
 

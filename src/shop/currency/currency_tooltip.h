@@ -17,6 +17,7 @@ namespace Purrlane {
 class BackButtonManager;
 class CloseAllTooltipsContainer;
 class CurrencyTooltipController;
+class HUDUIController;
 class ItemSelectionScrollViewManager;
 class LocalizedText;
 class StatisticsManager;
@@ -82,7 +83,8 @@ private:
 
     Inject<CurrencyTooltipController> _currencyTooltipController;
     Inject<StatisticsManager> _statsManager;
-    // TODO(HUDUIController): inject it, and find the status panel through GetStatusPanel()
+    /// None in the counters' room, which has no HUD.
+    Inject<HUDUIController> _hudUIController{IfBound};
     std::vector<Color> startColours;
 };
 
@@ -102,7 +104,8 @@ private:
     Inject<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     Inject<BackButtonManager> _backButtonManager;
-    // TODO(HUDUIController): inject it, and take the tooltip from GetCurrencyTooltip()
+    /// None in the counters' room, which has no HUD.
+    Inject<HUDUIController> _hudUIController{IfBound};
     Inject<InventoryManager> _inventoryManager;
 };
 

@@ -20,7 +20,9 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/input/back_button_manager.h"
+#include "shop/currency/status_panel.h"
 
 namespace Purrlane {
 namespace {
@@ -132,6 +134,40 @@ TEST_F(GameManagerTest, TheWalletOfTheRunningCafeLevelsUpAndIsSavedOnPause) {
     EXPECT_TRUE(Cafe<LoadingScreenUI>().IsShowing);
     Runtime::Current().SetPaused(false);
     EXPECT_TRUE(RunUntil([] { return !Cafe<LoadingScreenUI>().IsShowing; }, 2));
+}
+
+TEST_F(GameManagerTest, TheHUDOfTheRunningCafeCountsTheWalletUpAndShowsALevelUpWithItsRewards) {
+    LogIn();
+    OpenCafe();
+    ASSERT_TRUE(RunUntil(IsStartedUp, 5));
+    // The welcome goes first, so that the level-up card is next in the queue.
+    Input::FeedKey(Key::Back);
+    ASSERT_TRUE(RunUntil([] { return !Cafe<ModalDialogueController>().IsShowing; }, 2));
+    const Ref<StatusPanel> panel = Cafe<HUDUIController>().GetStatusPanel();
+    ASSERT_TRUE(panel) << "the HUD shows its counters";
+    const auto shown = [](std::string_view label) { return NodeAt(label).GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(shown("StatusPanel/SC/SCText"), "5");
+
+    // A thousand fish coins count up over log50(1000) = 1.77 s.
+    InventoryManager& wallet = Cafe<InventoryManager>();
+    wallet.ModifyCurrency(Currency::SC, 1000);
+    RunFor(0.8f);
+    EXPECT_GT(panel->ShownValue(Currency::SC), 5);
+    EXPECT_LT(panel->ShownValue(Currency::SC), 1005);
+    RunFor(1.2f);
+    EXPECT_EQ(shown("StatusPanel/SC/SCText"), "1,005");
+
+    // Level 2 takes 10 XP and pays 13 fish coins and 50 tokens: the card says so and the counters count them in.
+    wallet.ModifyCurrency(Currency::XP, 12);
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("LevelUpPanel") != nullptr; }, 5));
+    RunFor(3);
+    EXPECT_EQ(shown("LevelUpPanel/Container/Level"), "Level 2");
+    EXPECT_EQ(shown("LevelUpPanel/Container/Boxes/Box/ItemName"), "13 Fish Coins");
+    EXPECT_EQ(shown("StatusPanel/LevelIcon/LevelText"), "2");
+    EXPECT_EQ(shown("StatusPanel/SC/SCText"), "1,018");
+    EXPECT_EQ(shown("StatusPanel/Tokens/TokensText"), "50");
+    EXPECT_EQ(Wallet().SC, 1018);
+    EXPECT_EQ(Wallet().Tokens, 50);
 }
 
 TEST_F(GameManagerTest, APauseDuringTheStartUpSavesNothingAndLeavesTheCoverUp) {

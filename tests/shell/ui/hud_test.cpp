@@ -21,6 +21,7 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/custom_button.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shell/ui/tooltips/tooltip.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 
 namespace Purrlane {
@@ -48,11 +49,12 @@ public:
         archive("startableManager", _startableManager);
         archive("audio", _audio);
         archive("notes", _notes);
+        archive("tooltipBackdrop", _tooltipBackdrop);
     }
     void InstallBindings(Container& container) override {
         container.BindInstance(_startableManager);
         container.BindInstance(_audio);
-        HudDevInstaller::BindTheHud(container, _notes);
+        HudDevInstaller::BindTheHud(container, _notes, _tooltipBackdrop);
         container.Bind<FirstScreen>();
         container.Bind<SecondScreen>();
     }
@@ -61,6 +63,7 @@ private:
     Ref<StartableManager> _startableManager;
     Ref<AudioManager> _audio;
     Ref<Node> _notes;
+    Ref<CloseAllTooltipsContainer> _tooltipBackdrop;
 };
 REGISTER_COMPONENT(HudTestInstaller);
 
@@ -73,11 +76,13 @@ protected:
         for (const char* name : {"MenuTestScreen1", "MenuTestScreen2"}) {
             SceneFiles::Define(name, R"({"components": {"Canvas": {"layer": "UI"}, "MenuTestScreenRoot": {}}})");
         }
-        LoadScene(R"({"components": {"HudTestInstaller": {"startableManager": ".", "audio": "Audio", "notes": "Notes"},
+        LoadScene(R"({"components": {"HudTestInstaller": {"startableManager": ".", "audio": "Audio", "notes": "Notes",
+                                                            "tooltipBackdrop": "TooltipBackdrop"},
                                      "StartableManager": {}},
                       "children": [{"name": "Camera", "components": {"Camera": {}}}, {"name": "Palette", "template": "Palette"},
                                    {"name": "Audio", "components": {"AudioManager": {}}},
-                                   {"name": "Notes", "components": {"Canvas": {"layer": "UIFrontEffects"}}}]})",
+                                   {"name": "Notes", "components": {"Canvas": {"layer": "UIFrontEffects"}}},
+                                   {"name": "TooltipBackdrop", "template": "TooltipBackdrop"}]})",
                   "TestCafe");
         // As the café's start-up does: the pictures first, then the game-started fan-out.
         _owner.StartRoutine(Scene<AssetBundleManager>().RegisterBundleManifestFromStreamingAssets());

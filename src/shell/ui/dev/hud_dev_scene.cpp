@@ -5,12 +5,16 @@
 #include "engine/input/input.h"
 #include "engine/scene/factory.h"
 #include "engine/tween/tween.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_manager.h"
 #include "shell/ui/dev/ui_dev_scene.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/hud_ui_behaviour.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
@@ -19,8 +23,15 @@
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/custom_button.h"
+#include "shell/ui/input/input_blocker.h"
+#include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shell/ui/tooltips/tooltip.h"
+#include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
+#include "shop/currency/currency_feedback_manager.h"
+#include "shop/currency/currency_tooltip.h"
+#include "shop/currency/status_panel.h"
 
 namespace Purrlane {
 
@@ -39,25 +50,38 @@ void HudDevInstaller::Fields(Archive& archive) {
     archive("audio", _audioManager);
     archive("notes", _notes);
     archive("closeAllWindows", _closeAllWindows);
+    archive("tooltipBackdrop", _tooltipBackdrop);
 }
 
 void HudDevInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
     container.BindInstance(_audioManager);
     container.BindInstance(_closeAllWindows);
-    BindTheHud(container, _notes);
+    BindTheHud(container, _notes, _tooltipBackdrop);
     container.Bind<HudDevGoalsUIController>();
 }
 
-void HudDevInstaller::BindTheHud(Container& container, Ref<Node> notes) {
+void HudDevInstaller::BindTheHud(Container& container, Ref<Node> notes,
+                                 Ref<CloseAllTooltipsContainer> tooltipBackdrop) {
+    container.BindInstance(tooltipBackdrop);
     container.Bind<AssetBundleManager>();
     container.Bind<ResourceManager>();
     container.Bind<StatisticsManager>();
     container.Bind<InventoryManager>();
+    container.Bind<ItemManager>();
+    container.Bind<CurrencyFeedbackManager>();
     container.Bind<ItemSelectionScrollViewManager>();
+    container.Bind<InputBlocker::Factory>();
+    container.Bind<InputBlockerManager>();
+    container.Bind<InputBlockerController>();
+    container.Bind<ModalDialogueController>();
+    container.Bind<ModalDialogueManager>();
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", notes});
     container.Bind<MenuManager>();
     container.BindTickable<MenuManager>();
+    container.Bind<TooltipController>();
+    container.Bind<CurrencyTooltipController>();
+    container.Bind<StatusPanelController>();
     container.Bind<HUDUIController>().Eager();
 }
 
@@ -93,6 +117,8 @@ void HudDevRoom::Actions(ActionList& actions) {
 }
 
 void HudDevRoom::Start() {
+    // As the café's start-up does first: the tables, which the counters read, and a new player's world.
+    _dataManager->LoadDataBlobs();
     _worldManager->InitialiseState();
     _audioManager->Setup();
     Audio::Start(this, "event:/Music/bgm_cafe");

@@ -13,6 +13,8 @@ class MenuBarPanel;
 class MenuManager;
 class ResourceManager;
 class WorldManager;
+class CloseAllTooltipsContainer;
+class DataManager;
 class CloseAllWindowsContainer;
 
 /// Binds what the HUD needs, as the café scene does, for the room in which the HUD is tried out.
@@ -20,14 +22,16 @@ class HudDevInstaller : public Installer {
 public:
     void Fields(Archive& archive) override;
     void InstallBindings(Container& container) override;
-    /// The HUD's managers and controller, and the floating notes on that canvas.
-    static void BindTheHud(Container& container, Ref<Node> notes);
+    /// The HUD's managers and controllers, the dialogues that its counters bring, the floating notes on that canvas
+    /// and the backdrop behind the counters' tooltip.
+    static void BindTheHud(Container& container, Ref<Node> notes, Ref<CloseAllTooltipsContainer> tooltipBackdrop);
 
 private:
     Ref<StartableManager> _startableManager;
     Ref<AudioManager> _audioManager;
     Ref<Node> _notes;
     Ref<CloseAllWindowsContainer> _closeAllWindows;
+    Ref<CloseAllTooltipsContainer> _tooltipBackdrop;
 };
 
 /// A stand-in for the hub in the HUD's room: a board of goals that the goals button opens and closes.
@@ -62,6 +66,7 @@ private:
     void ToggleGift();
     Ref<MenuBarPanel> Bar() const;
 
+    Inject<DataManager> _dataManager;
     Inject<StartableManager> _startableManager;
     Inject<AssetBundleManager> _assetBundleManager;
     Inject<ResourceManager> _resourceManager;

@@ -5,6 +5,8 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/hud/menu_bar_panel.h"
+#include "shop/currency/currency_tooltip.h"
+#include "shop/currency/status_panel.h"
 
 namespace Purrlane {
 
@@ -35,6 +37,8 @@ void HUDUIBehaviour::Awake() {
     LuckyCatCircleHintCanvas = canvas("LuckyCatCircleHintCanvas");
     StatusViewCanvas = canvas("StatusViewCanvas");
     ToDoButtonDisplay = SceneObjectExtension::SearchForNamedChild<Purrlane::ToDoButtonDisplay>(hud, "ToDoButton", true);
+    StatusPanel = hud.GetComponentInChildren<Purrlane::StatusPanel>();
+    CurrencyTooltip = hud.GetComponentInChildren<Purrlane::CurrencyTooltip>(Include::Inactive);
     _sideButtonPanelVisiblePosition = _sideButtonPanel->LocalPosition();
     _menuButtonPanelVisiblePosition = _menuButtonPanel->LocalPosition();
     _statusPanelVisiblePosition = _statusPanel->LocalPosition();

@@ -7,8 +7,10 @@
 
 namespace Purrlane {
 
+class CurrencyTooltip;
 class HUDUIController;
 class MenuBarPanel;
+class StatusPanel;
 class ToDoButtonDisplay;
 
 /// The root of the HUD's scene: the side buttons, the menu bar, the currency panel and the circle hints over the
@@ -38,8 +40,10 @@ public:
     Ref<Canvas> StatusViewCanvas;
     Ref<ToDoButtonDisplay> ToDoButtonDisplay;
     // TODO(SoftGuidanceHint): the first hint under each circle-hint canvas, and the one on "CloseGuidance"
-    // TODO(StatusPanel): the first one under the HUD
-    // TODO(CurrencyTooltip): the first one under the HUD, inactive ones included
+    /// The counters, the first panel under the HUD.
+    Ref<StatusPanel> StatusPanel;
+    /// The counters' tooltip, the first under the HUD, hidden ones included.
+    Ref<CurrencyTooltip> CurrencyTooltip;
 
 private:
     void Fields(Archive& archive) override;

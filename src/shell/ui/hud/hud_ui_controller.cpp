@@ -9,6 +9,8 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/hud/hud_ui_behaviour.h"
 #include "shell/ui/hud/menu_bar_panel.h"
+#include "shop/currency/currency_tooltip.h"
+#include "shop/currency/status_panel.h"
 
 namespace Purrlane {
 
@@ -127,6 +129,16 @@ Rect HUDUIController::GetMenuPanelRect() const {
 Ref<Canvas> HUDUIController::GetStatusViewCanvas() const {
     const auto hud = Behaviour();
     return hud && IsShowing ? hud->StatusViewCanvas : Ref<Canvas>();
+}
+
+Ref<StatusPanel> HUDUIController::GetStatusPanel() const {
+    const auto hud = Behaviour();
+    return hud && IsLoaded && IsShowing ? hud->StatusPanel : Ref<StatusPanel>();
+}
+
+Ref<CurrencyTooltip> HUDUIController::GetCurrencyTooltip() const {
+    const auto hud = Behaviour();
+    return hud && IsLoaded && IsShowing ? hud->CurrencyTooltip : Ref<CurrencyTooltip>();
 }
 
 void HUDUIController::BoostUpdated() {

@@ -10,8 +10,10 @@
 
 namespace Purrlane {
 
+class CurrencyTooltip;
 class HUDUIBehaviour;
 class InventoryManager;
+class StatusPanel;
 class WorldManager;
 
 /// The HUD's screen, up over the café for the whole of play. Others raise its hint flags through it, hide it for
@@ -61,8 +63,9 @@ public:
     void BoostUpdated();
 
     // TODO(SoftGuidanceHint): GetCatInventoryCloseHint, the hint on "CloseGuidance", while the HUD shows
-    // TODO(StatusPanel): GetStatusPanel, the first one under the HUD, while it shows
-    // TODO(CurrencyTooltip): GetCurrencyTooltip, the first one under the HUD, while it shows
+    /// The HUD's counters and their tooltip; none while the HUD is not loaded and showing.
+    Ref<StatusPanel> GetStatusPanel() const;
+    Ref<CurrencyTooltip> GetCurrencyTooltip() const;
     // TODO(PopupPackSideButton): Create, Has and DestroyPopupPackSideButton, passed on while the HUD shows
     // TODO(ShopManager): IAPManagerIsInitialised and GetActiveAndAvailableIAPPacks(false), passed on
 
