@@ -3,7 +3,6 @@
 #include "engine/core/host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
-#include "launcher/cafe_direct_start.h"
 #include "shell/app/global_installer.h"
 
 namespace Purrlane {
@@ -15,8 +14,7 @@ GameRun::GameRun(const LaunchFlags& flags) : _lock(Engine::Host::Current().DataF
         options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
     }
     const auto install = [options](Engine::Container& container) { InstallProjectBindings(container, options); };
-    const bool isCafe = flags.Scene == CafeDirectStart::CafeSceneName;
-    Engine::Scenes::StartProject(install, isCafe ? CafeDirectStart::SceneName : flags.Scene);
+    Engine::Scenes::StartProject(install, flags.Scene);
 }
 
 }  // namespace Purrlane

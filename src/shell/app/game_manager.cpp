@@ -67,7 +67,6 @@ void GameManager::Start() {
 void GameManager::DoStartUp() {
     if (!_playerAccountManager->AccountInformation) {
         Log::Warning("UserID not set when loading game, returning to Login Scene");
-        // TODO(GameLoadManager): the login scene logs in and loads the save, then comes back here
         Scenes::Load("LoginScene");
         return;
     }
