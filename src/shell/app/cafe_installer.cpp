@@ -2,6 +2,7 @@
 
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
 #include "shell/app/startable_manager.h"
@@ -64,7 +65,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(VIPManager): bind it
     container.Bind<GamePauseManager>();
     // TODO(EnvironmentCustomisationManager): bind it
-    // TODO(LogHandlerManager): bind it
+    container.Bind<LogHandlerManager>();
     // TODO(MailboxManager): bind it
     // TODO(RatePromptManager): bind it
     // TODO(MailboxUI): bind it eager
@@ -150,6 +151,7 @@ void MainInstaller::Fields(Archive& archive) {
     archive("FloatyTextCanvas", _floatyTextCanvas);
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
     archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
+    archive("ErrorHandlerManager", _errorHandlerManager);
 }
 
 void MainInstaller::InstallBindings(Container& container) {
@@ -161,7 +163,7 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(ExpansionDefinitions): bind CafeExpansionDefinitions and LoungeExpansionDefinitions by map
     // TODO(NavigationGrid): bind CafeNavigationGrid and LoungeNavigationGrid by map
     // TODO(WaitingAreaBounds): bind its scene object
-    // TODO(ErrorHandlerManager): bind its scene object
+    container.BindInstance(_errorHandlerManager);
     // TODO(IAPManager): bind its scene object
     // TODO(VIPTraitUnlockFeedback): bind its scene object
     // TODO(CollectableCanvas): bind its scene object

@@ -10,6 +10,7 @@ namespace Purrlane {
 
 class CloseAllTooltipsContainer;
 class CloseAllWindowsContainer;
+class ErrorHandlerManager;
 class FloatyTextCanvas;
 class GameManager;
 class StartableManager;
@@ -47,6 +48,7 @@ private:
     Ref<FloatyTextCanvas> _floatyTextCanvas;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
+    Ref<ErrorHandlerManager> _errorHandlerManager;
 };
 
 /// The factories that make the café's objects from their templates, each under its root.
