@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "shell/ui/widget_test.h"
 #include "shell/ui/widgets/animated_progress_bar.h"
@@ -78,6 +79,17 @@ TEST_F(EffectsWidgetsTest, ANoteFitsItsBoxToItsLastTextRisesAndIsGoneInItsTime) 
     EXPECT_LT(note->GetNode().AnchoredPosition().y, start + 100);
     RunFor(0.2f);
     EXPECT_FALSE(note);
+
+    // A note at the screen's edge slides in, whole, and still rises.
+    const Rect view = Screen::View();
+    const auto edge = notes.Create("Hurried along", {view.Max.x - 0.1f, 0}, 2.5f, nullptr, false, 100);
+    Frames(2);
+    EXPECT_LE(edge->GetNode().WorldRect().Max.x, view.Max.x + 1e-4f);
+    EXPECT_GT(edge->GetNode().WorldRect().Min.x, view.Min.x);
+    const Vec2 slid = edge->GetNode().Position();
+    RunFor(1);
+    EXPECT_NEAR(edge->GetNode().Position().x, slid.x, 1e-3f);
+    EXPECT_GT(edge->GetNode().Position().y, slid.y + 0.1f);
 }
 
 TEST_F(EffectsWidgetsTest, APatternDriftsAndAGlowPulsesAtItsSpeed) {

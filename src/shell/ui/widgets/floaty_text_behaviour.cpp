@@ -1,6 +1,7 @@
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/layout.h"
 #include "foundation/resources/localization_manager.h"
@@ -46,6 +47,20 @@ Routine FloatyTextBehaviour::UpdateSize() {
 void FloatyTextBehaviour::MatchSizeToText() {
     Layout::Rebuild(text->GetNode());
     GetNode().SetSize(text->GetNode().Size() + Vec2(HorizontalPadding, VerticalPadding));
+    KeepOnScreen();
+}
+
+// A note from a button at the screen's edge slides in until its box fits, and rises from there.
+void FloatyTextBehaviour::KeepOnScreen() {
+    const Rect view = Screen::View();
+    const Rect box = GetNode().WorldRect();
+    float shift = 0;
+    if (box.Max.x > view.Max.x) shift = view.Max.x - box.Max.x;
+    if (box.Min.x + shift < view.Min.x) shift = view.Min.x - box.Min.x;
+    if (shift == 0) return;
+    const float before = GetNode().AnchoredPosition().x;
+    GetNode().SetPosition(GetNode().Position() + Vec2(shift, 0));
+    targetPosition.x += GetNode().AnchoredPosition().x - before;
 }
 
 void FloatyTextBehaviour::Start() {

@@ -33,6 +33,7 @@ public:
     std::string Text() const { return text->GetText(); }
     /// The box fits the new text a frame later, once the label has taken its size.
     void SetText(std::string value);
+    /// Fits the box to the label, and keeps the box on the screen.
     void MatchSizeToText();
 
     float FloatDistance = 100;
@@ -45,6 +46,7 @@ private:
     void Start() override;
     void Update() override;
     Routine UpdateSize();
+    void KeepOnScreen();
 
     Ref<Engine::Text> text;
     RoutineHandle updateSize;
