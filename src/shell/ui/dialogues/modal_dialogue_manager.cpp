@@ -4,6 +4,7 @@
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/hud/menu_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 namespace Purrlane {
 
