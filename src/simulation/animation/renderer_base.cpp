@@ -41,11 +41,10 @@ void RendererBase::UnsetRendererSprite() {
 
 void RendererBase::Update() {
     if (!std::exchange(_drawOrderDirty, false) || !_renderer) return;
-    // By the bottom edge, so that a tall piece sorts where it stands.
-    const float halfHeight = _renderer->Bounds().Size().y / 2;
-    const Vec2 position = GetNode().Position();
-    _renderer->SetSortingOrder(
-        AnimatorBase::CalculateSortingOrderFromCoordinate({position.x, position.y - halfHeight}));
+    // By the bottom edge, so that a tall piece sorts where it stands. That is the centre less half the height for a
+    // centred sprite; the café's art has its pivot at the front edge, so the edge is read from the bounds.
+    const float bottom = _renderer->Bounds().Min.y;
+    _renderer->SetSortingOrder(AnimatorBase::CalculateSortingOrderFromCoordinate({GetNode().Position().x, bottom}));
 }
 
 }  // namespace Purrlane

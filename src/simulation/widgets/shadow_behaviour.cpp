@@ -1,7 +1,5 @@
 #include "simulation/widgets/shadow_behaviour.h"
 
-#include "engine/render/sprite.h"
-
 namespace Purrlane {
 
 REGISTER_COMPONENT(ShadowRenderer);
@@ -16,8 +14,8 @@ void ShadowBehaviour::SetSize(Vec2 size) {
     const Vec2 drawn = size + Vec2(ShadowPadding);
     if (sprite->Mode != DrawMode::Simple) {
         sprite->Size = drawn;
-    } else if (const SpritePtr& picture = sprite->GetSprite()) {
-        sprite->GetNode().SetScale(drawn / picture->Bounds.Size());
+    } else if (const Vec2 unscaled = sprite->LocalBounds().Size(); unscaled.x > 0 && unscaled.y > 0) {
+        sprite->GetNode().SetScale(drawn / unscaled);
     }
 }
 
