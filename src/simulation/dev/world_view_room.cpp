@@ -106,6 +106,7 @@ void WorldViewRoom::Fields(Archive& archive) {
     archive("plant", _plant);
     archive("hearts", _hearts);
     archive("heartsCat", _heartsCat);
+    archive("view", _view);
 }
 
 void WorldViewRoom::Actions(ActionList& actions) {
@@ -116,6 +117,12 @@ void WorldViewRoom::Start() {
     _camera->SetCameraBounds(_bounds);
     _startableManager->RegisterForStartup(this);
     _startableManager->GameStarted();
+}
+
+// Where the view stands, for the developer and the playtests: its left and right edges, and its middle's height.
+void WorldViewRoom::LateUpdate() {
+    const Rect view = Camera::Main()->View();
+    _view->SetText(Format("{0:0.0} … {1:0.0} · {2:0.0}", view.Min.x, view.Max.x, view.Center().y));
 }
 
 void WorldViewRoom::GameStarted() {

@@ -3,6 +3,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "shell/app/startable_manager.h"
 #include "simulation/animation/animator_base.h"
 
@@ -64,6 +65,7 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override;
     void HopThePlant();
     Routine ShowTheHearts();
 
@@ -74,6 +76,7 @@ private:
     Ref<Node> _plant;
     Ref<RewardHeartsRenderer> _hearts;
     Ref<Node> _heartsCat;
+    Ref<Text> _view;
     int _hops = 0;
 };
 
