@@ -19,8 +19,7 @@ void CameraController::Fields(Archive& archive) {
 }
 
 void CameraController::OnInjected() {
-    // TODO(MapBoundsManager): subscribe HandleOnCameraBoundsUpdated to OnCameraBoundsUpdated and take
-    // GetCurrentCameraBounds as the bounds
+    // TODO(MapBoundsManager): subscribe HandleOnCameraBoundsUpdated to OnCameraBoundsUpdated and take its bounds
     _targetPoint = _currentPoint = GetNode().LocalPosition();
 }
 
