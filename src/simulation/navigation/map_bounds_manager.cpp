@@ -1,0 +1,37 @@
+#include "simulation/navigation/map_bounds_manager.h"
+
+#include <stdexcept>
+
+#include "simulation/navigation/navigation_grid.h"
+#include "simulation/navigation/world_bounds.h"
+
+namespace Purrlane {
+
+void MapBoundsManager::OnInjected() {
+    _worldBoundsLookup = {{MapID::Cafe, _cafeWorldBounds}, {MapID::Lounge, _loungeWorldBounds}};
+    _navigationGridLookup = {{MapID::Cafe, _cafeNavigationGrid}, {MapID::Lounge, _loungeNavigationGrid}};
+    // TODO(MapContextSwitchableManager): RegisterForMapContextSwitching(this, MapSwitchPriority)
+}
+
+Ref<WorldBounds> MapBoundsManager::GetCurrentWorldBounds() const {
+    return _worldBoundsLookup.at(_currentMapID);
+}
+
+Ref<NavigationGrid> MapBoundsManager::GetCurrentNavigationGrid() const {
+    return _navigationGridLookup.at(_currentMapID);
+}
+
+void MapBoundsManager::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
+    _currentMapID = targetMapID;
+    OnExpansionDefinitionsUpdated.Raise();
+    OnWorldBoundsUpdated.Raise();
+    OnCameraBoundsUpdated.Raise();
+    OnFurnitureBoundsUpdated.Raise();
+    OnNavigationGridUpdated.Raise();
+}
+
+void MapBoundsManager::OnMapContextSwitchLoadingScreenShownAsync(MapID) {
+    throw std::logic_error("The map bounds follow a switch at once");
+}
+
+}  // namespace Purrlane
