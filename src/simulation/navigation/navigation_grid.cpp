@@ -1,7 +1,9 @@
 #include "simulation/navigation/navigation_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
+#include <functional>
 
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
@@ -22,11 +24,6 @@ constexpr float ScoreWeight = 1000;
 
 float PickKey(const NavigationCell& cell) {
     return cell.Score * ScoreWeight + cell.Heuristic;
-}
-
-/// The later entry, for a heap whose top is the one to pick.
-bool PicksLater(float keyA, std::uint32_t sequenceA, float keyB, std::uint32_t sequenceB) {
-    return keyA != keyB ? keyA > keyB : sequenceA > sequenceB;
 }
 
 }  // namespace
@@ -369,23 +366,20 @@ std::optional<std::vector<NavigationCell*>> NavigationGrid::TraceCells(Navigatio
 void NavigationGrid::Open(NavigationCell& cell) {
     cell._searchList = NavigationCell::SearchList::Open;
     cell._openEntry = ++_openSequence;
-    _openSet.push_back({PickKey(cell), cell._openEntry, &cell});
-    std::ranges::push_heap(_openSet, [](const OpenEntry& a, const OpenEntry& b) {
-        return PicksLater(a.Key, a.Sequence, b.Key, b.Sequence);
-    });
+    const auto keyBits = std::bit_cast<std::uint32_t>(PickKey(cell));
+    _openSet.push_back({std::uint64_t{keyBits} << 32 | cell._openEntry, &cell});
+    std::ranges::push_heap(_openSet, std::greater<>());
 }
 
 NavigationCell* NavigationGrid::BestOpen() {
-    const auto later = [](const OpenEntry& a, const OpenEntry& b) {
-        return PicksLater(a.Key, a.Sequence, b.Key, b.Sequence);
-    };
     while (!_openSet.empty()) {
         const OpenEntry& top = _openSet.front();
-        if (top.Cell->_searchList == NavigationCell::SearchList::Open && top.Cell->_openEntry == top.Sequence) {
+        if (top.Cell->_searchList == NavigationCell::SearchList::Open &&
+            top.Cell->_openEntry == static_cast<std::uint32_t>(top.Order)) {
             return top.Cell;
         }
         // Its cell is closed, or open again under a newer entry: either way it is reset with the rest.
-        std::ranges::pop_heap(_openSet, later);
+        std::ranges::pop_heap(_openSet, std::greater<>());
         _openSet.pop_back();
     }
     return nullptr;

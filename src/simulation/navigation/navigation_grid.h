@@ -102,10 +102,13 @@ public:
     bool HasCreatedCells = false;
 
 private:
+    /// The pick key's bits above the order of opening: keys are never negative, so one comparison of the whole decides
+    /// both, and the heap's top is the cell that a walk through the open list would pick.
     struct OpenEntry {
-        float Key;
-        std::uint32_t Sequence;
+        std::uint64_t Order;
         NavigationCell* Cell;
+
+        bool operator>(const OpenEntry& other) const { return Order > other.Order; }
     };
 
     void Awake() override;
