@@ -37,27 +37,8 @@ bool NavigationCell::HasOwner(ObjectId owner) const {
     return std::ranges::find(Owners, owner) != Owners.end();
 }
 
-bool NavigationCell::AllowsFurniture(FurnitureType type) const {
-    return std::ranges::find(ValidFurniture, type) != ValidFurniture.end();
-}
-
-void NavigationCell::ResetCell() {
-    Cost = Heuristic = Score = 0;
-    Parent = nullptr;
-}
-
-void NavigationCell::CalcHeuristic(const NavigationCell& goal, HeuristicMethod method) {
-    const int dx = std::abs(goal.GridPosition.X - GridPosition.X);
-    const int dy = std::abs(goal.GridPosition.Y - GridPosition.Y);
-    switch (method) {
-        case HeuristicMethod::Diagonal:
-            Heuristic =
-                static_cast<float>(std::min(dx, dy)) * GridPosition::Sqrt2 + static_cast<float>(std::abs(dx - dy));
-            break;
-        case HeuristicMethod::Manhattan: Heuristic = static_cast<float>(dx + dy); break;
-        default: throw std::logic_error("Heuristic method not implemented");
-    }
-    Score = Heuristic + Cost;
+void NavigationCell::ThrowUnknownHeuristic() {
+    throw std::logic_error("Heuristic method not implemented");
 }
 
 std::string NavigationCell::ToString() const {

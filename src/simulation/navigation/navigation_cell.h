@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -63,17 +65,35 @@ public:
     bool HasOwner(ObjectId owner) const;
     bool HasAnyOwner() const { return !Owners.empty(); }
     void ClearOwners() { Owners.clear(); }
-    bool AllowsFurniture(FurnitureType type) const;
+    bool AllowsFurniture(FurnitureType type) const {
+        return std::ranges::find(ValidFurniture, type) != ValidFurniture.end();
+    }
     bool IsWallCell() const { return AllowsFurniture(FurnitureType::Wall); }
 
-    void ResetCell();
-    /// Throws for `NotImpl`.
-    void CalcHeuristic(const NavigationCell& goal, HeuristicMethod method);
+    void ResetCell() {
+        Cost = Heuristic = Score = 0;
+        Parent = nullptr;
+    }
+    /// Throws for `NotImpl`. Inline, as the path search calls it for every cell it opens.
+    void CalcHeuristic(const NavigationCell& goal, HeuristicMethod method) {
+        const int dx = std::abs(goal.GridPosition.X - GridPosition.X);
+        const int dy = std::abs(goal.GridPosition.Y - GridPosition.Y);
+        if (method == HeuristicMethod::Diagonal) {
+            Heuristic =
+                static_cast<float>(std::min(dx, dy)) * GridPosition::Sqrt2 + static_cast<float>(std::abs(dx - dy));
+        } else if (method == HeuristicMethod::Manhattan) {
+            Heuristic = static_cast<float>(dx + dy);
+        } else {
+            ThrowUnknownHeuristic();
+        }
+        Score = Heuristic + Cost;
+    }
     bool Equals(const NavigationCell& other) const { return GridPosition == other.GridPosition; }
     std::string ToString() const;
 
 private:
     friend class NavigationGrid;
+    [[noreturn]] static void ThrowUnknownHeuristic();
     enum class SearchList : std::uint8_t { None, Open, Closed };
     SearchList _searchList = SearchList::None;
     std::uint32_t _openEntry = 0;
