@@ -31,4 +31,7 @@ class WaitingAreaBounds : public WorldBounds {};
 /// Marks the parent of the scene's walkers.
 class NavigationEntitiesRoot : public Component {};
 
+// TODO(ExpansionManager): WorldBoundaryBehaviour, the side walls that keep just outside the unlocked area
+// TODO(IRenderer): WorldBoundaryRenderer, the side walls' renderer, none of whose operations are supported
+
 }  // namespace Purrlane
