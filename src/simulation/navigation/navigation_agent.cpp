@@ -30,6 +30,7 @@ void NavigationAgent::UnreserveLastDestination() {
 }
 
 void NavigationAgent::SetDestinationReserved(bool reserved) {
+    if (!_navigationPath) return;
     _lastDestination = _navigationPath->PeekDestination();
     SetLocationReserved(_lastDestination, reserved);
 }

@@ -228,6 +228,25 @@ TEST_F(NavigationManagerTest, TheOverlayOfOneMapGoesWhenTheOtherMapsIsLaidOut) {
     EXPECT_FALSE(Grid("LoungeGrid").HasCreatedCells);
 }
 
+TEST_F(NavigationManagerTest, TheMapBoundsAnnounceASwitchAndHandOutTheNewMapsObjects) {
+    std::vector<std::string> heard;
+    const auto listen = [&](Event<>& event, const char* name) {
+        event.Subscribe(&_owner, [&heard, name] { heard.push_back(name); });
+    };
+    listen(MapBounds().OnCameraBoundsUpdated, "camera");
+    listen(MapBounds().OnWorldBoundsUpdated, "world");
+    listen(MapBounds().OnFurnitureBoundsUpdated, "furniture");
+    listen(MapBounds().OnExpansionDefinitionsUpdated, "expansions");
+    listen(MapBounds().OnNavigationGridUpdated, "grid");
+    EXPECT_EQ(&*MapBounds().GetCurrentNavigationGrid(), &Grid("CafeGrid"));
+    MapBounds().OnMapContextSwitchLoadingScreenShown(MapID::Lounge);
+    EXPECT_THAT(heard, ElementsAre("expansions", "world", "camera", "furniture", "grid"));
+    EXPECT_EQ(&*MapBounds().GetCurrentNavigationGrid(), &Grid("LoungeGrid"));
+    EXPECT_EQ(&MapBounds().GetCurrentWorldBounds()->GetNode(), &NodeAt("LoungeWorld"));
+    EXPECT_FALSE(MapBounds().ShouldWaitForContextSwitch());
+    EXPECT_FALSE(Navigation().ShouldWaitForContextSwitch());
+}
+
 TEST_F(NavigationManagerTest, TheFloorOverlayShowsTheFloorAndTheWallOverlayTheWall) {
     for (int i = 0; i < 10; ++i) {
         for (int j = 0; j < 6; ++j) {
