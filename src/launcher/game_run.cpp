@@ -3,6 +3,7 @@
 #include "engine/core/host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
+#include "launcher/cafe_direct_start.h"
 #include "shell/app/global_installer.h"
 
 namespace Purrlane {
@@ -13,9 +14,9 @@ GameRun::GameRun(const LaunchFlags& flags) : _lock(Engine::Host::Current().DataF
     if (options.ServerUrl.empty()) {
         options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
     }
-    // TODO(GameLoadManager): start in the login scene by default
     const auto install = [options](Engine::Container& container) { InstallProjectBindings(container, options); };
-    Engine::Scenes::StartProject(install, flags.Scene);
+    const bool isCafe = flags.Scene == CafeDirectStart::CafeSceneName;
+    Engine::Scenes::StartProject(install, isCafe ? CafeDirectStart::SceneName : flags.Scene);
 }
 
 }  // namespace Purrlane

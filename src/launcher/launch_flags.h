@@ -21,7 +21,7 @@ struct LaunchFlags {
     std::filesystem::path DataFolder;
     std::optional<glm::ivec2> Size;
     GameOptions Game;
-    std::string Scene = "Showcase";
+    std::string Scene = "LoginScene";
 };
 
 /// The exit code when parsing ends the program: after the help, the version, or one line on what is wrong.

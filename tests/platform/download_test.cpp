@@ -48,7 +48,11 @@ TEST_F(DownloadTest, FetchesWhatHasChangedAndTheGameReadsIt) {
 
     PublishCat("CAT_902");
     _server.TakeNames();
-    ASSERT_TRUE(Download());
+    // A stop cannot catch a fetch in flight: the download lands all the same.
+    ASSERT_TRUE(Completes([](Callback<> done) {
+        Get<DLCManager>().RetrieveManifestAndRequiredDLC(false, done);
+        Get<DLCManager>().StopDLCDownload();
+    }));
     EXPECT_THAT(_server.TakeNames(), ElementsAre("GET _manifest.json", "GET CatInfoData.json"));
     ASSERT_TRUE(Download(true));
     EXPECT_THAT(_server.TakeNames(), ElementsAre("GET _manifest.json", "GET English.json", "GET CatInfoData.json"));

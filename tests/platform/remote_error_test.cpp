@@ -143,7 +143,7 @@ TEST_F(RemoteErrorTest, ASettingsFailureIsTriedThreeTimesBeforeTheServerContactD
     ASSERT_FALSE(Get<PlatformSettingsManager>().ReadSettings(answer));
     for (int failure = 1; failure <= 4; ++failure) Handler().HandlePlatformSettingsError({answer, {}});
     ASSERT_EQ(_dialogues.size(), 1u);
-    EXPECT_EQ(_dialogues[0].ErrorTitle, "SERVER CONTACT ERROR");
+    EXPECT_EQ(_dialogues[0].ErrorTitle, Text("ERROR_SERVER_CONTACT_TITLE"));
 }
 
 }  // namespace

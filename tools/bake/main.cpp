@@ -151,18 +151,23 @@ void DrawRig(const Request& request) {
         label->SetText(frame != 0 ? "" : isNamed ? row.first + "  " + row.second : row.second);
     };
 
+    label->SetColor(Color::Black());
+    label->SetFontSize(0.12f / request.Zoom);
+    label->Align = Alignment::BottomLeft;
+    const float inset = 0.04f / request.Zoom;
     Rect area{Vec2(-0.5f, -0.3f), Vec2(0.5f)};
+    float widestLabel = 0;
     for (const auto& row : rows) {
         for (int frame = 0; frame < request.Frames; ++frame) {
             pose(row, frame);
             area = area.Union(rig->Bounds());
             if (companion) area = area.Union(companion->Bounds());
+            if (frame == 0) widestLabel = std::max(widestLabel, label->PreferredSize(Axis::X));
         }
     }
-    label->SetColor(Color::Black());
-    label->SetFontSize(0.12f / request.Zoom);
-    label->Align = Alignment::BottomLeft;
-    label->GetNode().SetPosition(area.Min + 0.04f / request.Zoom);
+    // A narrow rig's cell widens for its caption, so that "Bee  Int_Butterfly2" is read whole.
+    area.Max.x = std::max(area.Max.x, area.Min.x + widestLabel + 2 * inset);
+    label->GetNode().SetPosition(area.Min + inset);
     const glm::ivec2 cell = area.Size() * PixelsPerUnit * request.Zoom;
     const int height = (static_cast<int>(rows.size()) + request.Columns - 1) / request.Columns;
     Bitmap sheet(cell.x * request.Frames * request.Columns, cell.y * height);

@@ -339,15 +339,20 @@ void DrawAnimations(const Sheet& sheet) {
     if (const auto chair = seat->GetSprite()) {
         seat->GetNode().SetPosition({0.1f, -chair->Bounds.Min.y * Sprite::WorldUnitsPerArtUnit + 0.16f});
     }
+    constexpr float Inset = 0.04f;
     Rect area{Vec2(-0.6f, -0.3f), Vec2(0.6f, 2.4f)};
+    float widestLabel = 0;
     for (int row = 0; row < std::ssize(rows); ++row) {
         for (int frame = 0; frame < sheet.Frames; ++frame) {
             pose(row, frame);
             area = area.Union(customer.Body->Bounds());
             if (!rows[row].second.empty()) area = area.Union(cat.Body->Bounds());
+            if (frame == 0) widestLabel = std::max(widestLabel, label->PreferredSize(Axis::X));
         }
     }
-    label->GetNode().SetPosition(area.Min + 0.04f);
+    // The cell widens for the longest caption, such as "Stand_Hold_Hug_Snobby + Stand_Hold_Hug_Snobby".
+    area.Max.x = std::max(area.Max.x, area.Min.x + widestLabel + 2 * Inset);
+    label->GetNode().SetPosition(area.Min + Inset);
     const glm::ivec2 cell = area.Size() * PixelsPerUnit;
     Bitmap strips(cell.x * sheet.Frames, cell.y * static_cast<int>(rows.size()));
     for (int row = 0; row < std::ssize(rows); ++row) {

@@ -14,6 +14,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "server/schema.h"
+#include "server/settings.h"
+#include "shell/app/persistence_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
 #include "targets.h"
@@ -69,9 +72,10 @@ int ResidentMegabytes() {
 
 }  // namespace
 
-// TODO(GameLoadManager): the command load, which starts from a saved world
 const std::vector<Playtest::Command> Playtest::Commands{
     {"launch", "[FLAGS]", 0, Many, &Playtest::Launch},
+    {"load", "FILE [FLAGS]", 1, Many, &Playtest::LoadWorld},
+    {"server", "SETTING on|off|N", 2, 2, &Playtest::SetServer},
     {"wait", "S", 1, 1, &Playtest::Wait},
     {"until", "TARGET [S]", 1, 2, &Playtest::WaitUntil},
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
@@ -120,7 +124,8 @@ void Playtest::RunLine(std::string_view line) {
     if (words.size() < command->LeastWords || words.size() > command->MostWords) {
         throw std::runtime_error(Format("expected: {0} {1}", command->Name, command->Usage));
     }
-    const bool needsGame = command->Name != "launch" && command->Name != "include" && command->Name != "expect-error";
+    const bool needsGame = command->Name != "launch" && command->Name != "load" && command->Name != "include" &&
+                           command->Name != "expect-error" && command->Name != "network";
     if (needsGame && !_run) Launch({});
     (this->*command->Run)(words);
     ThrowOnErrors();
@@ -207,8 +212,31 @@ void Playtest::Launch(const Words& words) {
     parser.parse(Words(words.rbegin(), words.rend()));
     const auto folder = _flags.DataFolder.empty() ? _freshFolder.emplace().Path : _flags.DataFolder;
     _host.emplace(HostOptions{.DataFolder = folder, .Seed = _options.Seed, .VirtualNow = _options.Now});
+    _host->IsNetworkReachable = _isNetworkReachable;
     if (_flags.Size) std::tie(_host->ScreenWidth, _host->ScreenHeight) = std::pair(_flags.Size->x, _flags.Size->y);
     Restart({});
+}
+
+// The save goes into a fresh folder before the game starts, which then plays it from this machine.
+void Playtest::LoadWorld(const Words& words) {
+    const auto text = Files::Read(_script.parent_path() / words[0]);
+    if (!text) throw std::runtime_error("cannot read " + words[0]);
+    Quit();
+    _freshFolder.emplace();
+    Files::Write(_freshFolder->Path / PersistenceManager::SAVE_FILE_NAME, *text);
+    Words flags(words.begin() + 1, words.end());
+    flags.insert(flags.end(), {"--save-locally", "--data-dir", _freshFolder->Path.string()});
+    Launch(flags);
+}
+
+// As the server's keeper would, in its database; the game sees the change at its next request.
+void Playtest::SetServer(const Words& words) {
+    const auto setting = ParseEnum<Backend::Setting>(words[0]);
+    if (!setting) throw std::runtime_error("the server has no setting " + words[0]);
+    const int value = words[1] == "on" ? 1 : words[1] == "off" ? 0 : Strings::ParseInt(words[1]).value_or(-1);
+    if (value < 0) throw std::runtime_error("expected on, off or a number");
+    Backend::Database db = Backend::OpenDatabase(_host->DataFolder);
+    Backend::Settings::Set(db, *setting, value);
 }
 
 void Playtest::Restart(const Words& words) {
@@ -265,7 +293,8 @@ void Playtest::Away(const Words& words) {
 
 void Playtest::Network(const Words& words) {
     if (words[0] != "on" && words[0] != "off") throw std::runtime_error("expected on or off");
-    _host->IsNetworkReachable = words[0] == "on";
+    _isNetworkReachable = words[0] == "on";
+    if (_host) _host->IsNetworkReachable = _isNetworkReachable;
 }
 
 void Playtest::Shot(const Words& words) {

@@ -42,6 +42,8 @@ private:
 
     void RunLine(std::string_view line);
     void Launch(const Words& words);
+    void LoadWorld(const Words& words);
+    void SetServer(const Words& words);
     void Wait(const Words& words);
     void WaitUntil(const Words& words);
     void WaitUntilGone(const Words& words);
@@ -83,6 +85,8 @@ private:
     std::vector<std::string> _errors, _expectedErrors;
     LogListener _listener;
 
+    /// Before a launch too, so that a game can start without the cable.
+    bool _isNetworkReachable = true;
     std::optional<TemporaryFolder> _freshFolder;
     std::optional<Host> _host;
     std::optional<GameRun> _run;

@@ -100,6 +100,7 @@ std::string DescribeScreen() {
         const bool showsText = text && !text->GetText().empty() && item.In.Alpha * text->GetColor().A > 0;
         const bool takesTouches = item.Target && item.In.TakesTouches;
         if (!showsText && !takesTouches) return;
+        if (HasFlag(item.Source->GetNode().GetHideFlags(), HideFlags::HideInHierarchy)) return;
         const Vec2 low = Screen::FromWorld(area.Min), high = Screen::FromWorld(area.Max);
         lines += Format("{0}  {1:0},{2:0} {3:0}x{4:0}", item.Source->GetNode().Path(), low.x, Screen::Size().y - high.y,
                         high.x - low.x, high.y - low.y);

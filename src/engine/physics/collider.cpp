@@ -6,6 +6,9 @@
 #include "engine/render/stage.h"
 
 namespace Engine {
+
+REGISTER_TYPE(Collider);
+
 namespace {
 
 // Box2D refuses polygons whose corners all but touch.

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+REGISTER_TYPE(Renderer);
+
 void Renderer::Fields(Archive& archive) {
     Sorted::Fields(archive);
     archive("color", _color);

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+REGISTER_TYPE(Sorted);
+
 int SortKey::LayerOf(std::string_view name) {
     const Json::Array& layers = Assets::Theme()["sortingLayers"].AsArray();
     const auto find = [&](std::string_view wanted) {

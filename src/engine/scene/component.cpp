@@ -8,6 +8,9 @@
 #include "engine/scene/node.h"
 
 namespace Engine {
+
+REGISTER_TYPE(Component);
+
 namespace {
 
 struct Makers {

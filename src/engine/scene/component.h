@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/runtime_type.h"
 
 namespace Engine {
 
@@ -91,6 +92,7 @@ public:
 
     template <class T>
     static bool Register(std::string_view name) {
+        RuntimeType::Of<T>();
         return Add(name, typeid(T), []() -> std::unique_ptr<Component> { return Container::Construct<T>(); });
     }
     /// Both throw for a class that is not registered.

@@ -15,6 +15,23 @@ enum class Include { Active, Inactive };
 /// What stays as it is when a node gets a new parent.
 enum class Keep { Local, World };
 
+/// What the engine's tools and copies leave out of a node; each node has its own.
+enum class HideFlags : unsigned char {
+    None = 0,
+    /// Not listed where the tree is shown to the developer, as in the playtest's `tree`.
+    HideInHierarchy = 1,
+    /// Left out of copies of its ancestors (`Node::Clone`), with its subtree.
+    DontSave = 2,
+    HideAndDontSave = HideInHierarchy | DontSave,
+};
+
+constexpr HideFlags operator|(HideFlags a, HideFlags b) {
+    return static_cast<HideFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool HasFlag(HideFlags flags, HideFlags flag) {
+    return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) == static_cast<unsigned>(flag);
+}
+
 /// Where a node stands in its parent. Every node has a rectangle; that of a world object simply has no size, which
 /// makes its anchored position its local position.
 struct Placement {
@@ -41,7 +58,8 @@ class Node final : public Object {
 public:
     /// An empty node under the parent, or else at the top of the active scene.
     static Ref<Node> Create(std::string name, Ref<Node> parent = {});
-    /// A copy of the subtree as its components' `Fields` describe it, injected and awake.
+    /// A copy of the subtree as its components' `Fields` describe it, injected and awake. Descendants marked
+    /// `HideFlags::DontSave` are left out, and references to them lead to the originals.
     Ref<Node> Clone(Ref<Node> parent);
 
     std::string Name;
@@ -49,6 +67,9 @@ public:
     /// The names from the top of the scene down, joined by slashes.
     std::string Path() const;
     Scene& GetScene() const;
+
+    HideFlags GetHideFlags() const { return _hideFlags; }
+    void SetHideFlags(HideFlags flags) { _hideFlags = flags; }
 
     bool IsActive() const { return _isActive; }
     bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
@@ -201,6 +222,7 @@ private:
     mutable bool _isStale = true;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
+    HideFlags _hideFlags = HideFlags::None;
     // While it is being built or destroyed, nothing in the subtree may wake.
     bool _isDormant = false;
 };

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+REGISTER_TYPE(Installer);
+
 /// What stands behind `Scenes`.
 class SceneSystem : public Object {
 public:

@@ -241,9 +241,15 @@ std::vector<Ref<Node>> SceneBuilder::Build(const std::string& fileName, const Js
 }
 
 Node& SceneBuilder::Copy(Node& original, Scene& scene, Node* parent) {
-    std::vector<Ref<Node>> nodes;
-    original.Search(Include::Inactive, [&nodes](Node& node) { return nodes.emplace_back(node), false; });
-    const auto components = original.GetComponentsInChildren<Component>(Include::Inactive);
+    // Parents before children, leaving out what is not to be saved.
+    std::vector<Ref<Node>> nodes{Ref<Node>(original)};
+    for (std::size_t next = 0; next < nodes.size(); ++next) {
+        for (const auto& child : nodes[next]->_children) {
+            if (!HasFlag(child->_hideFlags, HideFlags::DontSave)) nodes.emplace_back(*child);
+        }
+    }
+    std::vector<Ref<Component>> components;
+    for (const Ref<Node>& node : nodes) node->AppendComponents(components);
 
     Links links;
     const auto copyOf = [&links](Node& node) { return links.Copies.at(node).As<Node>().Get(); };
@@ -254,6 +260,7 @@ Node& SceneBuilder::Copy(Node& original, Scene& scene, Node* parent) {
         copy.Tag = node->Tag;
         copy._placement = node->_placement;
         copy._isActive = node->_isActive;
+        copy._hideFlags = node->_hideFlags;
         copy._isDormant = isRoot;
         links.Copies[node] = copy;
     }

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+REGISTER_TYPE(Selectable);
+
 REGISTER_COMPONENT(Button);
 REGISTER_COMPONENT(Toggle);
 REGISTER_COMPONENT(Slider);

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+REGISTER_TYPE(Graphic);
+
 void Graphic::Fields(Archive& archive) {
     Renderer::Fields(archive);
     archive("touch", CatchesTouches);

@@ -4,6 +4,10 @@
 #include "engine/ui/canvas.h"
 
 namespace Engine {
+
+REGISTER_TYPE(LayoutController);
+REGISTER_TYPE(LayoutGroup);
+REGISTER_TYPE(LinearLayoutGroup);
 namespace {
 
 int Index(Axis axis) {

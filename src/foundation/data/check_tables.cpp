@@ -165,8 +165,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
         });
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers,
-                             CheckCustomerTables})
+                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

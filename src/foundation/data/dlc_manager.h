@@ -4,6 +4,7 @@
 
 #include "engine/core/container.h"
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 #include "foundation/data/manifest_item_data.h"
 
 namespace Lumaro {
@@ -46,6 +47,9 @@ public:
     int CurrentDLCIndex() const { return _totalFilesToDownload - Remaining(); }
     /// Of the file being fetched, which reports none.
     float GetDLCProgress() const { return 0; }
+    /// Stops the fetch routine that the manager runs, if there is one. The fetches are HTTP transfers rather than
+    /// routines and are never recorded, so a fetch in flight still lands and the download goes on from it.
+    void StopDLCDownload() { _fetchRoutine.Stop(); }
 
     /// The remote-error handler tries again.
     Event<const DLCRetrievalErrorEventArgs&> OnRetrieveManifestError;
@@ -63,6 +67,7 @@ private:
     /// A stack: the last row is fetched first.
     std::optional<std::vector<ManifestItemData>> _requiredDLC;
     int _totalFilesToDownload = 0;
+    RoutineHandle _fetchRoutine;
 };
 
 }  // namespace Purrlane

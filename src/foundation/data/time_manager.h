@@ -26,7 +26,6 @@ public:
     /// Takes the server's time from the platform settings that have just arrived.
     void HandlePlatformSettingsUpdated();
     /// Looks the duration formats up, once the texts are loaded.
-    // TODO(GameManager): call this in the first start-up step, after DataManager::LoadDataBlobs
     void LateInitialization();
 
     /// These two leave the developer's offset out.

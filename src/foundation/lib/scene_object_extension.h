@@ -34,6 +34,11 @@ inline Ref<Node> DestroyAllChildren(NodeRef node) {
     return node;
 }
 
+/// Gives the node and every node below it the same hide flags.
+inline void SetHierarchyHideFlags(NodeRef node, HideFlags flags) {
+    node->Search(Include::Inactive, [flags](Node& each) { return each.SetHideFlags(flags), false; });
+}
+
 }  // namespace SceneObjectExtension
 
 namespace SceneExtensions {

@@ -29,10 +29,8 @@ struct CustomerPartMixInstance;
 struct ItemInfoInstance;
 struct ShopPackData;
 
-/// The café's one source of pictures, and of the text keys that name items. A picture that is missing is null.
-// TODO(GameManager): bind this and AssetBundleManager in the main scene, include the template Palette there, await
-// RegisterBundleManifestFromStreamingAssets and CacheSpriteAtlases in the second start-up step, and call
-// UnloadCachedAssets when the scene ends
+/// The café's one source of pictures, and of the text keys that name items. A picture that is missing is null. The café
+/// binds it with an `AssetBundleManager`, whose bundles its start-up registers before the atlases are cached.
 class ResourceManager : public Object {
 public:
     using Name = const std::string&;

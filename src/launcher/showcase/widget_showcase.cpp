@@ -70,7 +70,7 @@ private:
         _audioManager->Setup();
         Audio::Start(this, "event:/Music/bgm_cafe");
         _strip->BuildContents(FurnitureType::Undefined);
-        StartRoutine(_strip->AnimateIn());
+        StartRoutine(_strip->AnimateIn({}));
         _strip->SetStatusText(_localizationManager->GetString("WIDGETS_STRIP_HINT"));
         StartRoutine(FillBarAgainAndAgain());
         for (int segment = 1; segment <= FourSegmentBar::SegmentCount; ++segment) {

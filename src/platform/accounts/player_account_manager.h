@@ -56,7 +56,7 @@ public:
     Event<const AddAccountErrorEventArgs&> OnErrorDuringAddAccount;
     Event<const RecoverUserErrorEventArgs&> OnErrorDuringRecoverUser;
     Event<const RemoteErrorEventArgs<Lumaro::SubscriptionData>&> OnErrorDuringEmailSubscribe;
-    // TODO(LoginManager): log out when this is raised, and keep the account file through AccountFile
+    /// The login manager logs out, and the login screen offers its first choices again.
     Event<AccountTypes> OnExternalAccountLoginCancelled;
 
 private:

@@ -6,6 +6,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "platform/accounts/platform_settings_manager.h"
 #include "platform/accounts/player_account_manager.h"
+#include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
 
 namespace Purrlane {
@@ -24,7 +25,7 @@ bool IsFlagged(const Lumaro::UserData& answer) {
 }  // namespace
 
 void RemoteErrorHandler::OnInjected() {
-    // TODO(GameLoadManager): subscribe HandlePlatformSettingsError to OnGetPlatformSettingsError
+    _gameLoadManager->OnGetPlatformSettingsError.Subscribe(this, &RemoteErrorHandler::HandlePlatformSettingsError);
     _dlcManager->OnRetrieveManifestError.Subscribe(this, &RemoteErrorHandler::HandleManifestError);
     _dlcManager->OnRetrieveFileError.Subscribe(this, &RemoteErrorHandler::HandleFileError);
     _playerAccountManager->OnErrorDuringLogin.Subscribe(this, &RemoteErrorHandler::HandleLoginError);
@@ -35,23 +36,19 @@ void RemoteErrorHandler::OnInjected() {
     _persistenceManager->OnErrorDuringSave.Subscribe(this, &RemoteErrorHandler::HandleSaveError);
 }
 
-// TODO(GameLoadManager): return GameLoadManager::StartGameLoadSequence, which runs the whole start-up again
 Callback<> RemoteErrorHandler::StartGameLoadSequence() {
-    return {};
+    return {this, [this] { _gameLoadManager->StartGameLoadSequence(); }};
 }
 
-// TODO(GameLoadManager): return GameLoadManager::Restart, which reloads the login scene
 Callback<> RemoteErrorHandler::Restart() {
-    return {};
+    return {this, [this] { _gameLoadManager->Restart(); }};
 }
 
-// TODO(GameLoadManager): return GameLoadManager::Logout, which logs out and reloads the login scene
 Callback<> RemoteErrorHandler::Logout() {
-    return {};
+    return {this, [this] { _gameLoadManager->Logout(); }};
 }
 
 void RemoteErrorHandler::ShowErrorWithAction(std::string title, std::string description, Callback<> action) {
-    // TODO(ModalDialogueManager): the login screen and ErrorHandlerManager show this as an Error dialogue
     OnErrorWithAction.Raise({std::move(title), std::move(description), std::move(action)});
 }
 
@@ -134,8 +131,8 @@ void RemoteErrorHandler::HandlePlatformSettingsError(const PlatformSettingsError
         if (kept && !kept->errors.empty()) {
             return ShowLocalizedErrorWithAction(kept->errors.front(), StartGameLoadSequence());
         }
-        ShowErrorWithAction("SERVER CONTACT ERROR", "UNABLE TO ESTABLISH CONTACT WITH THE SERVER",
-                            StartGameLoadSequence());
+        ShowLocalizedErrorWithAction("ERROR_SERVER_CONTACT_TITLE", "ERROR_SERVER_CONTACT_DESC",
+                                     StartGameLoadSequence());
     };
     if (IsBeyondRetrying(failure.Data)) {
         _retries = 0;

@@ -7,6 +7,7 @@
 
 namespace Purrlane {
 
+class GameLoadManager;
 class LocalizationManager;
 class PersistenceManager;
 class PlatformSettingsManager;
@@ -87,6 +88,7 @@ private:
     Inject<LocalizationManager> _localizationManager;
     Inject<DLCManager> _dlcManager;
     Inject<PlatformSettingsManager> _platformSettingsManager;
+    Inject<GameLoadManager> _gameLoadManager;
     Inject<std::string> _serverUrl{"ServerURL"};
     int _retries = 0;
     bool _checkingInternetConnection = false;

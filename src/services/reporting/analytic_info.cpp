@@ -9,16 +9,16 @@ namespace Purrlane {
 
 REGISTER_COMPONENT(AnalyticInfo);
 
+// Hidden first, as a game that has already started answers at once.
 void AnalyticInfo::Awake() {
-    if (const auto text = SceneObjectExtension::SearchForNamedChild(GetNode(), "Text")) text->SetActive(false);
+    HideMenu();
+    _startableManager ? _startableManager->RegisterForStartup(this) : GameStarted();
 }
 
-// TODO(StartableManager): register, and decide in GameStarted rather than here
-void AnalyticInfo::Start() {
-    const auto text = SceneObjectExtension::SearchForNamedChild<Text>(GetNode(), "Text");
-    if (!text || _analyticsManager->ShouldSendAnalytics() || DeviceManager::IsAmazon()) return;
-    text->SetText(OffText);
-    text->GetNode().SetActive(true);
+void AnalyticInfo::GameStarted() {
+    if (_analyticsManager->ShouldSendAnalytics() || DeviceManager::IsAmazon()) return;
+    if (const auto text = SceneObjectExtension::SearchForNamedChild<Text>(GetNode(), "Text")) text->SetText(OffText);
+    ShowMenu();
 }
 
 }  // namespace Purrlane

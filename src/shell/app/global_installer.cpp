@@ -6,9 +6,11 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "platform/accounts/login_manager.h"
 #include "platform/accounts/platform_installer.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/device_manager.h"
+#include "shell/app/game_load_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/world_manager.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -43,10 +45,13 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<LocalizationManager>();
     container.Bind<UIManager>();
     container.Bind<BackButtonManager>();
+    // TODO(PurrlanePermissionManager): bind it
     container.Bind<TimeManager>().Eager();
     container.Bind<IAnalyticsService, AnalyticsFile>();
     container.Bind<IAttributionService, AnalyticsFile>();
     container.Bind<AnalyticsManager>();
+    container.Bind<LoginManager>();
+    container.Bind<GameLoadManager>();
 }
 
 }  // namespace Purrlane

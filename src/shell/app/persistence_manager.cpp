@@ -202,6 +202,18 @@ void PersistenceManager::MigrateIfOld(std::string_view what) {
     MigrateSave(*_worldManager);
 }
 
+void PersistenceManager::SetAsideUnreadableSave() {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
+        aside = SavePath();
+        aside.replace_filename(Format("WorldInstance.unreadable-{0}.json", number));
+    }
+    std::error_code failure;
+    std::filesystem::rename(SavePath(), aside, failure);
+    if (failure) return Log::Warning("The unreadable save could not be set aside: {0}", failure.message());
+    Log::Info("The unreadable save is kept as {0}", aside.string());
+}
+
 void PersistenceManager::EraseData(Callback<> onSuccess, Callback<> onFailure) {
     _platformServer->EraseAccountData(
         {this, [=](const Lumaro::JsonData& answer) { answer.HasErrors() ? onFailure() : onSuccess(); }});

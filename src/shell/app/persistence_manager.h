@@ -32,6 +32,9 @@ public:
     void SaveUserGame(Callback<> onSaved);
     void LoadGame(Callback<> onLoaded);
     void EraseData(Callback<> onSuccess, Callback<> onFailure);
+    /// Moves a local save that cannot be read out of the way, under a name of its own that nothing writes to, so that
+    /// a new café can be saved beside it.
+    void SetAsideUnreadableSave();
 
     void StartSaveLoop();
     void StopSaveLoop();

@@ -24,6 +24,7 @@
 #include "shell/economy/transaction_instance.h"
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/economy/upgrade_item_proxy.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
@@ -422,7 +423,10 @@ void ItemManager::ConvertOldItemsToPersonalityItems() {
             items.push_back({item.ItemID, item.Quantity});
     }
     _inventoryManager->ModifyItems(items);
-    // TODO(ModalDialogueManager): Notification DIALOG_CONVERT_ITEMS_TITLE/_DESC, no deny, no callback, 0.2 s
+    if (_modalDialogueManager) {
+        _modalDialogueManager->CreateNotificationDialogue("DIALOG_CONVERT_ITEMS_TITLE", "DIALOG_CONVERT_ITEMS_DESC",
+                                                          false, {});
+    }
 }
 
 // Names and values

@@ -17,6 +17,7 @@ namespace Purrlane {
 class DataManager;
 class InventoryManager;
 class LocalizationManager;
+class ModalDialogueManager;
 class WorldManager;
 struct CatStationInstance;
 struct CatStationUpgradeData;
@@ -87,6 +88,8 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<WorldManager> _worldManager;
+    /// The café's, which tells the player of converted items; the economy's own tests go without.
+    Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
 };
 
 }  // namespace Purrlane

@@ -1,5 +1,7 @@
+#include "engine/ui/image.h"
 #include "foundation/lib/graphics_extensions.h"
 #include "foundation/lib/scene_object_extension.h"
+#include "foundation/lib/type_extensions.h"
 #include "foundation/lib/ui_rect_extensions.h"
 #include "support/engine_test.h"
 
@@ -27,6 +29,35 @@ TEST_F(SceneHelpersTest, ChildrenAreFoundDepthFirstAndSorted) {
     SearchForNamedChild<Card>(top, "A")->Order = 1;
     SceneObjectSorter<Card>::Sort(top.GetComponentsInChildren<Card>());
     EXPECT_EQ(top.Child(0).Name + top.Child(1).Name + top.Child(2).Name, "BCA");
+}
+
+TEST_F(SceneHelpersTest, HideFlagsReachTheWholeSubtreeAndCopiesLeaveOutWhatIsNotSaved) {
+    LoadScene(R"({"name": "Top", "children": [{"name": "A", "active": false, "children": [{"name": "B"}]},
+                                              {"name": "C", "components": {"Image": {}}}]})");
+    SceneObjectExtension::SetHierarchyHideFlags(NodeAt("A"), HideFlags::HideAndDontSave);
+    EXPECT_EQ(NodeAt("Top").GetHideFlags(), HideFlags::None);
+    EXPECT_EQ(NodeAt("Top/A/B").GetHideFlags(), HideFlags::HideAndDontSave) << "inactive subtrees too";
+    SceneObjectExtension::SetHierarchyHideFlags(NodeAt("C"), HideFlags::HideInHierarchy);
+
+    const Ref<Node> copy = NodeAt("Top").Clone({});
+    EXPECT_FALSE(copy->Find("A"));
+    ASSERT_TRUE(copy->Find("C"));
+    EXPECT_EQ(copy->Find("C")->GetHideFlags(), HideFlags::HideInHierarchy) << "what is only hidden is copied";
+    EXPECT_TRUE(copy->Find("C")->GetComponent<Image>());
+}
+
+struct LateImage : Image {};
+
+TEST_F(SceneHelpersTest, ATypeTreeRunsFromTheTypeUpToButWithoutObject) {
+    using TypeExtensions::GetTypeTree;
+    const auto of = [](const auto&... types) { return std::vector<const RuntimeType*>{&types...}; };
+    EXPECT_EQ(GetTypeTree(RuntimeType::Of<LateImage>()),
+              of(RuntimeType::Of<LateImage>(), RuntimeType::Of<Image>(), RuntimeType::Of<Graphic>(),
+                 RuntimeType::Of<Renderer>(), RuntimeType::Of<Sorted>(), RuntimeType::Of<Component>()));
+    EXPECT_EQ(GetTypeTree(RuntimeType::Of<Card>()), of(RuntimeType::Of<Card>(), RuntimeType::Of<Component>()));
+    EXPECT_EQ(GetTypeTree(RuntimeType::Of<Component>()), of(RuntimeType::Of<Component>()));
+    EXPECT_TRUE(GetTypeTree(RuntimeType::Of<Object>()).empty());
+    EXPECT_TRUE(GetTypeTree(RuntimeType::Of<ISortableSceneObject>()).empty()) << "outside the family of Object";
 }
 
 TEST_F(SceneHelpersTest, PositionsAndScalesAreMeasuredWithinTheCanvas) {

@@ -4,8 +4,10 @@
 
 #include "device/desktop/analytics_file.h"
 #include "engine/core/files.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game_support/economy_test.h"
+#include "shell/app/startable_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 
@@ -16,9 +18,32 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Binds the scene's start-up registry, as the café's installer does.
+class StartupOnlyInstaller : public Installer {
+public:
+    void Fields(Archive& archive) override { archive("startableManager", _startableManager); }
+    void InstallBindings(Container& container) override { container.BindInstance(_startableManager); }
+
+private:
+    Ref<StartableManager> _startableManager;
+};
+REGISTER_COMPONENT(StartupOnlyInstaller);
+
 class AnalyticsManagerTest : public EconomyTest {
 protected:
     static AnalyticsManager& Analytics() { return Get<AnalyticsManager>(); }
+
+    /// The label, hidden until the game starts; then whether it shows.
+    bool InfoShowsOnceTheGameHasStarted() {
+        LoadScene(R"({"components": {"StartupOnlyInstaller": {"startableManager": "."}, "StartableManager": {}},
+                      "children": [{"name": "Info", "components": {"AnalyticInfo": {}},
+                                    "children": [{"name": "Text", "components": {"Text": {}}}]}]})");
+        Frames(1);
+        EXPECT_FALSE(NodeAt("Info").IsActive()) << "nothing shows before the start";
+        Scenes::FindComponent<StartableManager>()->GameStarted();
+        Frames(1);
+        return NodeAt("Info").IsActive() && NodeAt("Info").GetComponent<AnalyticInfo>()->IsActive;
+    }
 };
 
 TEST_F(AnalyticsManagerTest, ANewerBuildThanTheServerAllowsSendsNothing) {
@@ -28,10 +53,7 @@ TEST_F(AnalyticsManagerTest, ANewerBuildThanTheServerAllowsSendsNothing) {
     Analytics().UpdateAllCurrencies();
     EXPECT_FALSE(Files::Exists(AnalyticsFile::CurrentPath()));
 
-    LoadScene(R"({"name": "Info", "components": {"AnalyticInfo": {}},
-                  "children": [{"name": "Text", "components": {"Text": {}}}]})");
-    Frames(1);
-    EXPECT_TRUE(NodeAt("Info/Text").IsActive());
+    EXPECT_TRUE(InfoShowsOnceTheGameHasStarted());
     EXPECT_EQ(NodeAt("Info/Text").GetComponent<Text>()->GetText(), AnalyticInfo::OffText);
 }
 
@@ -74,10 +96,7 @@ TEST_F(AnalyticsManagerTest, KeepsTheBalancesAsPropertiesOfThePlayer) {
     EXPECT_THAT(text, HasSubstr(R"("property":"SC","value":"345")"));
     EXPECT_THAT(text, HasSubstr(R"("property":"Tokens","value":"0")"));
 
-    LoadScene(R"({"name": "Info", "components": {"AnalyticInfo": {}},
-                  "children": [{"name": "Text", "components": {"Text": {}}}]})");
-    Frames(1);
-    EXPECT_FALSE(NodeAt("Info/Text").IsActive());
+    EXPECT_FALSE(InfoShowsOnceTheGameHasStarted());
 }
 
 TEST_F(AnalyticsManagerTest, TheFileNeverGrowsMuchBeyondItsLimit) {

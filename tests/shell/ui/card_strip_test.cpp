@@ -172,18 +172,20 @@ TEST_F(CardStripTest, ACardPulledFarEnoughEitherWayLeavesWithItsSoundAndStretche
 
 TEST_F(CardStripTest, TheStripSlidesUpWithItsSoundAndDownOutOfSight) {
     LoadStrip(2);
-    const RoutineHandle rising = _owner.StartRoutine(Strip->AnimateIn());
+    const RoutineHandle rising = _owner.StartRoutine(Strip->AnimateIn({}));
     EXPECT_EQ(NodeAt("Strip").AnchoredPosition().y, -30);
     RunFor(0.25f);
     EXPECT_FALSE(rising.IsRunning());
     EXPECT_EQ(NodeAt("Strip").AnchoredPosition().y, 250);
     EXPECT_EQ(Strip->Arrivals, 1);
+    EXPECT_TRUE(Strip->IsActive);
 
-    const RoutineHandle sinking = _owner.StartRoutine(Strip->AnimateOut());
+    const RoutineHandle sinking = _owner.StartRoutine(Strip->AnimateOut({}));
     RunFor(0.25f);
     EXPECT_FALSE(sinking.IsRunning());
     EXPECT_EQ(NodeAt("Strip").AnchoredPosition().y, -30);
     EXPECT_FALSE(NodeAt("Strip").IsActive());
+    EXPECT_FALSE(Strip->IsActive);
     EXPECT_THAT(Played, ElementsAre("event:/UI/UI_slide_in_short", "event:/UI/UI_slide_out_short"));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "foundation/resources/localization_manager.h"
@@ -41,6 +42,8 @@ protected:
 };
 
 TEST_F(DialoguesTest, DialoguesQueuedTogetherComeOneAtATimeEachInAFreshSceneAndEachAnswersOnce) {
+    std::vector<std::string> sounds;
+    Audio::OnPlayed().Subscribe(&_owner, [&sounds](const std::string& path) { sounds.push_back(path); });
     for (int i = 0; i < 3; ++i) {
         Manager().CreateNotificationDialogue(Format("Title: {0}", i), Format("Description: {0}", i), false,
                                              Hear(Format("{0}", i)), "");
@@ -57,6 +60,9 @@ TEST_F(DialoguesTest, DialoguesQueuedTogetherComeOneAtATimeEachInAFreshSceneAndE
     EXPECT_THAT(_answers, ElementsAre("0 no", "1 no", "2 no"));
     EXPECT_THAT(_scenes, ElementsAre("loaded ModalDialogueUI", "unloaded ModalDialogueUI", "loaded ModalDialogueUI",
                                      "unloaded ModalDialogueUI", "loaded ModalDialogueUI", "unloaded ModalDialogueUI"));
+    EXPECT_EQ(std::ranges::count(sounds, "event:/UI/UI_slide_in_short"), 3);
+    EXPECT_EQ(std::ranges::count(sounds, "event:/UI/UI_slide_out_short"), 3);
+    EXPECT_EQ(std::ranges::count(sounds, "event:/UI/UI_button_click"), 3) << "the cross clicks";
 }
 
 TEST_F(DialoguesTest, OnItsWayInADialogueTakesTheBackKeyButNoAnswer) {

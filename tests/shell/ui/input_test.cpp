@@ -1,6 +1,8 @@
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "shell/ui/input/custom_button.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shell/ui/ui_fixture.h"
 
 namespace Purrlane {
@@ -44,6 +46,14 @@ TEST_F(BackButtonTest, TheHighestPriorityThatHandlesItWinsAndTiesGoInRegistratio
     Back().RemoveBackButtonAction("Nobody");
     Back().TriggerBackButton();
     EXPECT_THAT(_heard, ElementsAre("Dialogue", "Shop", "Quit"));
+}
+
+TEST_F(BackButtonTest, TheCardStripsTakeTheKeyOnlyWhileTheCatPickerShows) {
+    Scene<ItemSelectionScrollViewManager>();
+    EXPECT_TRUE(Back().HasBackButtonAction(ItemSelectionScrollViewManager::BackButtonTag));
+    Add("Quit", 1, true);
+    Back().TriggerBackButton();
+    EXPECT_THAT(_heard, ElementsAre("Quit")) << "with no strip open the key goes on past them";
 }
 
 TEST_F(BackButtonTest, AnActionAddedDuringAPressCountsFromTheNextOne) {
@@ -177,6 +187,8 @@ TEST_F(BlockerTest, WhileTheHudIsBlockedOnlyUnblockedButtonsAnswerButEveryReleas
         NodeAt(name).GetComponent<CustomButton>()->RegisterEvent(
             {&_owner, [&clicks, name] { clicks.push_back(name); }});
     }
+    std::vector<std::string> sounds;
+    Audio::OnPlayed().Subscribe(&_owner, [&sounds](const std::string& path) { sounds.push_back(path); });
     const Ref<Image> shop = NodeAt("Shop").GetComponent<Image>();
     const Color leaf = shop->GetColor();
 
@@ -199,6 +211,8 @@ TEST_F(BlockerTest, WhileTheHudIsBlockedOnlyUnblockedButtonsAnswerButEveryReleas
     Blockers().RemoveBlockingLayer(BlockerLayer::HUD, 0.2f);
     Tap(NodeAt("Shop"));
     EXPECT_THAT(clicks, ElementsAre("Answer", "Shop"));
+    EXPECT_THAT(sounds, ElementsAre("event:/UI/UI_button_click", "event:/UI/UI_button_click"))
+        << "only the clicks that answer make a sound";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widget_test.h"
 
 namespace Purrlane {
@@ -30,9 +31,17 @@ protected:
 
 TEST_F(TooltipTest, ATapPopsTheTooltipOverABackdropAndASecondTapClosesItAtOnce) {
     LoadTips();
+    auto& controller = *Scenes::Active().GetContainer().Resolve<TooltipController>();
+    int shown = 0;
+    controller.OnShown.Subscribe(&_owner, [&](auto&&...) { ++shown; });
     Tap("Coins");
     Frames();
     ASSERT_TRUE(Tip().IsActive());
+    const auto tooltip = Tip().GetComponent<Tooltip>();
+    EXPECT_TRUE(tooltip->IsActive);
+    EXPECT_TRUE(controller.UIBehaviour.Get() == tooltip.Get()) << "the open tooltip is the controller's menu";
+    EXPECT_TRUE(controller.IsShowing);
+    EXPECT_EQ(shown, 1);
     EXPECT_NEAR(Tip().Position().y, NodeAt("Coins").Position().y + 0.5f, 1e-4);
     EXPECT_LT(Tip().Scale().x, 1);
     EXPECT_TRUE(Backdrop().IsActive());
@@ -45,6 +54,8 @@ TEST_F(TooltipTest, ATapPopsTheTooltipOverABackdropAndASecondTapClosesItAtOnce) 
     Tap("Coins");
     RunFor(0.35f);
     EXPECT_FALSE(Tip().IsActive()) << "the backdrop lies below the target's canvas";
+    EXPECT_FALSE(tooltip->IsActive);
+    EXPECT_EQ(shown, 1) << "closing is no showing";
     EXPECT_TRUE(Backdrop().IsActive()) << "only the backdrop closes everything";
     EXPECT_THAT(Played, ElementsAre("event:/UI/UI_window_scale_in", "event:/UI/UI_window_scale_out"));
 }

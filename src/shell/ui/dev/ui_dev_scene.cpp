@@ -1,5 +1,7 @@
 #include "shell/ui/dev/ui_dev_scene.h"
 
+#include "engine/core/log.h"
+
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
@@ -8,6 +10,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 namespace Purrlane {
 
@@ -25,14 +28,29 @@ constexpr float PopPeak = 1.04f;
 
 }  // namespace
 
+Routine PopWindowIn(Ref<Node> window) {
+    window->SetScale(PopStart);
+    co_await Sequence(window.Get())
+        .Append(Tween::Scale(window, PopPeak, PopSeconds * 0.6f).Ease(Ease::OutQuad))
+        .Append(Tween::Scale(window, 1, PopSeconds * 0.4f).Ease(Ease::InOutQuad));
+}
+
+Routine PopWindowOut(Ref<Node> window) {
+    Tween::KillAll(window);
+    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
+}
+
 void UiDevInstaller::Fields(Archive& archive) {
     archive("startableManager", _startableManager);
+    archive("audio", _audio);
     archive("loadingScreen", _loadingScreen);
     archive("room", _room);
+    archive("errorHandler", _errorHandler);
 }
 
 void UiDevInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
+    container.BindInstance(_audio);
     container.BindInstance(_loadingScreen);
     container.BindInstance(_room);
     container.Bind<InputBlocker::Factory>();
@@ -40,7 +58,10 @@ void UiDevInstaller::InstallBindings(Container& container) {
     container.Bind<InputBlockerManager>();
     container.Bind<ModalDialogueController>();
     container.Bind<ModalDialogueManager>();
+    container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<DevScreenUIController>().Eager();
+    container.Bind<LogHandlerManager>();
+    container.BindInstance(_errorHandler);
 }
 
 void DevScreenUIController::OnInjected() {
@@ -59,17 +80,11 @@ Routine DevScreenUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
         _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, true,
                                                   {this, &DevScreenUIBehaviour::TriggerOnRequestCloseUI}, true);
     }
-    const Ref<Node> window = GetNode().Find("Window");
-    window->SetScale(PopStart);
-    co_await Sequence(this)
-        .Append(Tween::Scale(window, PopPeak, PopSeconds * 0.6f).Ease(Ease::OutQuad))
-        .Append(Tween::Scale(window, 1, PopSeconds * 0.4f).Ease(Ease::InOutQuad));
+    co_await PopWindowIn(GetNode().Find("Window"));
 }
 
 Routine DevScreenUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
-    const Ref<Node> window = GetNode().Find("Window");
-    Tween::KillAll(this);
-    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
+    co_await PopWindowOut(GetNode().Find("Window"));
     HideMenu();
 }
 
@@ -110,6 +125,7 @@ void UiDevScene::Actions(ActionList& actions) {
             "FIRST_TIME_TITLE", "", false, ModalDialogueType::FirstTimeNotification, OnDialogueDismissedHandler(),
             "FIRST_TIME_DESCRIPTION1", "FIRST_TIME_DESCRIPTION2"));
     });
+    actions("Trip", this, [] { Log::Error("The room tripped over a sleeping tail"); });
     actions("EraseData", this, [this] { _modalDialogueManager->CreateEraseExplanationDialogue(); });
     actions("Alert", this, [this] {
         _modalDialogueManager->CreateAlertDialogue("NOT_ENOUGH_CURRENCY_TITLE", "NOT_ENOUGH_CURRENCY_DESCRIPTION",
@@ -120,6 +136,7 @@ void UiDevScene::Actions(ActionList& actions) {
 }
 
 void UiDevScene::Start() {
+    _audioManager->Setup();
     _backButtonManager->AddBackButtonAction("UiDev", this, [this] { return CountTheBack(); }, 1);
     _startableManager->RegisterForStartup(this);
     // As the café's start-up does once its world is rebuilt.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "shell/app/audio_manager.h"
+#include "shell/app/error_handler_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
 #include "shell/ui/screens/ui_scene_controller.h"
@@ -15,6 +17,10 @@ class ModalDialogueController;
 class ModalDialogueManager;
 class UiDevScene;
 
+/// How a developer's window pops up, and shrinks away; the sequence belongs to the window.
+Routine PopWindowIn(Ref<Node> window);
+Routine PopWindowOut(Ref<Node> window);
+
 /// Binds what the room of interface samples needs, as the café scene will.
 class UiDevInstaller : public Installer {
 public:
@@ -23,8 +29,10 @@ public:
 
 private:
     Ref<StartableManager> _startableManager;
+    Ref<AudioManager> _audio;
     Ref<LoadingScreenUI> _loadingScreen;
     Ref<UiDevScene> _room;
+    Ref<ErrorHandlerManager> _errorHandler;
 };
 
 /// The developer's screen: a window that pops up over a dimmed room and closes by its button, its cross, the back
@@ -73,6 +81,7 @@ private:
     void ShowAnswers();
 
     Inject<StartableManager> _startableManager;
+    Inject<AudioManager> _audioManager;
     Inject<LoadingScreenUI> _loadingScreen;
     Inject<BackButtonManager> _backButtonManager;
     Inject<InputBlockerManager> _inputBlockerManager;

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "shell/app/error_handler_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_panel.h"
@@ -14,6 +15,12 @@ REGISTER_COMPONENT(ModalDevButton);
 void ModalDialogueButton::Actions(ActionList& actions) {
     actions("Confirm", this, [this] { CloseModal(true); });
     actions("Deny", this, [this] { CloseModal(false); });
+    actions("NextError", this, [this] { GetError(true); });
+    actions("PreviousError", this, [this] { GetError(false); });
+}
+
+void ModalDialogueButton::GetError(bool next) {
+    if (_errorHandlerManager) _errorHandlerManager->DisplayError(next);
 }
 
 void ModalDialogueButton::CloseModal(bool accept) {

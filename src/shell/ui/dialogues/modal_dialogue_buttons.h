@@ -5,6 +5,7 @@
 
 namespace Purrlane {
 
+class ErrorHandlerManager;
 class ModalDialogueController;
 class ModalDialogueManager;
 
@@ -15,11 +16,14 @@ public:
 
     /// Not while the panel is on its way in or out.
     void CloseModal(bool accept);
-    // TODO(ErrorHandlerManager): GetError(next), showing the next or previous logged error as a new error viewer
+    /// For the developer: the next or previous logged error, in a viewer of its own.
+    void GetError(bool next);
 
 private:
     Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<ModalDialogueController> _modalDialogueController;
+    /// Only the café keeps the errors.
+    Inject<ErrorHandlerManager> _errorHandlerManager{IfBound};
 };
 
 /// A developer's button that queues a few notifications at once.

@@ -1,7 +1,10 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 
+#include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/hud/menu_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 namespace Purrlane {
 
@@ -42,6 +45,13 @@ void ModalDialogueManager::CreateErrorViewerDialogue(std::string title, std::str
                                                              std::move(onDialogueDismissedHandler), "", Fade);
 }
 
+void ModalDialogueManager::CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp) {
+    _modalDialogueController->AddModalDialogueToQueue(std::move(levelUp));
+    // Also when the request was a duplicate: the card, or the one before it, must not stand behind a menu.
+    if (_menuManager) _menuManager->DeselectAllButtons(true);
+    _scrollViewManager->HideAllWindows();
+}
+
 void ModalDialogueManager::CreateEraseExplanationDialogue() {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataExplanationDialogueBase>(
         EraseTitle, "SETTINGS_ERASE_DATA_EXPLANATION", true, ModalDialogueType::EraseDataExplanation,
@@ -68,11 +78,7 @@ void ModalDialogueManager::CreateEraseConfirmDialogue() {
 void ModalDialogueManager::CreateEraseDoneDialogue() {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataDoneDialogueBase>(
         EraseTitle, "SETTINGS_ERASE_DATA_DONE", true, ModalDialogueType::EraseDataDone,
-        OnDialogueDismissedHandler(this,
-                                   [](bool) {
-                                       // TODO(GameLoadManager): Logout, whichever button was pressed
-                                   }),
-        Fade));
+        OnDialogueDismissedHandler(this, [this](bool) { _gameLoadManager->Logout(); }), Fade));
 }
 
 void ModalDialogueManager::CreateEraseErrorDialogue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/container.h"
@@ -7,6 +8,9 @@
 
 namespace Purrlane {
 
+class GameLoadManager;
+class ItemSelectionScrollViewManager;
+class MenuManager;
 class ModalDialogueController;
 class PersistenceManager;
 
@@ -26,7 +30,8 @@ public:
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,
                                    OnDialogueDismissedHandler onDialogueDismissedHandler);
     // TODO(CustomerBioBase): CreateCustomerBioDialogue and CreateVIPCustomerBioDialogue, one biography at a time
-    // TODO(LevelUpModalBase): CreateLevelUpDialogue, which then closes every menu and card strip
+    /// A level-up card, which is not deniable.
+    void CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp);
     // TODO(ModalGoalHelpBase): CreateGoalHelpModalDialogue
     // TODO(RatePromptDialogBase): CreateRatePromptDialogue
     // TODO(SnapshotShareBase): CreateSnapshotSharePrompt and IsSnapshotShareDialogOpen
@@ -42,12 +47,23 @@ public:
     // TODO(CustomerBioPanel): the event OnCustomerBioPanelOpened, raised by the bio panel, with an empty handler of
     // ours
 
+    /// The erase confirmation's countdown. The dialogue layer is built afresh for each dialogue, so the count lives
+    /// here, for as long as the scene: once it has run out, the erase button is awake at once.
+    struct EraseCountdown {
+        std::optional<int> Counter;
+        float Gathered = 0;
+        bool IsCounted = false;
+    } EraseConfirmCountdown;
+
 private:
     Inject<ModalDialogueController> _modalDialogueController;
-    // TODO(ItemSelectionScrollViewManager): inject it, for closing the strips behind a level-up card
-    // TODO(MenuManager): inject it, for closing the menus behind a level-up card
-    // TODO(GameLoadManager): inject it, for the logout after the data is erased
+    /// Closes the strips behind a level-up card.
+    Inject<ItemSelectionScrollViewManager> _scrollViewManager;
+    /// Closes the menus behind a level-up card; rooms without menus have none.
+    Inject<MenuManager> _menuManager{IfBound};
     Inject<PersistenceManager> _persistenceManager;
+    /// For the logout once the data is erased.
+    Inject<GameLoadManager> _gameLoadManager;
 };
 
 }  // namespace Purrlane

@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localized_text.h"
+#include "shell/app/audio_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/input/custom_button.h"
 
@@ -90,7 +91,7 @@ Routine ModalDialoguePanel::ScaleTo(float target) {
 
 Routine ModalDialoguePanel::AnimateIn() {
     IsAnimating = true;
-    // TODO(AudioManager): PlaySFX(SoundEventIn)
+    _audioManager->PlaySFX(SoundEventIn);
     GetNode().SetScale(OffScreenScale);
     co_await ScaleTo(OnScreenScale);
     IsAnimating = false;
@@ -98,7 +99,7 @@ Routine ModalDialoguePanel::AnimateIn() {
 
 Routine ModalDialoguePanel::AnimateOut(Ref<ModalDialogueController> modalDialogueController) {
     IsAnimating = true;
-    // TODO(AudioManager): PlaySFX(SoundEventOut)
+    _audioManager->PlaySFX(SoundEventOut);
     co_await ScaleTo(OffScreenScale);
     GetNode().SetActive(false);
     IsAnimating = false;

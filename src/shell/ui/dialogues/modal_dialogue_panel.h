@@ -8,6 +8,7 @@
 
 namespace Purrlane {
 
+class AudioManager;
 class BackButtonManager;
 class CustomButton;
 class InputBlockerManager;
@@ -50,7 +51,7 @@ protected:
     Ref<Node> _denyButton;
     Ref<Node> _confirmButton;
     Ref<CustomButton> _dismissButton;
-    // TODO(AudioManager): inject it and play SoundEventIn and SoundEventOut
+    Inject<AudioManager> _audioManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<BackButtonManager> _backButtonManager;
     Inject<InputBlockerManager> _inputBlockerManager;

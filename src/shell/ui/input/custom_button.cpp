@@ -1,5 +1,6 @@
 #include "shell/ui/input/custom_button.h"
 
+#include "shell/app/audio_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
 
 namespace Purrlane {
@@ -57,7 +58,7 @@ void CustomButton::OnPointerUp(PointerEvent& event) {
 
 void CustomButton::OnPointerClick(PointerEvent& event) {
     if (IsBlocked() || !IsInteractable()) return;
-    // TODO(AudioManager): PlaySFX(soundEventDown) when PlayButtonSound is on
+    if (PlayButtonSound && _audioManager) _audioManager->PlaySFX(soundEventDown);
     _event.Raise();
 }
 

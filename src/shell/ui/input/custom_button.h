@@ -8,6 +8,7 @@
 
 namespace Purrlane {
 
+class AudioManager;
 class InputBlockerManager;
 
 /// What a button does when it is clicked.
@@ -44,6 +45,8 @@ private:
     SceneEvent _releasedEvent;
     std::vector<Color> _startingColors;
     Inject<InputBlockerManager> _inputBlockerManager{IfBound};
+    // The login scene has no sound service, and its buttons click silently.
+    Inject<AudioManager> _audioManager{IfBound};
 };
 
 }  // namespace Purrlane

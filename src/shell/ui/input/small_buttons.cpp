@@ -34,7 +34,7 @@ void StandaloneHelpButton::Actions(ActionList& actions) {
 
 void StandaloneHelpButton::OpenFAQ() {
     Log::Warning("Cannot open Zendesk native FAQ before player has logged in, opening in browser instead");
-    Application::OpenUrl(_faqUrl);
+    Application::OpenUrl(_faqUrl.starts_with('/') ? *_serverUrl + _faqUrl : _faqUrl);
 }
 
 void StandaloneHelpButton::SetHidden(bool hidden) {

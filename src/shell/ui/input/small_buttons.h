@@ -30,8 +30,9 @@ public:
     void SetHidden(bool hidden);
 
 private:
-    /// The help desk's public page of frequent questions.
+    /// The help desk's public page of frequent questions; one that starts with "/" is on the game's server.
     std::string _faqUrl;
+    Inject<std::string> _serverUrl{"ServerURL"};
 };
 
 }  // namespace Purrlane

@@ -5,6 +5,7 @@
 #include "shell/app/device_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
 #include "shell/ui/screens/ui_menu_controller.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 namespace Purrlane {
 
@@ -27,8 +28,12 @@ void UIManager::HideUI() {
     if (_uiMenuController) _uiMenuController->HideMenu();
 }
 
+void UIManager::SetManagers(Ref<ItemSelectionScrollViewManager> itemSelectionScrollViewManager) {
+    _itemSelectionScrollViewManager = itemSelectionScrollViewManager;
+}
+
 bool UIManager::IsItemSelectionScrollviewOpen() const {
-    return false;
+    return _itemSelectionScrollViewManager && _itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen();
 }
 
 }  // namespace Purrlane

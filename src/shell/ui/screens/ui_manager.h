@@ -9,6 +9,7 @@ namespace Purrlane {
 
 class CanvasResizer;
 class DeviceManager;
+class ItemSelectionScrollViewManager;
 class UIMenuController;
 
 /// Fits the screens' canvases to the phone's safe area. It lives for the whole run.
@@ -19,13 +20,15 @@ public:
     void FitUIToScreen();
     void ShowUI();
     void HideUI();
+    /// The start-up hands over the card-strip manager of the café just before it fits the canvases.
+    void SetManagers(Ref<ItemSelectionScrollViewManager> itemSelectionScrollViewManager);
+    /// False until the card-strip manager is known.
     bool IsItemSelectionScrollviewOpen() const;
 
 private:
     Inject<DeviceManager> _deviceManager;
     Ref<UIMenuController> _uiMenuController;
-    // TODO(ItemSelectionScrollViewManager): keep the card-strip manager (SetManagers) and ask it whether a strip is
-    // open
+    Ref<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     std::vector<Ref<CanvasResizer>> _canvasResizers;
 };
 

@@ -1,13 +1,17 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 #include "shell/app/audio_manager.h"
+#include "shell/ui/hud/menu_buttons.h"
+#include "shell/ui/input/back_button_manager.h"
+#include "shop/currency/currency_tooltip.h"
 
 namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
     // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
     // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
-    // TODO(BackButtonManager): AddBackButtonAction(BackButtonTag, HandleOnBackButton, BackButtonPriority)
+    _backButtonManager->AddBackButtonAction(
+        BackButtonTag, this, [this] { return HandleOnBackButton(); }, BackButtonPriority);
 }
 
 bool ItemSelectionScrollViewManager::HandleOnBackButton() {
@@ -43,11 +47,11 @@ void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
 }
 
 void ItemSelectionScrollViewManager::OpenCloseAllWindowsContainer() {
-    // TODO(CloseAllWindowsContainer): activate the catcher
+    if (_closeAllWindowsContainer) _closeAllWindowsContainer->ShowMenu();
 }
 
 void ItemSelectionScrollViewManager::CloseCloseAllWindowsContainer() {
-    // TODO(CloseAllWindowsContainer): deactivate the catcher
+    if (_closeAllWindowsContainer) _closeAllWindowsContainer->HideMenu();
 }
 
 void ItemSelectionScrollViewManager::HideAllWindows() {
@@ -56,7 +60,7 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     HideScrollView(true);
     // TODO(CatInfoUIController): HideUI with no callback, and after it the four below
     // TODO(DeliveryMenuUIController): HideUI with no callback
-    // TODO(CurrencyTooltipController): HideMenu()
+    if (_currencyTooltipController) _currencyTooltipController->HideMenu();
     // TODO(ShopUIController): HideUI with no callback
     // TODO(HubUIController): HideUI with no callback
 }

@@ -8,6 +8,9 @@
 namespace Purrlane {
 
 class AudioManager;
+class BackButtonManager;
+class CloseAllWindowsContainer;
+class CurrencyTooltipController;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
 /// picker serves, and closes every window at once.
@@ -37,6 +40,10 @@ private:
 
     // TODO(FurnitureModeUIController): inject the furniture strip's controller, and those of the other windows
     Inject<AudioManager> _audioManager;
+    Inject<BackButtonManager> _backButtonManager;
+    /// The café scene's catcher behind the strips.
+    Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};
+    Inject<CurrencyTooltipController> _currencyTooltipController{IfBound};
 };
 
 }  // namespace Purrlane

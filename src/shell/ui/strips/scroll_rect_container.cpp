@@ -107,21 +107,21 @@ void ScrollRectContainer::CalculateTakeCard(PointerEvent& event) {
     }
 }
 
-Routine ScrollRectContainer::AnimateIn() {
-    GetNode().SetActive(true);  // TODO(UIBehaviour): ShowMenu()
+Routine ScrollRectContainer::AnimateIn(Ref<UIMenuController> controller) {
+    ShowMenu();
     _audioManager->PlaySFX(soundEventSlideIn);
     GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, OffScreenPosition});
     co_await Tween::AnchorMoveY(GetNode(), OnScreenPosition, SlideSeconds)
         .OnComplete(this, &ScrollRectContainer::FinishedAnimatingIn);
 }
 
-Routine ScrollRectContainer::AnimateOut() {
+Routine ScrollRectContainer::AnimateOut(Ref<UIMenuController> controller) {
     _audioManager->PlaySFX(soundEventSlideOut);
     if (_worldManager->GetTotalInteractionCount() == 0) {
         // TODO(HintsManager): hide the drag hint widget, as no customer has been served yet
     }
     co_await Tween::AnchorMoveY(GetNode(), OffScreenPosition, SlideSeconds);
-    GetNode().SetActive(false);  // TODO(UIBehaviour): HideMenu()
+    HideMenu();
 }
 
 }  // namespace Purrlane

@@ -8,6 +8,7 @@
 #include "foundation/lib/prelude.h"
 #include "layout/furniture/furniture_type.h"
 #include "shell/app/audio_event.h"
+#include "shell/ui/screens/ui_behaviour.h"
 #include "shell/ui/strips/scroll_rect_card.h"
 
 namespace Purrlane {
@@ -18,8 +19,7 @@ class WorldManager;
 
 /// A band of cards along the bottom of the screen, scrolled sideways by a finger; a card pulled up or down out of it
 /// hands its thing to the world. The cat picker and the furniture strip are its kinds.
-// TODO(UIBehaviour): derive from UIBehaviour, whose AnimateIn and AnimateOut these two override
-class ScrollRectContainer : public Component,
+class ScrollRectContainer : public UIBehaviour,
                             public IBeginDragHandler,
                             public IEndDragHandler,
                             public IDragHandler,
@@ -29,8 +29,10 @@ public:
 
     void Fields(Archive& archive) override;
 
-    virtual Routine AnimateOut();
-    virtual Routine AnimateIn();
+    /// Slides down off the screen, then hides.
+    Routine AnimateOut(Ref<UIMenuController> controller) override;
+    /// Shows, then slides up from below the screen.
+    Routine AnimateIn(Ref<UIMenuController> controller) override;
 
     void OnBeginDrag(PointerEvent& event) override {}
     void OnEndDrag(PointerEvent& event) override;

@@ -29,9 +29,7 @@ void Tooltip::DoShowTooltipEffect() {
 void Tooltip::DoHideTooltipEffect() {
     Tween::KillAll(GetNode());
     _audioManager->PlaySFX(AudioEvent::SwooshOut);
-    Tween::Scale(GetNode(), 0, PopSeconds).Ease(Ease::InBack).OnComplete(this, [this] {
-        GetNode().SetActive(false);  // TODO(UIBehaviour): HideMenu()
-    });
+    Tween::Scale(GetNode(), 0, PopSeconds).Ease(Ease::InBack).OnComplete(this, [this] { HideMenu(); });
 }
 
 }  // namespace Purrlane

@@ -2,11 +2,13 @@
 
 #include "engine/ui/canvas.h"
 #include "foundation/lib/prelude.h"
+#include "shell/ui/screens/ui_behaviour.h"
 
 namespace Purrlane {
 
 class AudioManager;
 class DataManager;
+class InputBlockerManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class LocalizationManager;
@@ -15,8 +17,7 @@ class WorldManager;
 
 /// A small panel that pops up beside what the player tapped and says what it is. The kinds of tooltip fill and place
 /// themselves, then pop in the same way.
-// TODO(UIBehaviour): derive from UIBehaviour, and hide through its HideMenu
-class Tooltip : public Component {
+class Tooltip : public UIBehaviour {
 public:
     /// At that world position.
     virtual void ShowTooltip(Vec2 position);
@@ -27,7 +28,7 @@ public:
 protected:
     // The café scene binds these; a tooltip of another scene does without.
     Inject<ResourceManager> _resourceManager{IfBound};
-    // TODO(InputBlockerManager): inject it, for the kinds of tooltip that block input
+    Inject<InputBlockerManager> _inputBlockerManager{IfBound};
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
     Inject<InventoryManager> _inventoryManager{IfBound};
     Inject<WorldManager> _worldManager;
@@ -38,8 +39,7 @@ protected:
 
 /// The full-screen backdrop behind an open tooltip: a tap on it closes them all. Each opening sorts it just below the
 /// tooltip.
-// TODO(UIBehaviour): derive from UIBehaviour
-class CloseAllTooltipsContainer : public Component {
+class CloseAllTooltipsContainer : public UIBehaviour {
 public:
     Ref<Canvas> ParentCanvas;
 

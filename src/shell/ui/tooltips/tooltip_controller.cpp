@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/ui/tooltips/tooltip.h"
+#include "shop/currency/currency_tooltip.h"
 
 namespace Purrlane {
 
@@ -16,10 +17,10 @@ void TooltipController::ShowMenu(Ref<Tooltip> tooltip, Vec2 position, const std:
         return;
     }
     AppendNewTooltip(tooltip);
-    // TODO(UIMenuController): SetUIBehaviour(tooltip), then ShowMenu(), which shows it and raises OnShown
-    tooltip->GetNode().SetActive(true);
+    SetUIBehaviour(tooltip);
+    ShowMenu();
     tooltip->ShowTooltip(position);
-    _closeAllTooltipsContainer->GetNode().SetActive(true);
+    _closeAllTooltipsContainer->ShowMenu();
     const Ref<Canvas> canvas = _closeAllTooltipsContainer->ParentCanvas;
     canvas->SetSortingLayer(blockerLayer);
     canvas->SetSortingOrder(orderInLayer);
@@ -73,8 +74,8 @@ void CloseTooltipsButton::Actions(ActionList& actions) {
 
 void CloseTooltipsButton::CloseAllTooltips() {
     _tooltipController->HideAllTooltips();
-    // TODO(CurrencyTooltipController): HideMenu()
-    _closeAllTooltipsContainer->GetNode().SetActive(false);
+    if (_currencyTooltipController && _currencyTooltipController->IsShowing) _currencyTooltipController->HideMenu();
+    _closeAllTooltipsContainer->HideMenu();
 }
 
 }  // namespace Purrlane

@@ -7,17 +7,20 @@
 #include "engine/input/pointer_event.h"
 #include "foundation/lib/prelude.h"
 #include "shell/economy/upgrade_item_proxy.h"
+#include "shell/ui/screens/ui_menu_controller.h"
 
 namespace Purrlane {
 
 class CloseAllTooltipsContainer;
+class CurrencyTooltipController;
 class Tooltip;
 
 /// Shows one tooltip at a time over a backdrop: a second tap on its target closes it, and every tooltip that it has
 /// shown closes with its screen.
-// TODO(UIMenuController): derive from UIMenuController
-class TooltipController : public Object {
+class TooltipController : public UIMenuController {
 public:
+    using UIMenuController::ShowMenu;
+
     /// Sorting order of the backdrop under a tooltip that a target opens.
     static constexpr int TargetOrder = 805;
 
@@ -63,7 +66,7 @@ public:
 
 private:
     Inject<TooltipController> _tooltipController;
-    // TODO(CurrencyTooltipController): inject it, so that closing everything hides the currency tooltip too
+    Inject<CurrencyTooltipController> _currencyTooltipController{IfBound};
     Inject<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
 };
 

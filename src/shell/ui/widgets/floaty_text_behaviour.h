@@ -5,14 +5,14 @@
 #include "engine/scene/factory.h"
 #include "engine/ui/text.h"
 #include "foundation/lib/prelude.h"
+#include "shell/ui/screens/ui_behaviour.h"
 
 namespace Purrlane {
 
 class LocalizationManager;
 
 /// A short note in a box that rises and is gone: "Coming soon", a hurry confirmed, a level unlocked.
-// TODO(UIBehaviour): derive from UIBehaviour
-class FloatyTextBehaviour : public Component {
+class FloatyTextBehaviour : public UIBehaviour {
 public:
     /// Makes notes from the template "FloatyText", by default under the floating-text canvas that it is bound with.
     class Factory : public Engine::Factory<FloatyTextBehaviour> {

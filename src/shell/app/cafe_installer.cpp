@@ -1,0 +1,222 @@
+#include "shell/app/cafe_installer.h"
+
+#include "foundation/resources/asset_bundle_manager.h"
+#include "foundation/resources/resource_manager.h"
+#include "shell/app/game_manager.h"
+#include "shell/app/game_pause_manager.h"
+#include "shell/app/startable_manager.h"
+#include "shell/app/statistics_manager.h"
+#include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_manager.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shell/ui/input/input_blocker.h"
+#include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shop/currency/currency_feedback_manager.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(CafeInstaller);
+REGISTER_COMPONENT(MainInstaller);
+REGISTER_COMPONENT(SharedFactoryInstaller);
+
+void SharedManagerInstaller::InstallBindings(Container& container) {
+    // TODO(CatManager): bind it
+    // TODO(CustomerManager): bind it
+    // TODO(InteractionManager): bind it
+    // TODO(PartLookupManager): bind it
+    container.Bind<ItemSelectionScrollViewManager>();
+    container.Bind<InventoryManager>();
+    // TODO(FurnitureManager): bind it
+    container.Bind<InputBlockerManager>();
+    container.Bind<ModalDialogueManager>();
+    // TODO(ThoughtBubbleManager): bind it
+    // TODO(DeliveryManager): bind it
+    container.Bind<ResourceManager>();
+    // TODO(CollectibleManager): bind it
+    // TODO(MinigameManager): bind it
+    // TODO(NavigationManager): bind it
+    // TODO(ExpansionManager): bind it
+    // TODO(HintsManager): bind it
+    // TODO(PushNotificationManager): bind it
+    // TODO(MinigameInitiatorManager): bind it
+    container.Bind<ItemManager>();
+    // TODO(MiniInteractionManager): bind it
+    // TODO(ShopManager): bind it
+    container.Bind<StatisticsManager>();
+    container.Bind<CurrencyFeedbackManager>();
+    // TODO(MenuManager): bind it with all its contracts, which makes it the first entry of the tick list
+    // TODO(GoalManager): bind it
+    // TODO(GoalCreator): bind it
+    // TODO(VIPManager): bind it
+    container.Bind<GamePauseManager>();
+    // TODO(EnvironmentCustomisationManager): bind it
+    // TODO(LogHandlerManager): bind it
+    // TODO(MailboxManager): bind it
+    // TODO(RatePromptManager): bind it
+    // TODO(MailboxUI): bind it eager
+    // TODO(IGEventManager): bind it eager
+    // TODO(NewsManager): bind it eager
+    // TODO(PlushManager): bind it
+    // TODO(ShareIncentiveManager): bind it
+    // TODO(MapBoundsManager): bind it
+    // TODO(MapContextManager): bind it
+    // TODO(MapContextSwitchableManager): bind it
+    // TODO(StationManager): bind it
+    // TODO(BoostManager): bind it
+    // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
+    // TODO(LoungeSetFurnitureManager): bind it
+    // TODO(SurveryOfferManager): bind it
+    // TODO(InterstitialManager): bind it
+    // TODO(AchievementsManager): bind it
+    // TODO(VideoPlayer): bind it
+    container.Bind<AssetBundleManager>();
+    // TODO(DeliveryManager): its tick entry, number 1 after MenuManager
+    // TODO(CustomerManager): its tick entry, number 2 after MenuManager
+    // TODO(CatManager): its tick entry, number 3 after MenuManager
+    // TODO(InteractionManager): its tick entry, number 4 after MenuManager
+    // TODO(MinigameManager): its tick entry, number 5 after MenuManager
+    // TODO(MiniInteractionManager): its tick entry, number 6 after MenuManager
+    // TODO(VIPManager): its tick entry, number 7 after MenuManager
+    // TODO(IGEventManager): its tick entry, number 8 after MenuManager
+    // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
+    // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
+    // TODO(StatusPanelController): bind it
+    // TODO(FurnitureModeUIController): bind it
+    // TODO(CatSelectionUIController): bind it
+    // TODO(CatInventoryUIController): bind it
+    // TODO(CatInfoUIController): bind it
+    container.Bind<InputBlockerController>();
+    container.Bind<ModalDialogueController>();
+    // TODO(MinigameController): bind it
+    // TODO(CurrencyTooltipController): bind it
+    // TODO(TooltipController): bind it
+    // TODO(SettingsUIController): bind it
+    // TODO(GoalUIController): bind it
+    // TODO(QuillmoorGameShelfController): bind it
+    // TODO(TutorialUIController): bind it
+    // TODO(EventUIController): bind it
+    // TODO(HubUIController): bind it
+    // TODO(MirrowenClubMemberController): bind it
+    // TODO(DeliveryMenuUIController): bind it
+    // TODO(DeliveryRewardUIController): bind it
+    // TODO(ShopCardUIController): bind it
+    // TODO(ShopUIController): bind it
+    // TODO(PopupPackController): bind it
+    // TODO(DeliveryFeedbackUIController): bind it
+    // TODO(HUDUIController): bind it
+    // TODO(GoalPopupUIController): bind it
+    // TODO(LuckyCatUIController): bind it
+    // TODO(StationInventoryUIController): bind it
+    // TODO(StationInfoUIController): bind it
+    // TODO(StationQueueUIController): bind it
+    // TODO(LoungeRewardUIController): bind it
+    // TODO(VIPInventoryUIController): bind it
+    // TODO(VIPInfoUIController): bind it
+    // TODO(InterstitialUIController): bind it
+}
+
+void CafeInstaller::Fields(Archive& archive) {
+    archive("GameManagerInstance", _gameManagerInstance);
+    archive("startableManager", _startableManager);
+}
+
+void CafeInstaller::InstallBindings(Container& container) {
+    SharedManagerInstaller::InstallBindings(container);
+    container.BindInstance(_gameManagerInstance);
+    container.BindInstance(_startableManager);
+    // TODO(DebugCommands): bind the component on the same scene object
+}
+
+void MainInstaller::Fields(Archive& archive) {
+    archive("mainCamera", _mainCamera);
+    archive("GameEntitiesRoot", _gameEntitiesRoot);
+    archive("LoadingScreenUI", _loadingScreenUI);
+    archive("AudioManager", _audioManager);
+}
+
+void MainInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_mainCamera);
+    // TODO(DoorBehaviour): bind CafeDoor
+    // TODO(WorldBounds): bind CafeWorldBounds and LoungeWorldBounds by map
+    // TODO(FurnitureBounds): bind CafeFurnitureBoundsGroup and LoungeFurnitureBoundsGroup by map
+    // TODO(CameraBounds): bind CafeCameraBounds and LoungeCameraBounds by map
+    // TODO(ExpansionDefinitions): bind CafeExpansionDefinitions and LoungeExpansionDefinitions by map
+    // TODO(NavigationGrid): bind CafeNavigationGrid and LoungeNavigationGrid by map
+    // TODO(WaitingAreaBounds): bind its scene object
+    // TODO(ErrorHandlerManager): bind its scene object
+    // TODO(IAPManager): bind its scene object
+    // TODO(VIPTraitUnlockFeedback): bind its scene object
+    // TODO(CollectableCanvas): bind its scene object
+    // TODO(FloatyTextCanvas): bind its scene object
+    // TODO(HintsRoot): bind the direct child "HintsRoot" of GameEntitiesRoot, then its children TapHint and DragHint
+    // TODO(CloseAllWindowsContainer): bind its scene object
+    // TODO(CloseAllTooltipsContainer): bind its scene object
+    // TODO(SoftGuidance): bind its scene object
+    container.BindInstance(_audioManager);
+    // TODO(TutorialUIContainer): bind its scene object
+    container.BindInstance(_loadingScreenUI);
+    // TODO(ZendeskManager): bind it
+}
+
+void SharedFactoryInstaller::Fields(Archive& archive) {
+    archive("CatsRoot", _catsRoot);
+    archive("CustomersRoot", _customersRoot);
+    archive("FurnitureRoot", _furnitureRoot);
+    archive("MiscInteractiblesRoot", _miscInteractiblesRoot);
+}
+
+void SharedFactoryInstaller::InstallBindings(Container& container) {
+    // TODO(CatBehaviour): its factory, "Cat" under CatsRoot
+    // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
+    // TODO(FurnitureBehaviour): its factory, "Furniture" under FurnitureRoot
+    // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
+    // TODO(PriceTag): its factory, "PriceTag" under FurnitureRoot
+    // TODO(CustomisablePreview): its factory, "CustomisablePreview" under FurnitureRoot
+    // TODO(ThoughtBubble): its factory, "ThoughtBubble" under MiscInteractiblesRoot
+    // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
+    // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
+    // TODO(CatAI): its plain factory
+    // TODO(CustomerAI): its plain factory
+    // TODO(CollectibleAI): its plain factory
+    // TODO(CatStationAI): its plain factory
+    // TODO(CollectibleBehaviour): its factory, "Collectible"
+    // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
+    // TODO(CellBehaviour): its factory, "Cell"
+    // TODO(ShadowBehaviour): its factory, "Shadow"
+    // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
+    // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
+    // TODO(FloatyTextBehaviour): its factory, "FloatyText"
+    container.Bind<InputBlocker::Factory>();
+    // TODO(CollectableUIBehaviour): its factory, "Collectable"
+    // TODO(CatLevelUpRequirement): its factory, "Requirement"
+    // TODO(NewsManager): the factory of NewsItem, "NewsItem"
+    // TODO(ScrollRectCard): its factory, "Card"
+    // TODO(CatCard): its factory, "CatCard"
+    // TODO(FurnitureCard): its factory, "FurnitureCard"
+    // TODO(CatInventoryCard): its factory, "CatInventoryCard"
+    // TODO(StationInventoryCard): its factory, "StationInventoryCard"
+    // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
+    // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
+    // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
+    // TODO(CustomerNote): its factory, "HeartCollectablePanel"
+    // TODO(ShopCard): its factory, "ShopCard"
+    // TODO(ShopCardComplex): its factory, "ShopCard"
+    // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"
+    // TODO(PurchaseItem): its factory, "PurchaseItem"
+    // TODO(ShopRow): its factory, "ShopRow"
+    // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
+    // TODO(GoalCardBase): its factory, "GoalCard"
+    // TODO(DeliverySlot): its factory, "DeliverySlot"
+    // TODO(DeliverySlotPlaceHolder): its factory, "DeliverySlotPlaceHolder"
+    // TODO(RewardItem): its factory, "RewardItem"
+    // TODO(HighlightedReward): its factory, "HighlightedReward"
+    // TODO(ShelfGame): its factory, "ShelfGame"
+    // TODO(DeliveryContentsInfo): its factory, "DeliveryContentsInfo"
+    // TODO(ExpansionLockBehaviour): its factory, with no fixed name
+    // TODO(AdMouseBehaviour): its factory, with no fixed name
+    // TODO(VIPInventoryCard): its factory, with no fixed name
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "foundation/lib/prelude.h"
+#include "shell/app/audio_manager.h"
+#include "shell/app/loading_screen_ui.h"
+
+namespace Purrlane {
+
+class GameManager;
+class StartableManager;
+
+/// The managers, tick entries and screen controllers that the café and the lounge share. Each scene's installer runs
+/// these bindings into its own container.
+namespace SharedManagerInstaller {
+void InstallBindings(Container& container);
+}
+
+/// The café scene's installer: the shared managers, then the scene's root object with its `GameManager` and
+/// `StartableManager`.
+class CafeInstaller : public Installer {
+public:
+    void Fields(Archive& archive) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<GameManager> _gameManagerInstance;
+    Ref<StartableManager> _startableManager;
+};
+
+/// The objects of the café scene that code asks for: the camera, the loading cover and, as their classes come, the
+/// door, the bounds and grids of each map, the canvases and the containers that close every window.
+class MainInstaller : public Installer {
+public:
+    void Fields(Archive& archive) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<Camera> _mainCamera;
+    Ref<Node> _gameEntitiesRoot;
+    Ref<LoadingScreenUI> _loadingScreenUI;
+    Ref<AudioManager> _audioManager;
+};
+
+/// The factories that make the café's objects from their templates, each under its root.
+class SharedFactoryInstaller : public Installer {
+public:
+    void Fields(Archive& archive) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<Node> _catsRoot;
+    Ref<Node> _customersRoot;
+    Ref<Node> _furnitureRoot;
+    Ref<Node> _miscInteractiblesRoot;
+};
+
+}  // namespace Purrlane

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/container.h"
+#include "engine/core/date_time.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "foundation/lib/prelude.h"
+
+namespace Lumaro {
+class PlatformServer;
+struct HCTransactionData;
+}  // namespace Lumaro
+
+namespace Quillmoor {
+class AssetBundleManager;
+}
+
+namespace Purrlane {
+
+class AnalyticsManager;
+class AudioManager;
+class BackButtonManager;
+class DataManager;
+class GamePauseManager;
+class GlobalSettings;
+class InventoryManager;
+class ItemSelectionScrollViewManager;
+class ItemManager;
+class LoadingScreenUI;
+class ModalDialogueController;
+class PersistenceManager;
+class PlayerAccountManager;
+class ResourceManager;
+class StartableManager;
+class StatisticsManager;
+class TimeManager;
+class UIManager;
+class WorldManager;
+
+/// The root of the café scene. It turns a loaded save into a running café: it makes sure that somebody has logged in,
+/// then brings every part of the game up in a fixed order, one step a frame, gives a new save its gifts, starts the
+/// game, the daily reset and the save loop, and lifts the loading cover. It also answers the back key, the pause and
+/// the quit.
+class GameManager : public Component {
+public:
+    /// The steps of the start-up; `DeferStartup` is done when it reaches the last.
+    static constexpr int StartupSteps = 22;
+    /// Devices with less memory than this, in megabytes, start in low graphics mode.
+    static constexpr int LowGraphicsMemoryMegabytes = 4000;
+    static constexpr const char* LowGraphicsModeKey = "LowGraphicsMode";
+    static constexpr const char* QuitTag = "QUIT";
+    static constexpr int QuitPriority = 1;
+
+    /// The number of the next step of the start-up, from 0 to `StartupSteps`.
+    int StartupStep() const { return _startupStep; }
+    /// The back action of last resort: the game goes to the background, or on a desktop ends.
+    bool QuitGame();
+    /// Before the player logs out.
+    void SaveFromLogout();
+    void UnloadResources();
+
+    /// "2024115" for 15 January 2024: the digits of the year, the month and the day, none padded.
+    static std::int64_t DailyResetKey(DateTime localTime);
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnDestroy() override;
+
+    void DoStartUp();
+    void DecideGraphicsMode();
+    Routine DeferStartup();
+    void StartServicesAndGifts();
+    void GiveNewSaveGifts();
+    void StartTheGame();
+    Routine StartPeriodicRoutines();
+    void EndLoading();
+    bool IsStillLoading() const;
+    void LiftTheCover();
+    void HandleHCBalance(const Lumaro::HCTransactionData& answer);
+
+    Routine GenericDailyResetRoutine();
+    void CheckDailyReset();
+    Routine ConnectionCheckRoutine();
+    Routine CheckMailboxRoutine();
+
+    // TODO(CatManager): inject it for the start-up, the first cat and the daily reset
+    // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
+    // TODO(FurnitureManager): inject it for the start-up, the new-game furniture and the pause
+    // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
+    // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
+    Inject<DataManager> _dataManager;
+    Inject<WorldManager> _worldManager;
+    Inject<TimeManager> _timeManager;
+    // TODO(ExpansionManager): inject it for UpdateBoundsFromUnlockedAreas
+    // TODO(MinigameManager): inject it for InitializeMinigameStates and CheckIfPlayerEligibleForMinigames
+    // TODO(NavigationManager): inject it for RefreshCurrentBounds
+    // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
+    // TODO(CollectibleManager): inject it for InitializeLoadedCollectibleInstances
+    Inject<StartableManager> _startableManager;
+    Inject<AudioManager> _audioManager;
+    Inject<PlayerAccountManager> _playerAccountManager;
+    Inject<StatisticsManager> _statisticsManager;
+    // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
+    Inject<GamePauseManager> _gamePauseManager;
+    // TODO(EnvironmentCustomisationManager): inject it for LoadCustomisations
+    // TODO(MiniInteractionManager): inject it for CheckIfPlayerEligibleForMiniInteractions
+    Inject<InventoryManager> _inventoryManager;
+    Inject<ModalDialogueController> _modalDialogueController;
+    Inject<PersistenceManager> _persistenceManager;
+    Inject<GlobalSettings> _globalSettings;
+    // TODO(ShopManager): inject it for the daily GetNewItems
+    Inject<UIManager> _uiManager;
+    Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
+    Inject<BackButtonManager> _backButtonManager;
+    // TODO(VideoPlayer): inject it for RequestVideo and SetGamePauseStatus
+    Inject<AnalyticsManager> _analyticsManager;
+    // TODO(MailboxManager): inject it for the mailbox poll
+    Inject<LoadingScreenUI> _loadingScreenUI;
+    Inject<AssetBundleManager> _assetBundleManager;
+    // TODO(SurveryOfferManager): inject it for DoSetup
+    Inject<ResourceManager> _resourceManager;
+    Inject<Lumaro::PlatformServer> _platformServer;
+    // TODO(FurnitureModeUIController): inject it, preload it and wait while it shows
+    // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
+    // TODO(CatInventoryUIController): inject it, preload it and wait while it shows
+    // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
+    // TODO(BoostManager): inject it for RefreshBoostLevels
+    Inject<ItemManager> _itemManager;
+    // TODO(AchievementsManager): inject it for DoSetup
+    // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions
+
+    int _startupStep = 0;
+};
+
+}  // namespace Purrlane

@@ -1,0 +1,101 @@
+#include "shell/ui/hud/hud_ui_behaviour.h"
+
+#include "engine/ui/canvas.h"
+#include "foundation/lib/scene_object_extension.h"
+#include "shell/ui/hud/hud_ui_controller.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
+#include "shell/ui/hud/menu_bar_panel.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(HUDUIBehaviour);
+
+void HUDUIBehaviour::Fields(Archive& archive) {
+    archive("sideButtonsDeadZone", _sideButtonsDeadZone);
+    archive("popupSideBtnParent", _popupSideBtnParent);
+    archive("boostHeart", _boosts[0]);
+    archive("boostItems", _boosts[1]);
+    archive("boostCoins", _boosts[2]);
+    archive("boostBaskets", _boosts[3]);
+}
+
+void HUDUIBehaviour::Awake() {
+    Node& hud = GetNode();
+    const auto canvas = [&](std::string_view name) {
+        return SceneObjectExtension::SearchForNamedChild<Canvas>(hud, name, true);
+    };
+    _sideButtonPanel = SceneObjectExtension::SearchForNamedChild(hud, "SideButtonsRoot", true);
+    _menuButtonPanel = SceneObjectExtension::SearchForNamedChild(hud, "MenuBarPanelRoot", true);
+    _statusPanel = SceneObjectExtension::SearchForNamedChild(hud, "StatusPanelRoot", true);
+    MenuBarPanel = SceneObjectExtension::SearchForNamedChild<Purrlane::MenuBarPanel>(hud, "MenuBarPanel", true);
+    CatInventoryCircleHintCanvas = canvas("CatCircleHintCanvas");
+    DeliveryCircleHintCanvas = canvas("DeliveryCircleHintCanvas");
+    FurnitureCircleHintCanvas = canvas("FurnitureCircleHintCanvas");
+    StationCircleHintCanvas = canvas("StationCircleHintCanvas");
+    LuckyCatCircleHintCanvas = canvas("LuckyCatCircleHintCanvas");
+    StatusViewCanvas = canvas("StatusViewCanvas");
+    ToDoButtonDisplay = SceneObjectExtension::SearchForNamedChild<Purrlane::ToDoButtonDisplay>(hud, "ToDoButton", true);
+    _sideButtonPanelVisiblePosition = _sideButtonPanel->LocalPosition();
+    _menuButtonPanelVisiblePosition = _menuButtonPanel->LocalPosition();
+    _statusPanelVisiblePosition = _statusPanel->LocalPosition();
+    // TODO(HUDElementBoost): give the four the first four boost ids of the lucky cat's list, BOOST_001 to BOOST_004
+    for (const auto& boost : _boosts) {
+        if (boost) boost->SetActive(false);
+    }
+}
+
+void HUDUIBehaviour::OnEnable() {
+    SetHintsAccordingToFlags();
+}
+
+void HUDUIBehaviour::Start() {
+    // TODO(IAPManager): TickCheckSideBtn, which waits a second at a time for the store and then recreates the offers
+}
+
+void HUDUIBehaviour::SetHintsAccordingToFlags() {
+    if (!_hudUIController->CircleHintSortingLayerName.empty()) {
+        SetCircleHintLayer(std::exchange(_hudUIController->CircleHintSortingLayerName, {}), true);
+    }
+    RefreshSideButtons();
+}
+
+void HUDUIBehaviour::SetCircleHintLayer(const std::string& layerName, bool includingFurniture) {
+    for (const auto& canvas :
+         {CatInventoryCircleHintCanvas, DeliveryCircleHintCanvas, StationCircleHintCanvas, LuckyCatCircleHintCanvas}) {
+        if (canvas) canvas->SetSortingLayer(layerName);
+    }
+    if (includingFurniture && FurnitureCircleHintCanvas) FurnitureCircleHintCanvas->SetSortingLayer(layerName);
+}
+
+void HUDUIBehaviour::RefreshSideButtons() {
+    // TODO(HUDElementBoost): RefreshState on Heart, Coins, Items and Baskets, in that order
+}
+
+void HUDUIBehaviour::SetHUDVisible(bool visible) {
+    _sideButtonPanel->SetLocalPosition(visible ? _sideButtonPanelVisiblePosition : _offScreenPosition);
+    _menuButtonPanel->SetLocalPosition(visible ? _menuButtonPanelVisiblePosition : _offScreenPosition);
+    _statusPanel->SetLocalPosition(visible ? _statusPanelVisiblePosition : _offScreenPosition);
+}
+
+void HUDUIBehaviour::SetHUDVisibilityForLuckyCatAnimation(bool visible) {
+    for (const auto& part : Parts()) {
+        part->SetLocalPosition(part->LocalPosition() + (visible ? -_offScreenPosition : _offScreenPosition));
+    }
+}
+
+void HUDUIBehaviour::SetSideButtonsVisible(bool visible) {
+    _sideButtonPanel->SetActive(visible);
+    if (_sideButtonsDeadZone) _sideButtonsDeadZone->SetActive(visible);
+}
+
+Routine HUDUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
+    co_await NextFrame();
+    _sideButtonPanel->SetActive(true);
+}
+
+Routine HUDUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
+    co_await NextFrame();
+    _sideButtonPanel->SetActive(false);
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/canvas.h"
+#include "shell/ui/screens/ui_behaviour.h"
+
+namespace Purrlane {
+
+class HUDUIController;
+class MenuBarPanel;
+class ToDoButtonDisplay;
+
+/// The root of the HUD's scene: the side buttons, the menu bar, the currency panel and the circle hints over the
+/// menu bar's buttons. It moves its three parts off the screen and back when the game asks.
+class HUDUIBehaviour : public UIBehaviour {
+public:
+    /// The one point to which all three parts go while hidden.
+    static constexpr Vec2 _offScreenPosition{100000, 100000};
+
+    void RefreshSideButtons();
+    void SetHintsAccordingToFlags();
+    void SetHUDVisible(bool visible);
+    /// Relative to where the parts are, so that a hide and a show leave them where they were.
+    void SetHUDVisibilityForLuckyCatAnimation(bool visible);
+    void SetSideButtonsVisible(bool visible);
+    /// Every circle-hint canvas but the furniture one takes the layer.
+    void SetCircleHintLayer(const std::string& layerName, bool includingFurniture);
+    Routine AnimateIn(Ref<UIMenuController> controller) override;
+    Routine AnimateOut(Ref<UIMenuController> controller) override;
+
+    Ref<MenuBarPanel> MenuBarPanel;
+    Ref<Canvas> CatInventoryCircleHintCanvas;
+    Ref<Canvas> DeliveryCircleHintCanvas;
+    Ref<Canvas> FurnitureCircleHintCanvas;
+    Ref<Canvas> StationCircleHintCanvas;
+    Ref<Canvas> LuckyCatCircleHintCanvas;
+    Ref<Canvas> StatusViewCanvas;
+    Ref<ToDoButtonDisplay> ToDoButtonDisplay;
+    // TODO(SoftGuidanceHint): the first hint under each circle-hint canvas, and the one on "CloseGuidance"
+    // TODO(StatusPanel): the first one under the HUD
+    // TODO(CurrencyTooltip): the first one under the HUD, inactive ones included
+
+private:
+    void Fields(Archive& archive) override;
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    std::array<Ref<Node>, 3> Parts() const { return {_sideButtonPanel, _menuButtonPanel, _statusPanel}; }
+
+    Ref<Node> _sideButtonPanel;
+    Ref<Node> _sideButtonsDeadZone;
+    Ref<Node> _menuButtonPanel;
+    Ref<Node> _statusPanel;
+    Vec2 _sideButtonPanelVisiblePosition;
+    Vec2 _menuButtonPanelVisiblePosition;
+    Vec2 _statusPanelVisiblePosition;
+    /// The four boost indicators, Heart, Items, Coins and Baskets.
+    std::array<Ref<Node>, 4> _boosts;
+    Ref<Node> _popupSideBtnParent;
+    bool _ifInitCheckPopupSideBtn = false;
+
+    Inject<HUDUIController> _hudUIController;
+};
+
+}  // namespace Purrlane

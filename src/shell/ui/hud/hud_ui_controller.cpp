@@ -1,0 +1,136 @@
+#include "shell/ui/hud/hud_ui_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "shell/app/world_manager.h"
+#include "shell/economy/inventory_instance.h"
+#include "shell/economy/inventory_manager.h"
+#include "shell/ui/hud/hud_ui_behaviour.h"
+#include "shell/ui/hud/menu_bar_panel.h"
+
+namespace Purrlane {
+
+namespace {
+
+/// Below this player level the hints wait only a second, to lead a new player.
+constexpr float CatThreshold = 3.0f;
+constexpr float StationThreshold = 9.5f;
+
+}  // namespace
+
+void HUDUIController::OnInjected() {
+    SceneName = _sceneName;
+    _startableManager->RegisterForStartup(this);
+    _startableManager->RegisterForTickUpdates(this);
+}
+
+void HUDUIController::GameStarted() {
+    ShowUI();
+    // TODO(CatManager): when CatsAreAvailableForUpgrade(), set the cat flag directly, with no refresh
+}
+
+void HUDUIController::Tick() {
+    timeSinceUpdate += Time::Delta();
+    if (timeSinceUpdate < HintRefreshSeconds) return;
+    RefreshHints(std::exchange(timeSinceUpdate, 0.0f));
+}
+
+void HUDUIController::SetHint(Hint hint, bool value) {
+    _flags[Index(hint)] = {value, 0};
+    RefreshHints(0);
+}
+
+std::optional<float> HUDUIController::HintWait(Hint hint, float playerLevel, int savedLevel) {
+    const auto wait = [&](float cutOff, float threshold, float laterWait) -> std::optional<float> {
+        if (static_cast<float>(savedLevel) >= cutOff) return std::nullopt;
+        return playerLevel < threshold ? TUTORIAL_GUIDANCE_DELAY : laterWait;
+    };
+    switch (hint) {
+        case Hint::Cat: return wait(CAT_HINT_LEVEL_CUTOFF, CatThreshold, CAT_INVENTORY_SOFT_GUIDANCE_DELAY);
+        case Hint::Close: return wait(CLOSE_HINT_LEVEL_CUTOFF, CatThreshold, CLOSE_GUIDANCE_DELAY);
+        case Hint::Delivery: return wait(DELIVERY_HINT_LEVEL_CUTOFF, CatThreshold, DELIVERY_GUIDANCE_DELAY);
+        case Hint::Furniture: return TUTORIAL_GUIDANCE_DELAY;
+        case Hint::Station: return wait(STATION_HINT_LEVEL_CUTOFF, StationThreshold, STATION_GUIDANCE_DELAY);
+        case Hint::LuckyCat: return wait(LUCKYCAT_HINT_LEVEL_CUTOFF, StationThreshold, LUCKYCAT_GUIDANCE_DELAY);
+    }
+    return std::nullopt;
+}
+
+void HUDUIController::RefreshHints(float deltatime) {
+    const float playerLevel = _inventoryManager->GetPlayerLevel();
+    const int savedLevel = _worldManager->GetInventory()->Level;
+    for (const Hint hint : {Hint::Cat, Hint::Close, Hint::Delivery, Hint::Furniture, Hint::Station, Hint::LuckyCat}) {
+        Flag& flag = _flags[Index(hint)];
+        if (!flag.isOn) {
+            StopHint(hint);
+            continue;
+        }
+        flag.seconds += deltatime;
+        const std::optional<float> wait = HintWait(hint, playerLevel, savedLevel);
+        if (wait && flag.seconds >= *wait) StartHint(hint, savedLevel);
+    }
+}
+
+void HUDUIController::StartHint(Hint hint, int savedLevel) {
+    if (hint == Hint::Cat || hint == Hint::Close) {
+        if (!IsShowing || IsAnimating()) return;
+        SetCircleHintSortingLayer("UI");
+        // TODO(SoftGuidanceHint): CatInventoryCircleHint->StartPulse(0)
+        return;
+    }
+    if (!IsSettled()) return;
+    // TODO(SoftGuidanceHint): StartPulse(0) on the hint's widget, when it is active and enabled
+}
+
+void HUDUIController::StopHint(Hint hint) {
+    if (!IsSettled()) return;
+    if ((hint == Hint::Cat || hint == Hint::Close) && (IsHintOn(Hint::Cat) || IsHintOn(Hint::Close))) return;
+    // TODO(SoftGuidanceHint): Stop() on the hint's widget, when it is active and enabled
+}
+
+void HUDUIController::SetCircleHintSortingLayer(const std::string& layerName) {
+    if (const auto hud = Behaviour(); hud && IsSettled()) {
+        CircleHintSortingLayerName.clear();
+        hud->SetCircleHintLayer(layerName, false);
+    } else {
+        CircleHintSortingLayerName = layerName;
+    }
+}
+
+Ref<HUDUIBehaviour> HUDUIController::Behaviour() const {
+    return UIBehaviour ? UIBehaviour->GetNode().GetComponent<HUDUIBehaviour>() : Ref<HUDUIBehaviour>();
+}
+
+void HUDUIController::SetHUDVisible(bool visible) {
+    if (const auto hud = Behaviour(); hud && IsShowing) hud->SetHUDVisible(visible);
+}
+
+void HUDUIController::SetHUDVisibleForLuckyCatAnimation(bool visible) {
+    if (const auto hud = Behaviour(); hud && IsShowing) hud->SetHUDVisibilityForLuckyCatAnimation(visible);
+}
+
+void HUDUIController::SetSideButtonsVisible(bool visible) {
+    if (const auto hud = Behaviour(); hud && IsShowing) hud->SetSideButtonsVisible(visible);
+}
+
+Rect HUDUIController::GetMenuPanelRect() const {
+    const auto hud = Behaviour();
+    if (!hud || !IsShowing || !hud->MenuBarPanel) {
+        Log::Warning("GetMenuPanelRect called when HUDUI not showing");
+        return {};
+    }
+    return hud->MenuBarPanel->GetNode().LocalRect();
+}
+
+Ref<Canvas> HUDUIController::GetStatusViewCanvas() const {
+    const auto hud = Behaviour();
+    return hud && IsShowing ? hud->StatusViewCanvas : Ref<Canvas>();
+}
+
+void HUDUIController::BoostUpdated() {
+    if (const auto hud = Behaviour()) hud->RefreshSideButtons();
+}
+
+}  // namespace Purrlane

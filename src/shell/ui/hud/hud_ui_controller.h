@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/ui/canvas.h"
+#include "shell/app/startable_manager.h"
+#include "shell/ui/screens/ui_scene_controller.h"
+
+namespace Purrlane {
+
+class HUDUIBehaviour;
+class InventoryManager;
+class WorldManager;
+
+/// The HUD's screen, up over the café for the whole of play. Others raise its hint flags through it, hide it for
+/// snapshots, furniture mode and the lucky cat, and reach its panels; once a second it decides which circle hints
+/// pulse over the menu bar, by the player's level and by how long each flag has been on.
+class HUDUIController : public UISceneController, public IGameStartable, public IGameTickable {
+public:
+    static constexpr float CAT_HINT_LEVEL_CUTOFF = 3.5f;
+    static constexpr float DELIVERY_HINT_LEVEL_CUTOFF = 8.0f;
+    static constexpr float CLOSE_HINT_LEVEL_CUTOFF = 3.5f;
+    static constexpr float STATION_HINT_LEVEL_CUTOFF = 10.0f;
+    static constexpr float LUCKYCAT_HINT_LEVEL_CUTOFF = 11.0f;
+    static constexpr float CAT_INVENTORY_SOFT_GUIDANCE_DELAY = 5.0f;
+    static constexpr float DELIVERY_GUIDANCE_DELAY = 10.0f;
+    static constexpr float CLOSE_GUIDANCE_DELAY = 2.5f;
+    static constexpr float TUTORIAL_GUIDANCE_DELAY = 1.0f;
+    static constexpr float STATION_GUIDANCE_DELAY = 5.0f;
+    static constexpr float LUCKYCAT_GUIDANCE_DELAY = 10.0f;
+    static constexpr float HintRefreshSeconds = 1.0f;
+
+    /// The circle hints, in the order that the rule visits their flags.
+    enum class Hint { Cat, Close, Delivery, Furniture, Station, LuckyCat };
+
+    void GameStarted() override;
+    void Tick() override;
+
+    void ShowCatHint(bool value) { SetHint(Hint::Cat, value); }
+    void ShowCloseHint(bool value) { SetHint(Hint::Close, value); }
+    void ShowDeliveryHint(bool value) { SetHint(Hint::Delivery, value); }
+    void ShowFurnitureHint(bool value) { SetHint(Hint::Furniture, value); }
+    void ShowStationHint(bool value) { SetHint(Hint::Station, value); }
+    void ShowLuckyCatHint(bool value) { SetHint(Hint::LuckyCat, value); }
+    void RefreshHints(float deltatime);
+    /// The seconds that a flag waits before its circle pulses at this player level, or none when the saved level
+    /// is past the hint's cut-off.
+    static std::optional<float> HintWait(Hint hint, float playerLevel, int savedLevel);
+    bool IsHintOn(Hint hint) const { return _flags[Index(hint)].isOn; }
+    float HintTime(Hint hint) const { return _flags[Index(hint)].seconds; }
+
+    void SetCircleHintSortingLayer(const std::string& layerName);
+    void SetHUDVisible(bool visible);
+    void SetHUDVisibleForLuckyCatAnimation(bool visible);
+    void SetSideButtonsVisible(bool visible);
+    /// The menu bar's rectangle; all zero, with a warning, while the HUD is not showing.
+    Rect GetMenuPanelRect() const;
+    Ref<Canvas> GetStatusViewCanvas() const;
+    void BoostUpdated();
+
+    // TODO(SoftGuidanceHint): GetCatInventoryCloseHint, the hint on "CloseGuidance", while the HUD shows
+    // TODO(StatusPanel): GetStatusPanel, the first one under the HUD, while it shows
+    // TODO(CurrencyTooltip): GetCurrencyTooltip, the first one under the HUD, while it shows
+    // TODO(PopupPackSideButton): Create, Has and DestroyPopupPackSideButton, passed on while the HUD shows
+    // TODO(ShopManager): IAPManagerIsInitialised and GetActiveAndAvailableIAPPacks(false), passed on
+
+    std::string CircleHintSortingLayerName;
+
+private:
+    struct Flag {
+        bool isOn = false;
+        float seconds = 0;
+    };
+    static constexpr std::size_t Index(Hint hint) { return static_cast<std::size_t>(hint); }
+
+    void OnInjected() override;
+    void SetHint(Hint hint, bool value);
+    Ref<HUDUIBehaviour> Behaviour() const;
+    bool IsSettled() const { return IsLoaded && !IsAnimating(); }
+    void StartHint(Hint hint, int savedLevel);
+    void StopHint(Hint hint);
+
+    std::string _sceneName = "HUDUI";
+    float timeSinceUpdate = 0;
+    std::array<Flag, 6> _flags{};
+
+    Inject<StartableManager> _startableManager;
+    // TODO(GamePauseManager): OnGameResumed runs HandleGameResumed, which refreshes the boosts while the HUD shows
+    // TODO(CatManager): inject it, for CatsAreAvailableForUpgrade at the start
+    Inject<WorldManager> _worldManager;
+    Inject<InventoryManager> _inventoryManager;
+};
+
+}  // namespace Purrlane

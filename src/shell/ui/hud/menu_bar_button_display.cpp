@@ -1,0 +1,199 @@
+#include "shell/ui/hud/menu_bar_button_display.h"
+
+#include "engine/tween/tween.h"
+#include "foundation/lib/scene_object_extension.h"
+#include "foundation/resources/resource_manager.h"
+#include "shell/ui/hud/hud_ui_controller.h"
+#include "shell/ui/hud/menu_manager.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(DeliveryButtonDisplay);
+REGISTER_COMPONENT(ShopButtonDisplay);
+REGISTER_COMPONENT(CatInventoryButtonDisplay);
+REGISTER_COMPONENT(FurnitureInventoryButtonDisplay);
+REGISTER_COMPONENT(LuckyCatButtonDisplay);
+REGISTER_COMPONENT(StationInventoryButtonDisplay);
+REGISTER_COMPONENT(ToDoButtonDisplay);
+
+void MenuBarButtonDisplayBase::Fields(Archive& archive) {
+    archive("tab", _tab);
+    archive("litTab", _litTab);
+}
+
+void MenuBarButtonDisplayBase::Actions(ActionList& actions) {
+    actions("MenuButtonClicked", this, &MenuBarButtonDisplayBase::OnTapped);
+}
+
+void MenuBarButtonDisplayBase::OnInjected() {
+    _menuManager->AddButtonToManagedMenuBarButtons(this);
+}
+
+void MenuBarButtonDisplayBase::Awake() {
+    _menuButtonDisplayContents =
+        SceneObjectExtension::SearchForNamedChild(GetNode(), "MenuButtonDisplayContents", true);
+    if (!_menuButtonDisplayContents) return;
+    _catPaw = _menuButtonDisplayContents->Find("CatPaw");
+    if (const Ref<Node> image = _menuButtonDisplayContents->Find("ButtonImage"))
+        _buttonImage = image->GetComponent<Image>();
+    if (const Ref<Node> dust = _menuButtonDisplayContents->Find("ParticleSystem")) {
+        _ps = dust->GetComponent<ParticleSystem>();
+    }
+    _tabImage = GetNode().GetComponent<Image>();
+    Refresh();
+}
+
+void MenuBarButtonDisplayBase::OnTapped() {
+    _menuManager->MenuButtonClicked(this);
+}
+
+void MenuBarButtonDisplayBase::SetButtonHighlightStatus(bool highlighted) {
+    if (highlighted == _isHighlighted) return;
+    _isHighlighted = highlighted;
+    Refresh();
+}
+
+void MenuBarButtonDisplayBase::Refresh() {
+    if (_tabImage && _tab && _litTab) _tabImage->SetSprite(_isHighlighted ? _litTab : _tab);
+    ChangeIcon(CurrentIcon());
+}
+
+void MenuBarButtonDisplayBase::ChangeIcon(IconSpriteType icon) {
+    if (!_buttonImage || (_hasIcon && icon == _shownIcon)) return;
+    SpritePtr sprite = _resourceManager->GetSpriteFromEnum(icon);
+    const bool isFirst = !std::exchange(_hasIcon, true);
+    _shownIcon = icon;
+    if (isFirst || !_catPaw || !GetNode().IsActiveInHierarchy()) {
+        _buttonImage->SetSprite(std::move(sprite));
+        return;
+    }
+    // A second change rubs out from wherever the paw is: it ends on the newest icon.
+    _chalk.Stop();
+    Tween::KillAll(_catPaw);
+    _chalk = StartRoutine(DoEraseChalkAnimation(std::move(sprite)));
+}
+
+Routine MenuBarButtonDisplayBase::DoEraseChalkAnimation(SpritePtr icon) {
+    const Ref<Node> paw = _catPaw;
+    co_await Tween::LocalMove(paw, {0, PawUpY}, ChalkStepSeconds);
+    if (_ps) _ps->Play();
+    co_await Tween::Rotate(paw, RubDegrees, ChalkStepSeconds);
+    co_await Tween::Rotate(paw, -RubDegrees, ChalkStepSeconds);
+    co_await Tween::Rotate(paw, RubDegrees, ChalkStepSeconds);
+    if (_buttonImage) _buttonImage->SetSprite(std::move(icon));
+    co_await Tween::Rotate(paw, -RubDegrees, ChalkStepSeconds);
+    co_await Tween::Rotate(paw, 0, ChalkStepSeconds);
+    Tween::LocalMove(paw, {0, PawRestY}, ChalkStepSeconds);
+    co_await NextFrame();
+}
+
+void DeliveryButtonDisplay::OnInjected() {
+    MenuBarButtonDisplayBase::OnInjected();
+    _menuManager->DeliveryButton = this;
+    // TODO(DeliveryMenuUIController): UISceneController = the basket rack's controller
+}
+
+void DeliveryButtonDisplay::ShowDeliveryArrived() {
+    Show(IconSpriteType::DeliveryReady, true);
+}
+
+void DeliveryButtonDisplay::ShowDeliveryStartOpening() {
+    Show(IconSpriteType::DeliveryReady, true);
+}
+
+void DeliveryButtonDisplay::ShowDeliveryRunning() {
+    Show(IconSpriteType::DeliveryStartOpening, false);
+}
+
+void DeliveryButtonDisplay::ShowDeliveryQueueEmpty() {
+    Show(IconSpriteType::DeliveryQueueEmpty, false);
+}
+
+void DeliveryButtonDisplay::Show(IconSpriteType icon, bool hint) {
+    _state = icon;
+    ChangeIcon(CurrentIcon());
+    if (_hudUIController) _hudUIController->ShowDeliveryHint(hint);
+}
+
+IconSpriteType DeliveryButtonDisplay::CurrentIcon() const {
+    using enum IconSpriteType;
+    if (!IsHighlighted()) return _state;
+    if (_state == DeliveryReady) return DeliveryQueueFullHighlighted;
+    return _state == DeliveryStartOpening ? DeliveryStartOpeningHighlighted : DeliveryQueueEmptyHighlighted;
+}
+
+void ShopButtonDisplay::OnInjected() {
+    MenuBarButtonDisplayBase::OnInjected();
+    _menuManager->ShopButton = this;
+    // TODO(ShopUIController): UISceneController = the shop's controller
+}
+
+void ShopButtonDisplay::ShowDeliveryAttentionIcon(bool visible) {
+    if (visible == _attention) return;
+    _attention = visible;
+    ChangeIcon(CurrentIcon());
+}
+
+IconSpriteType ShopButtonDisplay::CurrentIcon() const {
+    using enum IconSpriteType;
+    if (IsHighlighted()) return _attention ? ShopIconAlertHighlighted : ShopIconNormalHighlighted;
+    return _attention ? ShopIconAlert : ShopIconNormal;
+}
+
+void CatInventoryButtonDisplay::OnInjected() {
+    MenuBarButtonDisplayBase::OnInjected();
+    _menuManager->CatInventoryButton = this;
+    // TODO(CatInventoryUIController): UISceneController = the cat album's controller
+}
+
+void CatInventoryButtonDisplay::OnTapped() {
+    // TODO(CatInfoUIController): when a cat's details show, hide them instead and stop here
+    MenuBarButtonDisplayBase::OnTapped();
+}
+
+IconSpriteType CatInventoryButtonDisplay::CurrentIcon() const {
+    return IsHighlighted() ? IconSpriteType::CatInventoryNormalHighlighted : IconSpriteType::CatInventoryNormal;
+}
+
+void FurnitureInventoryButtonDisplay::OnInjected() {
+    MenuBarButtonDisplayBase::OnInjected();
+    _menuManager->FurnitureButton = this;
+    // TODO(FurnitureModeUIController): UISceneController = the furniture mode's controller
+}
+
+IconSpriteType FurnitureInventoryButtonDisplay::CurrentIcon() const {
+    return IsHighlighted() ? IconSpriteType::FurnitureInventoryIn : IconSpriteType::FurnitureInventory;
+}
+
+void LuckyCatButtonDisplay::OnInjected() {
+    MenuBarButtonDisplayBase::OnInjected();
+    _menuManager->LuckyCatButton = this;
+    // TODO(LuckyCatUIController): UISceneController = the lucky cat's controller
+}
+
+IconSpriteType LuckyCatButtonDisplay::CurrentIcon() const {
+    return IsHighlighted() ? IconSpriteType::LuckyCatIconNormalHighlighted : IconSpriteType::LuckyCatIconNormal;
+}
+
+void StationInventoryButtonDisplay::OnInjected() {
+    MenuBarButtonDisplayBase::OnInjected();
+    _menuManager->StationInventoryButton = this;
+    // TODO(StationInventoryUIController): UISceneController = the station list's controller
+}
+
+IconSpriteType StationInventoryButtonDisplay::CurrentIcon() const {
+    return IsHighlighted() ? IconSpriteType::StationInventoryIconNormalHighlighted
+                           : IconSpriteType::StationInventoryIconNormal;
+}
+
+void ToDoButtonDisplay::OnInjected() {
+    MenuBarButtonDisplayBase::OnInjected();
+    _menuManager->HubButton = this;
+    // TODO(HubUIController): UISceneController = the hub's controller
+}
+
+IconSpriteType ToDoButtonDisplay::CurrentIcon() const {
+    return IsHighlighted() ? IconSpriteType::ToDoIconNormalHighlighted : IconSpriteType::ToDoIconNormal;
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
+#include "foundation/lib/prelude.h"
+#include "foundation/resources/icon_sprite_type.h"
+#include "shell/app/startable_manager.h"
+
+namespace Purrlane {
+
+class CustomButton;
+class HUDUIController;
+class MenuManager;
+class ResourceManager;
+class UISceneController;
+
+/// A button of the menu bar: it opens and closes one screen through the menu manager, lights up while that screen
+/// shows, and swaps its icon by having a cat's paw rub out the chalk.
+class MenuBarButtonDisplayBase : public Component, public IGameStartable {
+public:
+    static constexpr float ChalkStepSeconds = 0.15f;
+    static constexpr float PawUpY = -110;
+    static constexpr float PawRestY = -175;
+    static constexpr float RubDegrees = 15;
+
+    void Fields(Archive& archive) override;
+    void Actions(ActionList& actions) override;
+    void GameStarted() override {}
+    /// True exactly while the button's screen shows and is not on its way out.
+    virtual void SetButtonHighlightStatus(bool highlighted);
+    /// The paw comes up, rubs, and the icon changes between its fourth and fifth stroke.
+    Routine DoEraseChalkAnimation(SpritePtr icon);
+    bool IsHighlighted() const { return _isHighlighted; }
+
+    Ref<UISceneController> UISceneController;
+
+protected:
+    void Awake() override;
+    void OnInjected() override;
+    /// Shows the icon through the chalk animation, unless it is already there.
+    void ChangeIcon(IconSpriteType icon);
+    /// The icon for the button's state, plain or lit.
+    virtual IconSpriteType CurrentIcon() const = 0;
+    /// What the tap does; by default the menu manager opens or closes the screen.
+    virtual void OnTapped();
+
+    Inject<ResourceManager> _resourceManager;
+    Inject<MenuManager> _menuManager;
+    Ref<Node> _menuButtonDisplayContents;
+    Ref<Node> _catPaw;
+    Ref<Image> _buttonImage;
+    Ref<ParticleSystem> _ps;
+
+private:
+    void Refresh();
+
+    SpritePtr _tab;
+    SpritePtr _litTab;
+    Ref<Image> _tabImage;
+    RoutineHandle _chalk;
+    IconSpriteType _shownIcon{};
+    bool _hasIcon = false;
+    bool _isHighlighted = false;
+};
+
+/// Opens the basket rack; its chalk tells whether a basket has arrived, waits to be started or is on its way.
+class DeliveryButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    void ShowDeliveryArrived();
+    void ShowDeliveryStartOpening();
+    void ShowDeliveryRunning();
+    void ShowDeliveryQueueEmpty();
+
+protected:
+    void OnInjected() override;
+    IconSpriteType CurrentIcon() const override;
+
+private:
+    void Show(IconSpriteType icon, bool hint);
+
+    Inject<HUDUIController> _hudUIController{IfBound};
+    IconSpriteType _state = IconSpriteType::DeliveryQueueEmpty;
+};
+
+/// Opens the shop; a mark shows while a free basket or the club's daily reward waits there.
+class ShopButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    void ShowDeliveryAttentionIcon(bool visible);
+    bool IsAttentionIconShown() const { return _attention; }
+
+protected:
+    void OnInjected() override;
+    IconSpriteType CurrentIcon() const override;
+
+private:
+    bool _attention = false;
+};
+
+/// Opens the cat album, or first closes a cat's details when they show.
+class CatInventoryButtonDisplay : public MenuBarButtonDisplayBase {
+protected:
+    void OnInjected() override;
+    IconSpriteType CurrentIcon() const override;
+    void OnTapped() override;
+};
+
+/// Opens furniture mode; while it is open the icon shows the box that puts things away.
+class FurnitureInventoryButtonDisplay : public MenuBarButtonDisplayBase {
+protected:
+    void OnInjected() override;
+    IconSpriteType CurrentIcon() const override;
+};
+
+/// Opens the lucky cat, in the lounge.
+class LuckyCatButtonDisplay : public MenuBarButtonDisplayBase {
+protected:
+    void OnInjected() override;
+    IconSpriteType CurrentIcon() const override;
+};
+
+/// Opens the list of the lounge's stations.
+class StationInventoryButtonDisplay : public MenuBarButtonDisplayBase {
+protected:
+    void OnInjected() override;
+    IconSpriteType CurrentIcon() const override;
+};
+
+/// Opens the hub of goals and news.
+class ToDoButtonDisplay : public MenuBarButtonDisplayBase {
+protected:
+    void OnInjected() override;
+    IconSpriteType CurrentIcon() const override;
+};
+
+}  // namespace Purrlane

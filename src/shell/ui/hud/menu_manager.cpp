@@ -1,0 +1,114 @@
+#include "shell/ui/hud/menu_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "shell/app/audio_manager.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
+#include "shell/ui/screens/ui_scene_controller.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shop/offers/shop_pack_type.h"
+
+namespace Purrlane {
+
+void MenuManager::AddButtonToManagedMenuBarButtons(Ref<MenuBarButtonDisplayBase> button) {
+    _managedMenuBarButtons.push_back(button);
+}
+
+void MenuManager::MenuButtonClicked(Ref<MenuBarButtonDisplayBase> button) {
+    for (const auto& managed : _managedMenuBarButtons) {
+        if (managed && managed->UISceneController && managed->UISceneController->IsAnimating()) return;
+    }
+    const Ref<UISceneController> controller = button->UISceneController;
+    if (!controller) {
+        Log::Warning("The clicked button doesn't have a UISceneController");
+        return;
+    }
+    if (controller->IsShowing) {
+        if (!controller->IsAnimating()) {
+            CloseUIScene(controller);
+            _currentlyOpenMenuBarButton = nullptr;
+            // TODO(VIPInventoryUIController): for the cat album's button, hide the VIP album too
+        }
+        return;
+    }
+    if (controller->IsAnimating()) return;
+    // TODO(VIPInventoryUIController): for the album's button, while the VIP album shows or leaves, hide it and stop
+    ShowUIScene(controller);
+    _currentlyOpenMenuBarButton = button;
+}
+
+void MenuManager::ShowUIScene(Ref<UISceneController> targetController, Callback<> onFinishedLoadingCallback) {
+    _openingAnotherMenu = true;
+    DeselectAllButtons(true);
+    HideWhileMenuUp(false);
+    if (IsFurnitureMode(targetController)) {
+        _itemSelectionScrollViewManager->OpenScrollView(ItemType::FurnitureStorage, FurnitureType::Normal);
+    } else {
+        targetController->ShowUI(std::move(onFinishedLoadingCallback));
+    }
+    _audioManager->ChangeVolumeMutliplier(true);
+    _openingAnotherMenu = false;
+    allMenusClosed = false;
+}
+
+void MenuManager::CloseUIScene(Ref<UISceneController> closedController) {
+    HideWhileMenuUp(true);
+    if (IsFurnitureMode(closedController)) {
+        _itemSelectionScrollViewManager->HideScrollView(true);
+    } else {
+        closedController->HideUI();
+    }
+    allMenusClosed = true;
+    AllMenusClosed.Raise();
+    _audioManager->ChangeVolumeMutliplier(false);
+}
+
+void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
+    // TODO(VIPInventoryUIController): HideUI with no callback
+    for (const auto& button : _managedMenuBarButtons) {
+        if (!button) continue;
+        if (includeFurnitureButton && button == Ref<MenuBarButtonDisplayBase>(FurnitureButton)) {
+            _itemSelectionScrollViewManager->HideScrollView(true);
+        } else if (button->UISceneController && button->UISceneController->IsShowing) {
+            button->UISceneController->HideUI();
+        }
+    }
+    if (!_openingAnotherMenu) AllMenusClosed.Raise();
+    // TODO(TutorialUIController): HideWhileMenuUp(true)
+    // TODO(SettingsUIController): HideUI with no callback
+    // TODO(StationQueueUIController): HideUI with no callback
+    allMenusClosed = !_openingAnotherMenu;
+}
+
+void MenuManager::OpenShop(ShopPackType shopSectionToScrollTo) {
+    if (!ShopButton) return;
+    // TODO(ShopUIController): hide the buy overlay, scroll to the section, or ShowUIScene(shop) and then scroll
+}
+
+void MenuManager::Tick() {
+    UpdateMenuButtons();
+}
+
+void MenuManager::UpdateMenuButtons() {
+    timeSinceUpdate += Time::Delta();
+    if (timeSinceUpdate < HighlightRefreshSeconds) return;
+    timeSinceUpdate = 0;
+    for (const auto& button : _managedMenuBarButtons) {
+        if (!button) continue;
+        const Ref<UISceneController>& screen = button->UISceneController;
+        // TODO(VIPInventoryUIController): the album's button is lit while the VIP album shows and is not leaving
+        button->SetButtonHighlightStatus(screen && screen->IsShowing && !screen->IsAnimatingOut);
+    }
+}
+
+bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) const {
+    // TODO(FurnitureModeUIController): true when the controller is the furniture mode's
+    return false;
+}
+
+void MenuManager::HideWhileMenuUp(bool value) {
+    // TODO(TutorialUIController): HideWhileMenuUp(value)
+    // TODO(SoftGuidance): HideWhileMenuUp(value)
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/container.h"
+#include "engine/core/event.h"
+#include "foundation/lib/prelude.h"
+
+namespace Purrlane {
+
+class AudioManager;
+class CatInventoryButtonDisplay;
+class DeliveryButtonDisplay;
+class FurnitureInventoryButtonDisplay;
+class ItemSelectionScrollViewManager;
+class LuckyCatButtonDisplay;
+class MenuBarButtonDisplayBase;
+class ShopButtonDisplay;
+class StationInventoryButtonDisplay;
+class ToDoButtonDisplay;
+class UISceneController;
+enum class ShopPackType : std::int32_t;
+
+/// Keeps the menu bar coherent: one of its screens open at a time, its buttons lit while their screen shows, and one
+/// notice when the player is back in the café view.
+class MenuManager : public Object, public ITickable {
+public:
+    static constexpr float HighlightRefreshSeconds = 0.1f;
+
+    void AddButtonToManagedMenuBarButtons(Ref<MenuBarButtonDisplayBase> button);
+    /// A tap on a menu-bar button: opens its screen, or closes it when it is the open one.
+    void MenuButtonClicked(Ref<MenuBarButtonDisplayBase> button);
+    /// Closes everything else first, without a notice that all menus are closed.
+    void ShowUIScene(Ref<UISceneController> targetController, Callback<> onFinishedLoadingCallback = {});
+    void CloseUIScene(Ref<UISceneController> closedController);
+    void DeselectAllButtons(bool includeFurnitureButton);
+    void OpenShop(ShopPackType shopSectionToScrollTo);
+    void Tick() override;
+
+    bool AllMenusAreClosed() const { return allMenusClosed; }
+    Ref<MenuBarButtonDisplayBase> CurrentlyOpenMenuBarButton() const { return _currentlyOpenMenuBarButton; }
+
+    Ref<ShopButtonDisplay> ShopButton;
+    Ref<CatInventoryButtonDisplay> CatInventoryButton;
+    Ref<StationInventoryButtonDisplay> StationInventoryButton;
+    Ref<DeliveryButtonDisplay> DeliveryButton;
+    Ref<LuckyCatButtonDisplay> LuckyCatButton;
+    Ref<FurnitureInventoryButtonDisplay> FurnitureButton;
+    Ref<ToDoButtonDisplay> HubButton;
+    /// The player is back in the café view.
+    Event<> AllMenusClosed;
+
+    // TODO(CatInfoUIController): OpenCatDetail(cat), which opens the album first and then ShowInfoPanel(cat, "Idle")
+    // TODO(StationInfoUIController): OpenStationInfo(station), which opens the station list first
+    // TODO(PopupPackController): OpenPopupPack(instance, ifDiscount), which calls ShowPopupPack
+
+private:
+    void UpdateMenuButtons();
+    bool IsFurnitureMode(const Ref<UISceneController>& controller) const;
+    void HideWhileMenuUp(bool value);
+
+    std::vector<Ref<MenuBarButtonDisplayBase>> _managedMenuBarButtons;
+    bool _openingAnotherMenu = false;
+    bool allMenusClosed = true;
+    Ref<MenuBarButtonDisplayBase> _currentlyOpenMenuBarButton;
+    float timeSinceUpdate = 0;
+
+    // TODO(SettingsUIController): inject it, and hide it in DeselectAllButtons
+    Inject<AudioManager> _audioManager;
+    Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
+};
+
+}  // namespace Purrlane

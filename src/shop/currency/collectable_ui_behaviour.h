@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/scene/factory.h"
+#include "engine/ui/text.h"
+#include "shell/economy/currency.h"
+#include "shell/ui/screens/ui_behaviour.h"
+
+namespace Purrlane {
+
+class InventoryManager;
+class ResourceManager;
+struct CatInstance;
+struct CollectibleInstance;
+struct CustomerInstance;
+
+/// A currency pickup on the collectible canvas: its icon and amount, which on a tap fly to the counter on the HUD and
+/// only there are paid into the wallet. Tokens rise first with a flourish; hearts go straight to their meter.
+class CollectableUIBehaviour : public UIBehaviour {
+public:
+    /// Makes pickups from the template "Collectable", named "Collectable".
+    class Factory : public Engine::Factory<CollectableUIBehaviour> {
+    public:
+        using Engine::Factory<CollectableUIBehaviour>::Factory;
+
+        /// At that local position; with `autoCollect` it sets off by itself as soon as it is placed.
+        Ref<CollectableUIBehaviour> Create(Currency currency, std::int64_t amount, Vec2 position, bool autoCollect);
+        /// The same, carrying the note's customer and cat.
+        Ref<CollectableUIBehaviour> CreateDeliveryCollectable(Currency currency, std::int64_t amount, Vec2 position,
+                                                              bool autoCollect, const CustomerInstance& customer,
+                                                              const CatInstance& cat);
+
+    private:
+        Ref<CollectableUIBehaviour> Make(std::shared_ptr<CollectibleInstance> record, Vec2 position, bool autoCollect);
+    };
+
+    void Fields(Archive& archive) override;
+    /// Once; later calls do nothing.
+    void StartMovingToUIPosition();
+    Purrlane::Currency CurrentCurrency() const { return _currentCurrency; }
+    std::int64_t Amount() const;
+
+    /// World units a frame, whatever the frame's length.
+    float MoveSpeed = 5;
+    bool AutoCollect = false;
+
+private:
+    /// A pickup rises this far before it heads for its counter.
+    static constexpr float FlourishHeight = 2;
+    static constexpr float ArrivalDistance = 0.1f;
+    static constexpr float FlourishPause = 1;
+
+    void Start() override;
+    Routine Place();
+    Routine MoveToUIPosition(Vec2 target);
+    Routine MoveToUIHeartsCurrency(Vec2 target);
+    /// One frame's step towards the target; true once there.
+    bool StepTowards(Vec2 target);
+    void Collect();
+
+    Purrlane::Currency _currentCurrency{};
+    std::shared_ptr<CollectibleInstance> _collectableInstance;
+    // TODO(CollectableCanvas): inject it; the pickup moves onto it when placed
+    Ref<Text> _amountText;
+    Inject<InventoryManager> _inventoryManager;
+    Inject<ResourceManager> _resourceManager;
+    // TODO(HUDUIController): inject it, and find the status panel through GetStatusPanel()
+    bool _movingToUIPosition = false;
+};
+
+/// The pickup's button: a tap sends it flying.
+class CollectableUIButton : public Component {
+public:
+    void Actions(ActionList& actions) override;
+    void CollectableUITapped();
+
+private:
+    void Awake() override;
+
+    Ref<CollectableUIBehaviour> _collectableUIBehaviour;
+};
+
+}  // namespace Purrlane

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/lib/prelude.h"
+#include "shell/economy/currency.h"
+#include "shell/ui/screens/ui_behaviour.h"
+#include "shell/ui/screens/ui_menu_controller.h"
+#include "simulation/entities/map_id.h"
+
+namespace Purrlane {
+
+class AnimatedProgressBar;
+class CurrencyFeedbackManager;
+class CurrencyTooltipTarget;
+class DataManager;
+class InventoryManager;
+class LocalizationManager;
+class ModalDialogueManager;
+class ResourceManager;
+class WorldManager;
+struct TransactionReceiptInstance;
+
+/// The strip of counters at the top of the café: gems, fish coins, tokens, the hearts meter (the cat-hearts meter in
+/// the lounge) and the player's level with its XP bar. Every change of the wallet counts its counter from what it
+/// shows to the new balance, with a pop of the icon and a flash of the backing when it grows; a count-up that fills
+/// the hearts bar brings the basket, and one that crosses levels brings a level-up card for each.
+// TODO(IMapContextSwitchable): implement it, registered at priority 0: OnMapContextSwitchLoadingScreenShown applies
+// RefreshMapSpecificUI for the map entered, and ShouldWaitForContextSwitch is false
+class StatusPanel : public UIBehaviour {
+public:
+    using Receipt = std::shared_ptr<TransactionReceiptInstance>;
+    using currencyInitialFunction = std::function<void(std::int64_t delta, bool animate)>;
+    using currencyUpdateFunction = std::function<void(const Receipt&)>;
+    using currencyCompleteFunction = std::function<void(const Receipt&)>;
+
+    static constexpr float ANIMATION_DURATION = 0.3f;
+
+    void Fields(Archive& archive) override;
+    Routine AnimateOut(Ref<UIMenuController> controller) override;
+    Routine AnimateIn(Ref<UIMenuController> controller) override;
+
+    void HandleCurrencyModified(const Receipt& receipt);
+    void HandleCurrencyFeedback(const Receipt& receipt);
+    void HandleNewDeliveryFeedback();
+    void UpdateHeartsCounter();
+    void RefreshMapSpecificUI(MapID map);
+    void ShowHeartIconHint();
+    void StopHeartIconHint();
+    void ShiftDown();
+    void ShiftUp();
+
+    /// The counter groups, which flying rewards head for. `Furniture` is the tokens.
+    Ref<Node> HC() const { return _hc; }
+    Ref<Node> SC() const { return _sc; }
+    Ref<Node> Hearts() const { return _hearts; }
+    Ref<Node> CatHearts() const { return _catHearts; }
+    Ref<Node> Furniture() const { return _furniture; }
+    Ref<Node> XP() const { return _xp; }
+
+    /// What a counter shows now; absent before the panel has first been shown.
+    std::optional<std::int64_t> ShownValue(Currency currency) const;
+
+    Ref<Text> HeartsText;
+    Ref<Text> FurnitureText;
+    Ref<Image> TapHeartIconHintImage;
+    /// The colour that a flashed backing returns to: cocoa.
+    Color backingColor{0.3843f, 0.2235f, 0.1725f, 1};
+    Vec2 OffscreenPosition;
+    Vec2 OnscreenPosition;
+
+private:
+    /// One counter's running count-up, and the transactions that it has still to complete.
+    struct CountUp {
+        Tween Count;
+        double EndsAt = 0;
+        std::vector<Receipt> Pending;
+    };
+
+    void OnInjected() override;
+    void Start() override;
+    void InitaliseIncrementers();
+    void RefreshFields();
+    void ChangeCurrency(const Receipt& receipt);
+    void FireOnComplete(Currency currency);
+    void PopAndFlash(Currency currency);
+    void ShowCountedValue(Currency currency, const Receipt& receipt);
+    void RecalculateHeartsCounter(const Receipt& receipt, bool allowWrap);
+    void ShowCatHearts();
+    void IntialXPBarSetup(std::int64_t delta, bool animate);
+    void CompleteHeartsBar(const Receipt& receipt);
+    void CompleteXPBar(const Receipt& receipt);
+    void ShowLevelUpDialogue(int level);
+    Routine Slide(Vec2 to);
+
+    Ref<Text> _hcText, _scText, _catHeartsText, _levelText, _xpText;
+    Ref<Image> _HeartsImage, _CatHeartsImage;
+    Ref<CurrencyTooltipTarget> _HeartsToolTipTarget;
+    Ref<Node> _hc, _sc, _hearts, _catHearts, _furniture, _xp;
+    Ref<AnimatedProgressBar> _playerXPBar;
+    std::map<Currency, std::int64_t> _currencyIncrementers;
+    std::map<Currency, currencyInitialFunction> _currencyInitialFunctions;
+    std::map<Currency, currencyUpdateFunction> _currencyUpdateFunctions;
+    std::map<Currency, currencyCompleteFunction> _currencyCompleteFunctions;
+    std::map<Currency, CountUp> _countUps;
+    /// While a count-up completes: the levels that its later gains reached.
+    int _levelsGainedSince = 0;
+    Ref<Node> _rootRect;
+    Tween s1, s2;
+
+    Inject<InventoryManager> _inventoryManager;
+    Inject<WorldManager> _worldManager;
+    // TODO(DeliveryManager): inject it; EarnedDeliveryLimitReached() makes the hearts meter read MAX, and its
+    // OnEarnedDeliveryOpened calls UpdateHeartsCounter
+    Inject<CurrencyFeedbackManager> _currencyFeedbackManager;
+    Inject<ModalDialogueManager> _modalDialogueManager;
+    Inject<ResourceManager> _resourceManager;
+    // TODO(DeliveryFeedbackUIController): inject it, for the basket-earned show of a filled hearts bar
+    Inject<DataManager> _dataManager;
+    Inject<LocalizationManager> _localizationManager;
+    // TODO(SnapshotModeUIController): inject it; its OnShown calls ShiftDown and its OnHidden ShiftUp
+    // TODO(PlushManager): inject it; its OnPlushStatusChanged calls UpdateHeartsCounter
+    // TODO(MapContextSwitchableManager): inject it and RegisterForMapContextSwitching(this, 0)
+    // TODO(MapContextManager): inject it; the first drawing shows the meter of its current map
+    // TODO(ShopManager): inject it, for the store offers of the new level
+};
+
+/// The status panel is shown, hidden and moved only with the HUD, so this controller opens and closes nothing.
+class StatusPanelController : public UIMenuController {
+public:
+    void HideMenu() override;
+    void ShowMenu() override;
+};
+
+}  // namespace Purrlane
