@@ -2,15 +2,21 @@
 
 #include <stdexcept>
 
+#include "simulation/camera/camera_bounds.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/world_bounds.h"
 
 namespace Purrlane {
 
 void MapBoundsManager::OnInjected() {
+    _cameraBoundsLookup = {{MapID::Cafe, _cafeCameraBounds}, {MapID::Lounge, _loungeCameraBounds}};
     _worldBoundsLookup = {{MapID::Cafe, _cafeWorldBounds}, {MapID::Lounge, _loungeWorldBounds}};
     _navigationGridLookup = {{MapID::Cafe, _cafeNavigationGrid}, {MapID::Lounge, _loungeNavigationGrid}};
     // TODO(MapContextSwitchableManager): RegisterForMapContextSwitching(this, MapSwitchPriority)
+}
+
+Ref<CameraBounds> MapBoundsManager::GetCurrentCameraBounds() const {
+    return _cameraBoundsLookup.at(_currentMapID);
 }
 
 Ref<WorldBounds> MapBoundsManager::GetCurrentWorldBounds() const {

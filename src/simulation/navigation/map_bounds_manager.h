@@ -10,15 +10,16 @@
 
 namespace Purrlane {
 
+class CameraBounds;
 class NavigationGrid;
 class WorldBounds;
 
 /// Keeps, for each map, the scene objects that describe it, and hands out those of the map on screen.
 class MapBoundsManager : public Object {
 public:
+    Ref<CameraBounds> GetCurrentCameraBounds() const;
     Ref<WorldBounds> GetCurrentWorldBounds() const;
     Ref<NavigationGrid> GetCurrentNavigationGrid() const;
-    // TODO(CameraBounds): GetCurrentCameraBounds, from a lookup filled with the café's and the lounge's
     // TODO(FurnitureBounds): GetCurrentFurnitureBounds, from a lookup filled with the café's and the lounge's
     // TODO(ExpansionDefinitions): GetCurrentExpansionDefinitions, from a lookup filled with both maps' own
 
@@ -40,10 +41,13 @@ private:
 
     void OnInjected() override;
 
+    Inject<CameraBounds> _cafeCameraBounds{MapID::Cafe};
+    Inject<CameraBounds> _loungeCameraBounds{MapID::Lounge};
     Inject<WorldBounds> _cafeWorldBounds{MapID::Cafe};
     Inject<WorldBounds> _loungeWorldBounds{MapID::Lounge};
     Inject<NavigationGrid> _cafeNavigationGrid{MapID::Cafe};
     Inject<NavigationGrid> _loungeNavigationGrid{MapID::Lounge};
+    std::map<MapID, Ref<CameraBounds>> _cameraBoundsLookup;
     std::map<MapID, Ref<WorldBounds>> _worldBoundsLookup;
     std::map<MapID, Ref<NavigationGrid>> _navigationGridLookup;
     // TODO(MapContextManager): read its CurrentMapContext instead, which the switch sets before these notices

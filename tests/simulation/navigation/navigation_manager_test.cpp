@@ -4,6 +4,7 @@
 #include "engine/scene/scene_files.h"
 #include "game_support/economy_test.h"
 #include "shell/economy/inventory_manager.h"
+#include "simulation/camera/camera_bounds.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/navigation/navigation_grid.h"
@@ -27,6 +28,8 @@ public:
         archive("cafeWorld", _cafeWorld);
         archive("loungeWorld", _loungeWorld);
         archive("waitingArea", _waitingArea);
+        archive("cafeCamera", _cafeCamera);
+        archive("loungeCamera", _loungeCamera);
     }
 
     void InstallBindings(Container& container) override {
@@ -36,6 +39,8 @@ public:
         container.BindInstance(_cafeWorld, MapID::Cafe);
         container.BindInstance(_loungeWorld, MapID::Lounge);
         container.BindInstance(_waitingArea);
+        container.BindInstance(_cafeCamera, MapID::Cafe);
+        container.BindInstance(_loungeCamera, MapID::Lounge);
         container.Bind<CellBehaviour::Factory>();
         container.Bind<MapBoundsManager>();
         container.Bind<NavigationManager>();
@@ -47,6 +52,8 @@ private:
     Ref<WorldBounds> _cafeWorld;
     Ref<WorldBounds> _loungeWorld;
     Ref<WaitingAreaBounds> _waitingArea;
+    Ref<CameraBounds> _cafeCamera;
+    Ref<CameraBounds> _loungeCamera;
 };
 REGISTER_COMPONENT(NavigationTestInstaller);
 
@@ -56,7 +63,10 @@ constexpr float Cell = 0.4f;
 /// waiting area is column 1, rows 2 and 3; and a lounge of 6 by 5 cells to its left.
 constexpr std::string_view Maps = R"({"roots": [
     {"name": "Navigation", "components": {"NavigationTestInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
-        "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea"}}},
+        "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea", "cafeCamera": "CafeCamera",
+        "loungeCamera": "LoungeCamera"}}},
+    {"name": "CafeCamera", "size": [8, 10], "components": {"CameraBounds": {}}},
+    {"name": "LoungeCamera", "position": [-9, 0], "size": [8, 10], "components": {"CameraBounds": {"MapContext": "Lounge"}}},
     {"name": "CafeGrid", "pivot": [0, 0], "size": [4.2, 2.6], "components": {"NavigationGrid": {"CellParent": "CafeCells"}},
      "children": [{"name": "CafeCells"}]},
     {"name": "CafeWorld", "position": [2, 1.2], "size": [2.6, 1.8], "components": {"WorldBounds": {}}},
@@ -243,6 +253,7 @@ TEST_F(NavigationManagerTest, TheMapBoundsAnnounceASwitchAndHandOutTheNewMapsObj
     EXPECT_THAT(heard, ElementsAre("expansions", "world", "camera", "furniture", "grid"));
     EXPECT_EQ(&*MapBounds().GetCurrentNavigationGrid(), &Grid("LoungeGrid"));
     EXPECT_EQ(&MapBounds().GetCurrentWorldBounds()->GetNode(), &NodeAt("LoungeWorld"));
+    EXPECT_EQ(MapBounds().GetCurrentCameraBounds()->MapContext, MapID::Lounge);
     EXPECT_FALSE(MapBounds().ShouldWaitForContextSwitch());
     EXPECT_FALSE(Navigation().ShouldWaitForContextSwitch());
 }
