@@ -14,6 +14,7 @@
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/currency/currency_feedback_manager.h"
+#include "simulation/navigation/cell_behaviour.h"
 
 namespace Purrlane {
 
@@ -183,7 +184,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CatStationAI): its plain factory
     // TODO(CollectibleBehaviour): its factory, "Collectible"
     // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
-    // TODO(CellBehaviour): its factory, "Cell"
+    container.Bind<CellBehaviour::Factory>();
     // TODO(ShadowBehaviour): its factory, "Shadow"
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"

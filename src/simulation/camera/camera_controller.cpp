@@ -4,6 +4,7 @@
 #include "engine/tween/ease.h"
 #include "shell/app/device_manager.h"
 #include "simulation/camera/camera_panner.h"
+#include "simulation/navigation/map_bounds_manager.h"
 
 namespace Purrlane {
 
@@ -19,8 +20,10 @@ void CameraController::Fields(Archive& archive) {
 }
 
 void CameraController::OnInjected() {
-    // TODO(MapBoundsManager): subscribe HandleOnCameraBoundsUpdated to OnCameraBoundsUpdated and take its bounds
     _targetPoint = _currentPoint = GetNode().LocalPosition();
+    if (!_mapBoundsManager) return;
+    _mapBoundsManager->OnCameraBoundsUpdated.Subscribe(this, &CameraController::HandleOnCameraBoundsUpdated);
+    _currentCameraBounds = _mapBoundsManager->GetCurrentCameraBounds();
 }
 
 void CameraController::Awake() {
@@ -58,7 +61,7 @@ void CameraController::Release() {
 }
 
 void CameraController::HandleOnCameraBoundsUpdated() {
-    // TODO(MapBoundsManager): SetCameraBounds(GetCurrentCameraBounds())
+    if (_mapBoundsManager) _currentCameraBounds = _mapBoundsManager->GetCurrentCameraBounds();
     PanToPoint(GetNode().LocalPosition());
 }
 

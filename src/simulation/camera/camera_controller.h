@@ -7,6 +7,7 @@ namespace Purrlane {
 
 class CameraPanner;
 class DeviceManager;
+class MapBoundsManager;
 
 /// Moves the one camera towards a target with damping, and keeps the whole view inside the current map's camera
 /// bounds. The panner turns drags into pan steps.
@@ -43,6 +44,8 @@ private:
 
     Inject<DeviceManager> _deviceManager;
     Inject<Camera> _mainCamera;
+    /// Bound once the café scene has its maps' bounds.
+    Inject<MapBoundsManager> _mapBoundsManager{IfBound};
     Ref<CameraPanner> _cameraPanner;
     Ref<CameraBounds> _currentCameraBounds;
     Vec2 _cameraSize{0};
