@@ -6,6 +6,7 @@
 #include "platform/accounts/login_manager.h"
 #include "platform/accounts/remote_error_handler.h"
 #include "platform/online_test.h"
+#include "server/data_files.h"
 #include "server/settings.h"
 #include "shell/app/game_load_manager.h"
 #include "shell/app/global_settings.h"
@@ -106,6 +107,14 @@ TEST_F(LoginTest, AFirstStartAsksForThePrivacyTermsOnceAndAReturnSkipsTheChoiceO
     Launch();
     StartRoad();
     EXPECT_THAT(_events, ElementsAre("Settings", "Download", "Downloaded", "LoggingIn", "Load", "Validate", "Cafe"));
+}
+
+TEST_F(LoginTest, TheRoadSpeaksWithTheDownloadedTextsOnceTheDownloadHasEnded) {
+    Backend::DataFiles::Publish(_server.Db(), "English", R"({"Items":[{"Key":"CAT_003_NAME","String":"Muffin"}]})");
+    Launch();
+    EXPECT_EQ(Text("CAT_003_NAME"), "Crumpet");
+    StartRoad();
+    EXPECT_EQ(Text("CAT_003_NAME"), "Muffin");
 }
 
 TEST_F(LoginTest, SettingsThatReportSuccessButCannotBeReadAreAFailureThatIsTriedAgain) {

@@ -62,7 +62,6 @@ public:
     void LoadLocalStrings();
     void LoadEarlyDataBlobs() { LoadLocalStrings(); }
     /// The downloaded texts, where the manifest lists them. One that cannot be read leaves the built-in texts.
-    // TODO(GameLoadManager): call this once the data download has ended
     void LoadDLCStringsIfExistsInManifest();
     void LoadCustomerNameData();
     void BuildCustomerNamePaths();

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "foundation/resources/localization_manager.h"
+#include "simulation/widgets/shadowed_text_mesh.h"
 
 namespace Purrlane {
 
@@ -25,9 +26,12 @@ void LocalizedLabel::UpdateLanguageSettings() {
         }
         languageSettingsProcessed = true;
     }
-    // TODO(ShadowedTextMesh): give a world label's shadow the same font
     label->SetFontFamily(
         _localizationManager->GetSpecialFontForLanguage(_localizationManager->Language(), label->FontFamily()));
+    // A world label's shadow speaks the same language.
+    if (const Ref<ShadowedTextMesh> shadowed = GetNode().GetComponent<ShadowedTextMesh>()) {
+        shadowed->SetShadowFont(label->FontFamily());
+    }
 }
 
 void LocalizedLabel::LocalizeLabel() {

@@ -25,6 +25,7 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "simulation/navigation/cell_behaviour.h"
 
 namespace Purrlane {
 
@@ -203,7 +204,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CatStationAI): its plain factory
     // TODO(CollectibleBehaviour): its factory, "Collectible"
     // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
-    // TODO(CellBehaviour): its factory, "Cell"
+    container.Bind<CellBehaviour::Factory>();
     // TODO(ShadowBehaviour): its factory, "Shadow"
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"

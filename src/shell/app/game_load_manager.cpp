@@ -47,8 +47,7 @@ void GameLoadManager::StartDLCDownload() {
 
 void GameLoadManager::ChooseAccount() {
     OnDownloadingDLCComplete.Raise();
-    // The downloaded texts, when the manifest lists any.
-    _dataManager->LoadLocalStrings();
+    _dataManager->LoadDLCStringsIfExistsInManifest();
     if (_loginManager->LoggedIn) return HandleLoggedIn();
 
     const auto account = _loginManager->LoadLocalAccountInformation();

@@ -1,0 +1,66 @@
+#include "simulation/ai/ai_base.h"
+
+#include <stdexcept>
+
+namespace Purrlane {
+
+std::shared_ptr<AIBase::TaskEntry> AIBase::RunTask(Routine routine) {
+    auto entry = std::make_shared<TaskEntry>();
+    entry->HandleTaskFinished.Subscribe(this, &AIBase::HandleTaskFinished);
+    // Listed before it starts, so that a routine that ends in its first step also leaves the list.
+    _tasks.push_back(entry);
+    const std::weak_ptr<TaskEntry> weakEntry = entry;
+    entry->Task = TaskRunner(this, std::move(routine), {this, [weakEntry](bool) {
+                                                            // Held for the raise, which may drop the last other owner.
+                                                            if (const auto self = weakEntry.lock()) {
+                                                                self->HandleTaskFinished.Raise(*self);
+                                                            }
+                                                        }});
+    return entry;
+}
+
+void AIBase::HandleTaskFinished(TaskEntry& entry) {
+    std::erase_if(_tasks, [&entry](const auto& listed) { return listed.get() == &entry; });
+}
+
+void AIBase::PauseAllTasks() {
+    for (const auto& entry : std::vector(_tasks)) entry->Task.Pause();
+}
+
+void AIBase::ResumeAllTasks() {
+    for (const auto& entry : std::vector(_tasks)) entry->Task.Unpause();
+}
+
+void AIBase::StopAllTasks() {
+    for (const auto& entry : std::vector(_tasks)) entry->Task.Stop(false);
+    _tasks.clear();
+}
+
+void AIBase::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
+    // TODO(BehaviourBase): resume instead while Behaviour exists and GetMapIDForPosition of it is targetMapID
+    PauseAllTasks();
+}
+
+void AIBase::OnMapContextSwitchLoadingScreenShownAsync(MapID) {
+    throw std::logic_error("An AI follows a map switch at once");
+}
+
+void AIBase::DisplayThoughtBubble() {
+    // TODO(ThoughtBubbleBase): JumpToPoint(the body's position), then TryShow
+}
+
+void AIBase::HideThoughtBubble() {
+    // TODO(ThoughtBubbleBase): Hide, which also clears its wish to be shown
+}
+
+void AIBase::Unsubscribe() {
+    StopAllTasks();
+    // TODO(MapContextSwitchableManager): DeregisterForMapContextSwitching(this), when one was injected
+}
+
+void AIBase::Release() {
+    Behaviour = nullptr;
+    BehaviourThoughtBubble = nullptr;
+}
+
+}  // namespace Purrlane

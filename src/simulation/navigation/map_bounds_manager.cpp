@@ -1,0 +1,43 @@
+#include "simulation/navigation/map_bounds_manager.h"
+
+#include <stdexcept>
+
+#include "simulation/camera/camera_bounds.h"
+#include "simulation/navigation/navigation_grid.h"
+#include "simulation/navigation/world_bounds.h"
+
+namespace Purrlane {
+
+void MapBoundsManager::OnInjected() {
+    _cameraBoundsLookup = {{MapID::Cafe, _cafeCameraBounds}, {MapID::Lounge, _loungeCameraBounds}};
+    _worldBoundsLookup = {{MapID::Cafe, _cafeWorldBounds}, {MapID::Lounge, _loungeWorldBounds}};
+    _navigationGridLookup = {{MapID::Cafe, _cafeNavigationGrid}, {MapID::Lounge, _loungeNavigationGrid}};
+    // TODO(MapContextSwitchableManager): RegisterForMapContextSwitching(this, MapSwitchPriority)
+}
+
+Ref<CameraBounds> MapBoundsManager::GetCurrentCameraBounds() const {
+    return _cameraBoundsLookup.at(_currentMapID);
+}
+
+Ref<WorldBounds> MapBoundsManager::GetCurrentWorldBounds() const {
+    return _worldBoundsLookup.at(_currentMapID);
+}
+
+Ref<NavigationGrid> MapBoundsManager::GetCurrentNavigationGrid() const {
+    return _navigationGridLookup.at(_currentMapID);
+}
+
+void MapBoundsManager::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
+    _currentMapID = targetMapID;
+    OnExpansionDefinitionsUpdated.Raise();
+    OnWorldBoundsUpdated.Raise();
+    OnCameraBoundsUpdated.Raise();
+    OnFurnitureBoundsUpdated.Raise();
+    OnNavigationGridUpdated.Raise();
+}
+
+void MapBoundsManager::OnMapContextSwitchLoadingScreenShownAsync(MapID) {
+    throw std::logic_error("The map bounds follow a switch at once");
+}
+
+}  // namespace Purrlane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/container.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "foundation/lib/prelude.h"
+#include "simulation/entities/map_id.h"
+
+namespace Purrlane {
+
+class CameraBounds;
+class NavigationGrid;
+class WorldBounds;
+
+/// Keeps, for each map, the scene objects that describe it, and hands out those of the map on screen.
+class MapBoundsManager : public Object {
+public:
+    Ref<CameraBounds> GetCurrentCameraBounds() const;
+    Ref<WorldBounds> GetCurrentWorldBounds() const;
+    Ref<NavigationGrid> GetCurrentNavigationGrid() const;
+    // TODO(FurnitureBounds): GetCurrentFurnitureBounds, from a lookup filled with the café's and the lounge's
+    // TODO(ExpansionDefinitions): GetCurrentExpansionDefinitions, from a lookup filled with both maps' own
+
+    // The map switch. Told first of all its listeners, so that every other one already sees the new map's objects.
+    // TODO(IMapContextSwitchable): these four are its operations
+    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID);
+    void OnMapContextSwitchCompleted(MapID) {}
+    [[noreturn]] void OnMapContextSwitchLoadingScreenShownAsync(MapID targetMapID);
+    bool ShouldWaitForContextSwitch() const { return false; }
+
+    Event<> OnCameraBoundsUpdated;
+    Event<> OnWorldBoundsUpdated;
+    Event<> OnFurnitureBoundsUpdated;
+    Event<> OnExpansionDefinitionsUpdated;
+    Event<> OnNavigationGridUpdated;
+
+private:
+    static constexpr int MapSwitchPriority = 12;
+
+    void OnInjected() override;
+
+    Inject<CameraBounds> _cafeCameraBounds{MapID::Cafe};
+    Inject<CameraBounds> _loungeCameraBounds{MapID::Lounge};
+    Inject<WorldBounds> _cafeWorldBounds{MapID::Cafe};
+    Inject<WorldBounds> _loungeWorldBounds{MapID::Lounge};
+    Inject<NavigationGrid> _cafeNavigationGrid{MapID::Cafe};
+    Inject<NavigationGrid> _loungeNavigationGrid{MapID::Lounge};
+    std::map<MapID, Ref<CameraBounds>> _cameraBoundsLookup;
+    std::map<MapID, Ref<WorldBounds>> _worldBoundsLookup;
+    std::map<MapID, Ref<NavigationGrid>> _navigationGridLookup;
+    // TODO(MapContextManager): read its CurrentMapContext instead, which the switch sets before these notices
+    MapID _currentMapID = MapID::Cafe;
+};
+
+}  // namespace Purrlane
