@@ -14,6 +14,9 @@
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/currency/currency_feedback_manager.h"
+#include "simulation/entities/door_behaviour.h"
+#include "simulation/entities/map_context_manager.h"
+#include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
 
@@ -61,8 +64,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(PlushManager): bind it
     // TODO(ShareIncentiveManager): bind it
     // TODO(MapBoundsManager): bind it
-    // TODO(MapContextManager): bind it
-    // TODO(MapContextSwitchableManager): bind it
+    container.Bind<MapContextManager>();
+    container.Bind<MapContextSwitchableManager>();
     // TODO(StationManager): bind it
     // TODO(BoostManager): bind it
     // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
@@ -131,6 +134,7 @@ void CafeInstaller::InstallBindings(Container& container) {
 
 void MainInstaller::Fields(Archive& archive) {
     archive("mainCamera", _mainCamera);
+    archive("CafeDoor", _cafeDoor);
     archive("GameEntitiesRoot", _gameEntitiesRoot);
     archive("LoadingScreenUI", _loadingScreenUI);
     archive("AudioManager", _audioManager);
@@ -138,7 +142,7 @@ void MainInstaller::Fields(Archive& archive) {
 
 void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_mainCamera);
-    // TODO(DoorBehaviour): bind CafeDoor
+    container.BindInstance(_cafeDoor);
     // TODO(WorldBounds): bind CafeWorldBounds and LoungeWorldBounds by map
     // TODO(FurnitureBounds): bind CafeFurnitureBoundsGroup and LoungeFurnitureBoundsGroup by map
     // TODO(CameraBounds): bind CafeCameraBounds and LoungeCameraBounds by map
@@ -184,7 +188,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CollectibleBehaviour): its factory, "Collectible"
     // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
     // TODO(CellBehaviour): its factory, "Cell"
-    // TODO(ShadowBehaviour): its factory, "Shadow"
+    container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
     // TODO(FloatyTextBehaviour): its factory, "FloatyText"
