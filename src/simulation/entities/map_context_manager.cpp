@@ -52,6 +52,8 @@ void MapContextSwitchableManager::DeregisterForMapContextSwitching(Ref<IMapConte
 }
 
 void MapContextSwitchableManager::SortByPriority() {
+    // An object that never woke is not told that it ends, so it cannot leave by itself.
+    std::erase_if(_switchables, [](const auto& entry) { return !entry.switchable; });
     std::ranges::stable_sort(_switchables, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
 }
 
