@@ -10,6 +10,7 @@
 #include "shell/app/item_instance.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
+#include "simulation/animation/animator_base.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/widgets/shadow_behaviour.h"
@@ -39,6 +40,16 @@ public:
     int Arrivals = 0;
 };
 REGISTER_COMPONENT(TestEntity);
+
+/// A cat's skeleton, sorted by the world.
+class HeldAnimator : public AnimatorBase {
+    void Start() override {
+        SkeletonView = GetNode().GetComponent<Rig>();
+        BaseRenderer = SkeletonView;
+        ReadyForStartup();
+    }
+};
+REGISTER_COMPONENT(HeldAnimator);
 
 /// A listener of map switches that writes down what it hears, and what map was current then.
 class Listener : public Object, public IMapContextSwitchable {
@@ -247,6 +258,18 @@ TEST_F(EntitiesTest, ThePathFollowerSwingsOntoItsPointAndEndsExactlyAtTheDestina
     EXPECT_NEAR(glm::distance(cat.GetNode().Position(), Vec2(1.1f, -2.05f)), 0, 1e-5f);
     RunFor(1);
     EXPECT_EQ(cat.Arrivals, 1);
+}
+
+TEST_F(EntitiesTest, ACatInArmsSortsByTheOneWhoHoldsIt) {
+    AddEntities(R"({"name": "Customer", "position": [0.5, 2], "components": {"TestEntity": {}}},
+                   {"name": "Cat", "position": [1, -1], "components": {"Rig": {"rig": "cat", "skin": "003"}, "HeldAnimator": {}}})");
+    const auto cat = At("Cat").GetComponent<HeldAnimator>();
+    Frames(2);
+    EXPECT_EQ(cat->BaseRenderer->SortingOrder(), AnimatorBase::CalculateSortingOrderFromCoordinate({1, -1}));
+    cat->ReferenceBehaviour = Entity("Customer");
+    cat->OffsetSortingOrder(3);
+    Frames();
+    EXPECT_EQ(cat->BaseRenderer->SortingOrder(), AnimatorBase::CalculateSortingOrderFromCoordinate({0.5f, 2}) + 3);
 }
 
 TEST_F(EntitiesTest, AShadowFitsTheBoxColliderOrAFootprintOfItsOwn) {
