@@ -14,7 +14,10 @@
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/currency/currency_feedback_manager.h"
+#include "simulation/entities/door_behaviour.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/cell_behaviour.h"
+#include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
 
@@ -62,8 +65,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(PlushManager): bind it
     // TODO(ShareIncentiveManager): bind it
     // TODO(MapBoundsManager): bind it
-    // TODO(MapContextManager): bind it
-    // TODO(MapContextSwitchableManager): bind it
+    container.Bind<MapContextManager>();
+    container.Bind<MapContextSwitchableManager>();
     // TODO(StationManager): bind it
     // TODO(BoostManager): bind it
     // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
@@ -132,6 +135,7 @@ void CafeInstaller::InstallBindings(Container& container) {
 
 void MainInstaller::Fields(Archive& archive) {
     archive("mainCamera", _mainCamera);
+    archive("CafeDoor", _cafeDoor);
     archive("GameEntitiesRoot", _gameEntitiesRoot);
     archive("LoadingScreenUI", _loadingScreenUI);
     archive("AudioManager", _audioManager);
@@ -139,7 +143,7 @@ void MainInstaller::Fields(Archive& archive) {
 
 void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_mainCamera);
-    // TODO(DoorBehaviour): bind CafeDoor
+    container.BindInstance(_cafeDoor);
     // TODO(WorldBounds): bind CafeWorldBounds and LoungeWorldBounds by map
     // TODO(FurnitureBounds): bind CafeFurnitureBoundsGroup and LoungeFurnitureBoundsGroup by map
     // TODO(CameraBounds): bind CafeCameraBounds and LoungeCameraBounds by map
@@ -185,7 +189,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CollectibleBehaviour): its factory, "Collectible"
     // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
     container.Bind<CellBehaviour::Factory>();
-    // TODO(ShadowBehaviour): its factory, "Shadow"
+    container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
     // TODO(FloatyTextBehaviour): its factory, "FloatyText"

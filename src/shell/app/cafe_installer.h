@@ -10,6 +10,7 @@ namespace Purrlane {
 
 class GameManager;
 class StartableManager;
+class DoorBehaviour;
 
 /// The managers, tick entries and screen controllers that the café and the lounge share. Each scene's installer runs
 /// these bindings into its own container.
@@ -38,6 +39,7 @@ public:
 
 private:
     Ref<Camera> _mainCamera;
+    Ref<DoorBehaviour> _cafeDoor;
     Ref<Node> _gameEntitiesRoot;
     Ref<LoadingScreenUI> _loadingScreenUI;
     Ref<AudioManager> _audioManager;
