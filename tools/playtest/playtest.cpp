@@ -366,10 +366,10 @@ void Playtest::ExpectReport(const Words& words) {
 
 void Playtest::ExpectObjects(const Words& words) {
     const auto live = static_cast<std::int64_t>(Object::LiveCount());
-    if (words[1] == "stats" && !_objectsAtStats) throw std::runtime_error("there has been no stats to compare with");
-    const std::int64_t wanted =
-        words[1] == "stats" ? static_cast<std::int64_t>(*_objectsAtStats) : Strings::ParseInt(words[1]).value_or(-1);
-    if (!Holds(Json(live), words[0], Json(wanted))) throw std::runtime_error(Format("{0} are alive", live));
+    std::optional<std::int64_t> wanted = Strings::ParseInt64(words[1]);
+    if (words[1] == "stats" && _objectsAtStats) wanted = static_cast<std::int64_t>(*_objectsAtStats);
+    if (!wanted) throw std::runtime_error("expected a number, or stats after a stats");
+    if (!Holds(Json(live), words[0], Json(*wanted))) throw std::runtime_error(Format("{0} are alive", live));
 }
 
 void Playtest::Monkey(const Words& words) {
