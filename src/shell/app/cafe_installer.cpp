@@ -2,6 +2,7 @@
 
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
 #include "shell/app/startable_manager.h"
@@ -56,7 +57,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(VIPManager): bind it
     container.Bind<GamePauseManager>();
     // TODO(EnvironmentCustomisationManager): bind it
-    // TODO(LogHandlerManager): bind it
+    container.Bind<LogHandlerManager>();
     // TODO(MailboxManager): bind it
     // TODO(RatePromptManager): bind it
     // TODO(MailboxUI): bind it eager
@@ -124,12 +125,15 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
 void CafeInstaller::Fields(Archive& archive) {
     archive("GameManagerInstance", _gameManagerInstance);
     archive("startableManager", _startableManager);
+    archive("errorHandlerManager", _errorHandlerManager);
 }
 
 void CafeInstaller::InstallBindings(Container& container) {
     SharedManagerInstaller::InstallBindings(container);
     container.BindInstance(_gameManagerInstance);
     container.BindInstance(_startableManager);
+    // The scene's own object, which turns every error in the café into the alert, the report and the restart.
+    container.BindInstance(_errorHandlerManager);
     // TODO(DebugCommands): bind the component on the same scene object
 }
 
@@ -150,7 +154,6 @@ void MainInstaller::InstallBindings(Container& container) {
     // TODO(ExpansionDefinitions): bind CafeExpansionDefinitions and LoungeExpansionDefinitions by map
     // TODO(NavigationGrid): bind CafeNavigationGrid and LoungeNavigationGrid by map
     // TODO(WaitingAreaBounds): bind its scene object
-    // TODO(ErrorHandlerManager): bind its scene object
     // TODO(IAPManager): bind its scene object
     // TODO(VIPTraitUnlockFeedback): bind its scene object
     // TODO(CollectableCanvas): bind its scene object

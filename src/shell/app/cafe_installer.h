@@ -11,6 +11,7 @@ namespace Purrlane {
 class GameManager;
 class StartableManager;
 class DoorBehaviour;
+class ErrorHandlerManager;
 
 /// The managers, tick entries and screen controllers that the café and the lounge share. Each scene's installer runs
 /// these bindings into its own container.
@@ -19,7 +20,7 @@ void InstallBindings(Container& container);
 }
 
 /// The café scene's installer: the shared managers, then the scene's root object with its `GameManager` and
-/// `StartableManager`.
+/// `StartableManager`, and the error capture's object.
 class CafeInstaller : public Installer {
 public:
     void Fields(Archive& archive) override;
@@ -28,6 +29,7 @@ public:
 private:
     Ref<GameManager> _gameManagerInstance;
     Ref<StartableManager> _startableManager;
+    Ref<ErrorHandlerManager> _errorHandlerManager;
 };
 
 /// The objects of the café scene that code asks for: the camera, the loading cover and, as their classes come, the
