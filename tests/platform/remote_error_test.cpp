@@ -135,7 +135,8 @@ TEST_F(RemoteErrorTest, ASaveInAnOutageWaitsForTheConnectionAndOneThatCannotBeRe
     EXPECT_EQ(_dialogues[0].ErrorTitle, Text("ERROR_RELOAD_TITLE"));
 }
 
-TEST_F(RemoteErrorTest, ASettingsFailureIsTriedThreeTimesBeforeTheServerContactDialogue) {
+// After a good start the run keeps its first, good document; the dialogue says what the server says now.
+TEST_F(RemoteErrorTest, ASettingsFailureIsTriedThreeTimesBeforeTheDialogueOfWhatTheServerSaysNow) {
     Backend::Settings::Set(_server.Db(), Backend::Setting::Maintenance, true);
     Lumaro::JsonData answer;
     Client().GetSettings({&_owner, [&](const Lumaro::JsonData& settings) { answer = settings; }});
@@ -143,7 +144,7 @@ TEST_F(RemoteErrorTest, ASettingsFailureIsTriedThreeTimesBeforeTheServerContactD
     ASSERT_FALSE(Get<PlatformSettingsManager>().ReadSettings(answer));
     for (int failure = 1; failure <= 4; ++failure) Handler().HandlePlatformSettingsError({answer, {}});
     ASSERT_EQ(_dialogues.size(), 1u);
-    EXPECT_EQ(_dialogues[0].ErrorTitle, Text("ERROR_SERVER_CONTACT_TITLE"));
+    EXPECT_EQ(_dialogues[0].ErrorTitle, Text("ERROR_GAME_IN_MAINTENANCE_TITLE"));
 }
 
 }  // namespace

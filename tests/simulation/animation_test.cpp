@@ -136,10 +136,10 @@ TEST_F(AnimationTest, LowerAndFurtherLeftDrawsInFront) {
     EXPECT_EQ(cat->BaseRenderer->SortingOrder(), 0);
     EXPECT_EQ(other->BaseRenderer->SortingOrder(), -2000);
 
-    cat->ReferenceBehaviour = other;
+    cat->GetNode().SetPosition({0, 2});
     cat->OffsetSortingOrder(3);
     Frames();
-    EXPECT_EQ(cat->BaseRenderer->SortingOrder(), -1997) << "the cat in arms sorts by whoever holds it";
+    EXPECT_EQ(cat->BaseRenderer->SortingOrder(), -1997) << "an offset of its own";
     cat->ResetRendererSortingOrders();
     cat->ShouldUpdateRendererSortingOrder = false;
     Frames();

@@ -64,6 +64,30 @@ bool Holds(const Json& actual, const std::string& comparison, const Json& wanted
     throw std::runtime_error("there is no comparison " + comparison);
 }
 
+// The process's age, from the kernel's record of when it began: the dynamic linking and all before `main` included.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    std::getline(stat, field, ')');
+    constexpr int StartTimeField = 20;  // Counted from the state, which follows the name.
+    for (int index = 0; index < StartTimeField && stat >> field;) ++index;
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// "holds" looks for the rest of the line in a text; the other comparisons take a JSON value.
+void Check(const Json& actual, const std::vector<std::string>& words) {
+    const std::string rest = Strings::Join({words.begin() + 2, words.end()}, " ");
+    if (words[1] == "holds") {
+        if (!actual.IsString() || !Strings::Contains(actual.AsString(), rest)) {
+            throw std::runtime_error("it is " + actual.ToString());
+        }
+        return;
+    }
+    if (!Holds(actual, words[1], Json::Parse(rest))) throw std::runtime_error("it is " + actual.ToString());
+}
+
 int ResidentMegabytes() {
     long total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
@@ -95,6 +119,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"stats", "", 0, 0, &Playtest::Stats},
     {"include", "FILE", 1, 1, &Playtest::IncludeScript},
     {"expect-error", "TEXT", 1, Many, &Playtest::ExpectError},
+    {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
+    {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -173,8 +199,12 @@ void Playtest::Frames(int count) {
     while (count-- > 0) {
         const auto start = std::chrono::steady_clock::now();
         Runtime::Current().Frame();
-        _frameMilliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        _frameMilliseconds.push_back(seconds * 1000);
+        const double idle = std::max(0.0, 1.0 / Runtime::FramesPerSecond - seconds);
+        _idleSinceLaunch += idle;
+        _idleInProcess += idle;
+        ++_framesSinceLaunch;
         ThrowOnErrors();
         if (std::exchange(Application::Requests::Get().WantsBackground, false)) PauseFor(0);
         if (Application::Requests::Get().WantsQuit) Restart({});
@@ -242,6 +272,9 @@ void Playtest::SetServer(const Words& words) {
 void Playtest::Restart(const Words& words) {
     Quit();
     _host->Advance(SecondsIn(words, 0));
+    _launchedAt = std::chrono::steady_clock::now();
+    _framesSinceLaunch = 0;
+    _idleSinceLaunch = 0;
     _run.emplace(_flags);
     Frames(1);
 }
@@ -297,8 +330,10 @@ void Playtest::Network(const Words& words) {
     if (_host) _host->IsNetworkReachable = _isNetworkReachable;
 }
 
+// "-" draws the screen and keeps nothing, for the time that drawing takes.
 void Playtest::Shot(const Words& words) {
-    Files::Write(std::filesystem::absolute(words[0]), Screen::Capture().ToPng());
+    const Bitmap screen = Screen::Capture();
+    if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), screen.ToPng());
 }
 
 void Playtest::Tree(const Words&) {
@@ -318,9 +353,23 @@ void Playtest::Save(const Words&) {
 }
 
 void Playtest::Expect(const Words& words) {
-    const Json actual = ValueAt(WorldJson(), words[0]);
-    const Json wanted = Json::Parse(Strings::Join({words.begin() + 2, words.end()}, " "));
-    if (!Holds(actual, words[1], wanted)) throw std::runtime_error("it is " + actual.ToString());
+    Check(ValueAt(WorldJson(), words[0]), words);
+}
+
+// Read as the server's keeper would, from its database.
+void Playtest::ExpectReport(const Words& words) {
+    Backend::Database db = Backend::OpenDatabase(_host->DataFolder);
+    const Json newest = db.Row("SELECT report FROM reports ORDER BY id DESC LIMIT 1");
+    if (newest.IsNull()) throw std::runtime_error("the server has no crash report");
+    Check(ValueAt(Json::Parse(newest["report"].AsString()), words[0]), words);
+}
+
+void Playtest::ExpectObjects(const Words& words) {
+    const auto live = static_cast<std::int64_t>(Object::LiveCount());
+    std::optional<std::int64_t> wanted = Strings::ParseInt64(words[1]);
+    if (words[1] == "stats" && _objectsAtStats) wanted = static_cast<std::int64_t>(*_objectsAtStats);
+    if (!wanted) throw std::runtime_error("expected a number, or stats after a stats");
+    if (!Holds(Json(live), words[0], Json(*wanted))) throw std::runtime_error(Format("{0} are alive", live));
 }
 
 void Playtest::Monkey(const Words& words) {
@@ -351,9 +400,17 @@ void Playtest::Stats(const Words&) {
         std::cout << Format("{0} frames: median {1:0.00} ms, slowest {2:0.00} ms; ", static_cast<int>(times.size()),
                             times[times.size() / 2], times.back());
     }
+    _objectsAtStats = Object::LiveCount();
     std::cout << Format("{0} draw calls; {1} objects; {2} MB, and {3} MB of atlases\n",
-                        Screen::BuildDrawList().DrawCalls(), static_cast<int>(Object::LiveCount()), ResidentMegabytes(),
+                        Screen::BuildDrawList().DrawCalls(), static_cast<int>(*_objectsAtStats), ResidentMegabytes(),
                         static_cast<int>(SpriteAtlas::BytesInUse() >> 20));
+    // As played: the time taken, and the waits of a game that keeps to 30 frames a second.
+    const double sinceLaunch = std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchedAt).count();
+    std::cout << Format(
+        "since the launch: {0:0.00} s on the game's clock, {1:0.00} s as played; "
+        "{2:0.00} s as played since the process started\n",
+        _framesSinceLaunch / static_cast<double>(Runtime::FramesPerSecond), sinceLaunch + _idleSinceLaunch,
+        SecondsSinceProcessStart() + _idleInProcess);
 }
 
 void Playtest::IncludeScript(const Words& words) {

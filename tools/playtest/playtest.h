@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 
@@ -63,6 +64,8 @@ private:
     void Stats(const Words& words);
     void IncludeScript(const Words& words);
     void ExpectError(const Words& words);
+    void ExpectReport(const Words& words);
+    void ExpectObjects(const Words& words);
 
     void Quit();
     void Frames(int count);
@@ -79,6 +82,12 @@ private:
     std::string _place;
     RandomGenerator _monkey;
     std::vector<double> _frameMilliseconds;
+    /// The live objects at the last `stats`.
+    std::optional<std::size_t> _objectsAtStats;
+    /// For the time a launch takes as played: frames faster than the game's pace would have waited for the next.
+    std::chrono::steady_clock::time_point _launchedAt;
+    int _framesSinceLaunch = 0;
+    double _idleSinceLaunch = 0, _idleInProcess = 0;
 
     std::mutex _logMutex;
     std::deque<std::string> _lastLines;

@@ -473,8 +473,15 @@ void LoginUI::SetDialogueLabels(const std::string& acceptKey, const std::string&
     SetLabel(_loginErrorDialogue->GetNode().FindInDepth("CancelButton"), cancelKey);
 }
 
+// What the road was doing has stopped until the player answers; the next step says where it stands again.
+void LoginUI::HideProgress() {
+    SetShown(_loadingGameText, false);
+    if (_loadingBar) _loadingBar->GetNode().SetActive(false);
+}
+
 void LoginUI::DisplayErrorModal(const std::string& title, const std::string& description, Callback<> action) {
     if (!_loginErrorDialogue) return;
+    HideProgress();
     SetDialogueLabels("LOGIN_DIALOGUE_OK", "LOGIN_DIALOGUE_LATER");
     _loginErrorDialogue->Show(title, description, std::move(action), false, true);
 }
@@ -497,6 +504,7 @@ void LoginUI::DisplayUpdateRequiredModal() {
         DisplayUpdateRequiredModal();
     };
     if (!_loginErrorDialogue) return;
+    HideProgress();
     SetDialogueLabels("LOGIN_DIALOGUE_UPDATE", "LOGIN_DIALOGUE_LATER");
     _loginErrorDialogue->Show(_localizationManager->GetString(UPDATE_REQUIRED_LOCALIZATION_KEY),
                               _localizationManager->GetString(UPDATE_REQUIRED_DESCRIPTION_LOCALIZATION_KEY),
@@ -509,6 +517,7 @@ void LoginUI::DisplaySoftUpgradeModal() {
         Application::OpenUrl(_platformSettingsManager->StoreURL());
         DisplaySoftUpgradeModal();
     };
+    HideProgress();
     SetDialogueLabels("LOGIN_DIALOGUE_UPDATE", "LOGIN_DIALOGUE_LATER");
     _loginErrorDialogue->Show(_localizationManager->GetString(UPDATE_RECOMMENDED_LOCALIZATION_KEY),
                               _localizationManager->GetString(UPDATE_RECOMMENDED_DESCRIPTION_LOCALIZATION_KEY),

@@ -166,6 +166,7 @@ private:
     void SetLabel(const Ref<Node>& button, const std::string& key);
     void ShowOnly(std::initializer_list<Ref<Node>> shown);
     void SetBackAction(std::function<void()> goBack);
+    void HideProgress();
     void DisplayUpdateRequiredModal();
     void DisplayUnreadableSaveModal();
     void SetDialogueLabels(const std::string& acceptKey, const std::string& cancelKey);

@@ -33,6 +33,7 @@ std::optional<PlatformSettingsData> Parse(const Lumaro::JsonData& answer) {
 bool PlatformSettingsManager::ReadSettings(const Lumaro::JsonData& answer) {
     auto data = Parse(answer);
     const bool mayGoOn = data && !data->HasErrors(true) && !data->maintenance;
+    LatestErrors = data ? data->errors : std::vector<Lumaro::ErrorCode>();
     SetPlatformSettingsData(std::move(data));
     return mayGoOn;
 }

@@ -45,6 +45,8 @@ public:
     CalendarEventType GetActiveEventTypeForGame(QuillmoorGame game) const;
 
     std::optional<PlatformSettingsData> Data;
+    /// The codes of the latest answer, kept or not: what the server says now, such as maintenance after a good start.
+    std::vector<Lumaro::ErrorCode> LatestErrors;
     DateTime ServerGameStartTime;
     Event<> OnPlatformSettingsDataUpdated;
 

@@ -126,7 +126,10 @@ void RemoteErrorHandler::CheckInternetAvailable(Callback<bool> onChecked) {
 
 void RemoteErrorHandler::HandlePlatformSettingsError(const PlatformSettingsErrorEventArgs& failure) {
     PrintError("get platform sttings", &failure.Data);
+    // What the server says now comes first: the run's kept document can be a good one from before a maintenance.
     const auto showKeptCode = [this] {
+        const auto& latest = _platformSettingsManager->LatestErrors;
+        if (!latest.empty()) return ShowLocalizedErrorWithAction(latest.front(), StartGameLoadSequence());
         const auto& kept = _platformSettingsManager->Data;
         if (kept && !kept->errors.empty()) {
             return ShowLocalizedErrorWithAction(kept->errors.front(), StartGameLoadSequence());

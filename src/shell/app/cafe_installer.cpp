@@ -25,7 +25,10 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "simulation/entities/door_behaviour.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/cell_behaviour.h"
+#include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
 
@@ -75,8 +78,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(PlushManager): bind it
     // TODO(ShareIncentiveManager): bind it
     // TODO(MapBoundsManager): bind it
-    // TODO(MapContextManager): bind it
-    // TODO(MapContextSwitchableManager): bind it
+    container.Bind<MapContextManager>();
+    container.Bind<MapContextSwitchableManager>();
     // TODO(StationManager): bind it
     // TODO(BoostManager): bind it
     // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
@@ -135,36 +138,38 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
 void CafeInstaller::Fields(Archive& archive) {
     archive("GameManagerInstance", _gameManagerInstance);
     archive("startableManager", _startableManager);
+    archive("errorHandlerManager", _errorHandlerManager);
 }
 
 void CafeInstaller::InstallBindings(Container& container) {
     SharedManagerInstaller::InstallBindings(container);
     container.BindInstance(_gameManagerInstance);
     container.BindInstance(_startableManager);
+    // The scene's own object, which turns every error in the café into the alert, the report and the restart.
+    container.BindInstance(_errorHandlerManager);
     // TODO(DebugCommands): bind the component on the same scene object
 }
 
 void MainInstaller::Fields(Archive& archive) {
     archive("mainCamera", _mainCamera);
+    archive("CafeDoor", _cafeDoor);
     archive("GameEntitiesRoot", _gameEntitiesRoot);
     archive("LoadingScreenUI", _loadingScreenUI);
     archive("AudioManager", _audioManager);
     archive("FloatyTextCanvas", _floatyTextCanvas);
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
     archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
-    archive("ErrorHandlerManager", _errorHandlerManager);
 }
 
 void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_mainCamera);
-    // TODO(DoorBehaviour): bind CafeDoor
+    container.BindInstance(_cafeDoor);
     // TODO(WorldBounds): bind CafeWorldBounds and LoungeWorldBounds by map
     // TODO(FurnitureBounds): bind CafeFurnitureBoundsGroup and LoungeFurnitureBoundsGroup by map
     // TODO(CameraBounds): bind CafeCameraBounds and LoungeCameraBounds by map
     // TODO(ExpansionDefinitions): bind CafeExpansionDefinitions and LoungeExpansionDefinitions by map
     // TODO(NavigationGrid): bind CafeNavigationGrid and LoungeNavigationGrid by map
     // TODO(WaitingAreaBounds): bind its scene object
-    container.BindInstance(_errorHandlerManager);
     // TODO(IAPManager): bind its scene object
     // TODO(VIPTraitUnlockFeedback): bind its scene object
     // TODO(CollectableCanvas): bind its scene object
@@ -205,7 +210,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CollectibleBehaviour): its factory, "Collectible"
     // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
     container.Bind<CellBehaviour::Factory>();
-    // TODO(ShadowBehaviour): its factory, "Shadow"
+    container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});

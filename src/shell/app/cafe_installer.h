@@ -10,6 +10,7 @@ namespace Purrlane {
 
 class CloseAllTooltipsContainer;
 class CloseAllWindowsContainer;
+class DoorBehaviour;
 class ErrorHandlerManager;
 class FloatyTextCanvas;
 class GameManager;
@@ -22,7 +23,7 @@ void InstallBindings(Container& container);
 }
 
 /// The café scene's installer: the shared managers, then the scene's root object with its `GameManager` and
-/// `StartableManager`.
+/// `StartableManager`, and the error capture's object.
 class CafeInstaller : public Installer {
 public:
     void Fields(Archive& archive) override;
@@ -31,6 +32,7 @@ public:
 private:
     Ref<GameManager> _gameManagerInstance;
     Ref<StartableManager> _startableManager;
+    Ref<ErrorHandlerManager> _errorHandlerManager;
 };
 
 /// The objects of the café scene that code asks for: the camera, the loading cover and, as their classes come, the
@@ -42,13 +44,13 @@ public:
 
 private:
     Ref<Camera> _mainCamera;
+    Ref<DoorBehaviour> _cafeDoor;
     Ref<Node> _gameEntitiesRoot;
     Ref<LoadingScreenUI> _loadingScreenUI;
     Ref<AudioManager> _audioManager;
     Ref<FloatyTextCanvas> _floatyTextCanvas;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
-    Ref<ErrorHandlerManager> _errorHandlerManager;
 };
 
 /// The factories that make the café's objects from their templates, each under its root.

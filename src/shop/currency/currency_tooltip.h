@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/pointer_event.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/economy/currency.h"
 #include "shell/ui/screens/ui_menu_controller.h"
 #include "shell/ui/tooltips/tooltip.h"
+#include "simulation/entities/interactable_behaviour.h"
 
 namespace Purrlane {
 
@@ -65,14 +65,11 @@ private:
 };
 
 /// What the player taps on a counter of the HUD for its tooltip; it dims the counter while pressed.
-// TODO(InteractableBehaviour): derive from it, overriding OnTapStart and OnTapEnd
-class CurrencyTooltipTarget : public Component, public IPointerDownHandler, public IPointerUpHandler {
+class CurrencyTooltipTarget : public InteractableBehaviour {
 public:
     void Fields(Archive& archive) override;
-    void OnPointerDown(PointerEvent& event) override { OnTapStart(event); }
-    void OnPointerUp(PointerEvent& event) override { OnTapEnd(event); }
-    void OnTapStart(PointerEvent& event);
-    void OnTapEnd(PointerEvent& event);
+    void OnTapStart(PointerEvent& event) override;
+    void OnTapEnd(PointerEvent& event) override;
     static Color GetTintColour(Color colour);
 
     Purrlane::Currency Currency = Purrlane::Currency::HC;

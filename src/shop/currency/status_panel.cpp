@@ -21,6 +21,7 @@
 #include "shell/ui/widgets/animated_progress_bar.h"
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
+#include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
 
@@ -91,6 +92,7 @@ void StatusPanel::OnInjected() {
     _inventoryManager->OnCurrencyModified.Subscribe(this, &StatusPanel::HandleCurrencyModified);
     _currencyFeedbackManager->OnCurrencyFeedback.Subscribe(this, &StatusPanel::HandleCurrencyFeedback);
     _currencyFeedbackManager->OnNewDeliveryFeedbackComplete.Subscribe(this, &StatusPanel::HandleNewDeliveryFeedback);
+    if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 
     Node& panel = GetNode();
     _hc = panel.Find("HC");
@@ -118,6 +120,11 @@ void StatusPanel::OnInjected() {
 void StatusPanel::Start() {
     InitaliseIncrementers();
     RefreshFields();
+}
+
+void StatusPanel::OnDestroy() {
+    UIBehaviour::OnDestroy();
+    if (_mapContextSwitchableManager) _mapContextSwitchableManager->DeregisterForMapContextSwitching(this);
 }
 
 std::optional<std::int64_t> StatusPanel::ShownValue(Currency currency) const {
@@ -170,8 +177,7 @@ void StatusPanel::RefreshFields() {
         _currencyInitialFunctions[currency](0, false);
     }
     if (_levelText) _levelText->SetText(std::to_string(_worldManager->GetInventory()->Level));
-    // TODO(MapContextManager): RefreshMapSpecificUI(CurrentMapID), once the panel can be shown in the lounge
-    RefreshMapSpecificUI(MapID::Cafe);
+    RefreshMapSpecificUI(_mapContextManager ? _mapContextManager->CurrentMapContext() : MapID::Cafe);
 }
 
 void StatusPanel::HandleCurrencyModified(const Receipt& receipt) {

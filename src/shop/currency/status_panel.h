@@ -13,7 +13,7 @@
 #include "shell/economy/currency.h"
 #include "shell/ui/screens/ui_behaviour.h"
 #include "shell/ui/screens/ui_menu_controller.h"
-#include "simulation/entities/map_id.h"
+#include "simulation/entities/map_context_switchable.h"
 
 namespace Purrlane {
 
@@ -23,6 +23,8 @@ class CurrencyTooltipTarget;
 class DataManager;
 class InventoryManager;
 class LocalizationManager;
+class MapContextManager;
+class MapContextSwitchableManager;
 class ModalDialogueManager;
 class ResourceManager;
 class WorldManager;
@@ -32,9 +34,7 @@ struct TransactionReceiptInstance;
 /// the lounge) and the player's level with its XP bar. Every change of the wallet counts its counter from what it
 /// shows to the new balance, with a pop of the icon and a flash of the backing when it grows; a count-up that fills
 /// the hearts bar brings the basket, and one that crosses levels brings a level-up card for each.
-// TODO(IMapContextSwitchable): implement it, registered at priority 0: OnMapContextSwitchLoadingScreenShown applies
-// RefreshMapSpecificUI for the map entered, and ShouldWaitForContextSwitch is false
-class StatusPanel : public UIBehaviour {
+class StatusPanel : public UIBehaviour, public IMapContextSwitchable {
 public:
     using Receipt = std::shared_ptr<TransactionReceiptInstance>;
     using currencyInitialFunction = std::function<void(std::int64_t delta, bool animate)>;
@@ -52,6 +52,9 @@ public:
     void HandleNewDeliveryFeedback();
     void UpdateHeartsCounter();
     void RefreshMapSpecificUI(MapID map);
+    /// The café's hearts meter, or the lounge's cat hearts, while the cover is up.
+    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override { RefreshMapSpecificUI(targetMapID); }
+    void OnMapContextSwitchCompleted(MapID targetMapID) override {}
     void ShowHeartIconHint();
     void StopHeartIconHint();
     void ShiftDown();
@@ -86,6 +89,7 @@ private:
 
     void OnInjected() override;
     void Start() override;
+    void OnDestroy() override;
     void InitaliseIncrementers();
     void RefreshFields();
     void ChangeCurrency(const Receipt& receipt);
@@ -127,8 +131,9 @@ private:
     Inject<LocalizationManager> _localizationManager;
     // TODO(SnapshotModeUIController): inject it; its OnShown calls ShiftDown and its OnHidden ShiftUp
     // TODO(PlushManager): inject it; its OnPlushStatusChanged calls UpdateHeartsCounter
-    // TODO(MapContextSwitchableManager): inject it and RegisterForMapContextSwitching(this, 0)
-    // TODO(MapContextManager): inject it; the first drawing shows the meter of its current map
+    // Rooms without the two maps try the panel out without them.
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
+    Inject<MapContextManager> _mapContextManager{IfBound};
     // TODO(ShopManager): inject it, for the store offers of the new level
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "simulation/entities/behaviour_base.h"
 
 namespace Purrlane {
 namespace {

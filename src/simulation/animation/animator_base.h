@@ -11,6 +11,8 @@
 
 namespace Purrlane {
 
+class BehaviourBase;
+
 /// Drives one skeleton for the AI: a behaviour mode becomes a looping pose chosen at random, poses fidget every 5 to
 /// 6 s, the skeleton turns left or right, and its renderer is sorted by its place in the world every frame.
 /// Subclasses fill the tables in their set-up and then call `ReadyForStartup`.
@@ -59,8 +61,7 @@ public:
     /// Off while something else sorts the skeleton: a drag, a piece of furniture, a session's staging.
     bool ShouldUpdateRendererSortingOrder = true;
     /// When set, the skeleton sorts by this entity's place instead of its own (a cat in a customer's arms).
-    // TODO(BehaviourBase): narrow to the world entity
-    Ref<Component> ReferenceBehaviour;
+    Ref<BehaviourBase> ReferenceBehaviour;
     int SORTING_LAYER_OFFSET_DEFAULT = 0;
 
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/input/pointer_event.h"
 #include "engine/render/camera.h"
 #include "foundation/lib/prelude.h"
+#include "simulation/entities/interactable_behaviour.h"
 
 namespace Engine {
 class Image;
@@ -14,20 +14,17 @@ class CameraController;
 
 /// The touch area behind the world's entities: a drag on empty floor pans the camera, so that the world follows the
 /// finger. It also takes over drags that an entity or a card hands on.
-// TODO(InteractableBehaviour): derive from it, which relays the pointer to OnTapStart, OnDrag and OnEndDrag
-class CameraPanner : public Component, public IPointerDownHandler, public IDragHandler, public IEndDragHandler {
+class CameraPanner : public InteractableBehaviour {
 public:
     void SetCameraController(Ref<CameraController> controller) { _cameraController = controller; }
 
-    void OnTapStart(PointerEvent& event);
+    void OnTapStart(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     /// The rest of this drag pans the camera, from where the finger is now.
     void GrabInProgressDrag(PointerEvent& event);
 
 private:
-    void OnPointerDown(PointerEvent& event) override { OnTapStart(event); }
-
     Inject<Camera> _mainCamera;
     Ref<CameraController> _cameraController;
     Vec2 _cameraDragLastPoint{0};

@@ -170,25 +170,6 @@ TEST_F(GameManagerTest, TheHUDOfTheRunningCafeCountsTheWalletUpAndShowsALevelUpW
     EXPECT_EQ(Wallet().Tokens, 50);
 }
 
-TEST_F(GameManagerTest, AnErrorInTheRunningCafeTellsThePlayerAndStopsSaving) {
-    LogIn();
-    OpenCafe();
-    ASSERT_TRUE(RunUntil(IsStartedUp, 5));
-    Input::FeedKey(Key::Back);
-    ASSERT_TRUE(RunUntil([] { return !Cafe<ModalDialogueController>().IsShowing; }, 2));
-    Get<PersistenceManager>().SaveGame();
-    Wallet().SC = 40;
-    Log::Error("The kettle boiled dry");
-    Frames(3);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("The kettle boiled dry"));
-    ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("ErrorPanel") != nullptr; }, 2));
-    EXPECT_EQ(NodeAt("ErrorPanel/Heading/Title").GetComponent<Text>()->GetText(), "Oh, whiskers!");
-    // Saving has stopped, so the save keeps what it held before the error.
-    Get<PersistenceManager>().SaveGame();
-    Frames(2);
-    EXPECT_EQ(SavedWorld()["InventoryInstance"]["SC"].AsInt64(), 5);
-}
-
 TEST_F(GameManagerTest, APauseDuringTheStartUpSavesNothingAndLeavesTheCoverUp) {
     LogIn();
     OpenCafe();

@@ -7,6 +7,7 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/input/custom_button.h"
+#include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
 
@@ -17,7 +18,12 @@ void MenuBarPanel::OnInjected() {
     // TODO(DeliveryManager): free-basket changes and openings run CheckAndUpdateShopIconForDeliveryStatus
     // TODO(SnapshotModeUIController): OnShown runs ShiftDown, OnHidden runs ShiftUp
     // TODO(PlushManager): OnCurrencyRewardStatusUpdated runs CheckAndUpdateShopIconForDeliveryStatus
-    // TODO(MapContextSwitchableManager): RegisterForMapContextSwitching(this, 0)
+    if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
+}
+
+void MenuBarPanel::OnDestroy() {
+    UIBehaviour::OnDestroy();
+    if (_mapContextSwitchableManager) _mapContextSwitchableManager->DeregisterForMapContextSwitching(this);
 }
 
 void MenuBarPanel::Awake() {
@@ -29,7 +35,7 @@ void MenuBarPanel::Awake() {
     _deliveryButton = SceneObjectExtension::SearchForNamedChild<CustomButton>(panel, "DeliveryButton");
     _LuckyCatButton = SceneObjectExtension::SearchForNamedChild<CustomButton>(panel, "LuckyCatButton");
     _rootRect = panel.Parent();
-    RefreshButtonStatsForMap(MapID::Cafe);  // TODO(MapContextManager): the current map
+    RefreshButtonStatsForMap(_mapContextManager ? _mapContextManager->CurrentMapContext() : MapID::Cafe);
 }
 
 void MenuBarPanel::Start() {

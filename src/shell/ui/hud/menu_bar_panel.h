@@ -5,13 +5,15 @@
 
 #include "engine/core/task_runner.h"
 #include "shell/ui/screens/ui_behaviour.h"
-#include "simulation/entities/map_id.h"
+#include "simulation/entities/map_context_switchable.h"
 
 namespace Purrlane {
 
 class CustomButton;
 class DeliveryButtonDisplay;
 class HUDUIController;
+class MapContextManager;
+class MapContextSwitchableManager;
 class ShopButtonDisplay;
 class WorldManager;
 struct DeliveryInstance;
@@ -19,7 +21,7 @@ struct TransactionReceiptInstance;
 
 /// The row of buttons along the bottom of the HUD: it shows the buttons of the current map, keeps the basket button
 /// in step with the earned baskets, marks the shop when something waits there, and slides away for snapshots.
-class MenuBarPanel : public UIBehaviour {
+class MenuBarPanel : public UIBehaviour, public IMapContextSwitchable {
 public:
     static constexpr Vec2 OffscreenPosition{0, -300};
     static constexpr Vec2 OnscreenPosition{0, 0};
@@ -39,18 +41,23 @@ public:
     Routine AnimateIn(Ref<UIMenuController> controller) override;
     Routine AnimateOut(Ref<UIMenuController> controller) override;
 
-    // TODO(MapContextSwitchableManager): OnMapContextSwitchLoadingScreenShown runs RefreshButtonStatsForMap(target)
-    // TODO(MapContextSwitchableManager): OnMapContextSwitchCompleted runs HandleHeartsModified(nullptr); no waiting
+    /// The map's own buttons come while the cover is up, and the basket button is brought up to date behind it.
+    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override { RefreshButtonStatsForMap(targetMapID); }
+    void OnMapContextSwitchCompleted(MapID targetMapID) override { HandleHeartsModified(nullptr); }
 
 private:
     void OnInjected() override;
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     /// Arrived, waiting to be started, running or nothing, for these baskets.
     void ShowBasketState(const std::vector<std::shared_ptr<DeliveryInstance>>& deliveries);
 
     Inject<WorldManager> _worldManager;
     Inject<HUDUIController> _HUDUIController{IfBound};
+    // Rooms without the two maps try the bar out without them.
+    Inject<MapContextManager> _mapContextManager{IfBound};
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
     Ref<DeliveryButtonDisplay> _deliveryButtonDisplay;
     Ref<ShopButtonDisplay> _shopButtonDisplay;
     Ref<CustomButton> _catInventoryButton;

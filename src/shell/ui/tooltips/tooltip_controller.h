@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/container.h"
-#include "engine/input/pointer_event.h"
 #include "foundation/lib/prelude.h"
 #include "shell/economy/upgrade_item_proxy.h"
 #include "shell/ui/screens/ui_menu_controller.h"
+#include "simulation/entities/interactable_behaviour.h"
 
 namespace Purrlane {
 
@@ -39,12 +39,10 @@ private:
 };
 
 /// Something to tap for a tooltip: a currency, a cat's personality, a requirement.
-// TODO(InteractableBehaviour): derive from InteractableBehaviour, whose tap start OnTapStart overrides
-class TooltipTarget : public Component, public IPointerDownHandler {
+class TooltipTarget : public InteractableBehaviour {
 public:
     void Fields(Archive& archive) override;
-    void OnPointerDown(PointerEvent& event) override { OnTapStart(event); }
-    void OnTapStart(PointerEvent& event);
+    void OnTapStart(PointerEvent& event) override;
 
     Ref<Tooltip> TargetTooltip;
     Vec2 TooltipOffset;
