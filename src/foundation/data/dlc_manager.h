@@ -15,6 +15,7 @@ namespace Purrlane {
 
 class DLCFileStore;
 class PlatformSettingsManager;
+class RoutineHost;
 
 struct DLCRetrievalErrorEventArgs {
     /// None for the manifest.
@@ -64,6 +65,8 @@ private:
     Inject<DLCFileStore> _fileStore;
     Inject<PlatformSettingsManager> _platformSettingsManager;
     Inject<Lumaro::PlatformServer> _platformServer;
+    /// Where a fetch could run beyond the scene that asked for it; the fetches of today are the HTTP client's own.
+    Inject<RoutineHost> _routineHost{IfBound};
     /// A stack: the last row is fetched first.
     std::optional<std::vector<ManifestItemData>> _requiredDLC;
     int _totalFilesToDownload = 0;

@@ -35,6 +35,7 @@ namespace Purrlane {
 REGISTER_COMPONENT(CafeInstaller);
 REGISTER_COMPONENT(MainInstaller);
 REGISTER_COMPONENT(SharedFactoryInstaller);
+REGISTER_COMPONENT(SharedSceneObjectInstaller);
 
 void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(CatManager): bind it

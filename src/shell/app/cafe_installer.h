@@ -53,6 +53,12 @@ private:
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
 };
 
+/// The scene objects that the café and the lounge would share. They have none yet, so it binds nothing.
+class SharedSceneObjectInstaller : public Installer {
+public:
+    void InstallBindings(Container&) override {}
+};
+
 /// The factories that make the café's objects from their templates, each under its root.
 class SharedFactoryInstaller : public Installer {
 public:

@@ -3,6 +3,7 @@
 #include "customers/looks/customer_name_manager.h"
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "device/desktop/analytics_file.h"
+#include "engine/scene/scene.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
@@ -12,6 +13,7 @@
 #include "shell/app/device_manager.h"
 #include "shell/app/game_load_manager.h"
 #include "shell/app/global_settings.h"
+#include "shell/app/routine_host.h"
 #include "shell/app/world_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
@@ -52,6 +54,7 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<AnalyticsManager>();
     container.Bind<LoginManager>();
     container.Bind<GameLoadManager>();
+    container.BindInstance(Scenes::CreatePersistentNode("RoutineHost")->AddComponent<RoutineHost>());
 }
 
 }  // namespace Purrlane
