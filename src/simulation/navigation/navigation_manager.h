@@ -7,12 +7,14 @@
 #include "engine/core/object.h"
 #include "foundation/lib/prelude.h"
 #include "layout/furniture/furniture_type.h"
+#include "simulation/entities/map_context_switchable.h"
 #include "simulation/entities/map_id.h"
 #include "simulation/navigation/cell_behaviour.h"
 
 namespace Purrlane {
 
 class InventoryManager;
+class MapContextSwitchableManager;
 class MapBoundsManager;
 class NavigationGrid;
 class NavigationPath;
@@ -22,7 +24,7 @@ class WorldBounds;
 /// The one way the game uses the navigation grid of the map on screen: it fills the grid's cells from the map's
 /// walkable area and waiting area, hands out free spots and paths, tests and marks furniture footprints, tells where
 /// the door is, and lays out the overlay of cells that furniture mode shows.
-class NavigationManager : public Object {
+class NavigationManager : public Object, public IMapContextSwitchable {
 public:
     /// The last path search, which a request for the same route within a few seconds is given again.
     struct MemoisedPathResult {
@@ -74,11 +76,8 @@ public:
     std::shared_ptr<NavigationPath> PathToClosestFreePoint(Vec2 start);
 
     // The map switch.
-    // TODO(IMapContextSwitchable): these four are its operations
-    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID);
-    void OnMapContextSwitchCompleted(MapID) {}
-    [[noreturn]] void OnMapContextSwitchLoadingScreenShownAsync(MapID targetMapID);
-    bool ShouldWaitForContextSwitch() const { return false; }
+    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
+    void OnMapContextSwitchCompleted(MapID) override {}
 
 private:
     static constexpr int MapSwitchPriority = 8;
@@ -100,7 +99,7 @@ private:
     Inject<CellBehaviour::Factory> _cellFactory;
     // TODO(ExpansionManager): inject it, for the overlay to show only the unlocked floor
     Inject<MapBoundsManager> _mapBoundsManager;
-    // TODO(MapContextSwitchableManager): inject it, to hear of map switches
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     /// The overlay's squares, column by column, over the cells of `_overlayGrid`.
     std::vector<Ref<CellBehaviour>> _gridCells;
     std::unique_ptr<MemoisedPathResult> _lastMemoisedPathResults;

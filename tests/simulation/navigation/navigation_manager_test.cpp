@@ -5,6 +5,7 @@
 #include "game_support/economy_test.h"
 #include "shell/economy/inventory_manager.h"
 #include "simulation/camera/camera_bounds.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/navigation/navigation_grid.h"
@@ -42,6 +43,7 @@ public:
         container.BindInstance(_cafeCamera, MapID::Cafe);
         container.BindInstance(_loungeCamera, MapID::Lounge);
         container.Bind<CellBehaviour::Factory>();
+        container.Bind<MapContextSwitchableManager>();
         container.Bind<MapBoundsManager>();
         container.Bind<NavigationManager>();
     }
@@ -104,9 +106,10 @@ protected:
         return rows;
     }
 
+    /// Through the listeners as the switch tells them: the map bounds first, so the navigation sees the new map.
     void SwitchTo(MapID map) {
-        MapBounds().OnMapContextSwitchLoadingScreenShown(map);
-        Navigation().OnMapContextSwitchLoadingScreenShown(map);
+        const TaskRunner pass(
+            &_owner, Scene().Resolve<MapContextSwitchableManager>()->TriggerOnMapContextSwitchLoadingScreenShown(map));
         Frames();
     }
     static int Squares(std::string_view parent) { return NodeAt(parent).ChildCount(); }
