@@ -343,6 +343,7 @@ TEST_F(EntitiesTest, AWalkerWithAnAgentFollowsItsPathAndHoldsTheCellsWhereItStop
     Frames();
     NavigationManager& navigation = *Scenes::Find("Floor")->GetContainer().Resolve<NavigationManager>();
     navigation.RefreshCurrentBounds();
+    EXPECT_EQ(navigation.GetDoorPosition(), NodeAt("CafeDoor").Position()) << "customers come in at the cafe's door";
     NavigationGrid& grid = *NodeAt("CafeGrid").GetComponent<NavigationGrid>();
     TestEntity& cat = *NodeAt("Walker").GetComponent<TestEntity>();
     const Ref<NavigationAgent> agent = NodeAt("Walker").GetComponent<NavigationAgent>();

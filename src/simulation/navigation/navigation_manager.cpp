@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "shell/economy/inventory_manager.h"
+#include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_grid.h"
@@ -133,7 +134,7 @@ float NavigationManager::GetCellSize() const {
 }
 
 Vec2 NavigationManager::GetDoorPosition() const {
-    // TODO(DoorBehaviour): the door's position, when the scene has one
+    if (_door) return _door->GetNode().Position();
     Log::Warning("No door found in world!");
     return {0, 0};
 }

@@ -13,6 +13,7 @@
 
 namespace Purrlane {
 
+class DoorBehaviour;
 class InventoryManager;
 class MapContextSwitchableManager;
 class MapBoundsManager;
@@ -92,7 +93,7 @@ private:
     // The overlay's tints, from the palette: coral where something stands or nobody may go, milk where there is room.
     Color _occupiedCellColor{0.941f, 0.478f, 0.416f, 0.75f};
     Color _emptyCellColor{1.0f, 0.992f, 0.965f, 0.55f};
-    // TODO(DoorBehaviour): inject the café door, if the scene has one, for GetDoorPosition
+    Inject<DoorBehaviour> _door{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<InventoryManager> _inventoryManager;
     // TODO(FurnitureManager): inject it, for the overlay to follow furniture mode and the piece in hand
