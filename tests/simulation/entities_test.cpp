@@ -371,12 +371,14 @@ TEST_F(EntitiesTest, AWalkerWithAnAgentFollowsItsPathAndHoldsTheCellsWhereItStop
     EXPECT_EQ(state(destination), NavigationState::Walkable);
     EXPECT_EQ(state(stopped), NavigationState::Reserved) << "cancelled, it holds where it stands";
 
-    // From a blocked cell it steps to the nearest open one and says it has arrived.
+    // From a blocked cell it steps straight to the nearest open one: that step arrives, and then the whole move.
     cat.GetNode().SetPosition({0.1f, -3.9f});
     cat.MoveToClosestFreeSpace();
-    ASSERT_TRUE(RunUntil([&] { return cat.HasReachedTarget; }, 10));
-    EXPECT_NE(state(cat.GetNode().Position()), NavigationState::Blocked);
-    EXPECT_EQ(cat.Arrivals, 2);
+    ASSERT_TRUE(RunUntil([&] { return cat.Arrivals == 3; }, 10));
+    EXPECT_TRUE(cat.HasReachedTarget);
+    EXPECT_EQ(state(cat.GetNode().Position()), NavigationState::Reserved);
+    RunFor(0.5f);
+    EXPECT_EQ(cat.Arrivals, 3);
 }
 
 TEST_F(EntitiesTest, AnEntitysMindTicksWithItHearsItsArrivalsAndPausesWhileItsMapIsAway) {

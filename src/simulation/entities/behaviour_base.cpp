@@ -121,7 +121,8 @@ Routine BehaviourBase::ClosestFreeSpaceMove(MovementType movementType, float mov
     NavigationAgent->PathToClosestFreeSpace();
     while (NavigationAgent && NavigationAgent->HasNextPoint()) {
         const Vec2 point = NavigationAgent->GetNextPoint();
-        co_await StraightStep(point, movementType, moveSpeedModifier);
+        // Each step is a move of its own, with its own arrival.
+        co_await StraightMove(point, movementType, moveSpeedModifier);
         FaceAndResort(0);
     }
     HasReachedTarget = true;
