@@ -6,20 +6,18 @@
 #include "engine/render/camera.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "game_support/maps_installer.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/item_instance.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
 #include "simulation/ai/ai_base.h"
 #include "simulation/animation/animator_base.h"
-#include "simulation/camera/camera_bounds.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
-#include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_manager.h"
-#include "simulation/navigation/world_bounds.h"
 #include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
@@ -57,43 +55,6 @@ class HeldAnimator : public AnimatorBase {
     }
 };
 REGISTER_COMPONENT(HeldAnimator);
-
-/// A floor to walk on, bound in a scene of its own over the café's container.
-class FloorInstaller : public Installer {
-public:
-    void Fields(Archive& archive) override {
-        archive("cafeGrid", _cafeGrid);
-        archive("loungeGrid", _loungeGrid);
-        archive("cafeWorld", _cafeWorld);
-        archive("loungeWorld", _loungeWorld);
-        archive("waitingArea", _waitingArea);
-        archive("cafeCamera", _cafeCamera);
-        archive("loungeCamera", _loungeCamera);
-    }
-
-    void InstallBindings(Container& container) override {
-        container.BindInstance(_cafeGrid, MapID::Cafe);
-        container.BindInstance(_loungeGrid, MapID::Lounge);
-        container.BindInstance(_cafeWorld, MapID::Cafe);
-        container.BindInstance(_loungeWorld, MapID::Lounge);
-        container.BindInstance(_waitingArea);
-        container.BindInstance(_cafeCamera, MapID::Cafe);
-        container.BindInstance(_loungeCamera, MapID::Lounge);
-        container.Bind<CellBehaviour::Factory>();
-        container.Bind<MapBoundsManager>();
-        container.Bind<NavigationManager>();
-    }
-
-private:
-    Ref<NavigationGrid> _cafeGrid;
-    Ref<NavigationGrid> _loungeGrid;
-    Ref<WorldBounds> _cafeWorld;
-    Ref<WorldBounds> _loungeWorld;
-    Ref<WaitingAreaBounds> _waitingArea;
-    Ref<CameraBounds> _cafeCamera;
-    Ref<CameraBounds> _loungeCamera;
-};
-REGISTER_COMPONENT(FloorInstaller);
 
 /// A mind that counts its ticks and arrivals.
 class CountingAI : public AIBase {
@@ -325,7 +286,7 @@ TEST_F(EntitiesTest, ThePathFollowerSwingsOntoItsPointAndEndsExactlyAtTheDestina
 TEST_F(EntitiesTest, AWalkerWithAnAgentFollowsItsPathAndHoldsTheCellsWhereItStops) {
     // A café floor of 10 by 6 cells of 0.4 with its corner at (0, -4), open in columns 2 to 7 and rows 1 to 4.
     LoadScene(R"({"roots": [
-        {"name": "Floor", "components": {"FloorInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
+        {"name": "Floor", "components": {"MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
             "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea",
             "cafeCamera": "CafeCamera", "loungeCamera": "LoungeCamera"}}},
         {"name": "CafeCamera", "size": [8, 10], "components": {"CameraBounds": {}}},
