@@ -6,13 +6,18 @@
 #include "engine/render/camera.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "game_support/maps_installer.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/item_instance.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
+#include "simulation/ai/ai_base.h"
 #include "simulation/animation/animator_base.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
+#include "simulation/navigation/navigation_agent.h"
+#include "simulation/navigation/navigation_grid.h"
+#include "simulation/navigation/navigation_manager.h"
 #include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
@@ -50,6 +55,24 @@ class HeldAnimator : public AnimatorBase {
     }
 };
 REGISTER_COMPONENT(HeldAnimator);
+
+/// A mind that counts its ticks and arrivals.
+class CountingAI : public AIBase {
+public:
+    void Tick(float deltaTime) override { ++Ticks; }
+    void BehaviourHasReachedTarget() override { ++Arrivals; }
+
+    int Ticks = 0;
+    int Arrivals = 0;
+};
+
+/// Counts its steps, one a frame.
+Routine Steps(std::shared_ptr<int> steps) {
+    for (;;) {
+        ++*steps;
+        co_await NextFrame();
+    }
+}
 
 /// A listener of map switches that writes down what it hears, and what map was current then.
 class Listener : public Object, public IMapContextSwitchable {
@@ -258,6 +281,100 @@ TEST_F(EntitiesTest, ThePathFollowerSwingsOntoItsPointAndEndsExactlyAtTheDestina
     EXPECT_NEAR(glm::distance(cat.GetNode().Position(), Vec2(1.1f, -2.05f)), 0, 1e-5f);
     RunFor(1);
     EXPECT_EQ(cat.Arrivals, 1);
+}
+
+TEST_F(EntitiesTest, AWalkerWithAnAgentFollowsItsPathAndHoldsTheCellsWhereItStops) {
+    // A café floor of 10 by 6 cells of 0.4 with its corner at (0, -4), open in columns 2 to 7 and rows 1 to 4.
+    LoadScene(R"({"roots": [
+        {"name": "Floor", "components": {"MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
+            "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea",
+            "cafeCamera": "CafeCamera", "loungeCamera": "LoungeCamera"}}},
+        {"name": "CafeCamera", "size": [8, 10], "components": {"CameraBounds": {}}},
+        {"name": "LoungeCamera", "position": [-50, 0], "size": [8, 10], "components": {"CameraBounds": {"MapContext": "Lounge"}}},
+        {"name": "CafeGrid", "position": [0, -4], "pivot": [0, 0], "size": [4.2, 2.6],
+         "components": {"NavigationGrid": {"CellParent": "CafeCells"}}, "children": [{"name": "CafeCells"}]},
+        {"name": "CafeWorld", "position": [2, -2.8], "size": [2.6, 1.8], "components": {"WorldBounds": {}}},
+        {"name": "WaitingArea", "position": [0.6, -2.8], "size": [0.5, 0.9], "components": {"WaitingAreaBounds": {}}},
+        {"name": "LoungeGrid", "position": [-50, -4], "pivot": [0, 0], "size": [2.6, 2.2],
+         "components": {"NavigationGrid": {"CellParent": "LoungeCells"}}, "children": [{"name": "LoungeCells"}]},
+        {"name": "LoungeWorld", "position": [-48.8, -3], "size": [1.6, 1.2], "components": {"WorldBounds": {}}},
+        {"name": "Walker", "position": [1.0, -3.4], "components": {"TestEntity": {}, "NavigationAgent": {"AgentSize": [1.4, 1.4]}}}
+    ]})",
+              "Floor", LoadMode::Additive);
+    Frames();
+    NavigationManager& navigation = *Scenes::Find("Floor")->GetContainer().Resolve<NavigationManager>();
+    navigation.RefreshCurrentBounds();
+    EXPECT_EQ(navigation.GetDoorPosition(), NodeAt("CafeDoor").Position()) << "customers come in at the cafe's door";
+    NavigationGrid& grid = *NodeAt("CafeGrid").GetComponent<NavigationGrid>();
+    TestEntity& cat = *NodeAt("Walker").GetComponent<TestEntity>();
+    const Ref<NavigationAgent> agent = NodeAt("Walker").GetComponent<NavigationAgent>();
+    cat.NavigationAgent = agent;
+    const auto state = [&grid](Vec2 point) { return grid.GetCellForPoint(point)->NavigationState; };
+
+    cat.RefreshNavigation();
+    EXPECT_EQ(state({1.0f, -3.4f}), NavigationState::Reserved);
+    cat.BeginMoveToPoint({2.5f, -2.5f});
+    EXPECT_FALSE(cat.HasReachedTarget);
+    EXPECT_EQ(state({1.0f, -3.4f}), NavigationState::Walkable) << "it lets go of where it stood";
+    const Vec2 destination = agent->PeekDestination();
+    EXPECT_LT(glm::distance(destination, Vec2(2.5f, -2.5f)), 0.4f);
+    EXPECT_EQ(state(destination), NavigationState::Reserved) << "and holds where it is heading";
+    ASSERT_TRUE(RunUntil([&] { return cat.HasReachedTarget; }, 10));
+    EXPECT_NEAR(glm::distance(cat.GetNode().Position(), destination), 0, 1e-5f);
+    RunFor(0.5f);
+    EXPECT_EQ(cat.Arrivals, 1);
+
+    // Forced, it goes straight back; cancelled on the way, it lets go of where its path ended.
+    cat.BeginMoveToPoint({1.0f, -3.4f}, MovementType::Run, true);
+    RunFor(0.6f);
+    cat.CancelMove();
+    const Vec2 stopped = cat.GetNode().Position();
+    EXPECT_EQ(state(destination), NavigationState::Walkable);
+    EXPECT_EQ(state(stopped), NavigationState::Reserved) << "cancelled, it holds where it stands";
+
+    // From a blocked cell it steps straight to the nearest open one: that step arrives, and then the whole move.
+    cat.GetNode().SetPosition({0.1f, -3.9f});
+    cat.MoveToClosestFreeSpace();
+    ASSERT_TRUE(RunUntil([&] { return cat.Arrivals == 3; }, 10));
+    EXPECT_TRUE(cat.HasReachedTarget);
+    EXPECT_EQ(state(cat.GetNode().Position()), NavigationState::Reserved);
+    RunFor(0.5f);
+    EXPECT_EQ(cat.Arrivals, 3);
+}
+
+TEST_F(EntitiesTest, AnEntitysMindTicksWithItHearsItsArrivalsAndPausesWhileItsMapIsAway) {
+    AddEntities(R"({"name": "Cat", "position": [1, -1], "components": {"TestEntity": {}}})");
+    TestEntity& cat = Entity("Cat");
+    auto& listeners = Cafe<MapContextSwitchableManager>();
+    cat.AI = Scenes::Active().GetContainer().New<CountingAI>();
+    auto& ai = static_cast<CountingAI&>(*cat.AI);
+    ai.Behaviour = cat;
+    listeners.RegisterForMapContextSwitching(&ai, 0);
+    const auto steps = std::make_shared<int>(0);
+    ai.RunTask(Steps(steps));
+
+    Frames(3);
+    EXPECT_EQ(ai.Ticks, 3);
+    cat.BeginMoveToPoint({1.2f, -1});
+    ASSERT_TRUE(RunUntil([&] { return cat.HasReachedTarget; }, 10));
+    EXPECT_EQ(ai.Arrivals, 1);
+
+    SwitchTo(MapID::Lounge);
+    const int paused = *steps;
+    Frames(5);
+    EXPECT_EQ(*steps, paused) << "a café cat's tasks wait while the lounge is shown";
+    SwitchTo(MapID::Cafe);
+    Frames(2);
+    EXPECT_GT(*steps, paused);
+
+    // With its body gone, its tasks end, and the switches go on without it.
+    Destroy(Ref<Node>(At("Cat")));
+    Frames();
+    const int ended = *steps;
+    SwitchTo(MapID::Lounge);
+    SwitchTo(MapID::Cafe);
+    Frames(3);
+    EXPECT_EQ(*steps, ended);
 }
 
 TEST_F(EntitiesTest, ACatInArmsSortsByTheOneWhoHoldsIt) {

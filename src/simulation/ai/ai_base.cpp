@@ -1,6 +1,7 @@
 #include "simulation/ai/ai_base.h"
 
-#include <stdexcept>
+#include "simulation/entities/behaviour_base.h"
+#include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
 
@@ -37,12 +38,11 @@ void AIBase::StopAllTasks() {
 }
 
 void AIBase::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
-    // TODO(BehaviourBase): resume instead while Behaviour exists and GetMapIDForPosition of it is targetMapID
-    PauseAllTasks();
-}
-
-void AIBase::OnMapContextSwitchLoadingScreenShownAsync(MapID) {
-    throw std::logic_error("An AI follows a map switch at once");
+    if (Behaviour && MapContextManager::GetMapIDForPosition(Behaviour->GetNode().Position()) == targetMapID) {
+        ResumeAllTasks();
+    } else {
+        PauseAllTasks();
+    }
 }
 
 void AIBase::DisplayThoughtBubble() {
@@ -55,7 +55,7 @@ void AIBase::HideThoughtBubble() {
 
 void AIBase::Unsubscribe() {
     StopAllTasks();
-    // TODO(MapContextSwitchableManager): DeregisterForMapContextSwitching(this), when one was injected
+    if (_mapContextSwitchableManager) _mapContextSwitchableManager->DeregisterForMapContextSwitching(this);
 }
 
 void AIBase::Release() {

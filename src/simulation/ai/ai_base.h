@@ -9,17 +9,19 @@
 #include "engine/core/routine.h"
 #include "engine/core/task_runner.h"
 #include "foundation/lib/prelude.h"
+#include "simulation/entities/map_context_switchable.h"
 #include "simulation/entities/map_id.h"
 
 namespace Purrlane {
 
 class BehaviourBase;
 class IRenderer;
+class MapContextSwitchableManager;
 class ThoughtBubbleBase;
 
 /// The mind beside an entity's body: cats, customers, collectibles, stations and the door. It runs the entity's actions
 /// as tasks that can be paused, resumed and stopped together, and it pauses them while the entity's map is not shown.
-class AIBase : public Object {
+class AIBase : public Object, public IMapContextSwitchable {
 public:
     /// One started task. Keep it to stop that task alone.
     class TaskEntry {
@@ -44,12 +46,9 @@ public:
     /// While set, the cat's and the customer's minds decide nothing.
     bool PauseAI() const { return _pauseAI; }
 
-    // TODO(IMapContextSwitchable): the first four are its operations
     /// Resumes the tasks of an entity that stands in the map being entered, and pauses all others.
-    virtual void OnMapContextSwitchLoadingScreenShown(MapID targetMapID);
-    virtual void OnMapContextSwitchCompleted(MapID targetMapID) {}
-    [[noreturn]] virtual void OnMapContextSwitchLoadingScreenShownAsync(MapID targetMapID);
-    virtual bool ShouldWaitForContextSwitch() const { return false; }
+    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
+    void OnMapContextSwitchCompleted(MapID targetMapID) override {}
     /// Every frame, from the body.
     virtual void Tick(float deltaTime) {}
     virtual void BehaviourHasReachedTarget() {}
@@ -72,7 +71,7 @@ private:
 
     bool _pauseAI = false;
     std::vector<std::shared_ptr<TaskEntry>> _tasks;
-    // TODO(MapContextSwitchableManager): inject it, for Unsubscribe to deregister
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
 };
 
 /// The café door's mind, which does nothing of its own.

@@ -6,8 +6,11 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "shell/app/item_instance.h"
+#include "simulation/ai/ai_base.h"
+#include "simulation/animation/renderer_interface.h"
 #include "simulation/camera/camera_panner.h"
 #include "simulation/entities/map_context_manager.h"
+#include "simulation/navigation/navigation_agent.h"
 #include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
@@ -44,18 +47,18 @@ void BehaviourBase::Awake() {
 void BehaviourBase::OnDestroy() {
     if (AI) {
         UnloadResource();
-        // TODO(AIBase): AI->Unsubscribe()
+        AI->Unsubscribe();
     }
     if (_startableManager) _startableManager->UnregisterForTickUpdates(this);
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->DeregisterForMapContextSwitching(this);
 }
 
 void BehaviourBase::HandleDestinationReached() {
-    // TODO(AIBase): AI->BehaviourHasReachedTarget(), when the entity has an AI
+    if (AI) AI->BehaviourHasReachedTarget();
 }
 
 void BehaviourBase::Tick() {
-    // TODO(AIBase): AI->Tick(Time::Delta()), when the entity has an AI
+    if (AI) AI->Tick(Time::Delta());
 }
 
 void BehaviourBase::UpdateRenderersAndColliders() {
@@ -92,30 +95,50 @@ void BehaviourBase::TrackMove(Routine move) {
 
 void BehaviourBase::BeginMoveToPoint(Vec2 point, MovementType movementType, bool forceMove, float moveSpeedModifier,
                                      bool nextBest) {
-    // TODO(NavigationAgent): UnreserveLastDestination(), when the entity has an agent
+    if (NavigationAgent) NavigationAgent->UnreserveLastDestination();
     StopMoves();
     if (MapContextManager::GetMapIDForPosition(GetNode().Position()) != MapContextManager::GetMapIDForPosition(point)) {
         return Log::Warning("Navigation agent in different map from destination!");
     }
     if (!NavigationAgent || forceMove) return TrackMove(StraightMove(point, movementType, moveSpeedModifier));
-    // TODO(NavigationAgent): TrackMove(FollowPath(...)) over its points after PathToPoint(point, nextBest), by
-    // GetPoint(0 .. GetPathLength() - 1), with PeekDestination() as the destination
+    NavigationAgent->PathToPoint(point, nextBest);
+    std::vector<Vec2> points;
+    for (int index = 0; index < NavigationAgent->GetPathLength(); ++index) {
+        points.push_back(NavigationAgent->GetPoint(index));
+    }
+    TrackMove(FollowPath(std::move(points), NavigationAgent->PeekDestination(), movementType, moveSpeedModifier));
 }
 
 void BehaviourBase::MoveToClosestFreeSpace(MovementType movementType, float moveSpeedModifier) {
-    // TODO(NavigationAgent): UnreserveLastDestination()
+    if (!NavigationAgent) return StopMoves();
+    NavigationAgent->UnreserveLastDestination();
     StopMoves();
-    // TODO(NavigationAgent): TrackMove a routine: HasReachedTarget false, PathToClosestFreeSpace(), then a
-    // StraightMove to each GetNextPoint() while HasNextPoint(), resorting after each; HasReachedTarget true, arrival
+    TrackMove(ClosestFreeSpaceMove(movementType, moveSpeedModifier));
+}
+
+Routine BehaviourBase::ClosestFreeSpaceMove(MovementType movementType, float moveSpeedModifier) {
+    HasReachedTarget = false;
+    NavigationAgent->PathToClosestFreeSpace();
+    while (NavigationAgent && NavigationAgent->HasNextPoint()) {
+        const Vec2 point = NavigationAgent->GetNextPoint();
+        // Each step is a move of its own, with its own arrival.
+        co_await StraightMove(point, movementType, moveSpeedModifier);
+        FaceAndResort(0);
+    }
+    HasReachedTarget = true;
+    OnDestinationReached.Raise();
 }
 
 void BehaviourBase::CancelMove() {
-    // TODO(NavigationAgent): UnreserveLastDestination(), then ReserveCurrentPosition()
+    if (NavigationAgent) {
+        NavigationAgent->UnreserveLastDestination();
+        NavigationAgent->ReserveCurrentPosition();
+    }
     StopMoves();
 }
 
 void BehaviourBase::RefreshNavigation() {
-    // TODO(NavigationAgent): ReserveCurrentPosition()
+    if (NavigationAgent) NavigationAgent->ReserveCurrentPosition();
 }
 
 Routine BehaviourBase::StraightMove(Vec2 target, MovementType movementType, float moveSpeedModifier) {
@@ -165,7 +188,9 @@ Routine BehaviourBase::FollowPath(std::vector<Vec2> points, Vec2 destination, Mo
 }
 
 void BehaviourBase::FaceAndResort(float stepX) {
-    // TODO(AIBase): on AI->Animator, SetFaceLeft(stepX < 0) unless stepX is 0, then SetDrawOrderDirty()
+    if (!AI || !AI->Animator) return;
+    if (stepX != 0) AI->Animator->SetFaceLeft(stepX < 0);
+    AI->Animator->SetDrawOrderDirty();
 }
 
 void BehaviourBase::GenerateShadow() {

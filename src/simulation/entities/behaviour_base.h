@@ -90,6 +90,8 @@ protected:
     Routine FollowPath(std::vector<Vec2> points, Vec2 destination, MovementType movementType, float moveSpeedModifier);
     Routine StraightMove(Vec2 target, MovementType movementType, float moveSpeedModifier);
     Routine StraightStep(Vec2 target, MovementType movementType, float moveSpeedModifier);
+    /// A straight move to each point of the agent's path to the nearest free spot, then the arrival.
+    Routine ClosestFreeSpaceMove(MovementType movementType, float moveSpeedModifier);
     void StopMoves();
     void TrackMove(Routine move);
     /// After a step: turn towards it, and sort again in the next frame.

@@ -1,8 +1,7 @@
 #include "simulation/navigation/map_bounds_manager.h"
 
-#include <stdexcept>
-
 #include "simulation/camera/camera_bounds.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/world_bounds.h"
 
@@ -12,7 +11,7 @@ void MapBoundsManager::OnInjected() {
     _cameraBoundsLookup = {{MapID::Cafe, _cafeCameraBounds}, {MapID::Lounge, _loungeCameraBounds}};
     _worldBoundsLookup = {{MapID::Cafe, _cafeWorldBounds}, {MapID::Lounge, _loungeWorldBounds}};
     _navigationGridLookup = {{MapID::Cafe, _cafeNavigationGrid}, {MapID::Lounge, _loungeNavigationGrid}};
-    // TODO(MapContextSwitchableManager): RegisterForMapContextSwitching(this, MapSwitchPriority)
+    _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
 }
 
 Ref<CameraBounds> MapBoundsManager::GetCurrentCameraBounds() const {
@@ -34,10 +33,6 @@ void MapBoundsManager::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
     OnCameraBoundsUpdated.Raise();
     OnFurnitureBoundsUpdated.Raise();
     OnNavigationGridUpdated.Raise();
-}
-
-void MapBoundsManager::OnMapContextSwitchLoadingScreenShownAsync(MapID) {
-    throw std::logic_error("The map bounds follow a switch at once");
 }
 
 }  // namespace Purrlane

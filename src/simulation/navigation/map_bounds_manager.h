@@ -6,16 +6,18 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "foundation/lib/prelude.h"
+#include "simulation/entities/map_context_switchable.h"
 #include "simulation/entities/map_id.h"
 
 namespace Purrlane {
 
 class CameraBounds;
+class MapContextSwitchableManager;
 class NavigationGrid;
 class WorldBounds;
 
 /// Keeps, for each map, the scene objects that describe it, and hands out those of the map on screen.
-class MapBoundsManager : public Object {
+class MapBoundsManager : public Object, public IMapContextSwitchable {
 public:
     Ref<CameraBounds> GetCurrentCameraBounds() const;
     Ref<WorldBounds> GetCurrentWorldBounds() const;
@@ -24,11 +26,8 @@ public:
     // TODO(ExpansionDefinitions): GetCurrentExpansionDefinitions, from a lookup filled with both maps' own
 
     // The map switch. Told first of all its listeners, so that every other one already sees the new map's objects.
-    // TODO(IMapContextSwitchable): these four are its operations
-    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID);
-    void OnMapContextSwitchCompleted(MapID) {}
-    [[noreturn]] void OnMapContextSwitchLoadingScreenShownAsync(MapID targetMapID);
-    bool ShouldWaitForContextSwitch() const { return false; }
+    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
+    void OnMapContextSwitchCompleted(MapID) override {}
 
     Event<> OnCameraBoundsUpdated;
     Event<> OnWorldBoundsUpdated;
@@ -41,6 +40,7 @@ private:
 
     void OnInjected() override;
 
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Inject<CameraBounds> _cafeCameraBounds{MapID::Cafe};
     Inject<CameraBounds> _loungeCameraBounds{MapID::Lounge};
     Inject<WorldBounds> _cafeWorldBounds{MapID::Cafe};

@@ -1,11 +1,12 @@
 #include "simulation/navigation/navigation_manager.h"
 
 #include <cfloat>
-#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "shell/economy/inventory_manager.h"
+#include "simulation/entities/door_behaviour.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_path.h"
@@ -16,7 +17,7 @@ namespace Purrlane {
 void NavigationManager::OnInjected() {
     // TODO(FurnitureManager): show the overlay as pieces are selected, deselected, picked up, and as the mode is set
     _inventoryManager->OnPlayerLevelUp.Subscribe(this, &NavigationManager::RefreshCurrentBounds);
-    // TODO(MapContextSwitchableManager): RegisterForMapContextSwitching(this, MapSwitchPriority)
+    _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
 }
 
 NavigationGrid& NavigationManager::CurrentGrid() const {
@@ -133,7 +134,7 @@ float NavigationManager::GetCellSize() const {
 }
 
 Vec2 NavigationManager::GetDoorPosition() const {
-    // TODO(DoorBehaviour): the door's position, when the scene has one
+    if (_door) return _door->GetNode().Position();
     Log::Warning("No door found in world!");
     return {0, 0};
 }
@@ -159,10 +160,6 @@ std::shared_ptr<NavigationPath> NavigationManager::PathToClosestFreePoint(Vec2 s
 void NavigationManager::OnMapContextSwitchLoadingScreenShown(MapID) {
     RefreshCurrentBounds();
     CreateFurnitureGrid();
-}
-
-void NavigationManager::OnMapContextSwitchLoadingScreenShownAsync(MapID) {
-    throw std::logic_error("Navigation follows a switch at once");
 }
 
 bool NavigationManager::MemoisedPathResult::CanUseMemoisedPath(Vec2 start, Vec2 end, bool nextBest) const {

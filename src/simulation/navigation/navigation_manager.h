@@ -7,12 +7,15 @@
 #include "engine/core/object.h"
 #include "foundation/lib/prelude.h"
 #include "layout/furniture/furniture_type.h"
+#include "simulation/entities/map_context_switchable.h"
 #include "simulation/entities/map_id.h"
 #include "simulation/navigation/cell_behaviour.h"
 
 namespace Purrlane {
 
+class DoorBehaviour;
 class InventoryManager;
+class MapContextSwitchableManager;
 class MapBoundsManager;
 class NavigationGrid;
 class NavigationPath;
@@ -22,7 +25,7 @@ class WorldBounds;
 /// The one way the game uses the navigation grid of the map on screen: it fills the grid's cells from the map's
 /// walkable area and waiting area, hands out free spots and paths, tests and marks furniture footprints, tells where
 /// the door is, and lays out the overlay of cells that furniture mode shows.
-class NavigationManager : public Object {
+class NavigationManager : public Object, public IMapContextSwitchable {
 public:
     /// The last path search, which a request for the same route within a few seconds is given again.
     struct MemoisedPathResult {
@@ -74,11 +77,8 @@ public:
     std::shared_ptr<NavigationPath> PathToClosestFreePoint(Vec2 start);
 
     // The map switch.
-    // TODO(IMapContextSwitchable): these four are its operations
-    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID);
-    void OnMapContextSwitchCompleted(MapID) {}
-    [[noreturn]] void OnMapContextSwitchLoadingScreenShownAsync(MapID targetMapID);
-    bool ShouldWaitForContextSwitch() const { return false; }
+    void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
+    void OnMapContextSwitchCompleted(MapID) override {}
 
 private:
     static constexpr int MapSwitchPriority = 8;
@@ -93,14 +93,14 @@ private:
     // The overlay's tints, from the palette: coral where something stands or nobody may go, milk where there is room.
     Color _occupiedCellColor{0.941f, 0.478f, 0.416f, 0.75f};
     Color _emptyCellColor{1.0f, 0.992f, 0.965f, 0.55f};
-    // TODO(DoorBehaviour): inject the café door, if the scene has one, for GetDoorPosition
+    Inject<DoorBehaviour> _door{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<InventoryManager> _inventoryManager;
     // TODO(FurnitureManager): inject it, for the overlay to follow furniture mode and the piece in hand
     Inject<CellBehaviour::Factory> _cellFactory;
     // TODO(ExpansionManager): inject it, for the overlay to show only the unlocked floor
     Inject<MapBoundsManager> _mapBoundsManager;
-    // TODO(MapContextSwitchableManager): inject it, to hear of map switches
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     /// The overlay's squares, column by column, over the cells of `_overlayGrid`.
     std::vector<Ref<CellBehaviour>> _gridCells;
     std::unique_ptr<MemoisedPathResult> _lastMemoisedPathResults;

@@ -7,6 +7,7 @@ namespace Purrlane {
 REGISTER_COMPONENT(WorldBounds);
 REGISTER_COMPONENT(WaitingAreaBounds);
 REGISTER_COMPONENT(NavigationEntitiesRoot);
+REGISTER_COMPONENT(WorldBoundaryRenderer);
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
 #include "game_support/economy_test.h"
+#include "game_support/maps_installer.h"
 #include "shell/economy/inventory_manager.h"
 #include "simulation/camera/camera_bounds.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/navigation/navigation_grid.h"
@@ -17,43 +19,15 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Binds the navigation as the café scene does, over the economy of the test.
+/// Binds what the café scene has under the navigation: the economy of the test and the map switch's listeners.
 class NavigationTestInstaller : public Installer {
 public:
     static inline Ref<InventoryManager> Inventory;
 
-    void Fields(Archive& archive) override {
-        archive("cafeGrid", _cafeGrid);
-        archive("loungeGrid", _loungeGrid);
-        archive("cafeWorld", _cafeWorld);
-        archive("loungeWorld", _loungeWorld);
-        archive("waitingArea", _waitingArea);
-        archive("cafeCamera", _cafeCamera);
-        archive("loungeCamera", _loungeCamera);
-    }
-
     void InstallBindings(Container& container) override {
         container.BindInstance(Inventory);
-        container.BindInstance(_cafeGrid, MapID::Cafe);
-        container.BindInstance(_loungeGrid, MapID::Lounge);
-        container.BindInstance(_cafeWorld, MapID::Cafe);
-        container.BindInstance(_loungeWorld, MapID::Lounge);
-        container.BindInstance(_waitingArea);
-        container.BindInstance(_cafeCamera, MapID::Cafe);
-        container.BindInstance(_loungeCamera, MapID::Lounge);
-        container.Bind<CellBehaviour::Factory>();
-        container.Bind<MapBoundsManager>();
-        container.Bind<NavigationManager>();
+        container.Bind<MapContextSwitchableManager>();
     }
-
-private:
-    Ref<NavigationGrid> _cafeGrid;
-    Ref<NavigationGrid> _loungeGrid;
-    Ref<WorldBounds> _cafeWorld;
-    Ref<WorldBounds> _loungeWorld;
-    Ref<WaitingAreaBounds> _waitingArea;
-    Ref<CameraBounds> _cafeCamera;
-    Ref<CameraBounds> _loungeCamera;
 };
 REGISTER_COMPONENT(NavigationTestInstaller);
 
@@ -62,7 +36,7 @@ constexpr float Cell = 0.4f;
 /// A café of 10 by 6 cells with its corner at (0, 0), whose walkable floor is columns 2 to 7 and rows 1 to 4 and whose
 /// waiting area is column 1, rows 2 and 3; and a lounge of 6 by 5 cells to its left.
 constexpr std::string_view Maps = R"({"roots": [
-    {"name": "Navigation", "components": {"NavigationTestInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
+    {"name": "Navigation", "components": {"NavigationTestInstaller": {}, "MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
         "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea", "cafeCamera": "CafeCamera",
         "loungeCamera": "LoungeCamera"}}},
     {"name": "CafeCamera", "size": [8, 10], "components": {"CameraBounds": {}}},
@@ -104,9 +78,10 @@ protected:
         return rows;
     }
 
+    /// Through the listeners as the switch tells them: the map bounds first, so the navigation sees the new map.
     void SwitchTo(MapID map) {
-        MapBounds().OnMapContextSwitchLoadingScreenShown(map);
-        Navigation().OnMapContextSwitchLoadingScreenShown(map);
+        const TaskRunner pass(
+            &_owner, Scene().Resolve<MapContextSwitchableManager>()->TriggerOnMapContextSwitchLoadingScreenShown(map));
         Frames();
     }
     static int Squares(std::string_view parent) { return NodeAt(parent).ChildCount(); }
