@@ -105,6 +105,6 @@ private:
     Ref<StartableManager> _startableManager;
 };
 
-// TODO(GameManager): LogoutButton on the settings screen: log "AttemptToSaveGame", then GameManager::SaveFromLogout
+// TODO(LogoutButton): on the settings screen: log "AttemptToSaveGame", then GameManager::SaveFromLogout
 
 }  // namespace Purrlane

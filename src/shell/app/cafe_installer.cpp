@@ -18,6 +18,7 @@
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shell/ui/strips/scroll_rect_card.h"
 #include "shell/ui/tooltips/tooltip.h"
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
@@ -28,6 +29,7 @@
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/cell_behaviour.h"
+#include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
@@ -199,7 +201,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
     // TODO(FurnitureBehaviour): its factory, "Furniture" under FurnitureRoot
     // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
-    // TODO(PriceTag): its factory, "PriceTag" under FurnitureRoot
+    container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
     // TODO(CustomisablePreview): its factory, "CustomisablePreview" under FurnitureRoot
     // TODO(ThoughtBubble): its factory, "ThoughtBubble" under MiscInteractiblesRoot
     // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
@@ -219,7 +221,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
     // TODO(CatLevelUpRequirement): its factory, "Requirement"
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
-    // TODO(ScrollRectCard): its factory, "Card"
+    container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
     // TODO(FurnitureCard): its factory, "FurnitureCard"
     // TODO(CatInventoryCard): its factory, "CatInventoryCard"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/factory.h"
 #include "engine/ui/text.h"
 #include "foundation/lib/prelude.h"
 
@@ -40,6 +41,9 @@ private:
 /// piece like a weight on a spring, tilting as it goes.
 class PriceTag : public Component {
 public:
+    /// Makes tags from the "PriceTag" template.
+    using Factory = Engine::Factory<PriceTag>;
+
     void SetText(const std::string& text);
     /// Hangs the tag `length` to the left of the offset from the target; a null target stops it where it is.
     void SetTarget(Ref<Node> target, Vec2 offset, float length);

@@ -22,7 +22,9 @@
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/input/back_button_manager.h"
+#include "shell/ui/strips/scroll_rect_card.h"
 #include "shop/currency/status_panel.h"
+#include "simulation/widgets/price_tag.h"
 
 namespace Purrlane {
 namespace {
@@ -168,6 +170,17 @@ TEST_F(GameManagerTest, TheHUDOfTheRunningCafeCountsTheWalletUpAndShowsALevelUpW
     EXPECT_EQ(shown("StatusPanel/Tokens/TokensText"), "50");
     EXPECT_EQ(Wallet().SC, 1018);
     EXPECT_EQ(Wallet().Tokens, 50);
+}
+
+TEST_F(GameManagerTest, TheCafesFactoriesMakeTheirObjectsWhereTheyBelong) {
+    LogIn();
+    OpenCafe();
+    ASSERT_TRUE(RunUntil(IsStartedUp, 5));
+    const Ref<PriceTag> tag = Cafe<PriceTag::Factory>().Create();
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->GetNode().Parent()->Name, "FurnitureRoot");
+    const Ref<ScrollRectCard> card = Cafe<ScrollRectCard::Factory>().Create(nullptr);
+    EXPECT_TRUE(card);
 }
 
 TEST_F(GameManagerTest, APauseDuringTheStartUpSavesNothingAndLeavesTheCoverUp) {

@@ -1,5 +1,7 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 
+#include "shell/app/game_pause_manager.h"
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene.h"
@@ -26,6 +28,7 @@ void HUDUIController::OnInjected() {
     SceneName = _sceneName;
     _startableManager->RegisterForStartup(this);
     _startableManager->RegisterForTickUpdates(this);
+    if (_gamePauseManager) _gamePauseManager->OnGameResumed.Subscribe(this, &HUDUIController::HandleGameResumed);
 }
 
 void HUDUIController::GameStarted() {
@@ -139,6 +142,11 @@ Ref<StatusPanel> HUDUIController::GetStatusPanel() const {
 Ref<CurrencyTooltip> HUDUIController::GetCurrencyTooltip() const {
     const auto hud = Behaviour();
     return hud && IsLoaded && IsShowing ? hud->CurrencyTooltip : Ref<CurrencyTooltip>();
+}
+
+void HUDUIController::HandleGameResumed() {
+    if (!IsShowing || !Behaviour()) return;
+    // TODO(HUDElementBoost): refresh each of the four boost indicators
 }
 
 void HUDUIController::BoostUpdated() {

@@ -11,6 +11,7 @@
 namespace Purrlane {
 
 class CurrencyTooltip;
+class GamePauseManager;
 class HUDUIBehaviour;
 class InventoryManager;
 class StatusPanel;
@@ -61,6 +62,8 @@ public:
     Rect GetMenuPanelRect() const;
     Ref<Canvas> GetStatusViewCanvas() const;
     void BoostUpdated();
+    /// Refreshes the boost indicators while the HUD shows.
+    void HandleGameResumed();
 
     // TODO(SoftGuidanceHint): GetCatInventoryCloseHint, the hint on "CloseGuidance", while the HUD shows
     /// The HUD's counters and their tooltip; none while the HUD is not loaded and showing.
@@ -90,7 +93,8 @@ private:
     std::array<Flag, 6> _flags{};
 
     Inject<StartableManager> _startableManager;
-    // TODO(GamePauseManager): OnGameResumed runs HandleGameResumed, which refreshes the boosts while the HUD shows
+    /// Rooms for developers have no pause manager.
+    Inject<GamePauseManager> _gamePauseManager{IfBound};
     // TODO(CatManager): inject it, for CatsAreAvailableForUpgrade at the start
     Inject<WorldManager> _worldManager;
     Inject<InventoryManager> _inventoryManager;
