@@ -12,7 +12,6 @@ namespace Purrlane {
 
 class RecycleArea;
 
-
 /// Opens and closes the furniture panel, the strip of furniture cards along the foot of the screen. Opening it turns
 /// furniture mode on and closing it turns it off. Every operation but the opening and closing acts only while the
 /// panel shows.
