@@ -14,6 +14,7 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "services/reporting/analytics_manager.h"
@@ -35,6 +36,7 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/navigation/navigation_manager.h"
 
 namespace Purrlane {
 
@@ -104,11 +106,9 @@ Routine GameManager::DeferStartup() {
                 break;
             case 5:
                 _inventoryManager->RefreshExpansionLevels();
-                // TODO(ExpansionManager): UpdateBoundsFromUnlockedAreas()
+                _expansionManager->UpdateBoundsFromUnlockedAreas();
                 break;
-            case 6:
-                // TODO(NavigationManager): RefreshCurrentBounds()
-                break;
+            case 6: _navigationManager->RefreshCurrentBounds(); break;
             case 7:
                 // TODO(FurnitureManager): CreateLoadedFurnitureInstancesInWorld()
                 break;
