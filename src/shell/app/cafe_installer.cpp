@@ -2,6 +2,8 @@
 
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_card.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -103,7 +105,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
     container.Bind<StatusPanelController>();
-    // TODO(FurnitureModeUIController): bind it
+    container.Bind<FurnitureModeUIController>();
     // TODO(CatSelectionUIController): bind it
     // TODO(CatInventoryUIController): bind it
     // TODO(CatInfoUIController): bind it
@@ -223,7 +225,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
-    // TODO(FurnitureCard): its factory, "FurnitureCard"
+    container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     // TODO(CatInventoryCard): its factory, "CatInventoryCard"
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"

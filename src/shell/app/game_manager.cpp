@@ -14,6 +14,7 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "services/reporting/analytics_manager.h"
@@ -230,15 +231,15 @@ void GameManager::EndLoading() {
     _uiManager->SetManagers(_itemSelectionScrollViewManager);
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();
-    // TODO(FurnitureModeUIController): LoadUIWithoutShowing()
+    _furnitureModeUIController->LoadUIWithoutShowing();
     // TODO(CatSelectionUIController): LoadUIWithoutShowing()
     // TODO(CatInventoryUIController): LoadUIWithoutShowing()
     // TODO(BoostManager): RefreshBoostLevels()
 }
 
 bool GameManager::IsStillLoading() const {
-    // TODO(FurnitureModeUIController): or while the furniture mode, cat selection or cat inventory screen IsShowing
-    return _resourceManager->IsLoadingEnvironment;
+    // TODO(CatSelectionUIController): or while the cat selection or cat inventory screen IsShowing
+    return _resourceManager->IsLoadingEnvironment || _furnitureModeUIController->IsShowing;
 }
 
 void GameManager::LiftTheCover() {

@@ -23,6 +23,7 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class DataManager;
+class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
 class InventoryManager;
@@ -124,7 +125,7 @@ private:
     // TODO(SurveryOfferManager): inject it for DoSetup
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
-    // TODO(FurnitureModeUIController): inject it, preload it and wait while it shows
+    Inject<FurnitureModeUIController> _furnitureModeUIController;
     // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
     // TODO(CatInventoryUIController): inject it, preload it and wait while it shows
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
