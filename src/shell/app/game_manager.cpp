@@ -15,6 +15,7 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "services/reporting/analytics_manager.h"
@@ -36,6 +37,7 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/navigation/navigation_manager.h"
 
 namespace Purrlane {
 
@@ -105,11 +107,9 @@ Routine GameManager::DeferStartup() {
                 break;
             case 5:
                 _inventoryManager->RefreshExpansionLevels();
-                // TODO(ExpansionManager): UpdateBoundsFromUnlockedAreas()
+                _expansionManager->UpdateBoundsFromUnlockedAreas();
                 break;
-            case 6:
-                // TODO(NavigationManager): RefreshCurrentBounds()
-                break;
+            case 6: _navigationManager->RefreshCurrentBounds(); break;
             case 7:
                 // TODO(FurnitureManager): CreateLoadedFurnitureInstancesInWorld()
                 break;

@@ -23,6 +23,7 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class DataManager;
+class ExpansionManager;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
@@ -31,6 +32,7 @@ class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
 class ModalDialogueController;
+class NavigationManager;
 class PersistenceManager;
 class PlayerAccountManager;
 class ResourceManager;
@@ -96,9 +98,9 @@ private:
     Inject<DataManager> _dataManager;
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    // TODO(ExpansionManager): inject it for UpdateBoundsFromUnlockedAreas
+    Inject<ExpansionManager> _expansionManager;
     // TODO(MinigameManager): inject it for InitializeMinigameStates and CheckIfPlayerEligibleForMinigames
-    // TODO(NavigationManager): inject it for RefreshCurrentBounds
+    Inject<NavigationManager> _navigationManager;
     // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
     // TODO(CollectibleManager): inject it for InitializeLoadedCollectibleInstances
     Inject<StartableManager> _startableManager;
