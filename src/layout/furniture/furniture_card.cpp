@@ -177,10 +177,7 @@ void FurnitureCard::RemoveCard(PointerEvent& event) {
 
 void FurnitureCard::BringIntoWorld(PointerEvent& event, bool purchase) {
     if (IsRoomSurface(ReferencedFurnitureData->FurnitureType)) {
-        if (!_environmentCustomisationManager) return;
-        const Ref<CustomisablePreview> preview =
-            _environmentCustomisationManager->CreateCustomisablePreview(ReferencedFurnitureData, purchase);
-        if (preview) preview->PickUp(event, this);
+        // TODO(CustomisablePreview): CreateCustomisablePreview(ReferencedFurnitureData, purchase), then its PickUp(event, this)
     } else {
         const auto instance = _furnitureManager->CreateFurnitureInWorldFromData(ReferencedFurnitureData, purchase);
         const auto piece = instance ? instance->Behaviour.As<FurnitureBehaviour>() : nullptr;

@@ -45,7 +45,7 @@ void FurnitureModeUIBehaviour::CheckSetup() {
     _tabs = _rectBody->Find("Tabs");
     _shiftDownButton = _shiftButtonRoot->Find("ShiftDownButton")->GetComponent<Image>();
     _shiftUpButton = _shiftButtonRoot->Find("ShiftUpButton")->GetComponent<Image>();
-    _removeHintText = _shiftButtonRoot->Find("RemoveHintText")->GetComponent<Text>();
+    _removeHintText = _shiftButtonRoot->Find("RemoveHintText");
     RecycleArea = named("RecycleArea")->GetComponent<Purrlane::RecycleArea>();
     _clearCafeButton = named("ClearCafeButton")->GetComponent<Image>();
 }
@@ -243,7 +243,7 @@ void FurnitureModeUIBehaviour::SetShiftButtons(bool isDown) {
 }
 
 void FurnitureModeUIBehaviour::SetHintTextVisible(bool visible) {
-    _removeHintText->GetNode().SetActive(visible);
+    _removeHintText->SetActive(visible);
 }
 
 void FurnitureModeUIBehaviour::ShowRecycleArea(bool show) {

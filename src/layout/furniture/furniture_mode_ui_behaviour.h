@@ -101,7 +101,8 @@ private:
     Ref<Node> _rectBody;
     Ref<Image> _shiftDownButton;
     Ref<Image> _shiftUpButton;
-    Ref<Text> _removeHintText;
+    /// The hint's box, with its text.
+    Ref<Node> _removeHintText;
     Ref<Image> _clearCafeButton;
     std::vector<Ref<FurnitureCard>> _furnitureCards;
 
