@@ -290,7 +290,7 @@ TEST_F(FloorsAndWallsTest, ThePurchaseAnswerComesAfterTheSwatchIsGone) {
         ASSERT_TRUE(
             RunUntil([] { return Dialogues().CurrentModalPanel && !Dialogues().CurrentModalPanel->IsAnimating; }, 2));
         EXPECT_FALSE(preview);
-        EXPECT_THAT(Dialogues().CurrentModalBase->Description, HasSubstr(Format("for {0} tokens", wall->Cost)));
+        EXPECT_THAT(Dialogues().CurrentModalBase->Description, HasSubstr(Format("for {0} tokens?", wall->Cost)));
         EXPECT_EQ(Shown("Cafe/Wall"), "FURN_060") << "the room shows the choice until the answer";
         Cafe<ModalDialogueManager>().CloseModalDialogue(accepted);
         ASSERT_TRUE(RunUntil([] { return !Dialogues().IsShowing; }, 2));
