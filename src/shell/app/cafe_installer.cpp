@@ -2,7 +2,14 @@
 
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_bounds.h"
+#include "layout/furniture/furniture_card.h"
+#include "layout/furniture/furniture_interaction.h"
+#include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/customisable_preview.h"
+#include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
@@ -55,7 +62,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(PartLookupManager): bind it
     container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<InventoryManager>();
-    // TODO(FurnitureManager): bind it
+    container.Bind<FurnitureManager>();
     container.Bind<InputBlockerManager>();
     container.Bind<ModalDialogueManager>();
     // TODO(ThoughtBubbleManager): bind it
@@ -80,7 +87,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(GoalCreator): bind it
     // TODO(VIPManager): bind it
     container.Bind<GamePauseManager>();
-    // TODO(EnvironmentCustomisationManager): bind it
+    container.Bind<EnvironmentCustomisationManager>();
     container.Bind<LogHandlerManager>();
     // TODO(MailboxManager): bind it
     // TODO(RatePromptManager): bind it
@@ -112,7 +119,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
     container.Bind<StatusPanelController>();
-    // TODO(FurnitureModeUIController): bind it
+    container.Bind<FurnitureModeUIController>();
     // TODO(CatSelectionUIController): bind it
     // TODO(CatInventoryUIController): bind it
     // TODO(CatInfoUIController): bind it
@@ -223,10 +230,11 @@ void SharedFactoryInstaller::Fields(Archive& archive) {
 void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CatBehaviour): its factory, "Cat" under CatsRoot
     // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
-    // TODO(FurnitureBehaviour): its factory, "Furniture" under FurnitureRoot
+    container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
     // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
     container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
-    // TODO(CustomisablePreview): its factory, "CustomisablePreview" under FurnitureRoot
+    container.Bind<CustomisablePreview::Factory>(
+        FactorySetup{"CustomisablePreview", "CustomisablePreview", _furnitureRoot});
     // TODO(ThoughtBubble): its factory, "ThoughtBubble" under MiscInteractiblesRoot
     // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
@@ -235,7 +243,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CollectibleAI): its plain factory
     // TODO(CatStationAI): its plain factory
     // TODO(CollectibleBehaviour): its factory, "Collectible"
-    // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
+    container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
     container.Bind<CellBehaviour::Factory>();
     container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
@@ -247,7 +255,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
-    // TODO(FurnitureCard): its factory, "FurnitureCard"
+    container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     // TODO(CatInventoryCard): its factory, "CatInventoryCard"
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"

@@ -14,6 +14,8 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
@@ -156,7 +158,7 @@ Routine GameManager::DeferStartup() {
 
 void GameManager::StartServicesAndGifts() {
     // TODO(DeliveryManager): VideoPlayer::RequestVideo() when a free basket waits or a video can hurry or bring one
-    // TODO(EnvironmentCustomisationManager): LoadCustomisations()
+    _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
     // TODO(GoalManager): Setup()
     // TODO(PushNotificationManager): Setup(false)
@@ -230,15 +232,15 @@ void GameManager::EndLoading() {
     _uiManager->SetManagers(_itemSelectionScrollViewManager);
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();
-    // TODO(FurnitureModeUIController): LoadUIWithoutShowing()
+    _furnitureModeUIController->LoadUIWithoutShowing();
     // TODO(CatSelectionUIController): LoadUIWithoutShowing()
     // TODO(CatInventoryUIController): LoadUIWithoutShowing()
     // TODO(BoostManager): RefreshBoostLevels()
 }
 
 bool GameManager::IsStillLoading() const {
-    // TODO(FurnitureModeUIController): or while the furniture mode, cat selection or cat inventory screen IsShowing
-    return _resourceManager->IsLoadingEnvironment;
+    // TODO(CatSelectionUIController): or while the cat selection or cat inventory screen IsShowing
+    return _resourceManager->IsLoadingEnvironment || _furnitureModeUIController->IsShowing;
 }
 
 void GameManager::LiftTheCover() {

@@ -23,7 +23,9 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class DataManager;
+class EnvironmentCustomisationManager;
 class ExpansionManager;
+class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
 class InventoryManager;
@@ -108,7 +110,7 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
     Inject<GamePauseManager> _gamePauseManager;
-    // TODO(EnvironmentCustomisationManager): inject it for LoadCustomisations
+    Inject<EnvironmentCustomisationManager> _environmentCustomisationManager;
     // TODO(MiniInteractionManager): inject it for CheckIfPlayerEligibleForMiniInteractions
     Inject<InventoryManager> _inventoryManager;
     Inject<ModalDialogueController> _modalDialogueController;
@@ -126,7 +128,7 @@ private:
     // TODO(SurveryOfferManager): inject it for DoSetup
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
-    // TODO(FurnitureModeUIController): inject it, preload it and wait while it shows
+    Inject<FurnitureModeUIController> _furnitureModeUIController;
     // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
     // TODO(CatInventoryUIController): inject it, preload it and wait while it shows
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions

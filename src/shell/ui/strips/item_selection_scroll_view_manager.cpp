@@ -1,5 +1,6 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -21,9 +22,8 @@ bool ItemSelectionScrollViewManager::HandleOnBackButton() {
     return true;
 }
 
-// Until the strips' screens exist, neither can be showing.
 bool ItemSelectionScrollViewManager::IsFurnitureScrollViewOpen() const {
-    return false;  // TODO(FurnitureModeUIController): whether its strip is showing
+    return _furnitureModeUIController && _furnitureModeUIController->IsShowing;
 }
 
 bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
@@ -32,7 +32,7 @@ bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
 
 bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, FurnitureType furnitureType) {
     if (itemType == ItemType::FurnitureStorage) {
-        // TODO(FurnitureModeUIController): ShowScrollView(FurnitureStorage, no selection, furnitureType)
+        if (_furnitureModeUIController) _furnitureModeUIController->ShowScrollView(itemType, {}, furnitureType);
     } else if (itemType == ItemType::Cats) {
         // TODO(CatSelectionUIController): ShowScrollView(the drop target)
     }
@@ -40,9 +40,7 @@ bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, Furniture
 }
 
 void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
-    if (closeFurnitureMode) {
-        // TODO(FurnitureModeUIController): hide the furniture strip
-    }
+    if (closeFurnitureMode && _furnitureModeUIController) _furnitureModeUIController->HideUI();
     // TODO(CatSelectionUIController): HideUI with no callback
 }
 
