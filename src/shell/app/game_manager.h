@@ -23,6 +23,7 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class DataManager;
+class FurnitureManager;
 class GamePauseManager;
 class GlobalSettings;
 class InventoryManager;
@@ -89,7 +90,7 @@ private:
 
     // TODO(CatManager): inject it for the start-up, the first cat and the daily reset
     // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
-    // TODO(FurnitureManager): inject it for the start-up, the new-game furniture and the pause
+    Inject<FurnitureManager> _furnitureManager;
     // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
     // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
     Inject<DataManager> _dataManager;

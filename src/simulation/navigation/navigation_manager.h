@@ -14,6 +14,8 @@
 namespace Purrlane {
 
 class DoorBehaviour;
+class FurnitureManager;
+struct FurnitureEventArgs;
 class InventoryManager;
 class MapContextSwitchableManager;
 class MapBoundsManager;
@@ -86,6 +88,7 @@ private:
     static constexpr float OverlayCellPadding = 0.125f;
 
     void OnInjected() override;
+    void ShowGridForPiece(const FurnitureEventArgs& args);
     NavigationGrid& CurrentGrid() const;
     bool IsShownInOverlay(const NavigationCell& cell, FurnitureArea area) const;
     void ColourSquare(CellBehaviour& square, const NavigationCell& cell) const;
@@ -96,7 +99,8 @@ private:
     Inject<DoorBehaviour> _door{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<InventoryManager> _inventoryManager;
-    // TODO(FurnitureManager): inject it, for the overlay to follow furniture mode and the piece in hand
+    /// The overlay follows furniture mode and the piece in hand; rooms without furniture have none.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CellBehaviour::Factory> _cellFactory;
     // TODO(ExpansionManager): inject it, for the overlay to show only the unlocked floor
     Inject<MapBoundsManager> _mapBoundsManager;

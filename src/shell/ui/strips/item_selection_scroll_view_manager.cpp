@@ -1,5 +1,6 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
+#include "layout/furniture/furniture_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -8,8 +9,13 @@
 namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
-    // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
-    // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
+    if (_furnitureManager) {
+        // TODO(FurnitureModeUIController): on a pick-up, ShiftDownScrollView(true) and show the strip's hint text
+        _furnitureManager->OnFurniturePlaced.Subscribe(this, [this] {
+            _furnitureManager->SetFurnitureModeActive(true);
+            // TODO(FurnitureModeUIController): hide the hint text; ShiftUpScrollView() unless shifted down by hand
+        });
+    }
     _backButtonManager->AddBackButtonAction(
         BackButtonTag, this, [this] { return HandleOnBackButton(); }, BackButtonPriority);
 }

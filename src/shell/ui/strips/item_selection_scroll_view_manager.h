@@ -7,6 +7,8 @@
 
 namespace Purrlane {
 
+class FurnitureManager;
+
 class AudioManager;
 class BackButtonManager;
 class CloseAllWindowsContainer;
@@ -40,6 +42,8 @@ private:
 
     // TODO(FurnitureModeUIController): inject the furniture strip's controller, and those of the other windows
     Inject<AudioManager> _audioManager;
+    /// The café's; other rooms have no furniture.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<BackButtonManager> _backButtonManager;
     /// The café scene's catcher behind the strips.
     Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};
