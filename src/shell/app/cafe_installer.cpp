@@ -3,8 +3,14 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_behaviour.h"
+#include "layout/furniture/furniture_bounds.h"
+#include "layout/furniture/furniture_card.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/expansion_definitions.h"
+#include "layout/rooms/expansion_lock_behaviour.h"
+#include "layout/rooms/expansion_manager.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -29,9 +35,14 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "simulation/camera/camera_bounds.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/cell_behaviour.h"
+#include "simulation/navigation/map_bounds_manager.h"
+#include "simulation/navigation/navigation_grid.h"
+#include "simulation/navigation/navigation_manager.h"
+#include "simulation/navigation/world_bounds.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
 
@@ -57,8 +68,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<ResourceManager>();
     // TODO(CollectibleManager): bind it
     // TODO(MinigameManager): bind it
-    // TODO(NavigationManager): bind it
-    // TODO(ExpansionManager): bind it
+    container.Bind<NavigationManager>();
+    container.Bind<ExpansionManager>();
     // TODO(HintsManager): bind it
     // TODO(PushNotificationManager): bind it
     // TODO(MinigameInitiatorManager): bind it
@@ -83,7 +94,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(NewsManager): bind it eager
     // TODO(PlushManager): bind it
     // TODO(ShareIncentiveManager): bind it
-    // TODO(MapBoundsManager): bind it
+    container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
     // TODO(StationManager): bind it
@@ -106,7 +117,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
     container.Bind<StatusPanelController>();
-    // TODO(FurnitureModeUIController): bind it
+    container.Bind<FurnitureModeUIController>();
     // TODO(CatSelectionUIController): bind it
     // TODO(CatInventoryUIController): bind it
     // TODO(CatInfoUIController): bind it
@@ -159,6 +170,17 @@ void CafeInstaller::InstallBindings(Container& container) {
 void MainInstaller::Fields(Archive& archive) {
     archive("mainCamera", _mainCamera);
     archive("CafeDoor", _cafeDoor);
+    archive("CafeWorldBounds", _cafeWorldBounds);
+    archive("LoungeWorldBounds", _loungeWorldBounds);
+    archive("CafeFurnitureBoundsGroup", _cafeFurnitureBounds);
+    archive("LoungeFurnitureBoundsGroup", _loungeFurnitureBounds);
+    archive("CafeCameraBounds", _cafeCameraBounds);
+    archive("LoungeCameraBounds", _loungeCameraBounds);
+    archive("CafeExpansionDefinitions", _cafeExpansionDefinitions);
+    archive("LoungeExpansionDefinitions", _loungeExpansionDefinitions);
+    archive("CafeNavigationGrid", _cafeNavigationGrid);
+    archive("LoungeNavigationGrid", _loungeNavigationGrid);
+    archive("WaitingAreaBounds", _waitingAreaBounds);
     archive("GameEntitiesRoot", _gameEntitiesRoot);
     archive("LoadingScreenUI", _loadingScreenUI);
     archive("AudioManager", _audioManager);
@@ -170,12 +192,16 @@ void MainInstaller::Fields(Archive& archive) {
 void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_mainCamera);
     container.BindInstance(_cafeDoor);
-    // TODO(WorldBounds): bind CafeWorldBounds and LoungeWorldBounds by map
-    // TODO(FurnitureBounds): bind CafeFurnitureBoundsGroup and LoungeFurnitureBoundsGroup by map
-    // TODO(CameraBounds): bind CafeCameraBounds and LoungeCameraBounds by map
-    // TODO(ExpansionDefinitions): bind CafeExpansionDefinitions and LoungeExpansionDefinitions by map
-    // TODO(NavigationGrid): bind CafeNavigationGrid and LoungeNavigationGrid by map
-    // TODO(WaitingAreaBounds): bind its scene object
+    const auto bindByMap = [&container](const auto& cafe, const auto& lounge) {
+        container.BindInstance(cafe, MapID::Cafe);
+        container.BindInstance(lounge, MapID::Lounge);
+    };
+    bindByMap(_cafeWorldBounds, _loungeWorldBounds);
+    bindByMap(_cafeFurnitureBounds, _loungeFurnitureBounds);
+    bindByMap(_cafeCameraBounds, _loungeCameraBounds);
+    bindByMap(_cafeExpansionDefinitions, _loungeExpansionDefinitions);
+    bindByMap(_cafeNavigationGrid, _loungeNavigationGrid);
+    container.BindInstance(_waitingAreaBounds);
     // TODO(IAPManager): bind its scene object
     // TODO(VIPTraitUnlockFeedback): bind its scene object
     // TODO(CollectableCanvas): bind its scene object
@@ -226,7 +252,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
-    // TODO(FurnitureCard): its factory, "FurnitureCard"
+    container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     // TODO(CatInventoryCard): its factory, "CatInventoryCard"
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
@@ -246,7 +272,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(HighlightedReward): its factory, "HighlightedReward"
     // TODO(ShelfGame): its factory, "ShelfGame"
     // TODO(DeliveryContentsInfo): its factory, "DeliveryContentsInfo"
-    // TODO(ExpansionLockBehaviour): its factory, with no fixed name
+    container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});
     // TODO(AdMouseBehaviour): its factory, with no fixed name
     // TODO(VIPInventoryCard): its factory, with no fixed name
 }

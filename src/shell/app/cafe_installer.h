@@ -8,10 +8,16 @@
 
 namespace Purrlane {
 
+class CameraBounds;
 class CloseAllTooltipsContainer;
 class CloseAllWindowsContainer;
 class DoorBehaviour;
 class ErrorHandlerManager;
+class ExpansionDefinitions;
+class FurnitureBounds;
+class NavigationGrid;
+class WaitingAreaBounds;
+class WorldBounds;
 class FloatyTextCanvas;
 class GameManager;
 class StartableManager;
@@ -45,6 +51,12 @@ public:
 private:
     Ref<Camera> _mainCamera;
     Ref<DoorBehaviour> _cafeDoor;
+    Ref<WorldBounds> _cafeWorldBounds, _loungeWorldBounds;
+    Ref<FurnitureBounds> _cafeFurnitureBounds, _loungeFurnitureBounds;
+    Ref<CameraBounds> _cafeCameraBounds, _loungeCameraBounds;
+    Ref<ExpansionDefinitions> _cafeExpansionDefinitions, _loungeExpansionDefinitions;
+    Ref<NavigationGrid> _cafeNavigationGrid, _loungeNavigationGrid;
+    Ref<WaitingAreaBounds> _waitingAreaBounds;
     Ref<Node> _gameEntitiesRoot;
     Ref<LoadingScreenUI> _loadingScreenUI;
     Ref<AudioManager> _audioManager;

@@ -15,6 +15,8 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "services/reporting/analytics_manager.h"
@@ -36,6 +38,7 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/navigation/navigation_manager.h"
 
 namespace Purrlane {
 
@@ -103,11 +106,9 @@ Routine GameManager::DeferStartup() {
             case 4: _furnitureManager->CheckForNewFurniture(); break;
             case 5:
                 _inventoryManager->RefreshExpansionLevels();
-                // TODO(ExpansionManager): UpdateBoundsFromUnlockedAreas()
+                _expansionManager->UpdateBoundsFromUnlockedAreas();
                 break;
-            case 6:
-                // TODO(NavigationManager): RefreshCurrentBounds()
-                break;
+            case 6: _navigationManager->RefreshCurrentBounds(); break;
             case 7: _furnitureManager->CreateLoadedFurnitureInstancesInWorld(); break;
             case 8:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStations())
@@ -227,15 +228,15 @@ void GameManager::EndLoading() {
     _uiManager->SetManagers(_itemSelectionScrollViewManager);
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();
-    // TODO(FurnitureModeUIController): LoadUIWithoutShowing()
+    _furnitureModeUIController->LoadUIWithoutShowing();
     // TODO(CatSelectionUIController): LoadUIWithoutShowing()
     // TODO(CatInventoryUIController): LoadUIWithoutShowing()
     // TODO(BoostManager): RefreshBoostLevels()
 }
 
 bool GameManager::IsStillLoading() const {
-    // TODO(FurnitureModeUIController): or while the furniture mode, cat selection or cat inventory screen IsShowing
-    return _resourceManager->IsLoadingEnvironment;
+    // TODO(CatSelectionUIController): or while the cat selection or cat inventory screen IsShowing
+    return _resourceManager->IsLoadingEnvironment || _furnitureModeUIController->IsShowing;
 }
 
 void GameManager::LiftTheCover() {

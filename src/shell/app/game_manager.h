@@ -23,7 +23,9 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class DataManager;
+class ExpansionManager;
 class FurnitureManager;
+class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
 class InventoryManager;
@@ -31,6 +33,7 @@ class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
 class ModalDialogueController;
+class NavigationManager;
 class PersistenceManager;
 class PlayerAccountManager;
 class ResourceManager;
@@ -96,9 +99,9 @@ private:
     Inject<DataManager> _dataManager;
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    // TODO(ExpansionManager): inject it for UpdateBoundsFromUnlockedAreas
+    Inject<ExpansionManager> _expansionManager;
     // TODO(MinigameManager): inject it for InitializeMinigameStates and CheckIfPlayerEligibleForMinigames
-    // TODO(NavigationManager): inject it for RefreshCurrentBounds
+    Inject<NavigationManager> _navigationManager;
     // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
     // TODO(CollectibleManager): inject it for InitializeLoadedCollectibleInstances
     Inject<StartableManager> _startableManager;
@@ -125,7 +128,7 @@ private:
     // TODO(SurveryOfferManager): inject it for DoSetup
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
-    // TODO(FurnitureModeUIController): inject it, preload it and wait while it shows
+    Inject<FurnitureModeUIController> _furnitureModeUIController;
     // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
     // TODO(CatInventoryUIController): inject it, preload it and wait while it shows
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions

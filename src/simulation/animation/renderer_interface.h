@@ -40,4 +40,24 @@ public:
     explicit NotSupported(const std::string& operation) : std::logic_error(operation + " is not supported here") {}
 };
 
+/// What entity code sees of an object that the scene alone draws, such as a side wall or a lock marker: none of a
+/// renderer's operations.
+class UnsupportedRenderer : public IRenderer {
+public:
+    void SetAnimation(const std::string&) final { throw NotSupported("SetAnimation"); }
+    void PlayAnimationOneShot(const std::string&) final { throw NotSupported("PlayAnimationOneShot"); }
+    void QueueAnimation(const std::string&) final { throw NotSupported("QueueAnimation"); }
+    void SetFaceLeft(bool) final { throw NotSupported("SetFaceLeft"); }
+    void SetMode(AnimationMode) final { throw NotSupported("SetMode"); }
+    AnimationMode GetCurrentMode() const final { throw NotSupported("GetCurrentMode"); }
+    void SetResourcePath(const std::string&) final { throw NotSupported("SetResourcePath"); }
+    Vec2 GetRendererSize() const final { throw NotSupported("GetRendererSize"); }
+    void SetRendererTint(Color) final { throw NotSupported("SetRendererTint"); }
+    void ResetRendererTint() final { throw NotSupported("ResetRendererTint"); }
+    void SetSortingLayer(const std::string&) final { throw NotSupported("SetSortingLayer"); }
+    void SetAnimationSpeedModifier(float) final { throw NotSupported("SetAnimationSpeedModifier"); }
+    void SetAnimatorOffset(Vec2) final { throw NotSupported("SetAnimatorOffset"); }
+    void SetDrawOrderDirty() final { throw NotSupported("SetDrawOrderDirty"); }
+};
+
 }  // namespace Purrlane

@@ -12,6 +12,8 @@
 namespace Purrlane {
 
 class CameraBounds;
+class ExpansionDefinitions;
+class FurnitureBounds;
 class MapContextSwitchableManager;
 class NavigationGrid;
 class WorldBounds;
@@ -22,8 +24,8 @@ public:
     Ref<CameraBounds> GetCurrentCameraBounds() const;
     Ref<WorldBounds> GetCurrentWorldBounds() const;
     Ref<NavigationGrid> GetCurrentNavigationGrid() const;
-    // TODO(FurnitureBounds): GetCurrentFurnitureBounds, from a lookup filled with the café's and the lounge's
-    // TODO(ExpansionDefinitions): GetCurrentExpansionDefinitions, from a lookup filled with both maps' own
+    Ref<FurnitureBounds> GetCurrentFurnitureBounds() const;
+    Ref<ExpansionDefinitions> GetCurrentExpansionDefinitions() const;
 
     // The map switch. Told first of all its listeners, so that every other one already sees the new map's objects.
     void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
@@ -45,10 +47,16 @@ private:
     Inject<CameraBounds> _loungeCameraBounds{MapID::Lounge};
     Inject<WorldBounds> _cafeWorldBounds{MapID::Cafe};
     Inject<WorldBounds> _loungeWorldBounds{MapID::Lounge};
+    Inject<FurnitureBounds> _cafeFurnitureBounds{MapID::Cafe};
+    Inject<FurnitureBounds> _loungeFurnitureBounds{MapID::Lounge};
+    Inject<ExpansionDefinitions> _cafeExpansionDefinitions{MapID::Cafe};
+    Inject<ExpansionDefinitions> _loungeExpansionDefinitions{MapID::Lounge};
     Inject<NavigationGrid> _cafeNavigationGrid{MapID::Cafe};
     Inject<NavigationGrid> _loungeNavigationGrid{MapID::Lounge};
     std::map<MapID, Ref<CameraBounds>> _cameraBoundsLookup;
     std::map<MapID, Ref<WorldBounds>> _worldBoundsLookup;
+    std::map<MapID, Ref<FurnitureBounds>> _furnitureBoundsLookup;
+    std::map<MapID, Ref<ExpansionDefinitions>> _expansionDefinitionsLookup;
     std::map<MapID, Ref<NavigationGrid>> _navigationGridLookup;
     // TODO(MapContextManager): read its CurrentMapContext instead, which the switch sets before these notices
     MapID _currentMapID = MapID::Cafe;

@@ -1,12 +1,15 @@
 #include "simulation/navigation/navigation_manager.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "layout/furniture/furniture_behaviour.h"
+#include "layout/furniture/furniture_bounds.h"
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/rooms/expansion_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
@@ -42,11 +45,18 @@ NavigationGrid& NavigationManager::CurrentGrid() const {
 void NavigationManager::RefreshCurrentBounds() {
     _currentNavigationGrid = _mapBoundsManager->GetCurrentNavigationGrid();
     _currentWorldBounds = _mapBoundsManager->GetCurrentWorldBounds();
+    _currentFurnitureBounds = _mapBoundsManager->GetCurrentFurnitureBounds();
     NavigationGrid& grid = *_currentNavigationGrid;
     grid.SetNavigationStatusForCellsInBounds(_currentWorldBounds->Bounds(), NavigationState::Walkable);
     grid.SetNavigationStatusForCellsInBounds(_waitingAreaBounds->Bounds(), NavigationState::Walkable);
     grid.SetGridBorderBlocked();
-    // TODO(FurnitureBounds): the current map's rule areas fill each cell's ValidFurniture and IsMarkedRow at its centre
+    for (int i = 0; i < grid.GridSizeX; ++i) {
+        for (int j = 0; j < grid.GridSizeY; ++j) {
+            NavigationCell& cell = *grid.GetCellForGridPoint({i, j});
+            cell.ValidFurniture = _currentFurnitureBounds->GetValidFurnitureTypes(cell.WorldPosition);
+            cell.IsMarkedRow = _currentFurnitureBounds->GetIsMarkedRow(cell.WorldPosition);
+        }
+    }
 }
 
 void NavigationManager::CreateFurnitureGrid() {
@@ -73,7 +83,7 @@ void NavigationManager::CreateFurnitureGrid() {
 
 bool NavigationManager::IsShownInOverlay(const NavigationCell& cell, FurnitureArea area) const {
     if (area == FurnitureArea::Floor && cell.IsMarkedRow) return false;
-    // TODO(ExpansionManager): also hide a cell whose centre is outside UnlockedAreaContains
+    if (!_expansionManager->UnlockedAreaContains(cell.WorldPosition)) return false;
     if (cell.ValidFurniture.empty()) return false;
     if (area == FurnitureArea::Floor) return !cell.IsWallCell();
     if (area == FurnitureArea::Wall) return cell.IsWallCell();
@@ -130,6 +140,16 @@ void NavigationManager::SetObstacleForBounds(const Rect& box, bool active, Objec
 
 bool NavigationManager::AreBoundsClearForObstacle(const Rect& box, ObjectId owner, FurnitureType type) {
     return CurrentGrid().AreBoundsClearForObstacle(box, owner, type);
+}
+
+bool NavigationManager::AreBoundCellsWithinUnlockedExpansionBounds(const Rect& box, bool checkEdges) {
+    const Ref<FurnitureBounds> rules =
+        _currentFurnitureBounds ? _currentFurnitureBounds : _mapBoundsManager->GetCurrentFurnitureBounds();
+    if (!rules->IsPointInBounds(box.Center())) return false;
+    const CellBlock cells = CurrentGrid().GetCellsInBounds(box, checkEdges);
+    return std::ranges::all_of(cells.Cells, [this](const NavigationCell* cell) {
+        return _expansionManager->UnlockedAreaContains(cell->WorldPosition);
+    });
 }
 
 Vec2 NavigationManager::SnapPointToGrid(Vec2 point) {

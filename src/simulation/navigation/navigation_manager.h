@@ -14,8 +14,9 @@
 namespace Purrlane {
 
 class DoorBehaviour;
+class ExpansionManager;
+class FurnitureBounds;
 class FurnitureManager;
-struct FurnitureEventArgs;
 class InventoryManager;
 class MapContextSwitchableManager;
 class MapBoundsManager;
@@ -23,6 +24,7 @@ class NavigationGrid;
 class NavigationPath;
 class WaitingAreaBounds;
 class WorldBounds;
+struct FurnitureEventArgs;
 
 /// The one way the game uses the navigation grid of the map on screen: it fills the grid's cells from the map's
 /// walkable area and waiting area, hands out free spots and paths, tests and marks furniture footprints, tells where
@@ -63,7 +65,9 @@ public:
     // Furniture.
     void SetObstacleForBounds(const Rect& box, bool active, ObjectId owner = {});
     bool AreBoundsClearForObstacle(const Rect& box, ObjectId owner, FurnitureType type);
-    // TODO(ExpansionManager): AreBoundCellsWithinUnlockedExpansionBounds(box, checkEdges) needs UnlockedAreaContains
+    /// The box's centre lies in a rule area, and the centre of every cell it covers (or touches, with `checkEdges`)
+    /// in the open part of the map.
+    bool AreBoundCellsWithinUnlockedExpansionBounds(const Rect& box, bool checkEdges);
     Vec2 SnapPointToGrid(Vec2 point);
     /// Puts a footprint of that many cells on the grid, moving the whole of it as its last cell snaps.
     Vec2 SnapObjectToGrid(Vec2 position, int sizeX, int sizeY);
@@ -102,7 +106,7 @@ private:
     /// The overlay follows furniture mode and the piece in hand; rooms without furniture have none.
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CellBehaviour::Factory> _cellFactory;
-    // TODO(ExpansionManager): inject it, for the overlay to show only the unlocked floor
+    Inject<ExpansionManager> _expansionManager;
     Inject<MapBoundsManager> _mapBoundsManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     /// The overlay's squares, column by column, over the cells of `_overlayGrid`.
@@ -110,7 +114,7 @@ private:
     std::unique_ptr<MemoisedPathResult> _lastMemoisedPathResults;
     Ref<NavigationGrid> _currentNavigationGrid;
     Ref<WorldBounds> _currentWorldBounds;
-    // TODO(FurnitureBounds): the current map's rule areas, as _currentFurnitureBounds
+    Ref<FurnitureBounds> _currentFurnitureBounds;
     Ref<NavigationGrid> _overlayGrid;
 };
 

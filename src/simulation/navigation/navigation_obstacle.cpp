@@ -22,6 +22,12 @@ void NavigationObstacle::SetObstacleActiveForLocation(Vec2 point, bool active) {
     _navigationManager->SetObstacleForBounds(Rect::FromCenter(point, _hitboxSize), active, GetNode().Id());
 }
 
+bool NavigationObstacle::CanCreateActiveObstacleAtCurrentLocation(FurnitureType type) {
+    const Rect box = Rect::FromCenter(GetNode().Position(), _hitboxSize);
+    return _navigationManager->AreBoundCellsWithinUnlockedExpansionBounds(box, false) &&
+           _navigationManager->AreBoundsClearForObstacle(box, GetNode().Id(), type);
+}
+
 void SnapToGrid::Snap() {
     GetNode().SetPosition(_navigationManager->SnapPointToGrid(GetNode().Position()));
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "foundation/lib/prelude.h"
+#include "layout/furniture/furniture_type.h"
 
 namespace Purrlane {
 
@@ -19,7 +20,8 @@ public:
     Vec2 GetHitboxSize() const { return _hitboxSize; }
     void SetObstacleActive(bool active);
     void SetObstacleActiveForLocation(Vec2 point, bool active);
-    // TODO(ExpansionManager): CanCreateActiveObstacleAtCurrentLocation(type), inside the unlocked area and clear
+    /// The footprint where the object stands lies in the open part of the map and is clear for a piece of that kind.
+    bool CanCreateActiveObstacleAtCurrentLocation(FurnitureType type);
 
 private:
     static constexpr float _gridMargin = 0.1f;

@@ -33,25 +33,7 @@ class WaitingAreaBounds : public WorldBounds {};
 /// Marks the parent of the scene's walkers.
 class NavigationEntitiesRoot : public Component {};
 
-// TODO(ExpansionManager): WorldBoundaryBehaviour, the side walls that keep just outside the unlocked area
-
-/// What entity code sees of a side wall: a wall is drawn by the scene alone, and has none of a renderer's operations.
-class WorldBoundaryRenderer : public Component, public IRenderer {
-public:
-    void SetAnimation(const std::string&) final { throw NotSupported("SetAnimation"); }
-    void PlayAnimationOneShot(const std::string&) final { throw NotSupported("PlayAnimationOneShot"); }
-    void QueueAnimation(const std::string&) final { throw NotSupported("QueueAnimation"); }
-    void SetFaceLeft(bool) final { throw NotSupported("SetFaceLeft"); }
-    void SetMode(AnimationMode) final { throw NotSupported("SetMode"); }
-    AnimationMode GetCurrentMode() const final { throw NotSupported("GetCurrentMode"); }
-    void SetResourcePath(const std::string&) final { throw NotSupported("SetResourcePath"); }
-    Vec2 GetRendererSize() const final { throw NotSupported("GetRendererSize"); }
-    void SetRendererTint(Color) final { throw NotSupported("SetRendererTint"); }
-    void ResetRendererTint() final { throw NotSupported("ResetRendererTint"); }
-    void SetSortingLayer(const std::string&) final { throw NotSupported("SetSortingLayer"); }
-    void SetAnimationSpeedModifier(float) final { throw NotSupported("SetAnimationSpeedModifier"); }
-    void SetAnimatorOffset(Vec2) final { throw NotSupported("SetAnimatorOffset"); }
-    void SetDrawOrderDirty() final { throw NotSupported("SetDrawOrderDirty"); }
-};
+/// What entity code sees of a side wall: a wall is drawn by the scene alone.
+class WorldBoundaryRenderer : public Component, public UnsupportedRenderer {};
 
 }  // namespace Purrlane

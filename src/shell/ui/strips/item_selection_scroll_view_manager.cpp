@@ -1,6 +1,7 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 #include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -10,10 +11,17 @@ namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
     if (_furnitureManager) {
-        // TODO(FurnitureModeUIController): on a pick-up, ShiftDownScrollView(true) and show the strip's hint text
+        // A carried piece needs the room: the strip makes way while it is carried, and says where to put it away.
+        _furnitureManager->OnFurniturePickedUp.Subscribe(this, [this] {
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->ShiftDownScrollView(true);
+            _furnitureModeUIController->SetHintTextVisible(true);
+        });
         _furnitureManager->OnFurniturePlaced.Subscribe(this, [this] {
             _furnitureManager->SetFurnitureModeActive(true);
-            // TODO(FurnitureModeUIController): hide the hint text; ShiftUpScrollView() unless shifted down by hand
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->SetHintTextVisible(false);
+            if (!_furnitureModeUIController->IsDownShifted()) _furnitureModeUIController->ShiftUpScrollView();
         });
     }
     _backButtonManager->AddBackButtonAction(
@@ -27,9 +35,8 @@ bool ItemSelectionScrollViewManager::HandleOnBackButton() {
     return true;
 }
 
-// Until the strips' screens exist, neither can be showing.
 bool ItemSelectionScrollViewManager::IsFurnitureScrollViewOpen() const {
-    return false;  // TODO(FurnitureModeUIController): whether its strip is showing
+    return _furnitureModeUIController && _furnitureModeUIController->IsShowing;
 }
 
 bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
@@ -38,7 +45,7 @@ bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
 
 bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, FurnitureType furnitureType) {
     if (itemType == ItemType::FurnitureStorage) {
-        // TODO(FurnitureModeUIController): ShowScrollView(FurnitureStorage, no selection, furnitureType)
+        if (_furnitureModeUIController) _furnitureModeUIController->ShowScrollView(itemType, {}, furnitureType);
     } else if (itemType == ItemType::Cats) {
         // TODO(CatSelectionUIController): ShowScrollView(the drop target)
     }
@@ -46,9 +53,7 @@ bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, Furniture
 }
 
 void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
-    if (closeFurnitureMode) {
-        // TODO(FurnitureModeUIController): hide the furniture strip
-    }
+    if (closeFurnitureMode && _furnitureModeUIController) _furnitureModeUIController->HideUI();
     // TODO(CatSelectionUIController): HideUI with no callback
 }
 

@@ -13,6 +13,7 @@ class AudioManager;
 class BackButtonManager;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
+class FurnitureModeUIController;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
 /// picker serves, and closes every window at once.
@@ -40,10 +41,12 @@ public:
 private:
     void OnInjected() override;
 
-    // TODO(FurnitureModeUIController): inject the furniture strip's controller, and those of the other windows
+    // TODO(CatSelectionUIController): inject it, and the controllers of the other windows
     Inject<AudioManager> _audioManager;
     /// The café's; other rooms have no furniture.
     Inject<FurnitureManager> _furnitureManager{IfBound};
+    /// Rooms for developers have no furniture panel.
+    Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<BackButtonManager> _backButtonManager;
     /// The café scene's catcher behind the strips.
     Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};
