@@ -30,6 +30,8 @@ void NavigationManager::OnInjected() {
             this, [this](bool active) { SetGridVisible(active, FurnitureArea::Floor); });
     }
     _inventoryManager->OnPlayerLevelUp.Subscribe(this, &NavigationManager::RefreshCurrentBounds);
+    // The level-up's own notice comes before the open area has grown: the new floor opens once it has.
+    _expansionManager->OnUpdateWorldArea.Subscribe(this, [this](const Rect&, MapID) { RefreshCurrentBounds(); });
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
 }
 
