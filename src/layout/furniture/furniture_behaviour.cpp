@@ -190,9 +190,7 @@ void FurnitureBehaviour::RefreshNavigationStatusForLoadedFurniture() {
 }
 
 bool FurnitureBehaviour::IsInPlacablePosition() {
-    // TODO(ExpansionManager): also every cell of the footprint inside the unlocked area, through the obstacle
-    const Rect footprint = Rect::FromCenter(GetNode().Position(), NavigationObstacle->GetHitboxSize());
-    return _navigationManager->AreBoundsClearForObstacle(footprint, GetNode().Id(), Data()->FurnitureType);
+    return NavigationObstacle->CanCreateActiveObstacleAtCurrentLocation(Data()->FurnitureType);
 }
 
 bool FurnitureBehaviour::IsInRemoveArea(const PointerEvent& event) const {
