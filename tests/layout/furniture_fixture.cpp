@@ -7,7 +7,9 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "game_support/maps_installer.h"
+#include "layout/furniture/furniture_card.h"
 #include "layout/furniture/furniture_interaction.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/rooms/expansion_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/loading_screen_ui.h"
@@ -62,6 +64,8 @@ public:
         container.Bind<ModalDialogueManager>();
         container.Bind<ItemSelectionScrollViewManager>();
         container.Bind<FurnitureManager>();
+        container.Bind<FurnitureModeUIController>();
+        container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
         container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
         container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
         container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});

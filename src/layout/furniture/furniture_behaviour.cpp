@@ -269,6 +269,8 @@ void FurnitureBehaviour::OnDrag(PointerEvent& event) {
             SetAnimatorSortingLayer("UIFrontEffects");
         }
         RefreshFurnitureNavigation(false);
+        // The drag stays with the piece; its box must not hide the bin or the strip from the finger.
+        SetColliderActive(false);
     }
     instance->IsPlaced = false;
     _firstDragFrame = false;
@@ -307,6 +309,7 @@ void FurnitureBehaviour::OnEndDrag(PointerEvent& event) {
     const bool valid = placeable && (affordable || !preview);
 
     UpdateSortingLayer(data);
+    SetColliderActive(true);
     if (preview) {
         if (placeable && !affordable) ShowNeedMoreTokens();
         DestroyPriceTag();
@@ -455,6 +458,7 @@ void FurnitureBehaviour::CancelFurnitureDrag() {
         RemoveFurniture(false);
     }
     SetRemoveEffectVisible(false);
+    SetColliderActive(_furnitureManager->IsFurnitureModeActive());
     _furnitureManager->ShowRecycleArea(false);
 }
 
