@@ -14,6 +14,7 @@
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/furniture/recycle_area.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "simulation/entities/map_context_manager.h"
@@ -347,9 +348,10 @@ void FurnitureBehaviour::OnEndDrag(PointerEvent& event) {
     _firstDragFrame = true;
 }
 
-bool FurnitureBehaviour::IsRecycleAreaUnderPointer(const PointerEvent& event) const {
-    // TODO(FurnitureModeUIController): while the panel shows, whether the pointer is over GetRecycleArea()
-    return false;
+bool FurnitureBehaviour::IsRecycleAreaUnderPointer(const PointerEvent&) const {
+    if (!_furnitureModeUIController || !_furnitureModeUIController->IsShowing) return false;
+    const Ref<RecycleArea> area = _furnitureModeUIController->GetRecycleArea();
+    return area && area->IsPointInRecycleArea();
 }
 
 void FurnitureBehaviour::SnapBack() {

@@ -34,8 +34,7 @@ bool IsBuyable(FurnitureObtainMethod method) {
 
 }  // namespace
 
-Ref<FurnitureCard> FurnitureCard::Factory::Create(std::shared_ptr<FurnitureStorageInstance> storage,
-                                                  Ref<Node> parent) {
+Ref<FurnitureCard> FurnitureCard::Factory::Create(std::shared_ptr<FurnitureStorageInstance> storage, Ref<Node> parent) {
     const Ref<FurnitureCard> card = CreateUnder(parent);
     card->SetFurnitureData(storage->DataAs<FurnitureInfoData>());
     card->SetItemInstance(std::move(storage));
@@ -110,8 +109,8 @@ void FurnitureCard::RefreshCardFields() {
         border = ColourReference::GetColour(ColourEnum::BrownColourText);
     }
     _borderImage->SetColor(border);
-    _portrait->SetSprite(
-        _resourceManager->GetSpriteFromFurnitureID(data.PreviewResourcePath == "-" ? data.ID : data.PreviewResourcePath));
+    _portrait->SetSprite(_resourceManager->GetSpriteFromFurnitureID(
+        data.PreviewResourcePath == "-" ? data.ID : data.PreviewResourcePath));
     _titleLabel->SetKeyAndUpdate(data.Name);
     SetQuantityLabels();
     SetLocked(LevelLocked);
@@ -177,7 +176,8 @@ void FurnitureCard::RemoveCard(PointerEvent& event) {
 
 void FurnitureCard::BringIntoWorld(PointerEvent& event, bool purchase) {
     if (IsRoomSurface(ReferencedFurnitureData->FurnitureType)) {
-        // TODO(CustomisablePreview): CreateCustomisablePreview(ReferencedFurnitureData, purchase), then its PickUp(event, this)
+        // TODO(CustomisablePreview): CreateCustomisablePreview(ReferencedFurnitureData, purchase), then its
+        // PickUp(event, this)
     } else {
         const auto instance = _furnitureManager->CreateFurnitureInWorldFromData(ReferencedFurnitureData, purchase);
         const auto piece = instance ? instance->Behaviour.As<FurnitureBehaviour>() : nullptr;

@@ -187,7 +187,7 @@ void FurnitureManager::RelayPlaced(const FurnitureEventArgs& args) {
     const auto data = args.FurnitureInstance->DataAs<FurnitureInfoData>();
     _statisticsManager->SendEvent(TrackedEvent::PlaceFurniture,
                                   EventParameters{{"VarString", std::string(EnumName(data->FurnitureType))}});
-    // TODO(FurnitureModeUIController): RefreshFurnitureCards()
+    if (_furnitureModeUIController) _furnitureModeUIController->RefreshFurnitureCards();
 }
 
 bool FurnitureManager::CanCreateFurnitureFromData(const std::shared_ptr<FurnitureInfoData>& data) const {
@@ -231,7 +231,7 @@ void FurnitureManager::RemoveFurniture(const std::shared_ptr<FurnitureInstance>&
             _worldManager->AddFurnitureToStorage(instance);
         }
         _worldManager->RemoveFurnitureFromWorld(instance);
-        // TODO(FurnitureModeUIController): UpdateCardForID(instance->ItemID)
+        if (_furnitureModeUIController) _furnitureModeUIController->UpdateCardForID(instance->ItemID);
     }
     std::erase(_purchasePreviews, instance);
     if (instance->Behaviour) Destroy(Ref<Node>(&instance->Behaviour->GetNode()));
@@ -351,7 +351,7 @@ void FurnitureManager::ResetDraggingFurniture() {
 }
 
 void FurnitureManager::ShowRecycleArea(bool show) {
-    // TODO(FurnitureModeUIController): ShowRecycleArea(show)
+    if (_furnitureModeUIController) _furnitureModeUIController->ShowRecycleArea(show);
 }
 
 void FurnitureManager::UpdateAllFurnitureObstacles() {

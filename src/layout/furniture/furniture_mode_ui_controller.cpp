@@ -31,9 +31,9 @@ void FurnitureModeUIController::ShowUI(Callback<> onFinishedLoadingCallback) {
         // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's current goal, OpenFuniturePanel)
     }
     UISceneController::ShowUI({this, [this, then = std::move(onFinishedLoadingCallback)] {
-        OpenPanel();
-        then();
-    }});
+                                   OpenPanel();
+                                   then();
+                               }});
     if (_hudUIController) _hudUIController->ShowFurnitureHint(false);
 }
 

@@ -25,9 +25,9 @@ void RecycleArea::Show() {
     _recycleImage->SetLocalPosition(_hiddenOffset);
     _recycleImage->SetScale(1);
     Tween::KillAll(_recycleImage);
-    Tween::LocalMove(_recycleImage, {0, 0}, _animationSpeed)
-        .Ease(Ease::InOutSine)
-        .OnComplete(this, [this] { _isHidden = false; });
+    Tween::LocalMove(_recycleImage, {0, 0}, _animationSpeed).Ease(Ease::InOutSine).OnComplete(this, [this] {
+        _isHidden = false;
+    });
 }
 
 void RecycleArea::Hide(bool instant) {
@@ -38,9 +38,9 @@ void RecycleArea::Hide(bool instant) {
         return;
     }
     Tween::KillAll(_recycleImage);
-    Tween::LocalMove(_recycleImage, _hiddenOffset, _animationSpeed)
-        .Ease(Ease::InOutSine)
-        .OnComplete(this, [this] { _recycleImage->SetActive(false); });
+    Tween::LocalMove(_recycleImage, _hiddenOffset, _animationSpeed).Ease(Ease::InOutSine).OnComplete(this, [this] {
+        _recycleImage->SetActive(false);
+    });
 }
 
 void RecycleArea::OnPointerEnter(PointerEvent& event) {

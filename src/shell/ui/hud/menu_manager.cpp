@@ -103,7 +103,8 @@ void MenuManager::UpdateMenuButtons() {
 }
 
 bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) const {
-    return controller && controller == Ref<UISceneController>(Ref<FurnitureModeUIController>(_furnitureModeUIController));
+    return controller &&
+           controller == Ref<UISceneController>(Ref<FurnitureModeUIController>(_furnitureModeUIController));
 }
 
 void MenuManager::HideWhileMenuUp(bool value) {
