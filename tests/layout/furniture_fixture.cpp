@@ -7,7 +7,10 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "game_support/maps_installer.h"
+#include "layout/furniture/furniture_card.h"
 #include "layout/furniture/furniture_interaction.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/expansion_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
@@ -61,6 +64,8 @@ public:
         container.Bind<ModalDialogueManager>();
         container.Bind<ItemSelectionScrollViewManager>();
         container.Bind<FurnitureManager>();
+        container.Bind<FurnitureModeUIController>();
+        container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
         container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
         container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
         container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
@@ -81,7 +86,8 @@ REGISTER_COMPONENT(FurnitureTestInstaller);
 constexpr std::string_view Room = R"({"components": {"StartableManager": {},
         "FurnitureTestInstaller": {"startableManager": ".", "camera": "Camera", "audio": "Audio", "furnitureRoot": "FurnitureRoot", "notes": "Notes", "cover": "LoadingScreen"},
         "MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid", "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld",
-                          "waitingArea": "WaitingArea", "cafeCamera": "CafeCamera", "loungeCamera": "LoungeCamera"}},
+                          "waitingArea": "WaitingArea", "cafeCamera": "CafeCamera", "loungeCamera": "LoungeCamera",
+                          "cafeFurniture": "CafeRules", "loungeFurniture": "LoungeRules", "cafeAreas": "CafeAreas", "loungeAreas": "LoungeAreas"}},
     "children": [
     {"name": "Camera", "position": [4, 0], "components": {"Camera": {}}},
     {"name": "Palette", "template": "Palette"},
@@ -96,22 +102,20 @@ constexpr std::string_view Room = R"({"components": {"StartableManager": {},
     {"name": "LoungeGrid", "position": [-10, -2], "pivot": [0, 0], "size": [4.2, 3.4],
      "components": {"NavigationGrid": {"CellParent": "LoungeCells"}}, "children": [{"name": "LoungeCells"}]},
     {"name": "LoungeWorld", "position": [-8, -0.8], "size": [3.2, 1.6], "components": {"WorldBounds": {}}},
+    {"name": "CafeRules", "components": {"FurnitureBounds": {}}, "children": [
+      {"name": "Wall", "position": [4.1, 0.8], "size": [6, 0.8], "components": {"FurnitureRuleArea": {"Wall": true}}},
+      {"name": "Floor", "position": [4.1, -0.8], "size": [6, 2.4],
+       "components": {"FurnitureRuleArea": {"Normal": true, "Rug": true, "FloorObject": true, "Interactive": true}}}]},
+    {"name": "LoungeRules", "components": {"FurnitureBounds": {}}, "children": [
+      {"name": "Floor", "position": [-7.9, -0.8], "size": [4, 2.4],
+       "components": {"FurnitureRuleArea": {"Normal": true, "Rug": true, "FloorObject": true, "Interactive": true}}}]},
+    {"name": "CafeAreas", "components": {"ExpansionDefinitions": {}}, "children": [
+      {"name": "First", "position": [4.1, -0.3], "size": [6.2, 3.4], "components": {"ExpansionArea": {"ID": "0"}}}]},
+    {"name": "LoungeAreas", "components": {"ExpansionDefinitions": {"MapContext": "Lounge"}}, "children": [
+      {"name": "Lounge", "position": [-7.9, -0.3], "size": [4.2, 3.4], "components": {"ExpansionArea": {"ID": "10"}}}]},
     {"name": "FurnitureRoot", "components": {"FurnitureRoot": {}}},
     {"name": "LoadingScreen", "template": "LoadingScreen", "components": {"LoadingScreenUI": {"ShowOnStart": false}}}
 ]})";
-
-const std::vector<FurnitureType> FloorTypes{FurnitureType::Normal, FurnitureType::Rug, FurnitureType::FloorObject,
-                                            FurnitureType::InteractiveFurniture};
-
-/// The rule areas of the scene: the floor below, the wall in the top two rows.
-void AllowFurniture(NavigationGrid& grid) {
-    for (int i = 0; i < grid.GridSizeX; ++i) {
-        for (int j = 0; j < grid.GridSizeY; ++j) {
-            grid.GetCellForGridPoint({i, j})->ValidFurniture =
-                j >= grid.GridSizeY - 2 ? std::vector{FurnitureType::Wall} : FloorTypes;
-        }
-    }
-}
 
 }  // namespace
 
@@ -127,9 +131,8 @@ FurnitureFixture::FurnitureFixture() {
     const RoutineHandle atlases = _owner.StartRoutine(Scene<ResourceManager>().CacheSpriteAtlases());
     EXPECT_TRUE(RunUntil([&] { return !atlases.IsRunning(); }));
     Scene<StatisticsManager>().SetupEventLists();
+    Scene<ExpansionManager>().UpdateBoundsFromUnlockedAreas();
     Scene<NavigationManager>().RefreshCurrentBounds();
-    AllowFurniture(CafeGrid());
-    AllowFurniture(*NodeAt("LoungeGrid").GetComponent<NavigationGrid>());
     Scene<StartableManager>().GameStarted();
     Frames();
 }

@@ -1,6 +1,7 @@
 #include "layout/furniture/furniture_manager.h"
 
 #include "engine/core/json.h"
+#include "engine/physics/collider.h"
 #include "foundation/data/data_manager.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/new_game_furniture_data.h"
@@ -156,6 +157,8 @@ TEST_F(FurnitureManagerTest, ANewSaveIsFurnishedFromItsTableAndAnOldOneGainsOnly
         ASSERT_TRUE(PieceOf(furniture)) << furniture->ItemID;
         EXPECT_EQ(PieceOf(furniture)->GetNode().Position(), Vec2(furniture->PositionX, furniture->PositionY));
         EXPECT_THAT(PieceOf(furniture)->GetNode().Name, HasSubstr(furniture->ItemID + " "));
+        EXPECT_FALSE(PieceOf(furniture)->GetNode().GetComponent<BoxCollider>()->IsEnabled())
+            << "outside furniture mode nobody can touch it";
     }
 
     // A save from before the lounge: its pieces, and a floor and a wall, but nothing more for the café.

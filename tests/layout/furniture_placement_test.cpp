@@ -3,8 +3,11 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "layout/furniture/furniture_animator.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/furniture/recycle_area.h"
 #include "layout/furniture_fixture.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
@@ -246,6 +249,57 @@ TEST_F(FurniturePlacementTest, WallPiecesHangOnTheRugLayerAndOnlyShadowedKindsCa
         piece->RemoveFurniture(false);
         Frames();
     }
+}
+
+TEST_F(FurniturePlacementTest, TheBinAsksBeforeSellingAndAnAnswerAfterThePieceHasGoneDoesNothing) {
+    auto& panel = Scene<FurnitureModeUIController>();
+    panel.ShowScrollView(ItemType::FurnitureStorage, {}, FurnitureType::Normal);
+    ASSERT_TRUE(RunUntil([&] { return panel.IsShowing && panel.GetRecycleArea(); }, 5));
+    // The butter pouffe sells for 12.
+    const auto carryToBin = [&](const std::shared_ptr<FurnitureInstance>& furniture) {
+        const Vec2 from = PieceOf(furniture)->GetNode().Position();
+        Tap(from);
+        Input::FeedPress(Screen::FromWorld(from));
+        Frames();
+        Input::FeedMove(Screen::FromWorld(from + Vec2(0.5f, 0)));
+        RunFor(0.5f);  // The strip makes way, and the bin slides in.
+        const Vec2 bin = panel.GetRecycleArea()->GetNode().WorldRect().Center();
+        Input::FeedMove(Screen::FromWorld(bin));
+        Frames(2);
+        ASSERT_TRUE(panel.GetRecycleArea()->IsPointInRecycleArea());
+        Input::FeedRelease(Screen::FromWorld(bin));
+        Frames();
+    };
+    const std::int64_t before = Tokens();
+
+    // A no puts a piece that stood somewhere back where it stood.
+    const auto kept = Place("FURN_004", CellAt(3, 2));
+    const Vec2 home = PieceOf(kept)->GetNode().Position();
+    carryToBin(kept);
+    Answer(false);
+    EXPECT_EQ(PieceOf(kept)->GetNode().Position(), home);
+    EXPECT_TRUE(IsObstacle(home));
+
+    // A yes sells it.
+    carryToBin(kept);
+    Answer(true);
+    EXPECT_FALSE(PieceOf(kept));
+    EXPECT_EQ(Tokens(), before + 12);
+    EXPECT_EQ(Stored("FURN_004"), 0);
+
+    // A pause while the question is open puts the carried piece away; the answer then changes nothing.
+    const auto paused = Place("FURN_004", CellAt(8, 2));
+    paused->HasPreDragPosition = false;
+    carryToBin(paused);
+    ASSERT_TRUE(RunUntil([&] { return IsDialogueShowing() && !Scene<ModalDialogueController>().IsAnimating(); }, 3));
+    // The answer comes in the same frame, while the piece is still on its way out.
+    Furniture().ResetDraggingFurniture();
+    EXPECT_EQ(Stored("FURN_004"), 1);
+    Scene<ModalDialogueManager>().CloseModalDialogue(true);
+    Frames();
+    EXPECT_EQ(Tokens(), before + 12) << "not paid for";
+    EXPECT_EQ(Stored("FURN_004"), 1) << "not stored twice";
+    EXPECT_THAT(World().GetAllFurnitureInWorld(), IsEmpty());
 }
 
 }  // namespace

@@ -190,9 +190,7 @@ void FurnitureBehaviour::RefreshNavigationStatusForLoadedFurniture() {
 }
 
 bool FurnitureBehaviour::IsInPlacablePosition() {
-    // TODO(ExpansionManager): also every cell of the footprint inside the unlocked area, through the obstacle
-    const Rect footprint = Rect::FromCenter(GetNode().Position(), NavigationObstacle->GetHitboxSize());
-    return _navigationManager->AreBoundsClearForObstacle(footprint, GetNode().Id(), Data()->FurnitureType);
+    return NavigationObstacle->CanCreateActiveObstacleAtCurrentLocation(Data()->FurnitureType);
 }
 
 bool FurnitureBehaviour::IsInRemoveArea(const PointerEvent& event) const {
@@ -271,6 +269,8 @@ void FurnitureBehaviour::OnDrag(PointerEvent& event) {
             SetAnimatorSortingLayer("UIFrontEffects");
         }
         RefreshFurnitureNavigation(false);
+        // The drag stays with the piece; its box must not hide the bin or the strip from the finger.
+        SetColliderActive(false);
     }
     instance->IsPlaced = false;
     _firstDragFrame = false;
@@ -309,6 +309,7 @@ void FurnitureBehaviour::OnEndDrag(PointerEvent& event) {
     const bool valid = placeable && (affordable || !preview);
 
     UpdateSortingLayer(data);
+    SetColliderActive(true);
     if (preview) {
         if (placeable && !affordable) ShowNeedMoreTokens();
         DestroyPriceTag();
@@ -457,6 +458,7 @@ void FurnitureBehaviour::CancelFurnitureDrag() {
         RemoveFurniture(false);
     }
     SetRemoveEffectVisible(false);
+    SetColliderActive(_furnitureManager->IsFurnitureModeActive());
     _furnitureManager->ShowRecycleArea(false);
 }
 

@@ -159,6 +159,8 @@ std::shared_ptr<FurnitureInstance> FurnitureManager::CreateFurnitureInWorldFromI
     piece->GetNode().Name = data->ID + " " + _localizationManager->GetString(data->Name);
     piece->GetNode().SetPosition({instance->PositionX, instance->PositionY});
     instance->IsInWorld = true;
+    // Outside furniture mode no piece can be touched, also one that a new save is given.
+    piece->SetColliderActive(_furnitureModeActive);
     piece->OnPickedUp.Subscribe(this, [this](const FurnitureEventArgs& args) { OnFurniturePickedUp.Raise(args); });
     piece->OnPlaced.Subscribe(this, &FurnitureManager::RelayPlaced);
     piece->OnSelected.Subscribe(this, [this](const FurnitureEventArgs& args) { OnFurnitureSelected.Raise(args); });
