@@ -23,6 +23,7 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class DataManager;
+class EnvironmentCustomisationManager;
 class ExpansionManager;
 class FurnitureManager;
 class FurnitureModeUIController;
@@ -110,7 +111,7 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
     Inject<GamePauseManager> _gamePauseManager;
-    // TODO(EnvironmentCustomisationManager): inject it for LoadCustomisations
+    Inject<EnvironmentCustomisationManager> _environmentCustomisationManager;
     // TODO(MiniInteractionManager): inject it for CheckIfPlayerEligibleForMiniInteractions
     Inject<InventoryManager> _inventoryManager;
     Inject<ModalDialogueController> _modalDialogueController;
