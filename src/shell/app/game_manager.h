@@ -25,6 +25,7 @@ class BackButtonManager;
 class DataManager;
 class EnvironmentCustomisationManager;
 class ExpansionManager;
+class FurnitureManager;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
@@ -93,7 +94,7 @@ private:
 
     // TODO(CatManager): inject it for the start-up, the first cat and the daily reset
     // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
-    // TODO(FurnitureManager): inject it for the start-up, the new-game furniture and the pause
+    Inject<FurnitureManager> _furnitureManager;
     // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
     // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
     Inject<DataManager> _dataManager;

@@ -15,6 +15,7 @@
 namespace Purrlane {
 
 class DataManager;
+class FurnitureManager;
 class InventoryManager;
 class LocalizationManager;
 class ModalDialogueManager;
@@ -90,6 +91,8 @@ private:
     Inject<WorldManager> _worldManager;
     /// The café's, which tells the player of converted items; the economy's own tests go without.
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
+    /// The café's stock of furniture; the economy's own tests go without, and give none.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
 };
 
 }  // namespace Purrlane

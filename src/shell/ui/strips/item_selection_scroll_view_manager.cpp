@@ -1,5 +1,6 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
+#include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
@@ -9,8 +10,20 @@
 namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
-    // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
-    // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
+    if (_furnitureManager) {
+        // A carried piece needs the room: the strip makes way while it is carried, and says where to put it away.
+        _furnitureManager->OnFurniturePickedUp.Subscribe(this, [this] {
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->ShiftDownScrollView(true);
+            _furnitureModeUIController->SetHintTextVisible(true);
+        });
+        _furnitureManager->OnFurniturePlaced.Subscribe(this, [this] {
+            _furnitureManager->SetFurnitureModeActive(true);
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->SetHintTextVisible(false);
+            if (!_furnitureModeUIController->IsDownShifted()) _furnitureModeUIController->ShiftUpScrollView();
+        });
+    }
     _backButtonManager->AddBackButtonAction(
         BackButtonTag, this, [this] { return HandleOnBackButton(); }, BackButtonPriority);
 }

@@ -7,6 +7,8 @@
 
 namespace Purrlane {
 
+class FurnitureManager;
+
 class AudioManager;
 class BackButtonManager;
 class CloseAllWindowsContainer;
@@ -41,6 +43,8 @@ private:
 
     // TODO(CatSelectionUIController): inject it, and the controllers of the other windows
     Inject<AudioManager> _audioManager;
+    /// The café's; other rooms have no furniture.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
     /// Rooms for developers have no furniture panel.
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<BackButtonManager> _backButtonManager;
