@@ -9,12 +9,14 @@
 #include "engine/core/container.h"
 #include "engine/core/object.h"
 #include "foundation/lib/prelude.h"
+#include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_event_args.h"
 #include "layout/furniture/furniture_type.h"
 #include "simulation/entities/map_context_switchable.h"
 
 namespace Purrlane {
 
+class AudioManager;
 class DataManager;
 class FurnitureBehaviour;
 class FurnitureInteraction;
@@ -29,6 +31,7 @@ class WorldManager;
 struct FurnitureInfoData;
 struct FurnitureInstance;
 struct FurnitureStorageInstance;
+struct NewGameFurnitureData;
 
 /// The café's furniture service: it keeps the stock and the placed pieces of both maps in the save, builds the pieces
 /// in the world, takes the tokens for a purchase and gives half back for a recycled piece, switches furniture mode,
@@ -100,8 +103,33 @@ private:
     static constexpr int MapSwitchPriority = 6;
 
     void OnInjected() override;
+    /// The panel opens or starts to hide: a drag under way when it hides is called off, previews included.
+    void HandleFurnitureModeSet(bool active);
+    void HandleLatePlayerLevelUp(float level);
+    void GiveNewGameRow(const NewGameFurnitureData& row, bool onlyWallDecorations, bool onlyCatLounge);
+    void RelayPlaced(const FurnitureEventArgs& args);
+    /// The placed pieces that have a world object.
+    std::vector<Ref<FurnitureBehaviour>> PlacedPieces() const;
+    /// The row of a saved record, or null with a warning: the table is downloaded and may have lost the kind, and
+    /// the record is then kept in the save but left out.
+    std::shared_ptr<FurnitureInfoData> RowForRecord(const std::string& id, std::string_view what) const;
+
+    Inject<DataManager> _dataManager;
+    Inject<WorldManager> _worldManager;
+    Inject<FurnitureBehaviour::Factory> _furnitureFactory;
+    Inject<InventoryManager> _inventoryManager;
+    Inject<StatisticsManager> _statisticsManager;
+    Inject<LocalizationManager> _localizationManager;
+    Inject<ModalDialogueManager> _modalDialogueManager;
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
+    Inject<MapContextManager> _mapContextManager;
+    // TODO(LoungeSetFurnitureManager): inject it, for the lounge kinds that its bonus ladder has unlocked
+    Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
+    // TODO(InteractiveFurnitureBehaviour): inject its factory, for the kinds that cats play with
 
     bool _furnitureModeActive = false;
+    /// Unpaid pieces out of the panel, which are in no saved list.
+    std::vector<std::shared_ptr<FurnitureInstance>> _purchasePreviews;
 };
 
 }  // namespace Purrlane

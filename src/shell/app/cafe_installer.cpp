@@ -2,7 +2,10 @@
 
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_bounds.h"
+#include "layout/furniture/furniture_interaction.h"
+#include "layout/furniture/furniture_manager.h"
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
@@ -55,7 +58,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(PartLookupManager): bind it
     container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<InventoryManager>();
-    // TODO(FurnitureManager): bind it
+    container.Bind<FurnitureManager>();
     container.Bind<InputBlockerManager>();
     container.Bind<ModalDialogueManager>();
     // TODO(ThoughtBubbleManager): bind it
@@ -223,7 +226,7 @@ void SharedFactoryInstaller::Fields(Archive& archive) {
 void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CatBehaviour): its factory, "Cat" under CatsRoot
     // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
-    // TODO(FurnitureBehaviour): its factory, "Furniture" under FurnitureRoot
+    container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
     // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
     container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
     // TODO(CustomisablePreview): its factory, "CustomisablePreview" under FurnitureRoot
@@ -235,7 +238,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(CollectibleAI): its plain factory
     // TODO(CatStationAI): its plain factory
     // TODO(CollectibleBehaviour): its factory, "Collectible"
-    // TODO(FurnitureInteraction): its factory, "FurnitureInteraction"
+    container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
     container.Bind<CellBehaviour::Factory>();
     container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
