@@ -22,6 +22,7 @@ namespace Purrlane {
 class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
+class CatManager;
 class DataManager;
 class ExpansionManager;
 class GamePauseManager;
@@ -89,7 +90,7 @@ private:
     Routine ConnectionCheckRoutine();
     Routine CheckMailboxRoutine();
 
-    // TODO(CatManager): inject it for the start-up, the first cat and the daily reset
+    Inject<CatManager> _catManager;
     // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
     // TODO(FurnitureManager): inject it for the start-up, the new-game furniture and the pause
     // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances

@@ -28,6 +28,7 @@
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
 
@@ -169,8 +170,9 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
     }
     switch (item.ItemType) {
         case ItemType::Cats:
-            // TODO(CatManager): CreateCatInWorldFromID(item.ItemID), and answer true
-            return false;
+            if (!_catManager) return false;
+            _catManager->CreateCatInWorldFromID(item.ItemID);
+            return true;
         case ItemType::Furniture:
             // TODO(FurnitureManager): GiveFurniture(item.ItemID, item.Quantity), and answer true
             return false;

@@ -4,6 +4,7 @@
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shop/currency/currency_tooltip.h"
+#include "simulation/cats/cat_assignable.h"
 
 namespace Purrlane {
 
@@ -16,7 +17,10 @@ void ItemSelectionScrollViewManager::OnInjected() {
 
 bool ItemSelectionScrollViewManager::HandleOnBackButton() {
     if (!IsCatScrollViewOpen()) return false;
-    // TODO(ICatAssignable): with a drop target, tell it HandleBackButtonPressed() instead of hiding the picker
+    if (catAssignableBehaviour) {
+        catAssignableBehaviour->HandleBackButtonPressed();
+        return true;
+    }
     HideScrollView(false);
     return true;
 }
@@ -44,6 +48,24 @@ void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
         // TODO(FurnitureModeUIController): hide the furniture strip
     }
     // TODO(CatSelectionUIController): HideUI with no callback
+}
+
+void ItemSelectionScrollViewManager::SetTarget(Ref<ICatAssignable> target) {
+    if (catAssignableBehaviour) {
+        catAssignableBehaviour->SetGlowActive(false);
+        catAssignableBehaviour->SetSelected(false);
+        catAssignableBehaviour->SetInteractionColliderEnabled(false);
+    }
+    catAssignableBehaviour = target;
+    if (!target) return;
+    target->SetGlowActive(true);
+    target->SetSelected(true);
+    target->SetInteractionColliderEnabled(true);
+}
+
+void ItemSelectionScrollViewManager::DeselectAllCustomers() {
+    // TODO(CustomerAI): Deselect() on every customer in the world that has a mind
+    SetTarget(nullptr);
 }
 
 void ItemSelectionScrollViewManager::OpenCloseAllWindowsContainer() {
