@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "layout/furniture/furniture_instance.h"
+#include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_manager.h"
@@ -19,8 +21,6 @@ namespace Purrlane {
 namespace {
 
 constexpr Vec2 HeartsOverTheHead{0, 1};
-constexpr float FirstWanderMinSeconds = 0.5f;
-constexpr float FirstWanderMaxSeconds = 2.0f;
 
 }  // namespace
 
@@ -75,13 +75,27 @@ bool CatAI::IsFirstTrait(int trait) const {
 
 bool CatAI::WantsToSleepOnFurniture() const {
     if (Random::Value() > P_SLEEP_FURNITURE) return false;
-    // TODO(FurnitureInteraction): true when the first spot of any piece in the cat's map is a free bed
+    const MapID map = CatMap();
+    for (const auto& piece : _worldManager->GetAllFurnitureInWorld()) {
+        const Ref<Component> body = piece->Behaviour;
+        if (!body || MapContextManager::GetMapIDForPosition(body->GetNode().Position()) != map) continue;
+        // Only a piece's first spot counts.
+        const Ref<FurnitureInteraction> spot = body->GetNode().GetComponentInChildren<FurnitureInteraction>();
+        if (!spot) continue;
+        const bool isBed =
+            std::ranges::find(_catSleepInteractionTypes, spot->InteractionType) != _catSleepInteractionTypes.end();
+        if (isBed && !spot->Occupied) return true;
+    }
     return false;
 }
 
 bool CatAI::WantsToScratchPost() const {
-    // TODO(FurnitureInteraction): with a free CatScratch spot of the furniture service, a draw below P_SCRATCH
-    return false;
+    if (!_furnitureManager) return false;
+    // The spots come first, so that a café without a free post draws no number.
+    if (_furnitureManager->UnoccupiedFurnitureInteractionPoints(FurnitureInteractionType::CatScratch).empty()) {
+        return false;
+    }
+    return Random::Value() < P_SCRATCH;
 }
 
 bool CatAI::ShouldActPlayful() const {
@@ -116,27 +130,13 @@ std::optional<Routine> CatAI::RoutineFor(CatAction action) {
         case CatAction::Wait: return RunWait();
         case CatAction::MoveToPoint: return Wander();
         case CatAction::Disabled: return RunDisable();
-        case CatAction::InteractWithCustomer:
-            // TODO(RunInteractWithCustomer): the customer session's routine
-            return std::nullopt;
-        case CatAction::ScratchPost:
-            // TODO(RunScratchPost): the scratching routine
-            return std::nullopt;
-        case CatAction::SleepOnFurniture:
-            // TODO(RunSleepOnFurniture): the routine of sleeping on furniture
-            return std::nullopt;
-        case CatAction::ActPlayful:
-            // TODO(RunActPlayful): the routine of playing up to a customer
-            return std::nullopt;
-        case CatAction::ActGoofy:
-            // TODO(RunActGoofy): the goofy hops
-            return std::nullopt;
-        case CatAction::InteractWithFurniture:
-            // TODO(RunInteractWithFurniture): the routine of using interactive furniture
-            return std::nullopt;
-        case CatAction::InteractWithStation:
-            // TODO(RunInteractWithStation): the routine of working at a lounge station
-            return std::nullopt;
+        case CatAction::InteractWithCustomer: return RunInteractWithCustomer();
+        case CatAction::ScratchPost: return RunScratchPost();
+        case CatAction::SleepOnFurniture: return RunSleepOnFurniture();
+        case CatAction::ActPlayful: return RunActPlayful();
+        case CatAction::ActGoofy: return RunActGoofy();
+        case CatAction::InteractWithFurniture: return RunInteractWithFurniture();
+        case CatAction::InteractWithStation: return RunInteractWithStation();
         default: return std::nullopt;
     }
 }
@@ -159,9 +159,11 @@ void CatAI::FullInterrupt() {
         _minigameTask = nullptr;
         HideThoughtBubble();
     }
-    // TODO(FurnitureInteraction): a held spot is no longer Occupied, its piece's interactive animator stops its cat
-    // interaction, and TargetFurnitureInteraction is cleared
-    TargetFurnitureInteraction = nullptr;
+    if (TargetFurnitureInteraction) {
+        TargetFurnitureInteraction->Occupied = false;
+        // TODO(InteractiveFurnitureBehaviour): its animator's StopCatInteraction(), for a piece that has one
+        TargetFurnitureInteraction = nullptr;
+    }
 }
 
 void CatAI::BeginMoveToPoint(Vec2 targetPoint, MovementType movementType, bool forceMove, bool nextBest) {
@@ -255,31 +257,6 @@ void CatAI::PrintEntityState() const {
     Log::Info("TargetFurnitureInteraction: {0}", said(static_cast<bool>(TargetFurnitureInteraction)));
     Log::Info("InteractionInstance: {0}", said(InteractionInstance != nullptr));
     Log::Info("TargetCatStation: {0}", said(TargetCatStation != nullptr));
-}
-
-// The routines
-
-Routine CatAI::Wander() {
-    // The very first action waits a moment, so that the cats of a fresh room do not all set off together.
-    if (!_hasDoneInitialAction) co_await Seconds(Random::Range(FirstWanderMinSeconds, FirstWanderMaxSeconds));
-    _isTired = true;
-    BeginMoveToPoint(TargetPoint, Random::Value() < P_RUN ? MovementType::Run : MovementType::Walk);
-    while (!Behaviour->HasReachedTarget) co_await NextFrame();
-    CurrentAction = CatAction::Unsure;
-}
-
-Routine CatAI::RunWait() {
-    _isTired = false;
-    const bool sleeps = Random::Value() <= P_SLEEP;
-    Animator->SetMode(sleeps ? AnimationMode::Sleeping : AnimationMode::Sitting_Floor);
-    co_await Seconds(sleeps ? SLEEP_FOR_SECONDS : SIT_IDLE_SECONDS);
-    CurrentAction = CatAction::Unsure;
-}
-
-Routine CatAI::RunDisable() {
-    Animator->SetMode(AnimationMode::Dragging);
-    while (_catBehaviour && _catBehaviour->IsDragging) co_await NextFrame();
-    CurrentAction = CatAction::Unsure;
 }
 
 }  // namespace Purrlane

@@ -56,6 +56,12 @@ public:
     static constexpr float FURNITURE_INTERACT_MAX_SECONDS = 80;
     static constexpr float MAX_SECS_TO_WAIT_FOR_MINIGAME = 25;
     static constexpr float NamePeekSeconds = 4;
+    static constexpr float PlayfulSideDistance = 0.65f;
+    static constexpr int GoofyLoops = 3;
+    static constexpr float GoofyStep = 0.8f;
+    static constexpr float GoofyLead = 0.3f;
+    static constexpr int SleepMinSeconds = 20;
+    static constexpr int SleepMaxSecondsExcluded = 40;
     static inline const std::vector<FurnitureInteractionType> _catSleepInteractionTypes{
         FurnitureInteractionType::CatSleep_Default, FurnitureInteractionType::CatSleep_Offset};
 
@@ -94,6 +100,20 @@ public:
     bool ShouldActGoofy() const;
     bool WantsToInteractWithInteractiveFurniture() const;
 
+    // What the routines share.
+    void StopInteractingWithFurniture();
+    /// The spot's piece is gone: the action ends, and so does the routine that asked.
+    void CheckTargetFurnitureInteractionIsValid();
+    /// Exactly on the spot still: the least shift off it counts as gone.
+    bool TargetFurnitureInteractionIsInProximity() const;
+    void SetDrawOrderToFurnitureInteraction(const FurnitureInteraction& spot, int optionalOffset);
+    void SetDrawOrderToCatStation(int optionalOffset);
+    Ref<FurnitureInteraction> FindNearestInteractionPoint(const std::vector<Ref<FurnitureInteraction>>& spots) const;
+    static Vec2 GetNearestPointInList(Vec2 currentPoint, const std::vector<Vec2>& points);
+    std::vector<Vec2> GetViablePlayfulTargetPositions(Vec2 customerLocation) const;
+    /// The free spots of these kinds in the shown map whose pieces stand in the cat's map.
+    std::vector<Ref<FurnitureInteraction>> FreeSpotsInCatMap(const std::vector<FurnitureInteractionType>& types) const;
+
     CatAction CurrentAction = CatAction::Unsure;
     Vec2 TargetPoint{};
     Vec2 SleepBackingOffsetVector{0, -0.8f};
@@ -117,6 +137,13 @@ private:
     Routine Wander();
     Routine RunWait();
     Routine RunDisable();
+    Routine RunInteractWithCustomer();
+    Routine RunScratchPost();
+    Routine RunSleepOnFurniture();
+    Routine RunInteractWithFurniture();
+    Routine RunInteractWithStation();
+    Routine RunActPlayful();
+    Routine RunActGoofy();
 
     Inject<WorldManager> _worldManager;
     Inject<NavigationManager> _navigationManager{IfBound};
