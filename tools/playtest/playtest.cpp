@@ -105,6 +105,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
     {"tap", "TARGET", 1, 1, &Playtest::Tap},
     {"drag", "FROM TO [S]", 2, 3, &Playtest::Drag},
+    {"hold", "FROM TO [S]", 2, 3, &Playtest::Hold},
     {"back", "", 0, 0, &Playtest::Back},
     {"type", "TEXT", 1, Many, &Playtest::Type},
     {"away", "S", 1, 1, &Playtest::Away},
@@ -140,10 +141,29 @@ void Playtest::RunScript(const std::filesystem::path& script) {
     _script = outer;
 }
 
-void Playtest::RunLine(std::string_view line) {
-    if (line.empty() || line.starts_with('#')) return;
+/// The line's words, split at spaces; a word in double quotes may hold spaces, and keeps its quotes.
+Playtest::Words Playtest::SplitWords(std::string_view line) {
     Words words = Strings::Split(line, ' ');
     std::erase(words, "");
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        const std::string& word = words[first];
+        if (!word.starts_with('"') || (word.size() > 1 && word.ends_with('"'))) continue;
+        const auto last = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(first) + 1, words.end(),
+                                       [](const std::string& next) { return next.ends_with('"'); });
+        if (last == words.end()) continue;
+        std::string joined = word;
+        for (auto next = words.begin() + static_cast<std::ptrdiff_t>(first) + 1; next <= last; ++next) {
+            joined += " " + *next;
+        }
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(first) + 1, last + 1);
+        words[first] = joined;
+    }
+    return words;
+}
+
+void Playtest::RunLine(std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return;
+    Words words = SplitWords(line);
     const auto command = std::ranges::find(Commands, words.front(), &Command::Name);
     if (command == Commands.end()) throw std::runtime_error("there is no such command");
     words.erase(words.begin());
@@ -221,13 +241,20 @@ void Playtest::PauseFor(double seconds) {
     Runtime::Current().SetPaused(false);
 }
 
-void Playtest::Stroke(Vec2 from, Vec2 to, double seconds) {
-    Input::FeedPress(from);
-    Frames(1);
+void Playtest::Stroke(Vec2 from, Vec2 to, double seconds, bool letsGo) {
+    if (!_heldAt) {
+        Input::FeedPress(from);
+        Frames(1);
+    }
     const int steps = std::max(1, Math::RoundToInt(seconds * Runtime::FramesPerSecond));
     for (int step = 1; step <= steps; ++step) {
         Input::FeedMove(Math::Lerp(from, to, static_cast<float>(step) / steps));
         Frames(1);
+    }
+    _heldAt.reset();
+    if (!letsGo) {
+        _heldAt = to;
+        return;
     }
     Input::FeedRelease(to);
     Frames(1);
@@ -302,11 +329,17 @@ void Playtest::WaitUntilGone(const Words& words) {
 
 void Playtest::Tap(const Words& words) {
     const Vec2 point = Targets::TouchPointOf(words[0]);
-    Stroke(point, point, TapSeconds);
+    Stroke(point, point, TapSeconds, true);
 }
 
 void Playtest::Drag(const Words& words) {
-    Stroke(Targets::TouchPointOf(words[0]), Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds));
+    const Vec2 from = _heldAt ? *_heldAt : Targets::TouchPointOf(words[0]);
+    Stroke(from, Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds), true);
+}
+
+void Playtest::Hold(const Words& words) {
+    const Vec2 from = _heldAt ? *_heldAt : Targets::TouchPointOf(words[0]);
+    Stroke(from, Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds), false);
 }
 
 void Playtest::Back(const Words&) {
@@ -380,10 +413,10 @@ void Playtest::Monkey(const Words& words) {
         const Vec2 point = aims ? points[_monkey.Range(0, static_cast<int>(points.size()))] : anywhere();
         const int percent = _monkey.Range(0, 100);
         if (percent < 65) {
-            Stroke(point, point, TapSeconds);
+            Stroke(point, point, TapSeconds, true);
         } else if (percent < 90) {
             const Vec2 to = anywhere();
-            Stroke(point, to, _monkey.Range(0.05f, 0.6f));
+            Stroke(point, to, _monkey.Range(0.05f, 0.6f), true);
         } else if (percent < 97) {
             Back({});
         } else {

@@ -42,6 +42,7 @@ private:
     static const std::vector<Command> Commands;
 
     void RunLine(std::string_view line);
+    static Words SplitWords(std::string_view line);
     void Launch(const Words& words);
     void LoadWorld(const Words& words);
     void SetServer(const Words& words);
@@ -50,6 +51,7 @@ private:
     void WaitUntilGone(const Words& words);
     void Tap(const Words& words);
     void Drag(const Words& words);
+    void Hold(const Words& words);
     void Back(const Words& words);
     void Type(const Words& words);
     void Away(const Words& words);
@@ -71,7 +73,8 @@ private:
     void Frames(int count);
     void RunFor(double seconds);
     void Await(const Words& words, bool isWanted);
-    void Stroke(Vec2 from, Vec2 to, double seconds);
+    /// Presses at `from` unless the finger is held already, moves to `to`, and lets go unless told not to.
+    void Stroke(Vec2 from, Vec2 to, double seconds, bool letsGo);
     void PauseFor(double seconds);
     void Hear(const LogLine& line);
     void ThrowOnErrors();
@@ -97,6 +100,8 @@ private:
     /// Before a launch too, so that a game can start without the cable.
     bool _isNetworkReachable = true;
     std::optional<TemporaryFolder> _freshFolder;
+    /// Where the finger stays down after a `hold`.
+    std::optional<Vec2> _heldAt;
     std::optional<Host> _host;
     std::optional<GameRun> _run;
 };
