@@ -14,6 +14,7 @@
 #include "simulation/cats/cat_instance.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/navigation_manager.h"
+#include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/widgets/cat_name_renderer.h"
 #include "simulation/widgets/reward_hearts_renderer.h"
 
@@ -167,8 +168,11 @@ void CatAI::FullInterrupt() {
 }
 
 void CatAI::BeginMoveToPoint(Vec2 targetPoint, MovementType movementType, bool forceMove, bool nextBest) {
-    // TODO(CatInteractionInstance): ignore it while a session holds the cat on the customer's bone, or should
-    // suspend or conclude
+    // A cat in a customer's arms, or whose session is about to pause or end, stays where the session puts it.
+    if (InteractionInstance && (_catBehaviour->IsAttachedToCustomerBone || InteractionInstance->InteractionShouldSuspend ||
+                                InteractionInstance->InteractionShouldConclude)) {
+        return;
+    }
     TargetPoint = targetPoint;
     Behaviour->BeginMoveToPoint(targetPoint, movementType, forceMove, 1, nextBest);
     if (Animator) {

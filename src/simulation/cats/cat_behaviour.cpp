@@ -162,7 +162,6 @@ void CatBehaviour::OnDrag(PointerEvent& event) {
 }
 
 void CatBehaviour::OnEndDrag(PointerEvent& event) {
-    if (!IsDragging) return SwitchInputToCameraPanner(event);
     SetShadowVisible(true);
     const Ref<CatAI> mind = CatMind();
     if (mind) mind->SetMinigamesEnabled(true);
