@@ -288,7 +288,13 @@ TEST_F(EntitiesTest, AWalkerWithAnAgentFollowsItsPathAndHoldsTheCellsWhereItStop
     LoadScene(R"({"roots": [
         {"name": "Floor", "components": {"MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
             "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea",
-            "cafeCamera": "CafeCamera", "loungeCamera": "LoungeCamera"}}},
+            "cafeCamera": "CafeCamera", "loungeCamera": "LoungeCamera", "cafeFurniture": "CafeRules",
+            "loungeFurniture": "LoungeRules", "cafeAreas": "CafeAreas", "loungeAreas": "LoungeAreas"}}},
+        {"name": "CafeRules", "components": {"FurnitureBounds": {}}}, {"name": "LoungeRules", "components": {"FurnitureBounds": {}}},
+        {"name": "CafeAreas", "components": {"ExpansionDefinitions": {}}, "children": [
+          {"name": "First", "position": [2, -2.8], "size": [2.6, 1.8], "components": {"ExpansionArea": {"ID": "0"}}}]},
+        {"name": "LoungeAreas", "components": {"ExpansionDefinitions": {"MapContext": "Lounge"}}, "children": [
+          {"name": "Lounge", "position": [-48.8, -3], "size": [1.6, 1.2], "components": {"ExpansionArea": {"ID": "10"}}}]},
         {"name": "CafeCamera", "size": [8, 10], "components": {"CameraBounds": {}}},
         {"name": "LoungeCamera", "position": [-50, 0], "size": [8, 10], "components": {"CameraBounds": {"MapContext": "Lounge"}}},
         {"name": "CafeGrid", "position": [0, -4], "pivot": [0, 0], "size": [4.2, 2.6],

@@ -14,8 +14,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/data/check_tables.h"
+#include "foundation/data/data_manager.h"
 #include "launcher/launch_flags.h"
+#include "layout/rooms/check_room_layout.h"
 #include "people.h"
+#include "shell/app/game_load_manager.h"
 #include "shell/app/global_installer.h"
 
 namespace {
@@ -64,6 +67,12 @@ void Check() {
     SceneFiles::Define("Empty", "{}");
     Scenes::StartProject([](Container& container) { Purrlane::InstallProjectBindings(container, {}); }, "Empty");
     for (const std::string& problem : Purrlane::CheckTables(Scenes::ProjectContainer())) Log::Error(problem);
+    Guard([] {
+        const auto roots = Build(Purrlane::GameLoadManager::MAIN_SCENE_NAME, nullptr);
+        const auto& data = *Scenes::ProjectContainer().Resolve<Purrlane::DataManager>();
+        for (const std::string& problem : Purrlane::CheckRoomLayout(data, roots)) Log::Error(problem);
+        for (const Ref<Node>& root : roots) SceneBuilder::Discard(*root);
+    });
 }
 
 /// Only what draws and lays out is woken. A template with a size is shown on a canvas.

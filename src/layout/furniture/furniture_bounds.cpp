@@ -62,11 +62,15 @@ void FurnitureBounds::Fields(Archive& archive) {
 }
 
 void FurnitureBounds::Awake() {
+    CollectRuleAreas();
+    if (DrawBounds) SetDrawBounds(true);
+}
+
+void FurnitureBounds::CollectRuleAreas() {
     _fras.clear();
     for (const Ref<FurnitureRuleArea>& area : GetNode().GetComponentsInChildren<FurnitureRuleArea>()) {
         if (&area->GetNode() != &GetNode()) _fras.push_back(area);
     }
-    if (DrawBounds) SetDrawBounds(true);
 }
 
 void FurnitureBounds::SetDrawBounds(bool draw) {

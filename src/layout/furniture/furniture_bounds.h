@@ -44,6 +44,8 @@ public:
     bool IsPointInBounds(Vec2 point) const;
     bool GetIsMarkedRow(Vec2 point) const;
     void SetDrawBounds(bool draw);
+    /// Takes the rule areas among the children, in child order; done when the group wakes.
+    void CollectRuleAreas();
 
     /// The outlines of the areas, for the developer.
     bool DrawBounds = false;

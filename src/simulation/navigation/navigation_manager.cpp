@@ -20,6 +20,8 @@ namespace Purrlane {
 void NavigationManager::OnInjected() {
     // TODO(FurnitureManager): show the overlay as pieces are selected, deselected, picked up, and as the mode is set
     _inventoryManager->OnPlayerLevelUp.Subscribe(this, &NavigationManager::RefreshCurrentBounds);
+    // The level-up's own notice comes before the open area has grown: the new floor opens once it has.
+    _expansionManager->OnUpdateWorldArea.Subscribe(this, [this](const Rect&, MapID) { RefreshCurrentBounds(); });
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_files.h"
 #include "game_support/economy_test.h"
 #include "game_support/maps_installer.h"
+#include "layout/rooms/expansion_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/entities/map_context_manager.h"
@@ -34,11 +35,13 @@ REGISTER_COMPONENT(NavigationTestInstaller);
 constexpr float Cell = 0.4f;
 
 /// A café of 10 by 6 cells with its corner at (0, 0), whose walkable floor is columns 2 to 7 and rows 1 to 4 and whose
-/// waiting area is column 1, rows 2 and 3; and a lounge of 6 by 5 cells to its left.
+/// waiting area is column 1, rows 2 and 3; floor furniture may stand in rows 0 to 2 and wall furniture in rows 4 and 5,
+/// and the first nine columns are open. A lounge of 6 by 5 cells lies to its left.
 constexpr std::string_view Maps = R"({"roots": [
     {"name": "Navigation", "components": {"NavigationTestInstaller": {}, "MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
         "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea", "cafeCamera": "CafeCamera",
-        "loungeCamera": "LoungeCamera"}}},
+        "loungeCamera": "LoungeCamera", "cafeFurniture": "CafeRules", "loungeFurniture": "LoungeRules", "cafeAreas": "CafeAreas",
+        "loungeAreas": "LoungeAreas"}}},
     {"name": "CafeCamera", "size": [8, 10], "components": {"CameraBounds": {}}},
     {"name": "LoungeCamera", "position": [-9, 0], "size": [8, 10], "components": {"CameraBounds": {"MapContext": "Lounge"}}},
     {"name": "CafeGrid", "pivot": [0, 0], "size": [4.2, 2.6], "components": {"NavigationGrid": {"CellParent": "CafeCells"}},
@@ -48,6 +51,15 @@ constexpr std::string_view Maps = R"({"roots": [
     {"name": "LoungeGrid", "position": [-10, 0], "pivot": [0, 0], "size": [2.6, 2.2],
      "components": {"NavigationGrid": {"CellParent": "LoungeCells"}}, "children": [{"name": "LoungeCells"}]},
     {"name": "LoungeWorld", "position": [-8.8, 1], "size": [1.6, 1.2], "components": {"WorldBounds": {}}},
+    {"name": "CafeRules", "components": {"FurnitureBounds": {}}, "children": [
+      {"name": "Marked", "position": [2, 1.4], "size": [4, 0.4], "components": {"FurnitureRuleArea": {"MarkedRow": true}}},
+      {"name": "Wall", "position": [2, 2], "size": [4, 0.8], "components": {"FurnitureRuleArea": {"Wall": true}}},
+      {"name": "Floor", "position": [2, 0.6], "size": [4, 1.2], "components": {"FurnitureRuleArea": {"Normal": true}}}]},
+    {"name": "LoungeRules", "components": {"FurnitureBounds": {}}},
+    {"name": "CafeAreas", "components": {"ExpansionDefinitions": {}}, "children": [
+      {"name": "First", "position": [1.8, 1.2], "size": [3.6, 2.4], "components": {"ExpansionArea": {"ID": "0"}}}]},
+    {"name": "LoungeAreas", "components": {"ExpansionDefinitions": {"MapContext": "Lounge"}}, "children": [
+      {"name": "Lounge", "position": [-8.8, 1], "size": [1.6, 1.2], "components": {"ExpansionArea": {"ID": "10"}}}]},
     {"name": "Walker", "position": [1.3, 0.9], "components": {"NavigationAgent": {"AgentSize": [1.3, 0.9]}}},
     {"name": "Sofa", "position": [2.2, 1.2], "components": {"NavigationObstacle": {}, "SnapToGrid": {}}}
 ]})";
@@ -104,11 +116,12 @@ TEST_F(NavigationManagerTest, TheWalkableAndWaitingAreasOpenInsideABlockedRing) 
         EXPECT_EQ(cell.NavigationState, NavigationState::Walkable) << cell.ToString();
     }
 
-    // A level-up after the floor has grown opens the new cells; reservations there are let go of.
+    // A level-up widens the walkable floor to the open area and opens the new cells; reservations there are let go of.
     CafeCell(3, 2).NavigationState = NavigationState::Reserved;
-    NodeAt("CafeWorld").SetPosition({2.2f, 1.2f});
-    NodeAt("CafeWorld").SetSize({3.0f, 1.8f});
+    NodeAt("CafeAreas/First").SetPosition({2.2f, 1.2f});
+    NodeAt("CafeAreas/First").SetSize({3.0f, 2.4f});
     Inventory().ModifyCurrency(Currency::XP, 40);
+    EXPECT_EQ(NodeAt("CafeWorld").Size(), Vec2(3.0f, 1.8f));
     EXPECT_THAT(CafeStates(), ElementsAre("##########",  //
                                           "#~.......#",  //
                                           "#........#",  //
@@ -233,14 +246,11 @@ TEST_F(NavigationManagerTest, TheMapBoundsAnnounceASwitchAndHandOutTheNewMapsObj
     EXPECT_FALSE(Navigation().ShouldWaitForContextSwitch());
 }
 
-TEST_F(NavigationManagerTest, TheFloorOverlayShowsTheFloorAndTheWallOverlayTheWall) {
-    for (int i = 0; i < 10; ++i) {
-        for (int j = 0; j < 6; ++j) {
-            CafeCell(i, j).ValidFurniture = {j >= 4 ? FurnitureType::Wall : FurnitureType::Normal};
-            CafeCell(i, j).IsMarkedRow = j == 3;
-        }
-    }
-    CafeCell(0, 0).ValidFurniture.clear();
+TEST_F(NavigationManagerTest, TheFloorOverlayShowsTheOpenFloorAndTheWallOverlayTheOpenWall) {
+    Scene().Resolve<ExpansionManager>()->UpdateBoundsFromUnlockedAreas();
+    Navigation().RefreshCurrentBounds();
+    EXPECT_THAT(CafeCell(2, 1).ValidFurniture, ElementsAre(FurnitureType::Normal));
+    EXPECT_TRUE(CafeCell(2, 3).IsMarkedRow && CafeCell(2, 3).ValidFurniture.empty());
     Navigation().CreateFurnitureGrid();
     Navigation().SetObstacleForBounds({At(4, 1) - Vec2(0.05f), At(5, 2) + Vec2(0.05f)}, true, NodeAt("Sofa").Id());
     const auto shown = [] {
@@ -259,15 +269,16 @@ TEST_F(NavigationManagerTest, TheFloorOverlayShowsTheFloorAndTheWallOverlayTheWa
     };
     Navigation().SetGridVisible(true, FurnitureArea::Floor);
     EXPECT_TRUE(NodeAt("CafeCells").IsActive());
+    // The marked row and the column beyond the open area are left out.
     EXPECT_THAT(shown(), ElementsAre("          ",  //
                                      "          ",  //
                                      "          ",  //
-                                     "xoooooooox",  //
-                                     "xoooxoooox",  //
-                                     " xxxxxxxxx"));
+                                     "xoooooooo ",  //
+                                     "xoooxoooo ",  //
+                                     "xxxxxxxxx "));
     Navigation().SetGridVisible(true, FurnitureArea::Wall);
     EXPECT_THAT(shown(),
-                ElementsAre("xxxxxxxxxx", "xoooooooox", "          ", "          ", "          ", "          "));
+                ElementsAre("xxxxxxxxx ", "xoooooooo ", "          ", "          ", "          ", "          "));
     Navigation().SetGridVisible(false);
     EXPECT_FALSE(NodeAt("CafeCells").IsActive());
 }
