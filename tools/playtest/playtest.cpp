@@ -106,6 +106,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"tap", "TARGET", 1, 1, &Playtest::Tap},
     {"drag", "FROM TO [S]", 2, 3, &Playtest::Drag},
     {"hold", "FROM TO [S]", 2, 3, &Playtest::Hold},
+    {"carry", "TO [S]", 1, 2, &Playtest::Carry},
+    {"release", "", 0, 0, &Playtest::Release},
     {"back", "", 0, 0, &Playtest::Back},
     {"type", "TEXT", 1, Many, &Playtest::Type},
     {"away", "S", 1, 1, &Playtest::Away},
@@ -148,14 +150,12 @@ Playtest::Words Playtest::SplitWords(std::string_view line) {
     for (std::size_t first = 0; first < words.size(); ++first) {
         const std::string& word = words[first];
         if (!word.starts_with('"') || (word.size() > 1 && word.ends_with('"'))) continue;
-        const auto last = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(first) + 1, words.end(),
-                                       [](const std::string& next) { return next.ends_with('"'); });
+        const auto start = words.begin() + static_cast<std::ptrdiff_t>(first) + 1;
+        const auto last = std::find_if(start, words.end(), [](const std::string& next) { return next.ends_with('"'); });
         if (last == words.end()) continue;
         std::string joined = word;
-        for (auto next = words.begin() + static_cast<std::ptrdiff_t>(first) + 1; next <= last; ++next) {
-            joined += " " + *next;
-        }
-        words.erase(words.begin() + static_cast<std::ptrdiff_t>(first) + 1, last + 1);
+        for (auto next = start; next <= last; ++next) joined += " " + *next;
+        words.erase(start, last + 1);
         words[first] = joined;
     }
     return words;
@@ -241,23 +241,20 @@ void Playtest::PauseFor(double seconds) {
     Runtime::Current().SetPaused(false);
 }
 
-void Playtest::Stroke(Vec2 from, Vec2 to, double seconds, bool letsGo) {
-    if (!_heldAt) {
-        Input::FeedPress(from);
-        Frames(1);
-    }
+void Playtest::Stroke(Vec2 from, Vec2 to, double seconds) {
+    Input::FeedPress(from);
+    Frames(1);
+    MoveFinger(from, to, seconds);
+    Input::FeedRelease(to);
+    Frames(1);
+}
+
+void Playtest::MoveFinger(Vec2 from, Vec2 to, double seconds) {
     const int steps = std::max(1, Math::RoundToInt(seconds * Runtime::FramesPerSecond));
     for (int step = 1; step <= steps; ++step) {
         Input::FeedMove(Math::Lerp(from, to, static_cast<float>(step) / steps));
         Frames(1);
     }
-    _heldAt.reset();
-    if (!letsGo) {
-        _heldAt = to;
-        return;
-    }
-    Input::FeedRelease(to);
-    Frames(1);
 }
 
 void Playtest::Launch(const Words& words) {
@@ -329,17 +326,34 @@ void Playtest::WaitUntilGone(const Words& words) {
 
 void Playtest::Tap(const Words& words) {
     const Vec2 point = Targets::TouchPointOf(words[0]);
-    Stroke(point, point, TapSeconds, true);
+    Stroke(point, point, TapSeconds);
 }
 
 void Playtest::Drag(const Words& words) {
-    const Vec2 from = _heldAt ? *_heldAt : Targets::TouchPointOf(words[0]);
-    Stroke(from, Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds), true);
+    Stroke(Targets::TouchPointOf(words[0]), Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds));
 }
 
+// A drag that stops short of its release, so that what it carries can be looked at on the way.
 void Playtest::Hold(const Words& words) {
-    const Vec2 from = _heldAt ? *_heldAt : Targets::TouchPointOf(words[0]);
-    Stroke(from, Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds), false);
+    const Vec2 from = Targets::TouchPointOf(words[0]);
+    const Vec2 to = Targets::PointOf(words[1]);
+    Input::FeedPress(from);
+    Frames(1);
+    MoveFinger(from, to, SecondsIn(words, 2, DefaultDragSeconds));
+    _heldAt = to;
+}
+
+void Playtest::Carry(const Words& words) {
+    if (!_heldAt) throw std::runtime_error("no finger is held down");
+    const Vec2 to = Targets::PointOf(words[0]);
+    MoveFinger(*_heldAt, to, SecondsIn(words, 1, DefaultDragSeconds));
+    _heldAt = to;
+}
+
+void Playtest::Release(const Words&) {
+    if (!_heldAt) throw std::runtime_error("no finger is held down");
+    Input::FeedRelease(*std::exchange(_heldAt, std::nullopt));
+    Frames(1);
 }
 
 void Playtest::Back(const Words&) {
@@ -413,10 +427,10 @@ void Playtest::Monkey(const Words& words) {
         const Vec2 point = aims ? points[_monkey.Range(0, static_cast<int>(points.size()))] : anywhere();
         const int percent = _monkey.Range(0, 100);
         if (percent < 65) {
-            Stroke(point, point, TapSeconds, true);
+            Stroke(point, point, TapSeconds);
         } else if (percent < 90) {
             const Vec2 to = anywhere();
-            Stroke(point, to, _monkey.Range(0.05f, 0.6f), true);
+            Stroke(point, to, _monkey.Range(0.05f, 0.6f));
         } else if (percent < 97) {
             Back({});
         } else {

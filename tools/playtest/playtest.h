@@ -52,6 +52,8 @@ private:
     void Tap(const Words& words);
     void Drag(const Words& words);
     void Hold(const Words& words);
+    void Carry(const Words& words);
+    void Release(const Words& words);
     void Back(const Words& words);
     void Type(const Words& words);
     void Away(const Words& words);
@@ -73,8 +75,8 @@ private:
     void Frames(int count);
     void RunFor(double seconds);
     void Await(const Words& words, bool isWanted);
-    /// Presses at `from` unless the finger is held already, moves to `to`, and lets go unless told not to.
-    void Stroke(Vec2 from, Vec2 to, double seconds, bool letsGo);
+    void Stroke(Vec2 from, Vec2 to, double seconds);
+    void MoveFinger(Vec2 from, Vec2 to, double seconds);
     void PauseFor(double seconds);
     void Hear(const LogLine& line);
     void ThrowOnErrors();
@@ -87,6 +89,8 @@ private:
     std::vector<double> _frameMilliseconds;
     /// The live objects at the last `stats`.
     std::optional<std::size_t> _objectsAtStats;
+    /// Where a finger that `hold` put down stands now.
+    std::optional<Vec2> _heldAt;
     /// For the time a launch takes as played: frames faster than the game's pace would have waited for the next.
     std::chrono::steady_clock::time_point _launchedAt;
     int _framesSinceLaunch = 0;
@@ -100,8 +104,6 @@ private:
     /// Before a launch too, so that a game can start without the cable.
     bool _isNetworkReachable = true;
     std::optional<TemporaryFolder> _freshFolder;
-    /// Where the finger stays down after a `hold`.
-    std::optional<Vec2> _heldAt;
     std::optional<Host> _host;
     std::optional<GameRun> _run;
 };

@@ -4,8 +4,10 @@
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_bounds.h"
+#include "layout/furniture/furniture_card.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
@@ -118,7 +120,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
     container.Bind<StatusPanelController>();
-    // TODO(FurnitureModeUIController): bind it
+    container.Bind<FurnitureModeUIController>();
     // TODO(CatSelectionUIController): bind it
     // TODO(CatInventoryUIController): bind it
     // TODO(CatInfoUIController): bind it
@@ -253,7 +255,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
-    // TODO(FurnitureCard): its factory, "FurnitureCard"
+    container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     // TODO(CatInventoryCard): its factory, "CatInventoryCard"
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"

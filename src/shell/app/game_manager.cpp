@@ -14,6 +14,8 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
@@ -105,17 +107,13 @@ Routine GameManager::DeferStartup() {
             case 3:
                 // TODO(MinigameManager): InitializeMinigameStates()
                 break;
-            case 4:
-                // TODO(FurnitureManager): CheckForNewFurniture()
-                break;
+            case 4: _furnitureManager->CheckForNewFurniture(); break;
             case 5:
                 _inventoryManager->RefreshExpansionLevels();
                 _expansionManager->UpdateBoundsFromUnlockedAreas();
                 break;
             case 6: _navigationManager->RefreshCurrentBounds(); break;
-            case 7:
-                // TODO(FurnitureManager): CreateLoadedFurnitureInstancesInWorld()
-                break;
+            case 7: _furnitureManager->CreateLoadedFurnitureInstancesInWorld(); break;
             case 8:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStations())
                 break;
@@ -166,17 +164,17 @@ void GameManager::StartServicesAndGifts() {
     // TODO(MinigameManager): CheckIfPlayerEligibleForMinigames()
     WorldInstance& world = *_worldManager->WorldInstance;
     if (world.IsNewSave()) {
-        // TODO(FurnitureManager): GiveNewGameFurniture(false, false)
+        _furnitureManager->GiveNewGameFurniture(false, false);
         _worldManager->InitializeInventory(_dataManager->UpgradeItemDB.Items);
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime =
             _timeManager->GetTime() - TimeSpan::FromHours(FreeBasketHeadStartHours);
         for (const auto& mark : _dataManager->MarkAnalyticsDB.Items) _worldManager->AddToWaitMarkList(*mark);
     }
-    if (std::exchange(world.ShouldGiveWallCustomisations(), false)) {
-        // TODO(FurnitureManager): GiveNewGameFurniture(true, false)
-    }
+    if (std::exchange(world.ShouldGiveWallCustomisations(), false))
+        _furnitureManager->GiveNewGameFurniture(true, false);
     if (std::exchange(world.ShouldGiveCatLoungeCustomisations(), false)) {
-        // TODO(FurnitureManager): GiveNewGameFurniture(false, true), then GiveCatLoungeWallAndFloor()
+        _furnitureManager->GiveNewGameFurniture(false, true);
+        _furnitureManager->GiveCatLoungeWallAndFloor();
     }
     InventoryInstance& inventory = *world.InventoryInstance;
     if (!std::exchange(inventory.HCHasBeenBalancedToServer, true)) {
@@ -234,15 +232,15 @@ void GameManager::EndLoading() {
     _uiManager->SetManagers(_itemSelectionScrollViewManager);
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();
-    // TODO(FurnitureModeUIController): LoadUIWithoutShowing()
+    _furnitureModeUIController->LoadUIWithoutShowing();
     // TODO(CatSelectionUIController): LoadUIWithoutShowing()
     // TODO(CatInventoryUIController): LoadUIWithoutShowing()
     // TODO(BoostManager): RefreshBoostLevels()
 }
 
 bool GameManager::IsStillLoading() const {
-    // TODO(FurnitureModeUIController): or while the furniture mode, cat selection or cat inventory screen IsShowing
-    return _resourceManager->IsLoadingEnvironment;
+    // TODO(CatSelectionUIController): or while the cat selection or cat inventory screen IsShowing
+    return _resourceManager->IsLoadingEnvironment || _furnitureModeUIController->IsShowing;
 }
 
 void GameManager::LiftTheCover() {
@@ -310,7 +308,7 @@ void GameManager::SaveFromLogout() {
 void GameManager::OnApplicationPause(bool isPaused) {
     if (isPaused) {
         _loadingScreenUI->Show(false, false, LoadingScreenMode::Normal);
-        // TODO(FurnitureManager): ResetDraggingFurniture()
+        _furnitureManager->ResetDraggingFurniture();
         _gamePauseManager->TriggerOnGamePaused();
         if (_startableManager->IsGameStarted()) {
             _persistenceManager->SaveGame();

@@ -25,6 +25,8 @@ class BackButtonManager;
 class CatManager;
 class DataManager;
 class ExpansionManager;
+class FurnitureManager;
+class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
 class InventoryManager;
@@ -92,7 +94,7 @@ private:
 
     Inject<CatManager> _catManager;
     // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
-    // TODO(FurnitureManager): inject it for the start-up, the new-game furniture and the pause
+    Inject<FurnitureManager> _furnitureManager;
     // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
     // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
     Inject<DataManager> _dataManager;
@@ -127,7 +129,7 @@ private:
     // TODO(SurveryOfferManager): inject it for DoSetup
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
-    // TODO(FurnitureModeUIController): inject it, preload it and wait while it shows
+    Inject<FurnitureModeUIController> _furnitureModeUIController;
     // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
     // TODO(CatInventoryUIController): inject it, preload it and wait while it shows
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions

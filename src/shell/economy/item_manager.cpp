@@ -14,6 +14,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_info_data.h"
+#include "layout/furniture/furniture_manager.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
@@ -174,8 +175,9 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
             _catManager->CreateCatInWorldFromID(item.ItemID);
             return true;
         case ItemType::Furniture:
-            // TODO(FurnitureManager): GiveFurniture(item.ItemID, item.Quantity), and answer true
-            return false;
+            if (!_furnitureManager) return false;
+            _furnitureManager->GiveFurniture(item.ItemID, item.Quantity);
+            return true;
         case ItemType::GenericCurrency: {
             if (shouldAccountForCurrencyModifiers) {
                 const float eventModifier = 1;  // TODO(IGEventManager): GetModifierForCurrency(item.Currency)

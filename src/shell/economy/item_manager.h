@@ -16,6 +16,7 @@ namespace Purrlane {
 
 class CatManager;
 class DataManager;
+class FurnitureManager;
 class InventoryManager;
 class LocalizationManager;
 class ModalDialogueManager;
@@ -92,6 +93,8 @@ private:
     Inject<CatManager> _catManager{IfBound};
     /// The café's, which tells the player of converted items; the economy's own tests go without.
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
+    /// The café's stock of furniture; the economy's own tests go without, and give none.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
 };
 
 }  // namespace Purrlane

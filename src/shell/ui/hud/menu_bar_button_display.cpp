@@ -1,8 +1,11 @@
 #include "shell/ui/hud/menu_bar_button_display.h"
 
+#include <map>
+
 #include "engine/tween/tween.h"
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
 
@@ -65,15 +68,16 @@ void MenuBarButtonDisplayBase::ChangeIcon(IconSpriteType icon) {
     _shownIcon = icon;
     if (isFirst || !_catPaw || !GetNode().IsActiveInHierarchy()) {
         _buttonImage->SetSprite(std::move(sprite));
+        OnIconShown(icon);
         return;
     }
     // A second change rubs out from wherever the paw is: it ends on the newest icon.
     _chalk.Stop();
     Tween::KillAll(_catPaw);
-    _chalk = StartRoutine(DoEraseChalkAnimation(std::move(sprite)));
+    _chalk = StartRoutine(DoEraseChalkAnimation(std::move(sprite), icon));
 }
 
-Routine MenuBarButtonDisplayBase::DoEraseChalkAnimation(SpritePtr icon) {
+Routine MenuBarButtonDisplayBase::DoEraseChalkAnimation(SpritePtr icon, IconSpriteType iconType) {
     const Ref<Node> paw = _catPaw;
     co_await Tween::LocalMove(paw, {0, PawUpY}, ChalkStepSeconds);
     if (_ps) _ps->Play();
@@ -81,6 +85,7 @@ Routine MenuBarButtonDisplayBase::DoEraseChalkAnimation(SpritePtr icon) {
     co_await Tween::Rotate(paw, -RubDegrees, ChalkStepSeconds);
     co_await Tween::Rotate(paw, RubDegrees, ChalkStepSeconds);
     if (_buttonImage) _buttonImage->SetSprite(std::move(icon));
+    OnIconShown(iconType);
     co_await Tween::Rotate(paw, -RubDegrees, ChalkStepSeconds);
     co_await Tween::Rotate(paw, 0, ChalkStepSeconds);
     Tween::LocalMove(paw, {0, PawRestY}, ChalkStepSeconds);
@@ -158,11 +163,33 @@ IconSpriteType CatInventoryButtonDisplay::CurrentIcon() const {
 void FurnitureInventoryButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->FurnitureButton = this;
-    // TODO(FurnitureModeUIController): UISceneController = the furniture mode's controller
+    UISceneController = Ref<FurnitureModeUIController>(_furnitureModeUIController);
 }
 
 IconSpriteType FurnitureInventoryButtonDisplay::CurrentIcon() const {
-    return IsHighlighted() ? IconSpriteType::FurnitureInventoryIn : IconSpriteType::FurnitureInventory;
+    return IsHighlighted() ? IconSpriteType::BackIcon : IconSpriteType::FurnitureInventory;
+}
+
+void FurnitureInventoryButtonDisplay::OnTapped() {
+    if (_furnitureModeUIController && _furnitureModeUIController->IsAnimating()) return;
+    MenuBarButtonDisplayBase::OnTapped();
+}
+
+// The way back is a small arrow, drawn larger than the armchair so that both read the same.
+void FurnitureInventoryButtonDisplay::OnIconShown(IconSpriteType icon) {
+    struct Placement {
+        Vec2 Size;
+        float Y;
+    };
+    static const std::map<IconSpriteType, Placement> placements{
+        {IconSpriteType::BackIcon, {{84, 84}, 6}},
+        {IconSpriteType::FurnitureInventory, {{76, 72}, 8}},
+    };
+    const auto placement = placements.find(icon);
+    if (!_buttonImage || placement == placements.end()) return;
+    Node& image = _buttonImage->GetNode();
+    image.SetSize(placement->second.Size);
+    image.SetAnchoredPosition({image.AnchoredPosition().x, placement->second.Y});
 }
 
 void LuckyCatButtonDisplay::OnInjected() {

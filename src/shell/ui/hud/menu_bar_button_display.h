@@ -9,6 +9,7 @@
 namespace Purrlane {
 
 class CustomButton;
+class FurnitureModeUIController;
 class HUDUIController;
 class MenuManager;
 class ResourceManager;
@@ -29,7 +30,7 @@ public:
     /// True exactly while the button's screen shows and is not on its way out.
     virtual void SetButtonHighlightStatus(bool highlighted);
     /// The paw comes up, rubs, and the icon changes between its fourth and fifth stroke.
-    Routine DoEraseChalkAnimation(SpritePtr icon);
+    Routine DoEraseChalkAnimation(SpritePtr icon, IconSpriteType iconType);
     bool IsHighlighted() const { return _isHighlighted; }
 
     Ref<UISceneController> UISceneController;
@@ -43,6 +44,8 @@ protected:
     virtual IconSpriteType CurrentIcon() const = 0;
     /// What the tap does; by default the menu manager opens or closes the screen.
     virtual void OnTapped();
+    /// The moment a new icon goes on, for a button whose icons differ in size.
+    virtual void OnIconShown(IconSpriteType icon) {}
 
     Inject<ResourceManager> _resourceManager;
     Inject<MenuManager> _menuManager;
@@ -104,11 +107,18 @@ protected:
     void OnTapped() override;
 };
 
-/// Opens furniture mode; while it is open the icon shows the box that puts things away.
+/// Opens furniture mode; while it is open the icon is the way back.
 class FurnitureInventoryButtonDisplay : public MenuBarButtonDisplayBase {
 protected:
     void OnInjected() override;
     IconSpriteType CurrentIcon() const override;
+    /// Ignored while the panel slides in or out.
+    void OnTapped() override;
+    void OnIconShown(IconSpriteType icon) override;
+
+private:
+    /// Rooms for developers have no furniture panel.
+    Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
 };
 
 /// Opens the lucky cat, in the lounge.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/screens/ui_scene_controller.h"
@@ -102,8 +103,8 @@ void MenuManager::UpdateMenuButtons() {
 }
 
 bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) const {
-    // TODO(FurnitureModeUIController): true when the controller is the furniture mode's
-    return false;
+    return controller &&
+           controller == Ref<UISceneController>(Ref<FurnitureModeUIController>(_furnitureModeUIController));
 }
 
 void MenuManager::HideWhileMenuUp(bool value) {

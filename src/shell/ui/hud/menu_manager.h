@@ -11,6 +11,7 @@ namespace Purrlane {
 class AudioManager;
 class CatInventoryButtonDisplay;
 class DeliveryButtonDisplay;
+class FurnitureModeUIController;
 class FurnitureInventoryButtonDisplay;
 class ItemSelectionScrollViewManager;
 class LuckyCatButtonDisplay;
@@ -68,6 +69,8 @@ private:
     // TODO(SettingsUIController): inject it, and hide it in DeselectAllButtons
     Inject<AudioManager> _audioManager;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
+    /// Rooms for developers have no furniture panel.
+    Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
 };
 
 }  // namespace Purrlane

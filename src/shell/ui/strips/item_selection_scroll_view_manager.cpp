@@ -1,5 +1,7 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
+#include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -9,8 +11,20 @@
 namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
-    // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
-    // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
+    if (_furnitureManager) {
+        // A carried piece needs the room: the strip makes way while it is carried, and says where to put it away.
+        _furnitureManager->OnFurniturePickedUp.Subscribe(this, [this] {
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->ShiftDownScrollView(true);
+            _furnitureModeUIController->SetHintTextVisible(true);
+        });
+        _furnitureManager->OnFurniturePlaced.Subscribe(this, [this] {
+            _furnitureManager->SetFurnitureModeActive(true);
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->SetHintTextVisible(false);
+            if (!_furnitureModeUIController->IsDownShifted()) _furnitureModeUIController->ShiftUpScrollView();
+        });
+    }
     _backButtonManager->AddBackButtonAction(
         BackButtonTag, this, [this] { return HandleOnBackButton(); }, BackButtonPriority);
 }
@@ -25,9 +39,8 @@ bool ItemSelectionScrollViewManager::HandleOnBackButton() {
     return true;
 }
 
-// Until the strips' screens exist, neither can be showing.
 bool ItemSelectionScrollViewManager::IsFurnitureScrollViewOpen() const {
-    return false;  // TODO(FurnitureModeUIController): whether its strip is showing
+    return _furnitureModeUIController && _furnitureModeUIController->IsShowing;
 }
 
 bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
@@ -36,7 +49,7 @@ bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
 
 bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, FurnitureType furnitureType) {
     if (itemType == ItemType::FurnitureStorage) {
-        // TODO(FurnitureModeUIController): ShowScrollView(FurnitureStorage, no selection, furnitureType)
+        if (_furnitureModeUIController) _furnitureModeUIController->ShowScrollView(itemType, {}, furnitureType);
     } else if (itemType == ItemType::Cats) {
         // TODO(CatSelectionUIController): ShowScrollView(the drop target)
     }
@@ -44,9 +57,7 @@ bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, Furniture
 }
 
 void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
-    if (closeFurnitureMode) {
-        // TODO(FurnitureModeUIController): hide the furniture strip
-    }
+    if (closeFurnitureMode && _furnitureModeUIController) _furnitureModeUIController->HideUI();
     // TODO(CatSelectionUIController): HideUI with no callback
 }
 

@@ -7,10 +7,13 @@
 
 namespace Purrlane {
 
+class FurnitureManager;
+
 class AudioManager;
 class BackButtonManager;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
+class FurnitureModeUIController;
 class ICatAssignable;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
@@ -45,8 +48,12 @@ public:
 private:
     void OnInjected() override;
 
-    // TODO(FurnitureModeUIController): inject the furniture strip's controller, and those of the other windows
+    // TODO(CatSelectionUIController): inject it, and the controllers of the other windows
     Inject<AudioManager> _audioManager;
+    /// The café's; other rooms have no furniture.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
+    /// Rooms for developers have no furniture panel.
+    Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<BackButtonManager> _backButtonManager;
     /// The café scene's catcher behind the strips.
     Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};

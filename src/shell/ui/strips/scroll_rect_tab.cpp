@@ -1,6 +1,7 @@
 #include "shell/ui/strips/scroll_rect_tab.h"
 
 #include "foundation/lib/scene_object_extension.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/ui/strips/scroll_rect_container.h"
 #include "shell/ui/strips/scroll_rect_contents.h"
 
@@ -23,7 +24,7 @@ void ScrollRectTab::Awake() {
 }
 
 void ScrollRectTab::SelectTab() {
-    // TODO(FurnitureModeUIController): NavigateToCategory(FurnitureTypes)
+    if (_furnitureModeUIController) _furnitureModeUIController->NavigateToCategory(FurnitureTypes);
 }
 
 void ScrollRectTab::SetSelected(bool selected) {

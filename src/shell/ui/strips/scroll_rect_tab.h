@@ -8,6 +8,7 @@
 
 namespace Purrlane {
 
+class FurnitureModeUIController;
 class ScrollRectContainer;
 
 /// A tab of the furniture strip, standing for some kinds of furniture: it shows "SelectedIcon" while chosen and
@@ -29,7 +30,7 @@ private:
     void Awake() override;
 
     Ref<Image> _inactiveSprite, _activeSprite;
-    // TODO(FurnitureModeUIController): inject it, for the glide to this tab's kinds
+    Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
 };
 
 /// A handle that shows how far a strip has been scrolled, while it is dragged or coasting.
