@@ -266,7 +266,8 @@ void CatBehaviour::SetRenderersActive(bool active) {
     for (const Ref<Renderer>& renderer : _skeletonRenderers) {
         if (renderer) renderer->SetEnabled(active);
     }
-    SetShadowVisible(active);
+    // A cat in the hand casts no shadow, however often it is shown again on the way.
+    SetShadowVisible(active && !IsDragging);
 }
 
 void CatBehaviour::UpdateRenderersAndColliders() {
