@@ -2,6 +2,7 @@
 #include "foundation/data/all_tables.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/rooms/environment_customisation_instance.h"
 
 namespace Purrlane {
 
@@ -17,6 +18,8 @@ void CheckPictures(const FurnitureInfoData& piece, TableReport& report) {
     if (piece.PreviewResourcePath != "-") report.NeedSprite("Decos/" + piece.PreviewResourcePath);
     if (piece.UsesForegroundRenderer) report.NeedSprite("Decos/" + piece.ID + "_Foreground");
     if (type == WorldWall) report.NeedSprite("Decos/" + piece.PackedResource1);
+    // The swatch that follows the finger is looked up by the id, whatever the card shows.
+    if (type == WorldFloor || type == WorldWall) report.NeedSprite("Decos/Preview_" + piece.ID);
     if (type == WorldFloor) {
         report.NeedSprite("Environment/" + piece.PackedResource1);
         report.NeedSprite("Environment/" + piece.PackedResource2);
@@ -42,6 +45,18 @@ void CheckPiece(const FurnitureInfoData& piece, TableReport& report) {
     CheckPictures(piece, report);
 }
 
+/// A map whose saved floor or wall has left a downloaded table shows the new save's choice instead.
+void CheckDefaultRooms(const DataManager& data, TableReport& report) {
+    const EnvironmentCustomisationInstance defaults;
+    using enum FurnitureType;
+    for (const auto& [id, type] :
+         {std::pair{defaults.FloorID, WorldFloor}, std::pair{defaults.WallID, WorldWall},
+          std::pair{defaults.CatLoungeFloorID, WorldFloor}, std::pair{defaults.CatLoungeWallID, WorldWall}}) {
+        const auto row = data.FurnitureDB.GetByID(id);
+        report.Need(!row || row->FurnitureType == type, "a new save's {0} is \"{1}\", which is no {0}", type, id);
+    }
+}
+
 void CheckFurniture(const DataManager& data, TableReport& report) {
     std::set<int> orders;
     std::set<FurnitureInteractionType> tags;
@@ -59,6 +74,7 @@ void CheckFurniture(const DataManager& data, TableReport& report) {
                     "DisplayOrder must use each number from 1 to the count of rows once");
     });
     for (const int number : FixedFurniture) report.NeedRow(data.FurnitureDB, Format("FURN_{0:D3}", number));
+    CheckDefaultRooms(data, report);
     for (const auto tag : EnumValues<FurnitureInteractionType>())
         report.Need(tags.contains(tag), "no piece offers {0}", tag);
     using enum FurnitureType;

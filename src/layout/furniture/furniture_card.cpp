@@ -176,8 +176,9 @@ void FurnitureCard::RemoveCard(PointerEvent& event) {
 
 void FurnitureCard::BringIntoWorld(PointerEvent& event, bool purchase) {
     if (IsRoomSurface(ReferencedFurnitureData->FurnitureType)) {
-        // TODO(CustomisablePreview): CreateCustomisablePreview(ReferencedFurnitureData, purchase), then its
-        // PickUp(event, this)
+        if (!_environmentCustomisationManager) return;
+        _environmentCustomisationManager->CreateCustomisablePreview(ReferencedFurnitureData, purchase)
+            ->PickUp(event, this);
     } else {
         const auto instance = _furnitureManager->CreateFurnitureInWorldFromData(ReferencedFurnitureData, purchase);
         const auto piece = instance ? instance->Behaviour.As<FurnitureBehaviour>() : nullptr;

@@ -8,6 +8,8 @@
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/customisable_preview.h"
+#include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
@@ -88,7 +90,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(GoalCreator): bind it
     // TODO(VIPManager): bind it
     container.Bind<GamePauseManager>();
-    // TODO(EnvironmentCustomisationManager): bind it
+    container.Bind<EnvironmentCustomisationManager>();
     container.Bind<LogHandlerManager>();
     // TODO(MailboxManager): bind it
     // TODO(RatePromptManager): bind it
@@ -234,7 +236,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
     // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
     container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
-    // TODO(CustomisablePreview): its factory, "CustomisablePreview" under FurnitureRoot
+    container.Bind<CustomisablePreview::Factory>(
+        FactorySetup{"CustomisablePreview", "CustomisablePreview", _furnitureRoot});
     // TODO(ThoughtBubble): its factory, "ThoughtBubble" under MiscInteractiblesRoot
     // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot

@@ -16,6 +16,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
@@ -156,7 +157,7 @@ Routine GameManager::DeferStartup() {
 
 void GameManager::StartServicesAndGifts() {
     // TODO(DeliveryManager): VideoPlayer::RequestVideo() when a free basket waits or a video can hurry or bring one
-    // TODO(EnvironmentCustomisationManager): LoadCustomisations()
+    _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
     // TODO(GoalManager): Setup()
     // TODO(PushNotificationManager): Setup(false)

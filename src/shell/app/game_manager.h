@@ -24,6 +24,7 @@ class AudioManager;
 class BackButtonManager;
 class CatManager;
 class DataManager;
+class EnvironmentCustomisationManager;
 class ExpansionManager;
 class FurnitureManager;
 class FurnitureModeUIController;
@@ -111,7 +112,7 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
     Inject<GamePauseManager> _gamePauseManager;
-    // TODO(EnvironmentCustomisationManager): inject it for LoadCustomisations
+    Inject<EnvironmentCustomisationManager> _environmentCustomisationManager;
     // TODO(MiniInteractionManager): inject it for CheckIfPlayerEligibleForMiniInteractions
     Inject<InventoryManager> _inventoryManager;
     Inject<ModalDialogueController> _modalDialogueController;
