@@ -44,10 +44,6 @@ Ref<CatBehaviour> CatBehaviourFactory::Create(const std::shared_ptr<CatInstance>
     return body;
 }
 
-void CatBehaviour::OnInjected() {
-    BehaviourBase::OnInjected();
-}
-
 void CatBehaviour::Awake() {
     BehaviourBase::Awake();
     Node& node = GetNode();
