@@ -143,10 +143,27 @@ void Playtest::RunScript(const std::filesystem::path& script) {
     _script = outer;
 }
 
-void Playtest::RunLine(std::string_view line) {
-    if (line.empty() || line.starts_with('#')) return;
+/// The line's words, split at spaces; a word in double quotes may hold spaces, and keeps its quotes.
+Playtest::Words Playtest::SplitWords(std::string_view line) {
     Words words = Strings::Split(line, ' ');
     std::erase(words, "");
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        const std::string& word = words[first];
+        if (!word.starts_with('"') || (word.size() > 1 && word.ends_with('"'))) continue;
+        const auto start = words.begin() + static_cast<std::ptrdiff_t>(first) + 1;
+        const auto last = std::find_if(start, words.end(), [](const std::string& next) { return next.ends_with('"'); });
+        if (last == words.end()) continue;
+        std::string joined = word;
+        for (auto next = start; next <= last; ++next) joined += " " + *next;
+        words.erase(start, last + 1);
+        words[first] = joined;
+    }
+    return words;
+}
+
+void Playtest::RunLine(std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return;
+    Words words = SplitWords(line);
     const auto command = std::ranges::find(Commands, words.front(), &Command::Name);
     if (command == Commands.end()) throw std::runtime_error("there is no such command");
     words.erase(words.begin());

@@ -42,6 +42,7 @@ private:
     static const std::vector<Command> Commands;
 
     void RunLine(std::string_view line);
+    static Words SplitWords(std::string_view line);
     void Launch(const Words& words);
     void LoadWorld(const Words& words);
     void SetServer(const Words& words);

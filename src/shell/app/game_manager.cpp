@@ -39,6 +39,9 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/cats/cat_info_data.h"
+#include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 
 namespace Purrlane {
@@ -48,6 +51,7 @@ REGISTER_COMPONENT(GameManager);
 namespace {
 
 constexpr std::int64_t StartingFishCoins = 5;
+constexpr const char* FirstCatID = "CAT_003";
 constexpr double FreeBasketHeadStartHours = 2.6;
 constexpr float WaitingAreaLevel = 5.0f;
 constexpr float DailyResetSeconds = 10;
@@ -114,9 +118,7 @@ Routine GameManager::DeferStartup() {
             case 8:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStations())
                 break;
-            case 9:
-                // TODO(CatManager): CreateLoadedCatInstancesInWorld()
-                break;
+            case 9: _catManager->CreateLoadedCatInstancesInWorld(); break;
             case 10:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
                 break;
@@ -195,7 +197,9 @@ void GameManager::GiveNewSaveGifts() {
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
     // TODO(CustomerManager): CheckForCustomerArrival = true
-    // TODO(CatManager): CreateCatFromInstance of a new CatInstance of the row "CAT_003", at level 0
+    auto firstCat = std::make_shared<CatInstance>(_dataManager->CatsDB.GetByID(FirstCatID));
+    firstCat->Level = 0;
+    _catManager->CreateCatFromInstance(firstCat);
 }
 
 void GameManager::StartTheGame() {
@@ -266,7 +270,8 @@ void GameManager::CheckDailyReset() {
     lastReset = key;
     // TODO(ShopManager): GetNewItems()
     // TODO(GoalManager): GetNewGoals(false)
-    // TODO(CatManager): RefreshMatchXPForAllCats(), then ResetChanceToRefreshMatchXPFromStation()
+    _catManager->RefreshMatchXPForAllCats();
+    _catManager->ResetChanceToRefreshMatchXPFromStation();
 }
 
 Routine GameManager::ConnectionCheckRoutine() {

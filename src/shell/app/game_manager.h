@@ -22,6 +22,7 @@ namespace Purrlane {
 class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
+class CatManager;
 class DataManager;
 class EnvironmentCustomisationManager;
 class ExpansionManager;
@@ -92,7 +93,7 @@ private:
     Routine ConnectionCheckRoutine();
     Routine CheckMailboxRoutine();
 
-    // TODO(CatManager): inject it for the start-up, the first cat and the daily reset
+    Inject<CatManager> _catManager;
     // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
     Inject<FurnitureManager> _furnitureManager;
     // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances

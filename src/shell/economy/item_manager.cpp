@@ -29,6 +29,7 @@
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
 
@@ -170,8 +171,9 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
     }
     switch (item.ItemType) {
         case ItemType::Cats:
-            // TODO(CatManager): CreateCatInWorldFromID(item.ItemID), and answer true
-            return false;
+            if (!_catManager) return false;
+            _catManager->CreateCatInWorldFromID(item.ItemID);
+            return true;
         case ItemType::Furniture:
             if (!_furnitureManager) return false;
             _furnitureManager->GiveFurniture(item.ItemID, item.Quantity);

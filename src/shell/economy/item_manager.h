@@ -14,6 +14,7 @@
 
 namespace Purrlane {
 
+class CatManager;
 class DataManager;
 class FurnitureManager;
 class InventoryManager;
@@ -89,6 +90,7 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<WorldManager> _worldManager;
+    Inject<CatManager> _catManager{IfBound};
     /// The café's, which tells the player of converted items; the economy's own tests go without.
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     /// The café's stock of furniture; the economy's own tests go without, and give none.

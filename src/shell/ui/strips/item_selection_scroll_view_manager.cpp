@@ -6,6 +6,7 @@
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shop/currency/currency_tooltip.h"
+#include "simulation/cats/cat_assignable.h"
 
 namespace Purrlane {
 
@@ -30,7 +31,10 @@ void ItemSelectionScrollViewManager::OnInjected() {
 
 bool ItemSelectionScrollViewManager::HandleOnBackButton() {
     if (!IsCatScrollViewOpen()) return false;
-    // TODO(ICatAssignable): with a drop target, tell it HandleBackButtonPressed() instead of hiding the picker
+    if (catAssignableBehaviour) {
+        catAssignableBehaviour->HandleBackButtonPressed();
+        return true;
+    }
     HideScrollView(false);
     return true;
 }
@@ -55,6 +59,24 @@ bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, Furniture
 void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
     if (closeFurnitureMode && _furnitureModeUIController) _furnitureModeUIController->HideUI();
     // TODO(CatSelectionUIController): HideUI with no callback
+}
+
+void ItemSelectionScrollViewManager::SetTarget(Ref<ICatAssignable> target) {
+    if (catAssignableBehaviour) {
+        catAssignableBehaviour->SetGlowActive(false);
+        catAssignableBehaviour->SetSelected(false);
+        catAssignableBehaviour->SetInteractionColliderEnabled(false);
+    }
+    catAssignableBehaviour = target;
+    if (!target) return;
+    target->SetGlowActive(true);
+    target->SetSelected(true);
+    target->SetInteractionColliderEnabled(true);
+}
+
+void ItemSelectionScrollViewManager::DeselectAllCustomers() {
+    // TODO(CustomerAI): Deselect() on every customer in the world that has a mind
+    SetTarget(nullptr);
 }
 
 void ItemSelectionScrollViewManager::OpenCloseAllWindowsContainer() {

@@ -14,6 +14,7 @@ class BackButtonManager;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
 class FurnitureModeUIController;
+class ICatAssignable;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
 /// picker serves, and closes every window at once.
@@ -36,7 +37,13 @@ public:
     void CloseCloseAllWindowsContainer();
     void HideAllWindows();
 
-    // TODO(ICatAssignable): SetTarget, GetTargetCatAssignable and DeselectAllCustomers (with the world's customers)
+    /// The old target's glow, selection and drop collider go off, the new one's on; none only clears.
+    void SetTarget(Ref<ICatAssignable> target);
+    Ref<ICatAssignable> GetTargetCatAssignable() const { return catAssignableBehaviour; }
+    void DeselectAllCustomers();
+
+    /// What the cat picker serves: a waiting customer or a station.
+    Ref<ICatAssignable> catAssignableBehaviour;
 
 private:
     void OnInjected() override;
