@@ -9,6 +9,7 @@
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/rooms/environment_customisation_manager.h"
+#include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
@@ -223,18 +224,19 @@ TEST_F(FloorsAndWallsTest, ASavedChoiceThatTheTableLacksShowsTheDefaultAndStaysS
     EXPECT_EQ(World().GetCustomisationID(FurnitureType::WorldWall, MapID::Lounge), "FURN_999");
 }
 
-/// Inside the café's open floor, and up on its wall.
+/// Inside the open part of a new café, and on the front of its floor, which opens later.
 constexpr Vec2 OnTheFloor{0, -1};
-constexpr Vec2 OnTheWall{0, 3.5f};
+constexpr Vec2 OnTheClosedFloor{0, -3.5f};
 
 TEST_F(FloorsAndWallsTest, ASwatchPreviewsWhileCarriedAndDroppedOutsideTheOpenAreaPutsTheChoiceBack) {
     const auto tokens = Cafe<InventoryManager>().GetCurrency(Currency::Tokens);
+    ASSERT_FALSE(Cafe<ExpansionManager>().UnlockedAreaContains(OnTheClosedFloor));
     const Ref<CustomisablePreview> preview = DragOut("FURN_040", false, OnTheFloor);
     EXPECT_EQ(preview->GetNode().GetComponent<SpriteRenderer>()->GetSprite()->Name, "Preview_FURN_040");
     EXPECT_EQ(Shown("Cafe/FloorA"), "FURN_040");
     EXPECT_EQ(Tint(*preview), Color(1, 1, 1, 1));
-    DragTo(*preview, OnTheWall);
-    EXPECT_NEAR(glm::distance(preview->GetNode().Position(), OnTheWall), 0, 1e-3f);
+    DragTo(*preview, OnTheClosedFloor);
+    EXPECT_NEAR(glm::distance(preview->GetNode().Position(), OnTheClosedFloor), 0, 1e-3f);
     EXPECT_EQ(Tint(*preview), Color(1, 0, 0, 1));
     Drop(*preview);
     Frames();
@@ -290,7 +292,7 @@ TEST_F(FloorsAndWallsTest, ThePurchaseAnswerComesAfterTheSwatchIsGone) {
         ASSERT_TRUE(
             RunUntil([] { return Dialogues().CurrentModalPanel && !Dialogues().CurrentModalPanel->IsAnimating; }, 2));
         EXPECT_FALSE(preview);
-        EXPECT_THAT(Dialogues().CurrentModalBase->Description, HasSubstr(Format("for {0} tokens", wall->Cost)));
+        EXPECT_THAT(Dialogues().CurrentModalBase->Description, HasSubstr(Format("for {0} tokens?", wall->Cost)));
         EXPECT_EQ(Shown("Cafe/Wall"), "FURN_060") << "the room shows the choice until the answer";
         Cafe<ModalDialogueManager>().CloseModalDialogue(accepted);
         ASSERT_TRUE(RunUntil([] { return !Dialogues().IsShowing; }, 2));
