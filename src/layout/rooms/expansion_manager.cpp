@@ -109,18 +109,20 @@ void ExpansionManager::UpdateLockIcon() {
     const int level = GetNumberOfUnlockedExpansions();
     if (!_currentExpansionLock) _currentExpansionLock = _expansionLockBehaviourFactory->Create();
     const int nextLevel = GetNextUnlockLevel();
-    if (level == 1 || nextLevel == -1) {
+    std::shared_ptr<ExpansionAreaData> marked;
+    for (const auto& row : CurrentMapRows()) {
+        if (row->ExpansionLevel > level && (!marked || row->LevelRequired < marked->LevelRequired)) marked = row;
+    }
+    const Ref<ExpansionDefinitions> definitions = _mapBoundsManager->GetCurrentExpansionDefinitions();
+    // A downloaded table may name an area that this build does not lay out: no sign then, rather than one astray.
+    const bool isMarkable = marked && definitions->DoesExpansionExistForID(marked->ID);
+    if (level == 1 || nextLevel == -1 || !isMarkable) {
         _currentExpansionLock->SetVisible(false);
         return;
     }
     _currentExpansionLock->SetVisible(true);
     _currentExpansionLock->UpdateLabel(Format(_localizationManager->GetString("LEVEL_LOCK_TEXT"), nextLevel));
-
-    std::shared_ptr<ExpansionAreaData> marked;
-    for (const auto& row : CurrentMapRows()) {
-        if (row->ExpansionLevel > level && (!marked || row->LevelRequired < marked->LevelRequired)) marked = row;
-    }
-    const Rect area = _mapBoundsManager->GetCurrentExpansionDefinitions()->GetExpansionAreaRectForID(marked->ID);
+    const Rect area = definitions->GetExpansionAreaRectForID(marked->ID);
     _currentExpansionLock->GetNode().SetPosition({area.Center().x + LockOffsetX, area.Center().y});
 }
 

@@ -8,6 +8,7 @@
 #include "game_support/economy_test.h"
 #include "game_support/maps_installer.h"
 #include "layout/rooms/expansion_area_data.h"
+#include "layout/rooms/expansion_definitions.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -143,6 +144,13 @@ TEST_F(ExpansionManagerTest, ALevelUpWidensTheBoundsAndMovesTheMarker) {
     LevelUpTo(4);
     ASSERT_EQ(_announced.size(), 2u);
     EXPECT_EQ(_announced[1].first, _announced[0].first);
+
+    // A next area that the scene does not lay out gets no sign.
+    std::string& areaC = NodeAt("CafeAreas/C").GetComponent<ExpansionArea>()->ID;
+    areaC = "Elsewhere";
+    Expansions().UpdateBoundsFromUnlockedAreas();
+    EXPECT_FALSE(IsLockShown());
+    areaC = "C";
 
     // Level 6 opens both, and with no further expansion the marker goes.
     LevelUpTo(6);
