@@ -220,6 +220,7 @@ TEST_F(FurniturePanelTest, ACardPulledOutBringsAStoredPieceOrOneToBuyAndAShopKin
     EXPECT_TRUE(pull.DragTarget->Name.starts_with("FURN_130")) << "and the finger carries it";
     EXPECT_TRUE(IsShown("FURN_130")) << "the card stays in the strip";
     EXPECT_FALSE(IsActive(Card("FURN_130"), "CostArea")) << "and a kind from the shop has no price";
+    EXPECT_EQ(TextOf(Card("FURN_130"), "Quantity/QuantityText"), "0");
 
     PointerEvent again = FingerOverTheRoom();
     Card("FURN_130")->RemoveCard(again);
