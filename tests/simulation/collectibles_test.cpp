@@ -116,10 +116,12 @@ TEST_F(CollectiblesTest, APickupRisesIntoTheSavedWorldAndRisesAgainAtEveryLoadUn
     EXPECT_EQ(coin->GetNode().Position().x, -1);
 
     const Ref<GhostCollectibleBehaviour> ghost = Pickups().CreateGhostCollectible(Currency::Tokens, 2, {1, 0}, true);
+    ghost->SetTarget(coin->GetNode());
     Frames(5);
     EXPECT_TRUE(ghost) << "a ghost never collects itself";
     EXPECT_FALSE(ghost->Mind()->ShouldAutoCollect);
     EXPECT_EQ(Saved().size(), 1u) << "nor is it saved";
+    EXPECT_EQ(ghost->GetNode().Position(), coin->GetNode().Position() + Vec2(0, 0.8f)) << "it hovers over it";
 
     Get<PersistenceManager>().SaveGame();
     const Json saved = Json::Parse(Files::Read(_dataFolder.Path / "WorldInstance.json").value());
