@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
+#include "foundation/resources/resource_manager.h"
 #include "game_support/game_test.h"
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_instance.h"
@@ -123,6 +124,8 @@ TEST_F(CollectiblesTest, APickupRisesIntoTheSavedWorldAndRisesAgainAtEveryLoadUn
     EXPECT_EQ(Saved().size(), 1u) << "nor is it saved";
     EXPECT_EQ(ghost->GetNode().Position(), coin->GetNode().Position() + Vec2(0, 0.8f)) << "it hovers over it";
 
+    Pickups().CreateCollectible(Currency::HC, 2, {1, -3}, false);
+    Frames();
     Get<PersistenceManager>().SaveGame();
     const Json saved = Json::Parse(Files::Read(_dataFolder.Path / "WorldInstance.json").value());
     const Json& entry = saved["CollectibleInstanceDB"]["Items"].AsArray().at(0);
@@ -131,7 +134,7 @@ TEST_F(CollectiblesTest, APickupRisesIntoTheSavedWorldAndRisesAgainAtEveryLoadUn
     EXPECT_TRUE(entry["FreshThisSession"].AsBool()) << "a coin never settles";
 
     LoadCafe();
-    ASSERT_EQ(Saved().size(), 1u);
+    ASSERT_EQ(Saved().size(), 2u);
     const auto loaded = Saved().front();
     EXPECT_EQ(loaded->InstanceID, record->InstanceID);
     EXPECT_FALSE(loaded->CustomerComponents) << "still a coin, not a note";
@@ -140,6 +143,9 @@ TEST_F(CollectiblesTest, APickupRisesIntoTheSavedWorldAndRisesAgainAtEveryLoadUn
     EXPECT_TRUE(again->Mind()->CreatedFromSave);
     ASSERT_TRUE(Rest(again));
     EXPECT_NEAR(again->GetNode().Position().y, 1, 0.02f) << "two more units, as at every load";
+    const Ref<CollectibleBehaviour> gem = Saved().back()->Behaviour.As<CollectibleBehaviour>();
+    EXPECT_EQ(gem->Icon()->GetSprite(), Cafe<ResourceManager>().GetSpriteFromCurrency(Currency::HC))
+        << "a gem again, not the template's coin";
 }
 
 struct Payment {
