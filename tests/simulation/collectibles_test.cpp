@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
@@ -21,6 +22,8 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/transaction_instance.h"
 #include "shop/currency/currency_feedback_manager.h"
+#include "simulation/animation/cat_animator.h"
+#include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/collectibles/collectible_ai.h"
 #include "simulation/collectibles/collectible_behaviour.h"
@@ -49,6 +52,9 @@ protected:
         world.InventoryInstance->firstTimePlaying = false;
         auto cat = std::make_shared<CatInstance>();
         cat->ItemID = "CAT_001";
+        cat->IsInWorld = true;
+        cat->PositionX = -2;
+        cat->PositionY = -3.5f;
         world.CatInstanceDB->AddInstance(cat);
         auto table = std::make_shared<FurnitureInstance>();
         table->InstanceID = TableID;
@@ -123,6 +129,14 @@ TEST_F(CollectiblesTest, APickupRisesIntoTheSavedWorldAndRisesAgainAtEveryLoadUn
     EXPECT_FALSE(ghost->Mind()->ShouldAutoCollect);
     EXPECT_EQ(Saved().size(), 1u) << "nor is it saved";
     EXPECT_EQ(ghost->GetNode().Position(), coin->GetNode().Position() + Vec2(0, 0.8f)) << "it hovers over it";
+    const auto cat = Get<WorldManager>().GetCatForItemID("CAT_001")->Behaviour.As<CatBehaviour>();
+    ghost->SetTargetBone(cat->GetNode(), cat->Animator(), "Head");
+    Frames(3);
+    // Read in the frame's routines, a frame behind the breathing of the skeleton.
+    EXPECT_LT(
+        glm::distance(ghost->GetNode().Position(), cat->Animator()->SkeletonView->BonePosition("Head") + Vec2(0, 0.8f)),
+        0.03f)
+        << "or over a bone";
 
     Pickups().CreateCollectible(Currency::HC, 2, {1, -3}, false);
     Frames();

@@ -27,11 +27,12 @@ void GhostCollectibleBehaviour::SetTarget(Ref<Node> target) {
     _moveRoutine = StartRoutine(FollowTarget());
 }
 
-void GhostCollectibleBehaviour::SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator, std::string bone) {
+void GhostCollectibleBehaviour::SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator,
+                                              const std::string& boneName) {
     StopAllRoutines();
     _targetTransform = target;
     _targetAnimator = animator;
-    _moveRoutine = StartRoutine(FollowBone(std::move(bone)));
+    _moveRoutine = StartRoutine(FollowBone(boneName));
 }
 
 void GhostCollectibleBehaviour::JumpToPoint(Vec2 point) {

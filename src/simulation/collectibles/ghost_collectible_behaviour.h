@@ -21,12 +21,14 @@ public:
     void OnTapStart(PointerEvent& event) override;
 
     void SetTarget(Ref<Node> target);
-    void SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator, std::string bone);
+    void SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator, const std::string& boneName);
     void JumpToPoint(Vec2 point);
     void StopFollowing();
 
     Ref<Node> TargetTransform() const { return _targetTransform; }
+    void SetTargetTransform(Ref<Node> target) { _targetTransform = target; }
     Ref<AnimatorBase> TargetAnimator() const { return _targetAnimator; }
+    void SetTargetAnimator(Ref<AnimatorBase> animator) { _targetAnimator = animator; }
 
     /// Told when the ghost is tapped.
     Ref<AIBase> TapDelegate;
