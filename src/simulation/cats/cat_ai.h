@@ -18,6 +18,7 @@ namespace Purrlane {
 class CatAnimator;
 class CatBehaviour;
 class CatManager;
+class CollectibleManager;
 class FurnitureInteraction;
 class FurnitureManager;
 class MapBoundsManager;
@@ -155,7 +156,8 @@ private:
     // TODO(MinigameManager): inject it, to register the cat and to start a pending minigame
     // TODO(HintsManager): inject it, for the soft guidance towards a waiting cat
     // TODO(MinigameInitiatorManager): inject it, for the minigame starters
-    // TODO(CollectibleManager): inject it, for the mini-interactions' tokens
+    /// For the mini-interactions' tokens.
+    Inject<CollectibleManager> _collectibleManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers
     // TODO(InteractionManager): inject it, for InteractionsLoaded
     // TODO(GoalManager): inject it, for the tapped cat's analytics
