@@ -118,7 +118,8 @@ void CustomerRandomizer::ApplyCustomerParts(const std::vector<std::shared_ptr<Cu
 }
 
 void CustomerRandomizer::StartAssembly(bool instant) {
-    if (_customerAnimator) TaskRunner::Run(_customerAnimator.Get(), _mixAndMatch.Apply(instant));
+    _assembly.Stop();
+    if (_customerAnimator) _assembly = TaskRunner(_customerAnimator.Get(), _mixAndMatch.Apply(instant));
 }
 
 void CustomerRandomizer::Cleanup() {
