@@ -7,6 +7,7 @@
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "customers/looks/occupation_data.h"
 #include "customers/looks/part_lookup_manager.h"
+#include "customers/viewer/customer_viewer.h"
 #include "customers/visits/customer_instance.h"
 #include "customers/widgets/customer_name_renderer.h"
 #include "customers/widgets/customer_timer.h"
@@ -393,6 +394,88 @@ TEST_F(CustomerLooksTest, TheNameTagTurnsPinkForAVIPAndKeepsItsBadgeAfterTheName
     EXPECT_GT(longEdge, shortEdge + 0.3f);
     RunFor(3);
     EXPECT_FALSE(tag->IsWidgetActive()) << "a peek fades out by itself";
+}
+
+/// The designer's viewer, as the developer opens it.
+class CustomerViewerTest : public GameTest {
+protected:
+    CustomerViewerTest() {
+        StartProject();
+        Scenes::LoadNow("CustomerViewer");
+        Frames(1);
+        EXPECT_TRUE(RunUntil([] { return Viewer().ViewCustomer->SkeletonView->SkinName() == "repacked skin"; }, 5));
+    }
+
+    static CustomerViewerManager& Viewer() { return *Scenes::FindComponent<CustomerViewerManager>(); }
+    static PartController& Row(const char* type) { return *Viewer().RowOfType(type); }
+    static std::vector<std::string> Worn() {
+        std::vector<std::string> ids;
+        for (const auto& component : Viewer().CurrentComponents()) ids.push_back(component->PartID);
+        return ids;
+    }
+    static std::string PartAt(const char* type, int index) {
+        return Viewer().CustomerPartData->PartsOfType(type)[static_cast<std::size_t>(index)]->ID;
+    }
+};
+
+TEST_F(CustomerViewerTest, RowsStepRoundTheirTypeAndComeBackToTheirPart) {
+    using testing::ElementsAreArray;
+    EXPECT_EQ(Row("Hats").PartIndex, -1) << "hats start off";
+    EXPECT_EQ(Row("Hats").Description(), "");
+    EXPECT_THAT(Worn(), Contains(PartAt("Mouths", 0)));
+    const int mouths = static_cast<int>(Viewer().CustomerPartData->PartsOfType("Mouths").size());
+    PartController& row = Row("Mouths");
+    row.HandlePartChanged(-1);
+    EXPECT_EQ(row.PartIndex, mouths - 1) << "left of the first is the last";
+    EXPECT_THAT(Worn(), Contains(PartAt("Mouths", mouths - 1)));
+    row.HandlePartChanged(1);
+    EXPECT_EQ(row.PartIndex, 0) << "right of the last is the first";
+    row.HandlePartChanged(1);
+    row.HandlePartChanged(1);
+    EXPECT_THAT(row.Description(), HasSubstr("ID: " + PartAt("Mouths", 2)));
+    row.HandleTogglePart();
+    EXPECT_EQ(row.PartIndex, -1);
+    EXPECT_THAT(Worn(), testing::Not(Contains(PartAt("Mouths", 2))));
+    row.HandleTogglePart();
+    EXPECT_EQ(row.PartIndex, 2);
+    EXPECT_THAT(Worn(), Contains(PartAt("Mouths", 2)));
+    // An arrow on a row that is off brings back its part.
+    row.HandleTogglePart();
+    row.HandlePartChanged(1);
+    EXPECT_EQ(row.PartIndex, 2);
+}
+
+TEST_F(CustomerViewerTest, APastedListIsWornAndUnknownPartsAreLeftOff) {
+    Row("Hairstyles").HandlePartChanged(3);
+    const std::vector<std::string> before = Worn();
+    const std::string logged = Viewer().LogCustomerDNA();
+    EXPECT_THAT(Worn(), Contains("197"));
+    EXPECT_THAT(Worn(), Contains("196"));
+
+    // Another customer, then the logged one again: the same parts, and the rows of missing types switched off.
+    Viewer().UpdateComponents(R"([{"PartID": "Skins_2"}, {"PartID": "Hats_from-an-old-catalogue"},
+                                  {"PartID": "Hairstyles_bob-black"}, {"PartID": "Beards_full-brown"}])");
+    EXPECT_THAT(Logged(LogType::Warning), Contains(HasSubstr("Hats_from-an-old-catalogue")));
+    EXPECT_EQ(Worn(), (std::vector<std::string>{"Skins_2", "Hairstyles_bob-black", "Beards_full-brown"}));
+    EXPECT_EQ(Row("Hats").PartIndex, -1);
+    EXPECT_EQ(Row("Mouths").PartIndex, -1);
+    EXPECT_TRUE(Row("Beards").IsPartActive());
+    EXPECT_EQ(PartAt("Skins", Row("Skins").PartIndex), "Skins_2");
+    // The beard's colour is one that the hair keeps out.
+    const std::string beard = Get<DataManager>().CustomerPartsDB.GetByID("Beards_full-brown")->Alias;
+    const std::string hair = Get<DataManager>().CustomerPartsDB.GetByID("Hairstyles_bob-black")->Alias;
+    EXPECT_EQ(Viewer().ClashLines(), (std::vector<std::string>{beard + " clashed with " + hair}));
+    EXPECT_TRUE(RunUntil([] { return Viewer().ViewCustomer->SkeletonView->SkinName() == "repacked skin"; }, 5));
+
+    Viewer().UpdateComponents(logged);
+    EXPECT_EQ(Worn(), before) << "the shared parts have no row and stay out";
+    EXPECT_EQ(Row("Beards").PartIndex, -1);
+    EXPECT_TRUE(Viewer().ClashLines().empty());
+    // Text that holds no parts changes nothing.
+    Viewer().UpdateComponents("not a list at all");
+    TakeErrors();
+    Viewer().UpdateComponents("[]");
+    EXPECT_EQ(Worn(), before);
 }
 
 }  // namespace
