@@ -40,6 +40,8 @@ public:
     /// For looks rolled before: a loaded save, or a guest whose parts are written down.
     void ApplyCustomerParts(const std::vector<std::shared_ptr<CustomerComponentInstance>>& components, bool instant);
     void Cleanup();
+    /// The parts of a customer of that region and gender: the shared ones, then one of each type by its chance.
+    std::vector<std::shared_ptr<CustomerComponentInstance>> RollParts(Region region, bool isMale);
     std::shared_ptr<CustomerPartsData> PickOne(const Rows<CustomerPartsData>& candidates, float chance,
                                                CustomerRandomizerHelper::TagSets& clashList);
 
