@@ -30,11 +30,11 @@ struct Place {
 
 // Two rows on the floor, the back one higher up; each stands as a customer of the café might.
 const Place Places[] = {
-    {{-2.0f, 0.4f}, AnimationMode::Idle, false},      {{-0.6f, 0.5f}, AnimationMode::Conversing, true},
-    {{0.8f, 0.4f}, AnimationMode::Waiting, false},    {{2.1f, 0.5f}, AnimationMode::Excited, true},
-    {{-1.3f, -1.5f}, AnimationMode::Idle, true},      {{0.1f, -1.4f}, AnimationMode::Wait_No_Pre, false},
-    {{1.5f, -1.5f}, AnimationMode::Laughing, true},   {{-2.0f, -3.4f}, AnimationMode::Idle, false},
-    {{-0.4f, -3.5f}, AnimationMode::Waiting, true},   {{1.2f, -3.4f}, AnimationMode::Conversing, false},
+    {{-2.0f, 0.4f}, AnimationMode::Idle, false},    {{-0.6f, 0.5f}, AnimationMode::Conversing, true},
+    {{0.8f, 0.4f}, AnimationMode::Waiting, false},  {{2.1f, 0.5f}, AnimationMode::Excited, true},
+    {{-1.3f, -1.5f}, AnimationMode::Idle, true},    {{0.1f, -1.4f}, AnimationMode::Wait_No_Pre, false},
+    {{1.5f, -1.5f}, AnimationMode::Laughing, true}, {{-2.0f, -3.4f}, AnimationMode::Idle, false},
+    {{-0.4f, -3.5f}, AnimationMode::Waiting, true}, {{1.2f, -3.4f}, AnimationMode::Conversing, false},
 };
 
 }  // namespace

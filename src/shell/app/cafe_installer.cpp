@@ -1,5 +1,6 @@
 #include "shell/app/cafe_installer.h"
 
+#include "customers/looks/part_lookup_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_behaviour.h"
@@ -53,7 +54,6 @@
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
-#include "customers/looks/part_lookup_manager.h"
 
 namespace Purrlane {
 
