@@ -14,6 +14,7 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "shell/app/world_manager.h"
+#include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
 
@@ -78,6 +79,8 @@ Routine CustomerCrowdRoom::Gather() {
         const bool isMale = index / regions.size() % 2 == 1;
         const Ref<Node> body = Node::Create(Format("Customer{0}", index), _customers);
         body->SetPosition(place.Position);
+        // A soft shadow under each, as under every entity of the café.
+        Instantiate("Shadow", container, body)->GetComponent<ShadowBehaviour>()->SetSize({0.62f, 0.16f});
         const Ref<Node> skeleton = Instantiate("CustomerRenderer", container, body);
         const Ref<CustomerAnimator> animator = skeleton->GetComponent<CustomerAnimator>();
         animator->SetupAnimator();
