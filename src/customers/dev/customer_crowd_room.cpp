@@ -31,11 +31,11 @@ struct Place {
 
 // Two rows on the floor, the back one higher up; each stands as a customer of the café might.
 const Place Places[] = {
-    {{-2.0f, 0.4f}, AnimationMode::Idle, false},    {{-0.6f, 0.5f}, AnimationMode::Conversing, true},
-    {{0.8f, 0.4f}, AnimationMode::Waiting, false},  {{2.1f, 0.5f}, AnimationMode::Excited, true},
-    {{-1.3f, -1.5f}, AnimationMode::Idle, true},    {{0.1f, -1.4f}, AnimationMode::Wait_No_Pre, false},
-    {{1.5f, -1.5f}, AnimationMode::Laughing, true}, {{-2.0f, -3.4f}, AnimationMode::Idle, false},
-    {{-0.4f, -3.5f}, AnimationMode::Waiting, true}, {{1.2f, -3.4f}, AnimationMode::Conversing, false},
+    {{-1.80f, 0.4f}, AnimationMode::Idle, false},    {{-0.54f, 0.5f}, AnimationMode::Conversing, true},
+    {{0.72f, 0.4f}, AnimationMode::Waiting, false},  {{1.89f, 0.5f}, AnimationMode::Excited, true},
+    {{-1.17f, -1.5f}, AnimationMode::Idle, true},    {{0.09f, -1.4f}, AnimationMode::Wait_No_Pre, false},
+    {{1.35f, -1.5f}, AnimationMode::Laughing, true}, {{-1.80f, -3.4f}, AnimationMode::Idle, false},
+    {{-0.36f, -3.5f}, AnimationMode::Waiting, true}, {{1.08f, -3.4f}, AnimationMode::Conversing, false},
 };
 
 }  // namespace
