@@ -105,6 +105,9 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
     {"tap", "TARGET", 1, 1, &Playtest::Tap},
     {"drag", "FROM TO [S]", 2, 3, &Playtest::Drag},
+    {"hold", "FROM TO [S]", 2, 3, &Playtest::Hold},
+    {"carry", "TO [S]", 1, 2, &Playtest::Carry},
+    {"release", "", 0, 0, &Playtest::Release},
     {"back", "", 0, 0, &Playtest::Back},
     {"type", "TEXT", 1, Many, &Playtest::Type},
     {"away", "S", 1, 1, &Playtest::Away},
@@ -140,10 +143,27 @@ void Playtest::RunScript(const std::filesystem::path& script) {
     _script = outer;
 }
 
-void Playtest::RunLine(std::string_view line) {
-    if (line.empty() || line.starts_with('#')) return;
+/// The line's words, split at spaces; a word in double quotes may hold spaces, and keeps its quotes.
+Playtest::Words Playtest::SplitWords(std::string_view line) {
     Words words = Strings::Split(line, ' ');
     std::erase(words, "");
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        const std::string& word = words[first];
+        if (!word.starts_with('"') || (word.size() > 1 && word.ends_with('"'))) continue;
+        const auto start = words.begin() + static_cast<std::ptrdiff_t>(first) + 1;
+        const auto last = std::find_if(start, words.end(), [](const std::string& next) { return next.ends_with('"'); });
+        if (last == words.end()) continue;
+        std::string joined = word;
+        for (auto next = start; next <= last; ++next) joined += " " + *next;
+        words.erase(start, last + 1);
+        words[first] = joined;
+    }
+    return words;
+}
+
+void Playtest::RunLine(std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return;
+    Words words = SplitWords(line);
     const auto command = std::ranges::find(Commands, words.front(), &Command::Name);
     if (command == Commands.end()) throw std::runtime_error("there is no such command");
     words.erase(words.begin());
@@ -224,13 +244,17 @@ void Playtest::PauseFor(double seconds) {
 void Playtest::Stroke(Vec2 from, Vec2 to, double seconds) {
     Input::FeedPress(from);
     Frames(1);
+    MoveFinger(from, to, seconds);
+    Input::FeedRelease(to);
+    Frames(1);
+}
+
+void Playtest::MoveFinger(Vec2 from, Vec2 to, double seconds) {
     const int steps = std::max(1, Math::RoundToInt(seconds * Runtime::FramesPerSecond));
     for (int step = 1; step <= steps; ++step) {
         Input::FeedMove(Math::Lerp(from, to, static_cast<float>(step) / steps));
         Frames(1);
     }
-    Input::FeedRelease(to);
-    Frames(1);
 }
 
 void Playtest::Launch(const Words& words) {
@@ -307,6 +331,29 @@ void Playtest::Tap(const Words& words) {
 
 void Playtest::Drag(const Words& words) {
     Stroke(Targets::TouchPointOf(words[0]), Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds));
+}
+
+// A drag that stops short of its release, so that what it carries can be looked at on the way.
+void Playtest::Hold(const Words& words) {
+    const Vec2 from = Targets::TouchPointOf(words[0]);
+    const Vec2 to = Targets::PointOf(words[1]);
+    Input::FeedPress(from);
+    Frames(1);
+    MoveFinger(from, to, SecondsIn(words, 2, DefaultDragSeconds));
+    _heldAt = to;
+}
+
+void Playtest::Carry(const Words& words) {
+    if (!_heldAt) throw std::runtime_error("no finger is held down");
+    const Vec2 to = Targets::PointOf(words[0]);
+    MoveFinger(*_heldAt, to, SecondsIn(words, 1, DefaultDragSeconds));
+    _heldAt = to;
+}
+
+void Playtest::Release(const Words&) {
+    if (!_heldAt) throw std::runtime_error("no finger is held down");
+    Input::FeedRelease(*std::exchange(_heldAt, std::nullopt));
+    Frames(1);
 }
 
 void Playtest::Back(const Words&) {

@@ -42,6 +42,7 @@ private:
     static const std::vector<Command> Commands;
 
     void RunLine(std::string_view line);
+    static Words SplitWords(std::string_view line);
     void Launch(const Words& words);
     void LoadWorld(const Words& words);
     void SetServer(const Words& words);
@@ -50,6 +51,9 @@ private:
     void WaitUntilGone(const Words& words);
     void Tap(const Words& words);
     void Drag(const Words& words);
+    void Hold(const Words& words);
+    void Carry(const Words& words);
+    void Release(const Words& words);
     void Back(const Words& words);
     void Type(const Words& words);
     void Away(const Words& words);
@@ -72,6 +76,7 @@ private:
     void RunFor(double seconds);
     void Await(const Words& words, bool isWanted);
     void Stroke(Vec2 from, Vec2 to, double seconds);
+    void MoveFinger(Vec2 from, Vec2 to, double seconds);
     void PauseFor(double seconds);
     void Hear(const LogLine& line);
     void ThrowOnErrors();
@@ -84,6 +89,8 @@ private:
     std::vector<double> _frameMilliseconds;
     /// The live objects at the last `stats`.
     std::optional<std::size_t> _objectsAtStats;
+    /// Where a finger that `hold` put down stands now.
+    std::optional<Vec2> _heldAt;
     /// For the time a launch takes as played: frames faster than the game's pace would have waited for the next.
     std::chrono::steady_clock::time_point _launchedAt;
     int _framesSinceLaunch = 0;

@@ -38,7 +38,10 @@ void ForEachVisible(Visit visit) {
 
 }  // namespace
 
-std::vector<Ref<Node>> Matching(const std::string& tail) {
+std::vector<Ref<Node>> Matching(const std::string& quotedTail) {
+    // A name with spaces is written in double quotes.
+    const bool quoted = quotedTail.size() > 1 && quotedTail.starts_with('"') && quotedTail.ends_with('"');
+    const std::string tail = quoted ? quotedTail.substr(1, quotedTail.size() - 2) : quotedTail;
     std::vector<Ref<Node>> found;
     Scenes::Search([&](Node& node) {
         if (tail.ends_with(node.Name) && ("/" + node.Path()).ends_with("/" + tail)) found.emplace_back(node);

@@ -14,6 +14,7 @@
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/furniture/recycle_area.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "simulation/entities/map_context_manager.h"
@@ -189,9 +190,7 @@ void FurnitureBehaviour::RefreshNavigationStatusForLoadedFurniture() {
 }
 
 bool FurnitureBehaviour::IsInPlacablePosition() {
-    // TODO(ExpansionManager): also every cell of the footprint inside the unlocked area, through the obstacle
-    const Rect footprint = Rect::FromCenter(GetNode().Position(), NavigationObstacle->GetHitboxSize());
-    return _navigationManager->AreBoundsClearForObstacle(footprint, GetNode().Id(), Data()->FurnitureType);
+    return NavigationObstacle->CanCreateActiveObstacleAtCurrentLocation(Data()->FurnitureType);
 }
 
 bool FurnitureBehaviour::IsInRemoveArea(const PointerEvent& event) const {
@@ -270,6 +269,8 @@ void FurnitureBehaviour::OnDrag(PointerEvent& event) {
             SetAnimatorSortingLayer("UIFrontEffects");
         }
         RefreshFurnitureNavigation(false);
+        // The drag stays with the piece; its box must not hide the bin or the strip from the finger.
+        SetColliderActive(false);
     }
     instance->IsPlaced = false;
     _firstDragFrame = false;
@@ -308,6 +309,7 @@ void FurnitureBehaviour::OnEndDrag(PointerEvent& event) {
     const bool valid = placeable && (affordable || !preview);
 
     UpdateSortingLayer(data);
+    SetColliderActive(true);
     if (preview) {
         if (placeable && !affordable) ShowNeedMoreTokens();
         DestroyPriceTag();
@@ -347,9 +349,10 @@ void FurnitureBehaviour::OnEndDrag(PointerEvent& event) {
     _firstDragFrame = true;
 }
 
-bool FurnitureBehaviour::IsRecycleAreaUnderPointer(const PointerEvent& event) const {
-    // TODO(FurnitureModeUIController): while the panel shows, whether the pointer is over GetRecycleArea()
-    return false;
+bool FurnitureBehaviour::IsRecycleAreaUnderPointer(const PointerEvent&) const {
+    if (!_furnitureModeUIController || !_furnitureModeUIController->IsShowing) return false;
+    const Ref<RecycleArea> area = _furnitureModeUIController->GetRecycleArea();
+    return area && area->IsPointInRecycleArea();
 }
 
 void FurnitureBehaviour::SnapBack() {
@@ -455,6 +458,7 @@ void FurnitureBehaviour::CancelFurnitureDrag() {
         RemoveFurniture(false);
     }
     SetRemoveEffectVisible(false);
+    SetColliderActive(_furnitureManager->IsFurnitureModeActive());
     _furnitureManager->ShowRecycleArea(false);
 }
 

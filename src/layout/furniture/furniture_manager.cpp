@@ -159,6 +159,8 @@ std::shared_ptr<FurnitureInstance> FurnitureManager::CreateFurnitureInWorldFromI
     piece->GetNode().Name = data->ID + " " + _localizationManager->GetString(data->Name);
     piece->GetNode().SetPosition({instance->PositionX, instance->PositionY});
     instance->IsInWorld = true;
+    // Outside furniture mode no piece can be touched, also one that a new save is given.
+    piece->SetColliderActive(_furnitureModeActive);
     piece->OnPickedUp.Subscribe(this, [this](const FurnitureEventArgs& args) { OnFurniturePickedUp.Raise(args); });
     piece->OnPlaced.Subscribe(this, &FurnitureManager::RelayPlaced);
     piece->OnSelected.Subscribe(this, [this](const FurnitureEventArgs& args) { OnFurnitureSelected.Raise(args); });
@@ -187,7 +189,7 @@ void FurnitureManager::RelayPlaced(const FurnitureEventArgs& args) {
     const auto data = args.FurnitureInstance->DataAs<FurnitureInfoData>();
     _statisticsManager->SendEvent(TrackedEvent::PlaceFurniture,
                                   EventParameters{{"VarString", std::string(EnumName(data->FurnitureType))}});
-    // TODO(FurnitureModeUIController): RefreshFurnitureCards()
+    if (_furnitureModeUIController) _furnitureModeUIController->RefreshFurnitureCards();
 }
 
 bool FurnitureManager::CanCreateFurnitureFromData(const std::shared_ptr<FurnitureInfoData>& data) const {
@@ -231,7 +233,7 @@ void FurnitureManager::RemoveFurniture(const std::shared_ptr<FurnitureInstance>&
             _worldManager->AddFurnitureToStorage(instance);
         }
         _worldManager->RemoveFurnitureFromWorld(instance);
-        // TODO(FurnitureModeUIController): UpdateCardForID(instance->ItemID)
+        if (_furnitureModeUIController) _furnitureModeUIController->UpdateCardForID(instance->ItemID);
     }
     std::erase(_purchasePreviews, instance);
     if (instance->Behaviour) Destroy(Ref<Node>(&instance->Behaviour->GetNode()));
@@ -351,7 +353,7 @@ void FurnitureManager::ResetDraggingFurniture() {
 }
 
 void FurnitureManager::ShowRecycleArea(bool show) {
-    // TODO(FurnitureModeUIController): ShowRecycleArea(show)
+    if (_furnitureModeUIController) _furnitureModeUIController->ShowRecycleArea(show);
 }
 
 void FurnitureManager::UpdateAllFurnitureObstacles() {

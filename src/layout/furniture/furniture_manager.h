@@ -78,6 +78,8 @@ public:
 
     // Stock.
     void GiveFurniture(const std::string& id, int quantity);
+    /// One of every kind into storage, for developers.
+    // TODO(DebugCommands): offer it in the developer menu as "GiveAllFurniture"
     void GiveAllFurniture();
     std::vector<std::shared_ptr<FurnitureStorageInstance>> GetValidFurnitureForCustomisation(
         std::optional<std::vector<FurnitureType>> types = std::nullopt) const;

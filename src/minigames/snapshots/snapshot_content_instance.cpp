@@ -2,6 +2,8 @@
 
 #include "customers/visits/customer_instance.h"
 #include "engine/core/format.h"
+#include "simulation/cats/cat_ai.h"
+#include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
@@ -9,8 +11,10 @@ namespace Purrlane {
 SnapshotContentInstance::SnapshotContentInstance(const ItemInstance& subject) : ItemID(subject.ItemID) {
     if (dynamic_cast<const CatInstance*>(&subject)) {
         SnapshotObjectiveType = SnapshotObjectiveType::Cat;
-        // TODO(CatAI): the state is Interacting while the cat's AI holds an interaction.
-        InteractionState = SnapshotInteractionState::NotInteracting;
+        const Ref<CatBehaviour> body = subject.Behaviour.As<CatBehaviour>();
+        const Ref<CatAI> mind = body ? body->CatMind() : Ref<CatAI>();
+        InteractionState = mind && mind->InteractionInstance ? SnapshotInteractionState::Interacting
+                                                             : SnapshotInteractionState::NotInteracting;
     } else if (dynamic_cast<const CustomerInstance*>(&subject)) {
         SnapshotObjectiveType = SnapshotObjectiveType::Customer;
     }

@@ -38,6 +38,9 @@
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
 #include "simulation/camera/camera_bounds.h"
+#include "simulation/cats/cat_ai.h"
+#include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_manager.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/cell_behaviour.h"
@@ -56,7 +59,7 @@ REGISTER_COMPONENT(SharedFactoryInstaller);
 REGISTER_COMPONENT(SharedSceneObjectInstaller);
 
 void SharedManagerInstaller::InstallBindings(Container& container) {
-    // TODO(CatManager): bind it
+    container.Bind<CatManager>();
     // TODO(CustomerManager): bind it
     // TODO(InteractionManager): bind it
     // TODO(PartLookupManager): bind it
@@ -110,7 +113,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<AssetBundleManager>();
     // TODO(DeliveryManager): its tick entry, number 1 after MenuManager
     // TODO(CustomerManager): its tick entry, number 2 after MenuManager
-    // TODO(CatManager): its tick entry, number 3 after MenuManager
+    container.BindTickable<CatManager>();
     // TODO(InteractionManager): its tick entry, number 4 after MenuManager
     // TODO(MinigameManager): its tick entry, number 5 after MenuManager
     // TODO(MiniInteractionManager): its tick entry, number 6 after MenuManager
@@ -228,7 +231,7 @@ void SharedFactoryInstaller::Fields(Archive& archive) {
 }
 
 void SharedFactoryInstaller::InstallBindings(Container& container) {
-    // TODO(CatBehaviour): its factory, "Cat" under CatsRoot
+    container.Bind<CatBehaviour::Factory>(FactorySetup{"Cat", "Cat", _catsRoot});
     // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
     container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
     // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
@@ -238,7 +241,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(ThoughtBubble): its factory, "ThoughtBubble" under MiscInteractiblesRoot
     // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
-    // TODO(CatAI): its plain factory
+    container.Bind<CatAI::Factory>();
     // TODO(CustomerAI): its plain factory
     // TODO(CollectibleAI): its plain factory
     // TODO(CatStationAI): its plain factory

@@ -14,6 +14,7 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_manager.h"
@@ -38,6 +39,9 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/cats/cat_info_data.h"
+#include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 
 namespace Purrlane {
@@ -47,6 +51,7 @@ REGISTER_COMPONENT(GameManager);
 namespace {
 
 constexpr std::int64_t StartingFishCoins = 5;
+constexpr const char* FirstCatID = "CAT_003";
 constexpr double FreeBasketHeadStartHours = 2.6;
 constexpr float WaitingAreaLevel = 5.0f;
 constexpr float DailyResetSeconds = 10;
@@ -103,23 +108,17 @@ Routine GameManager::DeferStartup() {
             case 3:
                 // TODO(MinigameManager): InitializeMinigameStates()
                 break;
-            case 4:
-                // TODO(FurnitureManager): CheckForNewFurniture()
-                break;
+            case 4: _furnitureManager->CheckForNewFurniture(); break;
             case 5:
                 _inventoryManager->RefreshExpansionLevels();
                 _expansionManager->UpdateBoundsFromUnlockedAreas();
                 break;
             case 6: _navigationManager->RefreshCurrentBounds(); break;
-            case 7:
-                // TODO(FurnitureManager): CreateLoadedFurnitureInstancesInWorld()
-                break;
+            case 7: _furnitureManager->CreateLoadedFurnitureInstancesInWorld(); break;
             case 8:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStations())
                 break;
-            case 9:
-                // TODO(CatManager): CreateLoadedCatInstancesInWorld()
-                break;
+            case 9: _catManager->CreateLoadedCatInstancesInWorld(); break;
             case 10:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
                 break;
@@ -166,17 +165,17 @@ void GameManager::StartServicesAndGifts() {
     // TODO(MinigameManager): CheckIfPlayerEligibleForMinigames()
     WorldInstance& world = *_worldManager->WorldInstance;
     if (world.IsNewSave()) {
-        // TODO(FurnitureManager): GiveNewGameFurniture(false, false)
+        _furnitureManager->GiveNewGameFurniture(false, false);
         _worldManager->InitializeInventory(_dataManager->UpgradeItemDB.Items);
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime =
             _timeManager->GetTime() - TimeSpan::FromHours(FreeBasketHeadStartHours);
         for (const auto& mark : _dataManager->MarkAnalyticsDB.Items) _worldManager->AddToWaitMarkList(*mark);
     }
-    if (std::exchange(world.ShouldGiveWallCustomisations(), false)) {
-        // TODO(FurnitureManager): GiveNewGameFurniture(true, false)
-    }
+    if (std::exchange(world.ShouldGiveWallCustomisations(), false))
+        _furnitureManager->GiveNewGameFurniture(true, false);
     if (std::exchange(world.ShouldGiveCatLoungeCustomisations(), false)) {
-        // TODO(FurnitureManager): GiveNewGameFurniture(false, true), then GiveCatLoungeWallAndFloor()
+        _furnitureManager->GiveNewGameFurniture(false, true);
+        _furnitureManager->GiveCatLoungeWallAndFloor();
     }
     InventoryInstance& inventory = *world.InventoryInstance;
     if (!std::exchange(inventory.HCHasBeenBalancedToServer, true)) {
@@ -198,7 +197,9 @@ void GameManager::GiveNewSaveGifts() {
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
     // TODO(CustomerManager): CheckForCustomerArrival = true
-    // TODO(CatManager): CreateCatFromInstance of a new CatInstance of the row "CAT_003", at level 0
+    auto firstCat = std::make_shared<CatInstance>(_dataManager->CatsDB.GetByID(FirstCatID));
+    firstCat->Level = 0;
+    _catManager->CreateCatFromInstance(firstCat);
 }
 
 void GameManager::StartTheGame() {
@@ -269,7 +270,8 @@ void GameManager::CheckDailyReset() {
     lastReset = key;
     // TODO(ShopManager): GetNewItems()
     // TODO(GoalManager): GetNewGoals(false)
-    // TODO(CatManager): RefreshMatchXPForAllCats(), then ResetChanceToRefreshMatchXPFromStation()
+    _catManager->RefreshMatchXPForAllCats();
+    _catManager->ResetChanceToRefreshMatchXPFromStation();
 }
 
 Routine GameManager::ConnectionCheckRoutine() {
@@ -307,7 +309,7 @@ void GameManager::SaveFromLogout() {
 void GameManager::OnApplicationPause(bool isPaused) {
     if (isPaused) {
         _loadingScreenUI->Show(false, false, LoadingScreenMode::Normal);
-        // TODO(FurnitureManager): ResetDraggingFurniture()
+        _furnitureManager->ResetDraggingFurniture();
         _gamePauseManager->TriggerOnGamePaused();
         if (_startableManager->IsGameStarted()) {
             _persistenceManager->SaveGame();

@@ -22,9 +22,11 @@ namespace Purrlane {
 class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
+class CatManager;
 class DataManager;
 class EnvironmentCustomisationManager;
 class ExpansionManager;
+class FurnitureManager;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
@@ -91,9 +93,9 @@ private:
     Routine ConnectionCheckRoutine();
     Routine CheckMailboxRoutine();
 
-    // TODO(CatManager): inject it for the start-up, the first cat and the daily reset
+    Inject<CatManager> _catManager;
     // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
-    // TODO(FurnitureManager): inject it for the start-up, the new-game furniture and the pause
+    Inject<FurnitureManager> _furnitureManager;
     // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
     // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
     Inject<DataManager> _dataManager;

@@ -20,7 +20,9 @@
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/economy/upgrade_item_proxy.h"
 #include "shop/offers/shop_pack_data.h"
+#include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
 
@@ -213,7 +215,7 @@ void InventoryManager::HandleCurrencyModified(const Receipt& receipt) {
                                            {"Amount", std::to_string(transaction.Delta)},
                                            {"EarnType", EnumName(transaction.Currency)}});
     // TODO(AchievementsManager): for Hearts and CatHearts, IncrementHeartsEarnedTotal(transaction.Delta)
-    // TODO(CatManager): after an SC change, TriggerOnCatUpgradeStatusChanged()
+    if (transaction.Currency == Currency::SC && _catManager) _catManager->TriggerOnCatUpgradeStatusChanged();
 }
 
 // The player's level
@@ -269,7 +271,7 @@ void InventoryManager::HandlePlayerLevelUp(float level) {
     CheckForNewVIPs();
     // TODO(GoalManager): GetNewLateTutorialGoal()
     _statisticsManager->SendEvent(TrackedEvent::PlayerLevelUp, {{"NewLevel", std::to_string(newLevel)}});
-    // TODO(CatManager): TriggerOnCatUpgradeStatusChanged()
+    if (_catManager) _catManager->TriggerOnCatUpgradeStatusChanged();
 }
 
 void InventoryManager::PayLevelReward(const std::string& reward) {
@@ -294,7 +296,13 @@ bool InventoryManager::ShouldAlternateRewardBeUsed(const std::string& rewardID) 
 }
 
 void InventoryManager::CheckForUnlockedCats() {
-    // TODO(CatManager): CreateCatFromInstance(level 0) for each new Default cat of GetCatsUnlockedAtPlayerLevel()
+    if (!_catManager) return;
+    for (const auto& row : _catManager->GetCatsUnlockedAtPlayerLevel()) {
+        if (_worldManager->HasPlayerUnlockedCat(row->ID)) continue;
+        auto cat = std::make_shared<CatInstance>(row);
+        cat->Level = 0;
+        _catManager->CreateCatFromInstance(cat);
+    }
 }
 
 void InventoryManager::CheckForNewVIPs() {
@@ -317,7 +325,7 @@ void InventoryManager::ModifyItem(const std::shared_ptr<UpgradeItemData>& item, 
     const std::int64_t before = Inventory()->GetItemAmount(item->ID);
     QuietModifyItem(item, delta);
     LogItemChange(*item, delta, before);
-    // TODO(CatManager): TriggerOnCatUpgradeStatusChanged()
+    if (_catManager) _catManager->TriggerOnCatUpgradeStatusChanged();
 }
 
 void InventoryManager::ModifyItems(const std::vector<UpgradeItemProxy>& items) {
@@ -331,7 +339,7 @@ void InventoryManager::ModifyItems(const std::vector<UpgradeItemProxy>& items) {
         QuietModifyItem(item, proxy.amount);
         LogItemChange(*item, proxy.amount, before);
     }
-    // TODO(CatManager): TriggerOnCatUpgradeStatusChanged(), once for the whole list
+    if (_catManager) _catManager->TriggerOnCatUpgradeStatusChanged();
 }
 
 std::int64_t InventoryManager::GetItemQuantity(const std::string& id, ItemType type) const {

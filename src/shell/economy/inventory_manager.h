@@ -19,6 +19,7 @@ class PlatformServer;
 
 namespace Purrlane {
 
+class CatManager;
 class DataManager;
 class StatisticsManager;
 class TimeManager;
@@ -140,6 +141,7 @@ private:
     Inject<TimeManager> _timeManager;
     Inject<StatisticsManager> _statisticsManager;
     Inject<Lumaro::PlatformServer> _platformServer;
+    Inject<CatManager> _catManager{IfBound};
 };
 
 }  // namespace Purrlane

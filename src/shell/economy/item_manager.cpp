@@ -14,6 +14,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_info_data.h"
+#include "layout/furniture/furniture_manager.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
@@ -28,6 +29,7 @@
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
 
@@ -169,11 +171,13 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
     }
     switch (item.ItemType) {
         case ItemType::Cats:
-            // TODO(CatManager): CreateCatInWorldFromID(item.ItemID), and answer true
-            return false;
+            if (!_catManager) return false;
+            _catManager->CreateCatInWorldFromID(item.ItemID);
+            return true;
         case ItemType::Furniture:
-            // TODO(FurnitureManager): GiveFurniture(item.ItemID, item.Quantity), and answer true
-            return false;
+            if (!_furnitureManager) return false;
+            _furnitureManager->GiveFurniture(item.ItemID, item.Quantity);
+            return true;
         case ItemType::GenericCurrency: {
             if (shouldAccountForCurrencyModifiers) {
                 const float eventModifier = 1;  // TODO(IGEventManager): GetModifierForCurrency(item.Currency)

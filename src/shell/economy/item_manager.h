@@ -14,7 +14,9 @@
 
 namespace Purrlane {
 
+class CatManager;
 class DataManager;
+class FurnitureManager;
 class InventoryManager;
 class LocalizationManager;
 class ModalDialogueManager;
@@ -88,8 +90,11 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<WorldManager> _worldManager;
+    Inject<CatManager> _catManager{IfBound};
     /// The café's, which tells the player of converted items; the economy's own tests go without.
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
+    /// The café's stock of furniture; the economy's own tests go without, and give none.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
 };
 
 }  // namespace Purrlane

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "layout/furniture/furniture_manager.h"
 #include "shell/app/item_instance.h"
 #include "simulation/ai/ai_base.h"
 #include "simulation/animation/renderer_interface.h"
@@ -66,8 +67,8 @@ void BehaviourBase::UpdateRenderersAndColliders() {
     // At the origin an entity has not been placed yet, so no mode hides it: the rule reads x alone.
     if (std::abs(position.x) < NotPlacedX) return;
     const bool inMap = MapContextManager::GetMapIDForPosition(position) == _mapContextManager->CurrentMapContext();
-    const bool furnitureMode = false;  // TODO(FurnitureManager): IsFurnitureModeActive()
-    const bool snapshotMode = false;   // TODO(SnapshotModeUIController): IsShowing
+    const bool furnitureMode = _furnitureManager && _furnitureManager->IsFurnitureModeActive();
+    const bool snapshotMode = false;  // TODO(SnapshotModeUIController): IsShowing
     SetRenderersActive(!furnitureMode && inMap);
     SetCollidersActive(!furnitureMode && !snapshotMode && inMap);
 }

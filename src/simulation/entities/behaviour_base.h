@@ -13,6 +13,7 @@ namespace Purrlane {
 
 class AIBase;
 class CameraPanner;
+class FurnitureManager;
 class MapContextManager;
 class MapContextSwitchableManager;
 class NavigationAgent;
@@ -108,7 +109,7 @@ private:
 
     Inject<ShadowFactory> _shadowFactory;
     Inject<StartableManager> _startableManager;
-    // TODO(FurnitureManager): inject it, for IsFurnitureModeActive
+    Inject<FurnitureManager> _furnitureManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for IsShowing
     Inject<MapContextManager> _mapContextManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;

@@ -5,7 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_bounds.h"
+#include "layout/furniture/furniture_instance.h"
+#include "layout/furniture/furniture_manager.h"
 #include "layout/rooms/expansion_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "simulation/entities/door_behaviour.h"
@@ -18,11 +21,23 @@
 namespace Purrlane {
 
 void NavigationManager::OnInjected() {
-    // TODO(FurnitureManager): show the overlay as pieces are selected, deselected, picked up, and as the mode is set
+    if (_furnitureManager) {
+        _furnitureManager->OnFurnitureSelected.Subscribe(this, &NavigationManager::ShowGridForPiece);
+        _furnitureManager->OnFurniturePickedUp.Subscribe(this, &NavigationManager::ShowGridForPiece);
+        _furnitureManager->OnFurnitureDeselected.Subscribe(this,
+                                                           [this] { SetGridVisible(true, FurnitureArea::Floor); });
+        _furnitureManager->OnFurnitureModeSet.Subscribe(
+            this, [this](bool active) { SetGridVisible(active, FurnitureArea::Floor); });
+    }
     _inventoryManager->OnPlayerLevelUp.Subscribe(this, &NavigationManager::RefreshCurrentBounds);
     // The level-up's own notice comes before the open area has grown: the new floor opens once it has.
     _expansionManager->OnUpdateWorldArea.Subscribe(this, [this](const Rect&, MapID) { RefreshCurrentBounds(); });
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
+}
+
+void NavigationManager::ShowGridForPiece(const FurnitureEventArgs& args) {
+    if (const auto piece = args.FurnitureInstance->Behaviour.As<FurnitureBehaviour>())
+        piece->ShowGridForThisFurniture();
 }
 
 NavigationGrid& NavigationManager::CurrentGrid() const {

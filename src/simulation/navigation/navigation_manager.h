@@ -16,6 +16,7 @@ namespace Purrlane {
 class DoorBehaviour;
 class ExpansionManager;
 class FurnitureBounds;
+class FurnitureManager;
 class InventoryManager;
 class MapContextSwitchableManager;
 class MapBoundsManager;
@@ -23,6 +24,7 @@ class NavigationGrid;
 class NavigationPath;
 class WaitingAreaBounds;
 class WorldBounds;
+struct FurnitureEventArgs;
 
 /// The one way the game uses the navigation grid of the map on screen: it fills the grid's cells from the map's
 /// walkable area and waiting area, hands out free spots and paths, tests and marks furniture footprints, tells where
@@ -90,6 +92,7 @@ private:
     static constexpr float OverlayCellPadding = 0.125f;
 
     void OnInjected() override;
+    void ShowGridForPiece(const FurnitureEventArgs& args);
     NavigationGrid& CurrentGrid() const;
     bool IsShownInOverlay(const NavigationCell& cell, FurnitureArea area) const;
     void ColourSquare(CellBehaviour& square, const NavigationCell& cell) const;
@@ -100,7 +103,8 @@ private:
     Inject<DoorBehaviour> _door{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<InventoryManager> _inventoryManager;
-    // TODO(FurnitureManager): inject it, for the overlay to follow furniture mode and the piece in hand
+    /// The overlay follows furniture mode and the piece in hand; rooms without furniture have none.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CellBehaviour::Factory> _cellFactory;
     Inject<ExpansionManager> _expansionManager;
     Inject<MapBoundsManager> _mapBoundsManager;

@@ -1,6 +1,7 @@
 #include "simulation/widgets/behaviour_widget.h"
 
 #include "engine/rig/rig.h"
+#include "layout/furniture/furniture_manager.h"
 
 namespace Purrlane {
 
@@ -12,12 +13,13 @@ void BehaviourWidget::Fields(Archive& archive) {
 }
 
 void BehaviourWidget::OnInjected() {
-    // TODO(FurnitureManager): subscribe HandleFurnitureModeSet to OnFurnitureModeSet
+    if (_furnitureManager)
+        _furnitureManager->OnFurnitureModeSet.Subscribe(this, &BehaviourWidget::HandleFurnitureModeSet);
     // TODO(SnapshotModeUIController): subscribe the two snapshot handlers to OnShown and OnHidden
 }
 
 void BehaviourWidget::OnDestroy() {
-    // TODO(FurnitureManager): unsubscribe from OnFurnitureModeSet
+    if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
     // TODO(SnapshotModeUIController): unsubscribe from OnShown and OnHidden
 }
 
@@ -40,7 +42,7 @@ void BehaviourWidget::Hide() {
 
 void BehaviourWidget::TryShow() {
     WantsToShow = true;
-    // TODO(FurnitureManager): show nothing while IsFurnitureModeActiveOrUIStillShowing
+    if (_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing()) return;
     // TODO(SnapshotModeUIController): show nothing while the snapshot screen IsShowing
     if (_widgetIsDisabled) return;
     SetDisplayWidget(true);

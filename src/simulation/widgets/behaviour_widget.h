@@ -5,6 +5,8 @@
 
 namespace Purrlane {
 
+class FurnitureManager;
+
 /// The base of the labels and icons that float in the café beside an entity: a cat's name, the hearts a session pays,
 /// a customer's badges. It follows a bone of the entity's skeleton, steps aside while furniture mode or snapshot mode
 /// is on and comes back afterwards if its owner still wants it, and knows two timed effects that its kinds fill in: a
@@ -75,6 +77,10 @@ protected:
     Color _currentColor;
     float _widgetDisplayCooldown = 0;
     RoutineHandle _widgetFadeRoutine, _peekRoutine, _followBoneRoutine;
+
+private:
+    /// Widgets hide while the café is being furnished; the developer's rooms have no furniture.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
 };
 
 }  // namespace Purrlane

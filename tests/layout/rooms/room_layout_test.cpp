@@ -6,8 +6,10 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_bounds.h"
 #include "layout/furniture/furniture_info_data.h"
+#include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/new_game_furniture_data.h"
 #include "layout/rooms/check_room_layout.h"
 #include "layout/rooms/expansion_area_data.h"
@@ -16,6 +18,7 @@
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
+#include "shell/app/world_manager.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_grid.h"
@@ -82,6 +85,11 @@ protected:
         const DataManager& data = Get<DataManager>();
         const NavigationGrid& grid = *MapBounds().GetCurrentNavigationGrid();
         const float cell = grid.CellSize;
+        // The start-up has furnished the room already: lift the pieces, and lay them down again one by one.
+        for (const auto& furniture : Get<WorldManager>().GetAllFurnitureInWorld()) {
+            if (const auto piece = furniture->Behaviour.As<FurnitureBehaviour>())
+                piece->RefreshFurnitureNavigation(false);
+        }
         int placed = 0;
         for (const auto& row : data.NewGameFurnitureDB.Items) {
             if (!row->IsPlaced || row->MapID != map) continue;

@@ -13,6 +13,7 @@
 #include "shell/ui/hud/menu_bar_panel.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
 
@@ -33,7 +34,7 @@ void HUDUIController::OnInjected() {
 
 void HUDUIController::GameStarted() {
     ShowUI();
-    // TODO(CatManager): when CatsAreAvailableForUpgrade(), set the cat flag directly, with no refresh
+    if (_catManager && _catManager->CatsAreAvailableForUpgrade()) _flags[Index(Hint::Cat)] = {true, 0};
 }
 
 void HUDUIController::Tick() {

@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class CatManager;
 class CurrencyTooltip;
 class GamePauseManager;
 class HUDUIBehaviour;
@@ -95,7 +96,7 @@ private:
     Inject<StartableManager> _startableManager;
     /// Rooms for developers have no pause manager.
     Inject<GamePauseManager> _gamePauseManager{IfBound};
-    // TODO(CatManager): inject it, for CatsAreAvailableForUpgrade at the start
+    Inject<CatManager> _catManager{IfBound};
     Inject<WorldManager> _worldManager;
     Inject<InventoryManager> _inventoryManager;
 };

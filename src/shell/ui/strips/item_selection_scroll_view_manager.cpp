@@ -1,23 +1,40 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
+#include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shop/currency/currency_tooltip.h"
+#include "simulation/cats/cat_assignable.h"
 
 namespace Purrlane {
 
 void ItemSelectionScrollViewManager::OnInjected() {
-    // TODO(FurnitureManager): on OnFurniturePickedUp shift the strip down for the drag and show its hint text
-    // TODO(FurnitureManager): on OnFurniturePlaced keep furniture mode, hide the hint, shift up unless shifted by hand
+    if (_furnitureManager) {
+        // A carried piece needs the room: the strip makes way while it is carried, and says where to put it away.
+        _furnitureManager->OnFurniturePickedUp.Subscribe(this, [this] {
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->ShiftDownScrollView(true);
+            _furnitureModeUIController->SetHintTextVisible(true);
+        });
+        _furnitureManager->OnFurniturePlaced.Subscribe(this, [this] {
+            _furnitureManager->SetFurnitureModeActive(true);
+            if (!_furnitureModeUIController) return;
+            _furnitureModeUIController->SetHintTextVisible(false);
+            if (!_furnitureModeUIController->IsDownShifted()) _furnitureModeUIController->ShiftUpScrollView();
+        });
+    }
     _backButtonManager->AddBackButtonAction(
         BackButtonTag, this, [this] { return HandleOnBackButton(); }, BackButtonPriority);
 }
 
 bool ItemSelectionScrollViewManager::HandleOnBackButton() {
     if (!IsCatScrollViewOpen()) return false;
-    // TODO(ICatAssignable): with a drop target, tell it HandleBackButtonPressed() instead of hiding the picker
+    if (catAssignableBehaviour) {
+        catAssignableBehaviour->HandleBackButtonPressed();
+        return true;
+    }
     HideScrollView(false);
     return true;
 }
@@ -42,6 +59,24 @@ bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, Furniture
 void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
     if (closeFurnitureMode && _furnitureModeUIController) _furnitureModeUIController->HideUI();
     // TODO(CatSelectionUIController): HideUI with no callback
+}
+
+void ItemSelectionScrollViewManager::SetTarget(Ref<ICatAssignable> target) {
+    if (catAssignableBehaviour) {
+        catAssignableBehaviour->SetGlowActive(false);
+        catAssignableBehaviour->SetSelected(false);
+        catAssignableBehaviour->SetInteractionColliderEnabled(false);
+    }
+    catAssignableBehaviour = target;
+    if (!target) return;
+    target->SetGlowActive(true);
+    target->SetSelected(true);
+    target->SetInteractionColliderEnabled(true);
+}
+
+void ItemSelectionScrollViewManager::DeselectAllCustomers() {
+    // TODO(CustomerAI): Deselect() on every customer in the world that has a mind
+    SetTarget(nullptr);
 }
 
 void ItemSelectionScrollViewManager::OpenCloseAllWindowsContainer() {

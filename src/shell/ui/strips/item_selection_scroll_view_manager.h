@@ -7,11 +7,14 @@
 
 namespace Purrlane {
 
+class FurnitureManager;
+
 class AudioManager;
 class BackButtonManager;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
 class FurnitureModeUIController;
+class ICatAssignable;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
 /// picker serves, and closes every window at once.
@@ -34,13 +37,21 @@ public:
     void CloseCloseAllWindowsContainer();
     void HideAllWindows();
 
-    // TODO(ICatAssignable): SetTarget, GetTargetCatAssignable and DeselectAllCustomers (with the world's customers)
+    /// The old target's glow, selection and drop collider go off, the new one's on; none only clears.
+    void SetTarget(Ref<ICatAssignable> target);
+    Ref<ICatAssignable> GetTargetCatAssignable() const { return catAssignableBehaviour; }
+    void DeselectAllCustomers();
+
+    /// What the cat picker serves: a waiting customer or a station.
+    Ref<ICatAssignable> catAssignableBehaviour;
 
 private:
     void OnInjected() override;
 
     // TODO(CatSelectionUIController): inject it, and the controllers of the other windows
     Inject<AudioManager> _audioManager;
+    /// The café's; other rooms have no furniture.
+    Inject<FurnitureManager> _furnitureManager{IfBound};
     /// Rooms for developers have no furniture panel.
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<BackButtonManager> _backButtonManager;

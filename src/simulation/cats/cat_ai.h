@@ -1,0 +1,177 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/container.h"
+#include "engine/core/routine.h"
+#include "engine/input/pointer_event.h"
+#include "layout/furniture/furniture_type.h"
+#include "simulation/ai/ai_base.h"
+#include "simulation/cats/cat_action.h"
+#include "simulation/entities/behaviour_base.h"
+
+namespace Purrlane {
+
+class CatAnimator;
+class CatBehaviour;
+class CatManager;
+class FurnitureInteraction;
+class FurnitureManager;
+class MapBoundsManager;
+class MapContextManager;
+class NavigationManager;
+class StartableManager;
+class WorldManager;
+struct CatInstance;
+struct CatInteractionInstance;
+struct CatStationInstance;
+
+/// The mind of one cat. It holds one action at a time; when it is unsure it rolls the next by a fixed order of
+/// priorities and chances and runs that action's routine as a task. It also takes the interruptions: the player's
+/// hand, a customer's session, a lounge station, a minigame waiting for a tap.
+class CatAI : public AIBase {
+public:
+    /// Makes one mind per cat body.
+    class Factory : public Object {
+    public:
+        Owned<CatAI> Create() { return _container->New<CatAI>(); }
+
+    private:
+        Inject<Container> _container;
+    };
+
+    static constexpr float P_INTERACTIVE_FURNITURE = 0.2f;
+    static constexpr float P_SLEEP_FURNITURE = 0.2f;
+    static constexpr float P_SCRATCH = 0.15f;
+    static constexpr float P_ACT_PLAYFUL = 0.2f;
+    static constexpr float P_ACT_GOOFY = 0.3f;
+    static constexpr float P_RUN = 0.2f;
+    static constexpr float P_SLEEP = 0.2f;
+    static constexpr float SLEEP_FOR_SECONDS = 30;
+    static constexpr float SIT_IDLE_SECONDS = 8;
+    static constexpr float FURNITURE_INTERACT_MIN_SECONDS = 40;
+    static constexpr float FURNITURE_INTERACT_MAX_SECONDS = 80;
+    static constexpr float MAX_SECS_TO_WAIT_FOR_MINIGAME = 25;
+    static constexpr float NamePeekSeconds = 4;
+    static constexpr float PlayfulSideDistance = 0.65f;
+    static constexpr int GoofyLoops = 3;
+    static constexpr float GoofyStep = 0.8f;
+    static constexpr float GoofyLead = 0.3f;
+    static constexpr int SleepMinSeconds = 20;
+    static constexpr int SleepMaxSecondsExcluded = 40;
+    static inline const std::vector<FurnitureInteractionType> _catSleepInteractionTypes{
+        FurnitureInteractionType::CatSleep_Default, FurnitureInteractionType::CatSleep_Offset};
+
+    void Setup();
+    void Tick(float deltaTime) override;
+    void DisplayThoughtBubble() override;
+    void Unsubscribe() override;
+    void SetMinigamesEnabled(bool enabled) override;
+    void HandleCollectibleChildTapped() override;
+    virtual void DetermineNextAction();
+    virtual void SetCurrentAction(CatAction action);
+
+    void MoveInterrupt();
+    void AIInterrupt() { SetCurrentAction(CatAction::Unsure); }
+    void AnimatorInterrupt();
+    /// Stops whatever the cat does and lets go of what it holds: its move, its action, its pose, a waiting minigame
+    /// and its furniture spot.
+    void FullInterrupt();
+    void BeginMoveToPoint(Vec2 targetPoint, MovementType movementType, bool forceMove = false, bool nextBest = false);
+    /// Always true.
+    bool FindRandomValidPoint();
+    void HandleFurnitureModeSet(bool active);
+    void HandleBehaviourTap(PointerEvent& event);
+    void SetNonInteractionMinigamesEnabled(bool enabled);
+
+    // For the animators of stations and interactive furniture, which puppet the cat.
+    void SetAnimation(const std::string& animation, bool loop);
+    void QueueAnimation(const std::string& animation);
+    float PlayAnimationAndGetDuration(const std::string& animation);
+    void PrintEntityState() const;
+
+    // The rolls of the decision.
+    bool WantsToSleepOnFurniture() const;
+    bool WantsToScratchPost() const;
+    bool ShouldActPlayful() const;
+    bool ShouldActGoofy() const;
+    bool WantsToInteractWithInteractiveFurniture() const;
+
+    // What the routines share.
+    void StopInteractingWithFurniture();
+    /// The spot's piece is gone: the action ends, and so does the routine that asked.
+    void CheckTargetFurnitureInteractionIsValid();
+    /// Exactly on the spot still: the least shift off it counts as gone.
+    bool TargetFurnitureInteractionIsInProximity() const;
+    void SetDrawOrderToFurnitureInteraction(const FurnitureInteraction& spot, int optionalOffset);
+    void SetDrawOrderToCatStation(int optionalOffset);
+    Ref<FurnitureInteraction> FindNearestInteractionPoint(const std::vector<Ref<FurnitureInteraction>>& spots) const;
+    static Vec2 GetNearestPointInList(Vec2 currentPoint, const std::vector<Vec2>& points);
+    std::vector<Vec2> GetViablePlayfulTargetPositions(Vec2 customerLocation) const;
+    /// The free spots of these kinds in the shown map whose pieces stand in the cat's map.
+    std::vector<Ref<FurnitureInteraction>> FreeSpotsInCatMap(const std::vector<FurnitureInteractionType>& types) const;
+
+    CatAction CurrentAction = CatAction::Unsure;
+    Vec2 TargetPoint{};
+    Vec2 SleepBackingOffsetVector{0, -0.8f};
+    Ref<FurnitureInteraction> TargetFurnitureInteraction;
+    std::shared_ptr<CatInteractionInstance> InteractionInstance;
+    std::shared_ptr<CatStationInstance> TargetCatStation;
+
+    bool HasDoneInitialAction() const { return _hasDoneInitialAction; }
+    bool IsTired() const { return _isTired; }
+    /// The task of the running action's routine; empty for an action without one.
+    const std::shared_ptr<TaskEntry>& CurrentRunningTask() const { return _currentRunningTask; }
+
+private:
+    Ref<CatAnimator> CatAnimatorRef() const;
+    /// The routine of an action, or none for the actions that only set the field.
+    std::optional<Routine> RoutineFor(CatAction action);
+    MapID CatMap() const;
+    bool IsFirstTrait(int trait) const;
+
+    // The actions' routines.
+    Routine Wander();
+    Routine RunWait();
+    Routine RunDisable();
+    Routine RunInteractWithCustomer();
+    Routine RunScratchPost();
+    Routine RunSleepOnFurniture();
+    Routine RunInteractWithFurniture();
+    Routine RunInteractWithStation();
+    Routine RunActPlayful();
+    Routine RunActGoofy();
+
+    Inject<WorldManager> _worldManager;
+    Inject<NavigationManager> _navigationManager{IfBound};
+    Inject<FurnitureManager> _furnitureManager{IfBound};
+    Inject<StartableManager> _startableManager;
+    Inject<MapBoundsManager> _mapBoundsManager{IfBound};
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
+    // TODO(ThoughtBubbleManager): inject it, for the cat's empty bubble
+    // TODO(MinigameManager): inject it, to register the cat and to start a pending minigame
+    // TODO(HintsManager): inject it, for the soft guidance towards a waiting cat
+    // TODO(MinigameInitiatorManager): inject it, for the minigame starters
+    // TODO(CollectibleManager): inject it, for the mini-interactions' tokens
+    // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers
+    // TODO(InteractionManager): inject it, for InteractionsLoaded
+    // TODO(GoalManager): inject it, for the tapped cat's analytics
+
+    Ref<CatBehaviour> _catBehaviour;
+    std::shared_ptr<CatInstance> _catInstance;
+    std::shared_ptr<TaskEntry> _currentRunningTask;
+    std::shared_ptr<TaskEntry> _minigameTask;
+    std::shared_ptr<TaskEntry> _miniInteractionTask;
+    bool _canRunMinigame = false;
+    bool _isWaitingForMiniInteraction = false;
+    bool _hasDoneInitialAction = false;
+    bool _isTired = false;
+    /// Counts the switches of action, so that a switch made inside a routine's first step keeps its own task.
+    int _actionSwitches = 0;
+    std::string _catHeadName = "Head";
+};
+
+}  // namespace Purrlane

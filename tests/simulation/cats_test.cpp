@@ -1,0 +1,450 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/time_manager.h"
+#include "game_support/game_test.h"
+#include "layout/furniture/furniture_info_data.h"
+#include "layout/furniture/furniture_instance.h"
+#include "layout/furniture/furniture_interaction.h"
+#include "layout/furniture/furniture_manager.h"
+#include "layout/rooms/expansion_manager.h"
+#include "platform/accounts/player_account_manager.h"
+#include "shell/app/loading_screen_ui.h"
+#include "shell/app/persistence_manager.h"
+#include "shell/app/startable_manager.h"
+#include "shell/app/world_instance.h"
+#include "shell/app/world_manager.h"
+#include "shell/economy/inventory_instance.h"
+#include "shell/economy/inventory_manager.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/animation/cat_animator.h"
+#include "simulation/cats/cat_ai.h"
+#include "simulation/cats/cat_assignable.h"
+#include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_info_data.h"
+#include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
+#include "simulation/cats/cat_upgrade_data.h"
+#include "simulation/entities/map_context_manager.h"
+#include "simulation/navigation/map_bounds_manager.h"
+#include "simulation/navigation/world_bounds.h"
+#include "simulation/sessions/cat_interaction_instance.h"
+
+namespace Purrlane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A customer or a station, as far as a dragged cat can tell: it writes down what it hears.
+class TestDropTarget : public Component, public ICatAssignable {
+public:
+    void Fields(Archive& archive) override { archive("accepts", Accepts); }
+    void SetGlowActive(bool active) override { Heard.push_back(active ? "glow" : "no glow"); }
+    void SetSelected(bool selected) override { _selected = selected; }
+    bool GetSelected() const override { return _selected; }
+    void SetInteractionColliderEnabled(bool enabled) override {}
+    void HandleBackButtonPressed() override { Heard.push_back("back"); }
+    void DraggingCatEnter(const std::shared_ptr<CatInstance>& cat) override {
+        if (Heard.empty() || Heard.back() != "enter") Heard.push_back("enter");
+    }
+    void DraggingCatExit() override { Heard.push_back("exit"); }
+    void AssignCat(const std::shared_ptr<CatInstance>& cat) override { Heard.push_back("assign " + cat->ItemID); }
+    bool CanAssignCat(const std::shared_ptr<CatInstance>& cat) override { return Accepts; }
+
+    bool Accepts = true;
+    std::vector<std::string> Heard;
+
+private:
+    bool _selected = false;
+};
+REGISTER_COMPONENT(TestDropTarget);
+
+/// A cat's card in the picker: the first drag frame on it makes the cat walk and puts it under the finger.
+class TestCatCard : public Component, public IDragHandler {
+public:
+    void OnDrag(PointerEvent& event) override {
+        if (!Cat || Cat->IsDragging) return;
+        Cat->PickUp(event, {});
+    }
+
+    Ref<CatBehaviour> Cat;
+};
+REGISTER_COMPONENT(TestCatCard);
+
+struct SavedCat {
+    const char* ID;
+    int Level = 1;
+    bool IsInWorld = true;
+    Vec2 Position{};
+    bool IsPinned = false;
+    bool IsAssignedToStation = false;
+};
+
+/// The café of a player who owns some cats, started from a hand-written save with its cover lifted.
+class CatsTest : public GameTest {
+protected:
+    void StartCafe(const std::vector<SavedCat>& cats, const std::vector<std::string>& sessionCats = {}) {
+        _host.IsNetworkReachable = false;
+        StartProject({.SaveLocally = true});
+        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world;
+        world.IsNewSave() = false;
+        world.InventoryInstance->firstTimePlaying = false;
+        for (const SavedCat& saved : cats) {
+            auto cat = std::make_shared<CatInstance>();
+            cat->ItemID = saved.ID;
+            cat->Level = saved.Level;
+            cat->IsInWorld = saved.IsInWorld;
+            cat->PositionX = saved.Position.x;
+            cat->PositionY = saved.Position.y;
+            cat->IsPinned = saved.IsPinned;
+            cat->IsAssignedToStation = saved.IsAssignedToStation;
+            world.CatInstanceDB->AddInstance(cat);
+        }
+        for (const std::string& id : sessionCats) {
+            auto session = std::make_shared<CatInteractionInstance>();
+            session->CatID = id;
+            session->InstanceID = "session-" + id;
+            world.CatInteractionInstanceDB->AddInstance(session);
+        }
+        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
+        auto account = std::make_shared<AccountInformationInstance>();
+        account->GameUserData = std::make_shared<Lumaro::UserGame>();
+        Get<PlayerAccountManager>().AccountInformation = account;
+        Scenes::LoadNow("MainScene");
+        ASSERT_TRUE(RunUntil([] { return Cafe<StartableManager>().IsGameStarted() && !Cover().IsShowing; }, 10));
+    }
+
+    template <class T>
+    static T& Cafe() {
+        return *Scenes::Active().GetContainer().Resolve<T>();
+    }
+    static LoadingScreenUI& Cover() { return Cafe<LoadingScreenUI>(); }
+    static CatManager& Roster() { return Cafe<CatManager>(); }
+    static std::shared_ptr<CatInstance> Record(const char* id) { return Get<WorldManager>().GetCatForItemID(id); }
+    static Ref<CatBehaviour> Body(const char* id) { return Record(id)->Behaviour.As<CatBehaviour>(); }
+    static CatAI& Mind(const char* id) { return *Body(id)->CatMind(); }
+    static std::vector<std::string> IDs(const CatManager::CatList& cats) {
+        std::vector<std::string> ids;
+        for (const auto& cat : cats) ids.push_back(cat->ItemID);
+        return ids;
+    }
+    static Rect WorldArea() { return Cafe<MapBoundsManager>().GetCurrentWorldBounds()->Bounds(); }
+
+    /// Presses on the screen point, drags through the points and lets go at the last.
+    void Drag(Vec2 from, const std::vector<Vec2>& through) {
+        Input::FeedMove(from);
+        Input::FeedPress(from);
+        Frames();
+        for (const Vec2& point : through) {
+            Input::FeedMove(point);
+            Frames();
+        }
+        Input::FeedRelease(through.back());
+        Frames();
+    }
+    static Vec2 ScreenOf(Vec2 world) { return Camera::Main()->WorldToScreen(world); }
+};
+
+TEST_F(CatsTest, TheRosterSortsItsCatsIntoFreeWalkingPinnedAndIdle) {
+    StartCafe({{"CAT_003", 0, false},
+               {"CAT_001", 1, true, {1, -2}},
+               {"CAT_010", 2, true, {-1, -2}, true},
+               {"CAT_006", 1, false},
+               {"CAT_004", 1, false, {}, false, true},
+               {"CAT_005", 1, false},
+               {"CAT_008", 3, true, {-50, -2}}},
+              {"CAT_005"});
+    CatManager& roster = Roster();
+    // Every walking cat of a save walks in where the player looks; one that has wandered into the lounge since
+    // belongs to the other room.
+    Record("CAT_008")->PositionX = -50;
+    EXPECT_THAT(IDs(roster.GetAllAdoptedCats()),
+                ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_004", "CAT_005", "CAT_008"));
+    EXPECT_THAT(IDs(roster.GetAllFreeCats()), ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_008"))
+        << "neither the station's cat nor the one in a session, nor the one only unlocked";
+    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()), ElementsAre("CAT_001", "CAT_010", "CAT_008"));
+    EXPECT_THAT(IDs(roster.GetAllFreeUnpinnedCats()), ElementsAre("CAT_001", "CAT_008"));
+    EXPECT_THAT(IDs(roster.GetAllInactiveCats()), ElementsAre("CAT_006", "CAT_005"));
+    EXPECT_THAT(IDs(roster.GetAllActiveCatsInCurrentRoom()), ElementsAre("CAT_001", "CAT_010"))
+        << "the lounge's cat is in the other room";
+    EXPECT_EQ(roster.GetNumberOfPinnedCats(), 1);
+    EXPECT_FALSE(Record("CAT_003")->Behaviour) << "a cat only unlocked never walks";
+    EXPECT_TRUE(Body("CAT_001"));
+    EXPECT_EQ(Body("CAT_001")->GetNode().Name, "CAT_001 Pickle");
+    const Rect area = WorldArea();
+    EXPECT_TRUE(area.Contains(Body("CAT_001")->GetNode().Position())) << "it walks in at a free spot of the floor";
+
+    // The drawn cat of a session stays out, and the next check draws again.
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto candidate = roster.GetCandidateInactiveCat();
+        EXPECT_TRUE(!candidate || candidate->ItemID == "CAT_006");
+    }
+}
+
+TEST_F(CatsTest, SpareCatsComeAndGoOneACheckUntilTheRoomIsAtItsLimit) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}},
+               {"CAT_010", 1, true, {-1, -2}, true},
+               {"CAT_006", 1, true, {2, -3}},
+               {"CAT_004", 1, true, {-2, -3}},
+               {"CAT_005", 1, true, {0, -3}},
+               {"CAT_008", 1, true, {0.5f, -2}},
+               {"CAT_007", 1, false}});
+    CatManager& roster = Roster();
+    const int limit = roster.CatLimit;
+    const int customers = std::max(0, Cafe<ExpansionManager>().GetMaxCustomersForNumUnlockedExpansions(0));
+    ASSERT_EQ(limit, customers + CatManager::MaxExcessCats);
+    ASSERT_LT(limit, 6) << "the save holds more walking cats than the room takes";
+    const auto active = [&] { return static_cast<int>(roster.GetAllActiveCatsInCurrentRoom().size()); };
+    const int before = active();
+    RunFor(3.1f);
+    EXPECT_EQ(active(), before - 1) << "one leaves at a check, every 3 s";
+    ASSERT_TRUE(RunUntil([&] { return active() == limit; }, 3.5f * (6 - limit)));
+    RunFor(7);
+    EXPECT_EQ(active(), limit) << "and then the room stays as it is";
+    // The excess check sends out the first free cats in roster order, pinned or not.
+    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()), ElementsAre("CAT_004", "CAT_005", "CAT_008"));
+    EXPECT_FALSE(Record("CAT_001")->Behaviour);
+
+    // A resume brings a new random set: every free cat leaves but the dragged one, and the room fills up again.
+    const auto dragged = roster.GetAllFreeCatsInWorld().back();
+    dragged->Behaviour.As<CatBehaviour>()->IsDragging = true;
+    roster.ShuffleExcessCats();
+    EXPECT_TRUE(dragged->IsInWorld);
+    EXPECT_EQ(active(), limit);
+    dragged->Behaviour.As<CatBehaviour>()->IsDragging = false;
+}
+
+TEST_F(CatsTest, ANewCatOverTheLimitSendsAnUnpinnedCatOutButNeverItselfOrAPinnedOne) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}, true}, {"CAT_010", 1, true, {-1, -2}, true}});
+    CatManager& roster = Roster();
+    roster.CatLimit = 2;
+    roster.CreateCatInWorldFromID("CAT_006");
+    EXPECT_TRUE(Record("CAT_006")->IsInWorld) << "at the limit when it entered, nobody leaves at once";
+    roster.CreateCatInWorldFromID("CAT_004");
+    EXPECT_TRUE(Record("CAT_004")->IsInWorld);
+    EXPECT_EQ(Record("CAT_004")->Level, 1) << "a new cat made to walk is adopted";
+    EXPECT_FALSE(Record("CAT_006")->IsInWorld) << "the only free unpinned cat but the newcomer";
+    Record("CAT_004")->IsPinned = true;
+    roster.CreateCatInWorldFromID("CAT_005");
+    EXPECT_EQ(roster.GetAllActiveCatsInCurrentRoom().size(), 4u) << "everyone else is pinned";
+}
+
+TEST_F(CatsTest, UpgradeCostsComeFromTheTablesForTheLevelAheadAndTheLevelHeld) {
+    StartCafe({{"CAT_003", 0, false}, {"CAT_001", 10, false}, {"CAT_010", 1, false}});
+    CatManager& roster = Roster();
+    const auto& table = Get<DataManager>().CatUpgradeDB;
+    const auto row = [&](int level) { return table.GetByID(table.Items[static_cast<std::size_t>(level - 1)]->ID); };
+    ASSERT_EQ(row(2)->Level, 2);
+    EXPECT_EQ(roster.GetSCRequiredToUpgradeForRarityToLevel(ItemRarity::Rare, 2), row(2)->RareSCRequired);
+    EXPECT_EQ(roster.GetSCRequiredToUpgradeForRarityToLevel(ItemRarity::Rare, 11), 0);
+    EXPECT_EQ(roster.GetSCRequiredToUpgradeForRarityToLevel(ItemRarity::CommonTrait, 2), -1);
+    EXPECT_EQ(roster.GetHeartRequirementsToUpgradeForRarityAndLevel(ItemRarity::Epic, 0), 0);
+    EXPECT_EQ(roster.GetHeartRequirementsToUpgradeForRarityAndLevel(ItemRarity::Epic, 3), row(3)->EpicHeartsRequired);
+    EXPECT_EQ(roster.GetItemNumberRequiredForUpgradeForRarityAndLevel(ItemRarity::CommonTrait, 4, 2),
+              row(4)->SecondItemCommonsRequired)
+        << "a trait item counts as a common one";
+    EXPECT_EQ(roster.GetUpgradeDataForLevel(0), roster.GetUpgradeDataForLevel(1));
+
+    InventoryManager& wallet = Cafe<InventoryManager>();
+    const auto first = Record("CAT_003");
+    const std::int64_t adoption =
+        roster.GetSCRequiredToUpgradeForRarityToLevel(first->DataAs<CatInfoData>()->Rarity, 1);
+    EXPECT_TRUE(roster.GetItemRequirementsToUpgradeForCatInstance(*first).empty());
+    wallet.ModifyCurrency(Currency::SC, adoption - wallet.GetCurrency(Currency::SC), false);
+    EXPECT_TRUE(roster.CatCanBeUpgraded(*first)) << "an unadopted cat needs only its fish coins";
+    EXPECT_TRUE(roster.CatsAreAvailableForUpgrade());
+    wallet.ModifyCurrency(Currency::SC, -1, false);
+    EXPECT_FALSE(roster.CatsAreAvailableForUpgrade());
+    wallet.ModifyCurrency(Currency::SC, 1'000'000, false);
+    EXPECT_FALSE(roster.CatCanBeUpgraded(*Record("CAT_001"))) << "level 10 is the top";
+
+    // Holding more than a level asks for leaves a negative number still to find.
+    const auto cat = Record("CAT_010");
+    const auto needs = roster.GetItemRequirementsToUpgradeForCatInstance(*cat);
+    ASSERT_EQ(needs.size(), 2u);
+    wallet.ModifyItems({{needs[0].id, needs[0].amount + 3}});
+    EXPECT_EQ(roster.GetNumberOfItemRequiredToUpgradeCat(*cat, needs[0].id), -3);
+    EXPECT_THAT(IDs(roster.GetAdoptedCatsThatRequireItem(needs[0].id)), testing::Contains("CAT_010"));
+}
+
+TEST_F(CatsTest, TheSaveKeepsEachCatsRecordAndTheWalkingCatsWalkAgainAfterARestart) {
+    StartCafe({{"CAT_001", 4, true, {1, -2}, true}, {"CAT_010", 2, false}});
+    const auto cat = Record("CAT_001");
+    cat->IncrementTotalHeartsEarned(100);
+    cat->UpdateHeartsForLevel(20);
+    cat->IncrementTotalHeartsEarned(5);
+    EXPECT_EQ(cat->TotalHeartsEarned(), 105);
+    EXPECT_EQ(cat->HeartsForLevel(), 25);
+    cat->GiveXPForNextMatch = false;
+    const std::string instanceID = cat->InstanceID;
+    EXPECT_FALSE(instanceID.empty()) << "given when it first walked";
+    Body("CAT_001")->GetNode().SetPosition({1.5f, -2.5f});
+    Get<PersistenceManager>().SaveGame();
+
+    const Json saved = Json::Parse(Files::Read(_dataFolder.Path / "WorldInstance.json").value());
+    const Json& record = saved["CatInstanceDB"]["Items"].AsArray().front();
+    EXPECT_EQ(record["ItemID"].AsString(), "CAT_001");
+    EXPECT_FLOAT_EQ(record["PositionX"].AsFloat(), 1.5f) << "where the body stood when saved";
+    EXPECT_EQ(record["_totalHeartsEarned"].AsInt64(), 105);
+    EXPECT_EQ(record["_heartsForLevel"].AsInt64(), 25);
+    EXPECT_TRUE(record["IsPinned"].AsBool());
+
+    Scenes::LoadNow("MainScene");
+    ASSERT_TRUE(RunUntil([] { return Cafe<StartableManager>().IsGameStarted() && !Cover().IsShowing; }, 10));
+    const auto loaded = Record("CAT_001");
+    EXPECT_EQ(loaded->InstanceID, instanceID);
+    EXPECT_EQ(loaded->Level, 4);
+    EXPECT_EQ(loaded->HeartsForLevel(), 25);
+    EXPECT_FALSE(loaded->GiveXPForNextMatch);
+    EXPECT_TRUE(loaded->IsInWorld);
+    EXPECT_TRUE(Body("CAT_001")) << "a walking cat walks again";
+    EXPECT_EQ(loaded->Data, Get<DataManager>().CatsDB.GetByID("CAT_001")) << "linked to its row";
+    EXPECT_EQ(Record("CAT_010")->Level, 2);
+
+    Roster().RefreshMatchXPForAllCats();
+    EXPECT_TRUE(loaded->GiveXPForNextMatch);
+}
+
+TEST_F(CatsTest, ACatDecidesByItsPrioritiesAndATiredCatAlwaysRestsFirst) {
+    StartCafe({{"CAT_008", 1, true, {1, -2}}, {"CAT_001", 1, true, {-1, -2}}});
+    CatAI& goofy = Mind("CAT_008");
+    ASSERT_EQ(Record("CAT_008")->DataAs<CatInfoData>()->Traits.front(), CatTrait::Goofy);
+    // Each cat first wanders, after a moment, and rests once it has arrived.
+    EXPECT_EQ(goofy.CurrentAction, CatAction::MoveToPoint);
+    EXPECT_TRUE(goofy.HasDoneInitialAction());
+    ASSERT_TRUE(RunUntil([&] { return goofy.CurrentAction == CatAction::Wait; }, 20));
+    EXPECT_FALSE(goofy.IsTired());
+    EXPECT_THAT(Body("CAT_008")->Animator()->GetCurrentMode(),
+                testing::AnyOf(AnimationMode::Sitting_Floor, AnimationMode::Sleeping));
+
+    // Over many rolls from a tired cat only rest comes; from a rested one every branch the café allows.
+    std::map<CatAction, int> tired, rested;
+    for (int roll = 0; roll < 400; ++roll) {
+        for (auto* counts : {&tired, &rested}) {
+            goofy.SetCurrentAction(CatAction::Unsure);
+            if (counts == &tired) goofy.SetCurrentAction(CatAction::ActGoofy);  // It tires the cat at once.
+            goofy.SetCurrentAction(CatAction::Unsure);
+            if (counts == &rested) goofy.SetCurrentAction(CatAction::Wait);  // Resting makes it fresh.
+            goofy.SetCurrentAction(CatAction::Unsure);
+            goofy.DetermineNextAction();
+            ++(*counts)[goofy.CurrentAction];
+        }
+    }
+    EXPECT_EQ(tired.size(), 1u);
+    EXPECT_EQ(tired[CatAction::Wait], 400);
+    EXPECT_GT(rested[CatAction::ActGoofy], 60) << "0.3 of the rolls that reach it";
+    EXPECT_GT(rested[CatAction::MoveToPoint], 200) << "with no toy in the café, a cat that would play wanders";
+    EXPECT_EQ(rested[CatAction::InteractWithFurniture], 0);
+    EXPECT_EQ(rested[CatAction::SleepOnFurniture], 0) << "nor a bed";
+    EXPECT_EQ(rested[CatAction::ActPlayful], 0) << "a goofy cat is not playful";
+    EXPECT_EQ(rested[CatAction::ScratchPost], 0) << "the café has no post";
+
+    // Choosing the action it already has neither stops nor restarts its routine.
+    goofy.SetCurrentAction(CatAction::Wait);
+    const auto task = goofy.CurrentRunningTask();
+    goofy.SetCurrentAction(CatAction::Wait);
+    EXPECT_EQ(goofy.CurrentRunningTask(), task);
+    EXPECT_TRUE(task->Task.IsRunning());
+}
+
+TEST_F(CatsTest, ARoutineThatHandsOverInItsFirstStepLeavesTheFollowUpStoppable) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}}});
+    CatAI& mind = Mind("CAT_001");
+    RunFor(0.5f);
+    // With no toy in the café, using one turns at once into a wander: the wander's task is the one held.
+    mind.SetCurrentAction(CatAction::InteractWithFurniture);
+    EXPECT_EQ(mind.CurrentAction, CatAction::MoveToPoint);
+    ASSERT_TRUE(mind.CurrentRunningTask());
+    EXPECT_TRUE(mind.CurrentRunningTask()->Task.IsRunning());
+    RunFor(0.3f);
+    const Vec2 walking = Body("CAT_001")->GetNode().Position();
+    ASSERT_FALSE(Body("CAT_001")->HasReachedTarget);
+
+    // The player's hand stops the wander, which then neither walks on nor resets the action when it would arrive.
+    mind.FullInterrupt();
+    mind.SetCurrentAction(CatAction::Disabled);
+    Body("CAT_001")->IsDragging = true;
+    RunFor(10);
+    EXPECT_EQ(mind.CurrentAction, CatAction::Disabled);
+    EXPECT_LT(glm::distance(Body("CAT_001")->GetNode().Position(), walking), 0.05f);
+    Body("CAT_001")->IsDragging = false;
+    RunFor(0.2f);
+    EXPECT_NE(mind.CurrentAction, CatAction::Disabled) << "let go, it decides again";
+}
+
+TEST_F(CatsTest, ACatDraggedOntoATargetThatTakesItIsHandedOverAndElsewhereItStaysWhereItFalls) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}}});
+    LoadScene(R"({"name": "Targets", "children": [
+        {"name": "Card", "position": [0.6, 2], "components": {"TestCatCard": {}, "BoxCollider": {"size": [1, 0.6]}}},
+        {"name": "Takes", "tag": "CatAssignable", "position": [-2, -1],
+         "components": {"TestDropTarget": {}, "BoxCollider": {"size": [1, 1]}}},
+        {"name": "Refuses", "tag": "CatAssignable", "position": [2, -1],
+         "components": {"TestDropTarget": {"accepts": false}, "BoxCollider": {"size": [1, 1]}}}]})",
+              "Targets", LoadMode::Additive);
+    Frames();
+    TestDropTarget& takes = *NodeAt("Targets/Takes").GetComponent<TestDropTarget>();
+    TestDropTarget& refuses = *NodeAt("Targets/Refuses").GetComponent<TestDropTarget>();
+    NodeAt("Targets/Card").GetComponent<TestCatCard>()->Cat = Body("CAT_001");
+    ItemSelectionScrollViewManager& picker = Cafe<ItemSelectionScrollViewManager>();
+    const Vec2 card = ScreenOf({0.6f, 2});
+    ASSERT_EQ(Input::NodesAt(card).front(), Ref<Node>(NodeAt("Targets/Card")));
+
+    // Served: the picker's target lights up, hears the cat come over it, and takes it at the drop.
+    picker.SetTarget(Ref<ICatAssignable>(&takes));
+    Drag(card, {card + Vec2(0, 30), ScreenOf({-1, -2}), ScreenOf({-2, -1}), ScreenOf({-2, -1.05f})});
+    EXPECT_THAT(takes.Heard, ElementsAre("glow", "enter", "exit", "assign CAT_001"));
+    EXPECT_FALSE(Body("CAT_001")->IsDragging);
+    RunFor(0.2f);
+
+    // Refused, or dropped in the open, the cat stays where it was let go; past the floor's edge it comes back in.
+    picker.SetTarget(Ref<ICatAssignable>(&refuses));
+    Drag(card, {card + Vec2(0, 30), ScreenOf({2, -1})});
+    EXPECT_THAT(refuses.Heard, ElementsAre("glow", "enter", "exit"));
+    EXPECT_EQ(takes.Heard.back(), "no glow");
+    EXPECT_LT(glm::distance(Body("CAT_001")->GetNode().Position(), Camera::Main()->ScreenToWorld(ScreenOf({2, -1}))),
+              0.01f);
+    picker.SetTarget(nullptr);
+    const Rect area = WorldArea();
+    Drag(card, {card + Vec2(0, 30), ScreenOf({0.5f, area.Max.y + 1})});
+    const Vec2 dropped = Body("CAT_001")->GetNode().Position();
+    EXPECT_NEAR(dropped.y, area.Max.y, 0.01f) << "dropped on the wall, it comes down to the floor";
+    EXPECT_NEAR(dropped.x, 0.5f, 0.05f);
+    EXPECT_EQ(Body("CAT_001")->Animator()->SkeletonView->SortingLayer(), CatBehaviour::DefaultLayerName);
+}
+
+TEST_F(CatsTest, PuttingABedAwayUnderACatOnItsWayToNapLeavesTheCatUnsureAndHarmless) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}}});
+    const auto bedRow = Get<DataManager>().FurnitureDB.GetByID("FURN_131");
+    ASSERT_EQ(bedRow->InteractionTag, FurnitureInteractionType::CatSleep_Offset);
+    auto bed = std::make_shared<FurnitureInstance>(bedRow);
+    bed->PositionX = -2;
+    bed->PositionY = -1.6f;
+    FurnitureManager& furniture = Cafe<FurnitureManager>();
+    furniture.CreateFurnitureInWorldFromInstance(bed);
+    Frames();
+    CatAI& mind = Mind("CAT_001");
+    RunFor(0.5f);
+    Body("CAT_001")->GetNode().SetPosition({2.5f, -3});
+    mind.SetCurrentAction(CatAction::SleepOnFurniture);
+    ASSERT_EQ(mind.CurrentAction, CatAction::SleepOnFurniture);
+    const Ref<FurnitureInteraction> spot = mind.TargetFurnitureInteraction;
+    ASSERT_TRUE(spot);
+    EXPECT_TRUE(spot->Occupied);
+    RunFor(0.5f);
+    ASSERT_FALSE(Body("CAT_001")->HasReachedTarget) << "still on the way to the front of the bed";
+    furniture.RemoveFurniture(bed, false);
+    ASSERT_TRUE(RunUntil([&] { return mind.CurrentAction != CatAction::SleepOnFurniture; }, 10));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(mind.TargetFurnitureInteraction);
+    RunFor(1);
+    EXPECT_NE(mind.CurrentAction, CatAction::SleepOnFurniture);
+}
+
+}  // namespace
+}  // namespace Purrlane
