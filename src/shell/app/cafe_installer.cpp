@@ -47,6 +47,9 @@
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_manager.h"
+#include "shop/album/cat_info_ui.h"
+#include "shop/album/cat_inventory_ui.h"
+#include "shop/album/cat_level_up_requirement.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
@@ -124,8 +127,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
     // TODO(CatSelectionUIController): bind it
-    // TODO(CatInventoryUIController): bind it
-    // TODO(CatInfoUIController): bind it
+    container.Bind<CatInventoryUIController>();
+    container.Bind<CatInfoUIController>();
     container.Bind<InputBlockerController>();
     container.Bind<ModalDialogueController>();
     // TODO(MinigameController): bind it
@@ -254,12 +257,12 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
-    // TODO(CatLevelUpRequirement): its factory, "Requirement"
+    container.Bind<CatLevelUpRequirement::Factory>(FactorySetup{"Requirement", "Requirement", {}});
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
-    // TODO(CatInventoryCard): its factory, "CatInventoryCard"
+    container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
     // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"

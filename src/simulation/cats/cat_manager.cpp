@@ -31,6 +31,9 @@
 #include "simulation/cats/cat_upgrade_data.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
+#include "shell/ui/hud/menu_manager.h"
+#include "shop/album/cat_info_ui.h"
+#include "shop/album/cat_inventory_ui.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
@@ -202,9 +205,12 @@ void CatManager::UnlockCatAndDoFeedback(const std::shared_ptr<CatInstance>& cat)
     } else {
         CreateCatFromInstance(cat);
     }
-    // TODO(CatInfoUIController): MenuManager::OpenCatDetail(cat), then ShowUI with
-    // TriggerAlternateCatUpgradeFeedbackInUIBehaviour as its callback
-    // TODO(CatInventoryUIController): RefreshCards()
+    if (_menuManager && _catInfoUIController) {
+        _menuManager->OpenCatDetail(cat);
+        _catInfoUIController->ShowUI(
+            {this, [this] { _catInfoUIController->TriggerAlternateCatUpgradeFeedbackInUIBehaviour(); }});
+    }
+    if (_catInventoryUIController) _catInventoryUIController->RefreshCards();
 }
 
 void CatManager::UnlockPremiumCatAndDoFeedback(const std::shared_ptr<CatInstance>& cat) {

@@ -18,6 +18,8 @@
 namespace Purrlane {
 
 class CatBehaviourFactory;
+class CatInfoUIController;
+class CatInventoryUIController;
 class DataManager;
 class ExpansionManager;
 class GamePauseManager;
@@ -26,6 +28,7 @@ class LocalizationManager;
 class MapBoundsManager;
 class MapContextManager;
 class MapContextSwitchableManager;
+class MenuManager;
 class NavigationManager;
 class StatisticsManager;
 class TimeManager;
@@ -154,6 +157,9 @@ private:
     // TODO(StationManager): inject it, for the lounge's limit
     // TODO(CustomerManager): inject it, for GetTargetCatCount in the café's limit
     Inject<CatBehaviourFactory> _catFactory;
+    Inject<MenuManager> _menuManager{IfBound};
+    Inject<CatInfoUIController> _catInfoUIController{IfBound};
+    Inject<CatInventoryUIController> _catInventoryUIController{IfBound};
 
     DateTime _lastExcessCatCheckTime;
     float _lastCheckTime = -TickSeconds;
