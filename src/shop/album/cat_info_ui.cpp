@@ -117,7 +117,8 @@ void CatInfoContainer::Actions(ActionList& actions) {
 
 void CatInfoContainer::Awake() {
     Setup();
-    _levelUpButtonText->SetColor(Colour(ColourEnum::BrownColourText));
+    // The kit's buttons carry light words; the price keeps that colour while the wallet can pay it.
+    _affordableColour = _levelUpCostValue->GetColor();
 }
 
 void CatInfoContainer::Setup() {
@@ -159,12 +160,12 @@ void CatInfoContainer::Setup() {
     _nameText = _namePanel->Find("Name")->GetComponent<Text>();
     _breed = _infoArea->Find("Breed/ColourText")->GetComponent<Text>();
     _coat = _infoArea->Find("Coat/CoatText")->GetComponent<Text>();
-    _rarity = _infoArea->Find("RarityHolder/RarityText")->GetComponent<Text>();
-    _topUpCostValue = _topUpButtonRoot->Find("Cost/CostValue")->GetComponent<Text>();
+    _rarity = _traitAndLevelRoot->Find("RarityHolder/RarityText")->GetComponent<Text>();
+    _topUpCostValue = _topUpButtonRoot->Find("Face/Cost/CostValue")->GetComponent<Text>();
     _topUpButtonCover = _topUpButtonRoot->Find("Cover")->GetComponent<Image>();
-    _levelUpCostValue = _levelUpButtonRoot->Find("Cost/CostValue")->GetComponent<Text>();
+    _levelUpCostValue = _levelUpButtonRoot->Find("Face/Cost/CostValue")->GetComponent<Text>();
     _levelUpButtonCover = _levelUpButtonRoot->Find("Cover")->GetComponent<Image>();
-    _levelUpButtonText = _levelUpButtonRoot->Find("LevelUpText")->GetComponent<Text>();
+    _levelUpButtonText = _levelUpButtonRoot->Find("Face/LevelUpText")->GetComponent<Text>();
     _heartMeter = _reqContentsRoot->Find("HeartMeter")->GetComponent<HeartMeter>();
     _levelUpParticles1 = _infoBG->Find("LevelUpParticles")->GetComponent<ParticleSystem>();
     _personalityTooltip = panel.Find("PersonalityTooltip")->GetComponent<PersonalityTooltip>();
@@ -338,8 +339,8 @@ void CatInfoContainer::DisplayLevelUpButtonIfShouldDisplayLevelUpButton() {
     const std::int64_t price = _catManager->GetSCRequiredToUpgradeForRarityToLevel(row->Rarity, _catInstance->Level + 1);
     _levelUpCostValue->SetText(ToString(price, "n0"));
     SetCoverActive(_levelUpButtonCover, !_catManager->HasCatUpgradeItems(*_catInstance));
-    _levelUpCostValue->SetColor(Colour(_inventoryManager->CanAfford(Currency::SC, price) ? ColourEnum::BrownColourText
-                                                                                         : ColourEnum::UnaffordableRed));
+    _levelUpCostValue->SetColor(_inventoryManager->CanAfford(Currency::SC, price) ? _affordableColour
+                                                                                 : Colour(ColourEnum::UnaffordableRed));
 }
 
 std::int64_t CatInfoContainer::TopUpPrice() const {
@@ -363,7 +364,7 @@ void CatInfoContainer::DisplayTopUpButtonIfShouldDisplayTopUpButton() {
     if (!offered) return;
     const std::int64_t price = TopUpPrice();
     _topUpCostValue->SetText(ToString(price, "n0"));
-    _topUpCostValue->SetColor(Colour(ColourEnum::BrownColourText));
+    _topUpCostValue->SetColor(_affordableColour);
     if (price <= 0) {
         SetCoverActive(_topUpButtonCover, true);
         return SetDisplayTopUpButton(false);
@@ -388,8 +389,10 @@ void CatInfoContainer::SetPostUpgradeView(bool upgraded) {
         // TODO(SoftGuidanceHint): below player level 4, Stop the hints under the level-up button
         return;
     }
-    const std::string sessionLength = TimeManager::GetFriendlyTimeString(
-        _catManager->GetMaxInteractionTimeForCatLevelAndRarity(level, row->Rarity), false);
+    const TimeSpan session = _catManager->GetMaxInteractionTimeForCatLevelAndRarity(level, row->Rarity);
+    std::string sessionLength = TimeManager::GetFriendlyTimeString(session, false);
+    // A visit shorter than a minute would read as nothing at all.
+    if (sessionLength.empty()) sessionLength = TimeManager::GetFriendlyTimeString(session, true);
     _upgradeConfirmationText->SetText(Format(_localizationManager->GetString("NURTURE_CONFIRMATION_FEEDBACK"),
                                              _localizationManager->GetString(row->Name), sessionLength,
                                              _catManager->GetMaxHeartsEarnedForCatLevelAndRarity(level, row->Rarity)));

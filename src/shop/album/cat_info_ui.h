@@ -190,6 +190,7 @@ private:
     Ref<Text> _upgradeConfirmationText;
     Ref<Text> _allCatsReenergizedText;
     bool _holdsAllBlocker = false;
+    Color _affordableColour;
 
     Inject<WorldManager> _worldManager;
     Inject<DataManager> _dataManager;
