@@ -14,10 +14,10 @@
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "shop/album/cat_info_buttons.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
-#include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
@@ -62,8 +62,8 @@ protected:
         account->GameUserData = std::make_shared<Lumaro::UserGame>();
         Get<PlayerAccountManager>().AccountInformation = account;
         Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil([] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; },
-                             10));
+        ASSERT_TRUE(RunUntil(
+            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
     }
 
     template <class T>
@@ -96,7 +96,8 @@ protected:
         return notes;
     }
     /// Sets the wallet, the treats and the cat's hearts as a case wants them.
-    static void Give(std::int64_t coins, const std::vector<UpgradeItemProxy>& items, const char* cat, std::int64_t hearts) {
+    static void Give(std::int64_t coins, const std::vector<UpgradeItemProxy>& items, const char* cat,
+                     std::int64_t hearts) {
         auto& wallet = Cafe<InventoryManager>();
         wallet.ModifyCurrency(Currency::SC, coins - Coins());
         for (const char* item : {"I_TRAIT_2", "I_RARITY_C2"}) {

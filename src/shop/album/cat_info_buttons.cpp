@@ -63,8 +63,8 @@ void CatInfoUpgradeCatButton::UpgradeCat() {
 int CatInfoUpgradeCatButton::LevelUpCat(const std::shared_ptr<CatInstance>& cat,
                                         const std::vector<UpgradeItemProxy>& requirements) {
     const auto row = CatRowOf(*cat, *_dataManager);
-    _inventoryManager->ModifyCurrency(Currency::SC,
-                                      -_catManager->GetSCRequiredToUpgradeForRarityToLevel(row->Rarity, cat->Level + 1));
+    _inventoryManager->ModifyCurrency(
+        Currency::SC, -_catManager->GetSCRequiredToUpgradeForRarityToLevel(row->Rarity, cat->Level + 1));
     for (const UpgradeItemProxy& requirement : requirements) {
         _inventoryManager->ModifyItem(_dataManager->UpgradeItemDB.GetByID(requirement.id), -requirement.amount);
     }
@@ -78,11 +78,13 @@ int CatInfoUpgradeCatButton::LevelUpCat(const std::shared_ptr<CatInstance>& cat,
         _statsManager->SendEvent(TrackedEvent::AdoptCat, parameters);
         _audioManager->PlaySFX(AudioEvent::NewCat);
         _catManager->CreateCatInWorldFromInstance(cat);
-        Tween::DelayedCall(&*_menuManager, AdoptionFollowUpSeconds, [menus = Ref<MenuManager>(*_menuManager), inventory = Ref<InventoryManager>(*_inventoryManager)] {
-            if (inventory->GetPlayerLevel() >= TutorialLevel) return;
-            menus->DeselectAllButtons(true);
-            // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's goal id, CatInfoClosed)
-        });
+        Tween::DelayedCall(
+            &*_menuManager, AdoptionFollowUpSeconds,
+            [menus = Ref<MenuManager>(*_menuManager), inventory = Ref<InventoryManager>(*_inventoryManager)] {
+                if (inventory->GetPlayerLevel() >= TutorialLevel) return;
+                menus->DeselectAllButtons(true);
+                // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's goal id, CatInfoClosed)
+            });
     }
     _catManager->RefreshMatchXPForAllCats();
     cat->UpdateHeartsForLevel(0);
@@ -96,7 +98,8 @@ Routine CatInfoUpgradeCatButton::RunCatUpgradeFeedback(std::int64_t xpReward, st
     xp->GetNode().SetPosition(GetNode().Position());
     _catManager->TriggerOnCatUpgradeStatusChanged();
     if (const Ref<CatInfoContainer> panel = Panel()) co_await panel->StartRoutine(panel->RunCatUpgradeFeedback(xp));
-    _statsManager->SendEvent(TrackedEvent::CatLevelUp, {{"Cat", cat->ItemID}, {"NewLevel", std::to_string(cat->Level)}});
+    _statsManager->SendEvent(TrackedEvent::CatLevelUp,
+                             {{"Cat", cat->ItemID}, {"NewLevel", std::to_string(cat->Level)}});
 }
 
 // Topping up
@@ -132,10 +135,10 @@ void CatInfoGetItemsButton::TopUpItems() {
     _inventoryManager->ModifyCurrency(Currency::SC, -price);
     std::vector<UpgradeItemProxy> missing;
     for (const UpgradeItemProxy& requirement : _catManager->GetItemRequirementsToUpgradeForCatInstance(*cat)) {
-        missing.push_back({requirement.id, std::max<std::int64_t>(
-                                               requirement.amount -
-                                                   _inventoryManager->GetCatUpgradeItemQuantityForID(requirement.id),
-                                               0)});
+        missing.push_back(
+            {requirement.id,
+             std::max<std::int64_t>(
+                 requirement.amount - _inventoryManager->GetCatUpgradeItemQuantityForID(requirement.id), 0)});
     }
     _inventoryManager->ModifyItems(missing);
     _statsManager->SendEvent(TrackedEvent::TopupCatItems);

@@ -91,15 +91,15 @@ void HeartMeter::SetupHeartMeterWithCatInstance(const CatInstance& cat) {
     _heartsRequiredToNextLevel =
         _catManager->GetHeartRequirementsToUpgradeForRarityAndLevel(row ? row->Rarity : ItemRarity::Common, cat.Level);
     const bool short_ = _currentHearts < _heartsRequiredToNextLevel;
-    _barFill->SetFillAmount(_heartsRequiredToNextLevel <= 0 ? 1.0f
-                                                            : static_cast<float>(_currentHearts) /
-                                                                  static_cast<float>(_heartsRequiredToNextLevel));
+    _barFill->SetFillAmount(_heartsRequiredToNextLevel <= 0
+                                ? 1.0f
+                                : static_cast<float>(_currentHearts) / static_cast<float>(_heartsRequiredToNextLevel));
     _heartValue->SetColor(short_ ? Colour(ColourEnum::IncompleteBar) : Color::White());
     _barFill->SetColor(short_ ? Colour(ColourEnum::IncompleteBar) : Colour(ColourEnum::HeartPink));
     _barBorder->SetEnabled(short_);
     _barGlow->SetEnabled(!short_);
-    _heartValue->SetText(Format("{0}/{1}", std::min(_currentHearts, _heartsRequiredToNextLevel),
-                                _heartsRequiredToNextLevel));
+    _heartValue->SetText(
+        Format("{0}/{1}", std::min(_currentHearts, _heartsRequiredToNextLevel), _heartsRequiredToNextLevel));
 }
 
 // The panel
@@ -311,8 +311,8 @@ void CatInfoContainer::RemoveLevelUpRequirements() {
 void CatInfoContainer::CreateLevelUpRequirements() {
     RemoveLevelUpRequirements();
     const bool belowTop = _catInstance->Level < CatManager::MaxCatLevel;
-    for (const Ref<Node>& part : {Ref<Node>(_heartMeter->GetNode()), Ref<Node>(_catPromotionText->GetNode()), _materialsReqText,
-                                  _reqRoot, _levelUpSectionRoot}) {
+    for (const Ref<Node>& part : {Ref<Node>(_heartMeter->GetNode()), Ref<Node>(_catPromotionText->GetNode()),
+                                  _materialsReqText, _reqRoot, _levelUpSectionRoot}) {
         part->SetActive(belowTop);
     }
     _badgeHolder->SetActive(!belowTop);
@@ -322,8 +322,7 @@ void CatInfoContainer::CreateLevelUpRequirements() {
             const Ref<CatLevelUpRequirement> row = _reqFactory->Create(_reqContentsRoot, 0);
             row->SetTooltip(_requirementTooltip, *requirement);
             _reqList.push_back(row);
-            row->SetItemRequirement(requirement->id,
-                                    _inventoryManager->GetCatUpgradeItemQuantityForID(requirement->id),
+            row->SetItemRequirement(requirement->id, _inventoryManager->GetCatUpgradeItemQuantityForID(requirement->id),
                                     requirement->amount);
             row->SetDetailView();
         }
@@ -336,11 +335,12 @@ void CatInfoContainer::DisplayLevelUpButtonIfShouldDisplayLevelUpButton() {
     if (_catInstance->Level > CatManager::MaxCatLevel - 1) return SetDisplayLevelUpButton(false);
     SetDisplayLevelUpButton(true);
     const auto row = CatRowOf(*_catInstance, *_dataManager);
-    const std::int64_t price = _catManager->GetSCRequiredToUpgradeForRarityToLevel(row->Rarity, _catInstance->Level + 1);
+    const std::int64_t price =
+        _catManager->GetSCRequiredToUpgradeForRarityToLevel(row->Rarity, _catInstance->Level + 1);
     _levelUpCostValue->SetText(ToString(price, "n0"));
     SetCoverActive(_levelUpButtonCover, !_catManager->HasCatUpgradeItems(*_catInstance));
-    _levelUpCostValue->SetColor(_inventoryManager->CanAfford(Currency::SC, price) ? _affordableColour
-                                                                                 : Colour(ColourEnum::UnaffordableRed));
+    _levelUpCostValue->SetColor(
+        _inventoryManager->CanAfford(Currency::SC, price) ? _affordableColour : Colour(ColourEnum::UnaffordableRed));
 }
 
 std::int64_t CatInfoContainer::TopUpPrice() const {
@@ -377,7 +377,8 @@ void CatInfoContainer::DisplayTopUpButtonIfShouldDisplayTopUpButton() {
 
 void CatInfoContainer::SetPostUpgradeView(bool upgraded) {
     _upgradeConfirmationRoot->SetActive(false);
-    for (const Ref<Node>& part : {_reqRoot, _materialsReqText, Ref<Node>(_catPromotionText->GetNode()), _levelUpSectionRoot}) {
+    for (const Ref<Node>& part :
+         {_reqRoot, _materialsReqText, Ref<Node>(_catPromotionText->GetNode()), _levelUpSectionRoot}) {
         part->SetActive(!upgraded);
     }
     if (!upgraded) return;

@@ -131,7 +131,8 @@ void CatInventoryCard::SetUpCard() {
 }
 
 void CatInventoryCard::SetUpLocked() {
-    UnlockedAtText->SetText(_localizationManager->GetString("LEVEL") + " " + std::to_string(CatInfoData->LevelUnlocked));
+    UnlockedAtText->SetText(_localizationManager->GetString("LEVEL") + " " +
+                            std::to_string(CatInfoData->LevelUnlocked));
     UnlockedAtText->GetNode().SetActive(true);
     LockedHolder->SetActive(true);
     TraitAndLevelHolder->SetActive(false);
@@ -168,11 +169,12 @@ void CatInventoryCard::SetUpPortrait(int level) {
         PortraitImage->SetActive(false);
         StaticPreviewSprite->GetNode().SetActive(true);
         const Ref<Image> still = StaticPreviewSprite;
-        _resourceManager->GetCatPortraitAsync(CatInfoData->ResourceTag, {this, [still, level](SpritePtr sprite) {
-            if (!still) return;
-            still->SetSprite(std::move(sprite));
-            still->SetColor(level >= 1 ? Color::White() : Silhouette);
-        }});
+        _resourceManager->GetCatPortraitAsync(CatInfoData->ResourceTag,
+                                              {this, [still, level](SpritePtr sprite) {
+                                                   if (!still) return;
+                                                   still->SetSprite(std::move(sprite));
+                                                   still->SetColor(level >= 1 ? Color::White() : Silhouette);
+                                               }});
         return;
     }
     StaticPreviewSprite->GetNode().SetActive(false);
@@ -211,8 +213,8 @@ void CatInventoryCard::SetRequirementBar() {
         const std::int64_t held =
             i < requirements.size() ? _inventoryManager->GetCatUpgradeItemQuantityForID(requirements[i].id) : 0;
         segments[i]->SetFillAmount(spans[i].first + spans[i].second * Math::Clamp01(Share(held, required)));
-        segments[i]->SetColor(ColourReference::GetColour(held >= required ? ColourEnum::CompleteBar
-                                                                          : ColourEnum::IncompleteBar));
+        segments[i]->SetColor(
+            ColourReference::GetColour(held >= required ? ColourEnum::CompleteBar : ColourEnum::IncompleteBar));
     }
     const auto row = CatInfoData;
     const std::int64_t heartsRequired =

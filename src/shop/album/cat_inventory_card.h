@@ -40,8 +40,8 @@ public:
     };
 
     /// The poses a live portrait starts in.
-    static constexpr std::array<const char*, 7> PortraitAnimations{"Idle",         "Sit_Bottom", "Sit_Knead", "Sit_Lick_Hand",
-                                                                   "Sit_Roast",    "Knead",      "Sit_Idle"};
+    static constexpr std::array<const char*, 7> PortraitAnimations{
+        "Idle", "Sit_Bottom", "Sit_Knead", "Sit_Lick_Hand", "Sit_Roast", "Knead", "Sit_Idle"};
     static constexpr float LowGlowAlpha = 0.4f;
     static constexpr float HighGlowAlpha = 0.9f;
     /// Alpha a second.

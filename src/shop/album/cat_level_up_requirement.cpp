@@ -85,8 +85,8 @@ void CatLevelUpRequirement::UpdateUI() {
     _reqAmountImage->SetFillAmount(Share());
     if (_currentAmount < _targetAmount) {
         // TODO(ShopManager): show the shop icon from player level 3 while CheckShopContainsItem(ItemID)
-        for (const Ref<Graphic>& part : {Ref<Graphic>(_reqAmountImage), Ref<Graphic>(_reqItemAmountText),
-                                         Ref<Graphic>(_barFill)}) {
+        for (const Ref<Graphic>& part :
+             {Ref<Graphic>(_reqAmountImage), Ref<Graphic>(_reqItemAmountText), Ref<Graphic>(_barFill)}) {
             part->SetColor(Colour(ColourEnum::IncompleteBar));
         }
         _barGlow->SetEnabled(false);

@@ -169,8 +169,9 @@ void CatAI::FullInterrupt() {
 
 void CatAI::BeginMoveToPoint(Vec2 targetPoint, MovementType movementType, bool forceMove, bool nextBest) {
     // A cat in a customer's arms, or whose session is about to pause or end, stays where the session puts it.
-    if (InteractionInstance && (_catBehaviour->IsAttachedToCustomerBone || InteractionInstance->InteractionShouldSuspend ||
-                                InteractionInstance->InteractionShouldConclude)) {
+    if (InteractionInstance &&
+        (_catBehaviour->IsAttachedToCustomerBone || InteractionInstance->InteractionShouldSuspend ||
+         InteractionInstance->InteractionShouldConclude)) {
         return;
     }
     TargetPoint = targetPoint;

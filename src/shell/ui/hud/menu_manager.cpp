@@ -58,10 +58,11 @@ void MenuManager::OpenCatDetail(std::shared_ptr<CatInstance> cat) {
     const auto showCat = [this, cat] { _catInfoUIController->ShowInfoPanel(cat, "Idle"); };
     if (CatInventoryButton->UISceneController && CatInventoryButton->UISceneController->IsShowing) return showCat();
     MenuButtonClicked(CatInventoryButton);
-    if (CatInventoryButton->UISceneController) CatInventoryButton->UISceneController->OnShown.Subscribe(this, [this, showCat](UISceneController& shown) {
-        shown.OnShown.Unsubscribe(this);
-        showCat();
-    });
+    if (CatInventoryButton->UISceneController)
+        CatInventoryButton->UISceneController->OnShown.Subscribe(this, [this, showCat](UISceneController& shown) {
+            shown.OnShown.Unsubscribe(this);
+            showCat();
+        });
 }
 
 void MenuManager::CloseUIScene(Ref<UISceneController> closedController) {

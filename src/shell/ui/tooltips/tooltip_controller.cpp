@@ -63,7 +63,8 @@ void TooltipTarget::OnTapStart(PointerEvent& event) {
     _tooltipController->ShowMenu(TargetTooltip, GetNode().Position() + TooltipOffset, BlockerLayerName,
                                  TooltipController::TargetOrder);
     if (UsingReferenceItem) {
-        if (const auto requirement = TargetTooltip.As<CatInfoRequirementTooltip>()) requirement->UpdateWithItem(ReferenceData);
+        if (const auto requirement = TargetTooltip.As<CatInfoRequirementTooltip>())
+            requirement->UpdateWithItem(ReferenceData);
     } else if (HeartReqTooltip) {
         if (const auto requirement = TargetTooltip.As<CatInfoRequirementTooltip>()) requirement->SetupWithHearts();
     }
