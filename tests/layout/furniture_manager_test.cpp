@@ -147,7 +147,8 @@ TEST_F(FurnitureManagerTest, ANewSaveIsFurnishedFromItsTableAndAnOldOneGainsOnly
     const auto inLounge = std::ranges::count_if(rows, [](const auto& row) {
         return row->IsPlaced && MapContextManager::GetMapIDForPosition(row->PositionX, 0) == MapID::Lounge;
     });
-    auto& ids = *World().WorldInstance->EnvironmentCustomisationInstance;
+    // A copy: the second half starts a new world.
+    const EnvironmentCustomisationInstance ids = *World().WorldInstance->EnvironmentCustomisationInstance;
 
     Furniture().GiveNewGameFurniture(false, false);
     EXPECT_EQ(std::ssize(World().GetAllFurnitureInWorld()), placed);

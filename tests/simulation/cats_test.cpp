@@ -29,6 +29,7 @@
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/cats/cat_upgrade_data.h"
+#include "simulation/cats/personality_animations_data.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/world_bounds.h"
@@ -218,6 +219,59 @@ TEST_F(CatsTest, SpareCatsComeAndGoOneACheckUntilTheRoomIsAtItsLimit) {
     EXPECT_TRUE(dragged->IsInWorld);
     EXPECT_EQ(active(), limit);
     dragged->Behaviour.As<CatBehaviour>()->IsDragging = false;
+}
+
+TEST_F(CatsTest, AMoveToTheLoungeSendsEveryFreeCatOutAndFillsTheLoungeUpToItsLimit) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}, true},
+               {"CAT_010", 1, true, {-1, -2}},
+               {"CAT_006", 1, true, {2, -3}},
+               {"CAT_004", 1, false, {}, false, true},
+               {"CAT_005", 1, false},
+               {"CAT_008", 1, false}});
+    MapContextManager& maps = Cafe<MapContextManager>();
+    maps.RequestContextSwitch(MapID::Lounge);
+    ASSERT_TRUE(RunUntil([&] { return !maps.IsMapContextTransitionInProgress(); }, 10));
+    CatManager& roster = Roster();
+    EXPECT_EQ(roster.CatLimit, CatManager::ExcessCatsPerCatStationUnlocked) << "one station at least";
+    const auto walking = roster.GetAllActiveCatsInCurrentRoom();
+    EXPECT_EQ(walking.size(), 3u);
+    for (const auto& cat : walking) {
+        EXPECT_EQ(MapContextManager::GetMapIDForPosition(cat->Behaviour->GetNode().Position()), MapID::Lounge);
+    }
+    std::size_t inWorld = 0;
+    for (const auto& cat : Get<WorldManager>().GetAllCats()) inWorld += cat->IsInWorld;
+    EXPECT_EQ(inWorld, 3u) << "the café's cats went, pinned ones too";
+    EXPECT_FALSE(Record("CAT_004")->IsInWorld) << "a station's cat is not a spare one";
+}
+
+TEST_F(CatsTest, APersonalityNarrowsTheCatsPosesAndSleepStopsItsBlinking) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}}});
+    CatAnimator& animator = *Body("CAT_001")->Animator();
+    EXPECT_EQ(animator.SkeletonView->SkinName(), "001");
+    EXPECT_THAT(animator.PosesOf(AnimationMode::Walking), testing::Contains("Walk"));
+    PersonalityAnimationsData row;
+    row.Sit_Idle = true;
+    row.Sleep_A = true;
+    row.Pers_Friendly = true;
+    row.Pers_Adventurous = true;
+    animator.SetPersonalityAnimations(row);
+    EXPECT_THAT(animator.PosesOf(AnimationMode::Sitting_Floor), ElementsAre("Sit_Idle"));
+    EXPECT_THAT(animator.TicksOf("Sit_Idle"), ElementsAre("Sit_Idle_Tick", "Pers_Friendly"));
+    EXPECT_THAT(animator.PosesOf(AnimationMode::Walking), ElementsAre("Walk", "Walk2", "Walk_2", "Pers_Adventerous"));
+    Mind("CAT_001").FullInterrupt();
+    Body("CAT_001")->IsDragging = true;  // Keeps the mind from choosing anew.
+    Mind("CAT_001").SetCurrentAction(CatAction::Disabled);
+    animator.SetMode(AnimationMode::Sleeping);
+    EXPECT_EQ(animator.CurrentPose(), "Sleep_A");
+    EXPECT_FALSE(animator.IsBlinking());
+    animator.SetMode(AnimationMode::NormalMatch);
+    EXPECT_EQ(animator.CurrentPose(), "Idle") << "a mode without poses of its own";
+    EXPECT_TRUE(animator.IsBlinking());
+    // Sorted by its feet: the far ear one above the body, the head two.
+    RunFor(0.1f);
+    EXPECT_EQ(animator.LEarRenderer->SortingOrder(), animator.BaseRenderer->SortingOrder() + 1);
+    EXPECT_EQ(animator.HeadRenderer->SortingOrder(), animator.BaseRenderer->SortingOrder() + 2);
+    Body("CAT_001")->IsDragging = false;
 }
 
 TEST_F(CatsTest, ANewCatOverTheLimitSendsAnUnpinnedCatOutButNeverItselfOrAPinnedOne) {

@@ -82,11 +82,12 @@ void CheckPersonalities(const DataManager& data, TableReport& report) {
     std::multiset<CatTrait> traits;
     report.Each(data.PersonalityAnimationsDB, "PersonalityAnimationsData", [&](const PersonalityAnimationsData& row) {
         traits.insert(row.Trait);
-        report.Need(row.Sit_Bottom || row.Sit_Idle || row.Sit_Knead || row.Sit_Lazy || row.Sit_Lick_Hand ||
-                        row.Sit_Lick_Leg || row.Sit_Low || row.Sit_silly_Lick || row.Sit_Roast,
+        // The cat's animator picks its sitting and sleeping poses from these flags alone (kneading is no pose).
+        report.Need(row.Sit_Bottom || row.Sit_Idle || row.Sit_Lazy || row.Sit_Lick_Hand || row.Sit_Lick_Leg ||
+                        row.Sit_Low || row.Sit_silly_Lick || row.Sit_Roast || row.Pers_Assertive || row.Pers_Gentle,
                     "has no way to sit");
         report.Need(row.Sleep_A || row.Sleep_B || row.Sleep_Back || row.Sleep_Extreme || row.Sleep_Idle ||
-                        row.Sleep_Sprawl || row.Sleep_Tucked,
+                        row.Sleep_Sprawl || row.Sleep_Tucked || row.Pers_Chill || row.Pers_Cuddly || row.Pers_Shy,
                     "has no way to sleep");
     });
     for (const CatTrait trait : EnumValues<CatTrait>())

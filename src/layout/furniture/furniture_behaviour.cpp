@@ -84,6 +84,12 @@ void FurnitureBehaviour::Start() {
     UpdateSortingLayer(*Data());
 }
 
+// A preview that goes by any way takes its price tag with it.
+void FurnitureBehaviour::OnDestroy() {
+    DestroyPriceTag();
+    BehaviourBase::OnDestroy();
+}
+
 void FurnitureBehaviour::LoadResource() {
     const FurnitureInfoData& data = *Data();
     _animator->SetFurnitureSprite(data);

@@ -103,6 +103,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     virtual void LoadResource();
     virtual void GenerateHitbox();
 

@@ -177,8 +177,9 @@ void FurnitureCard::RemoveCard(PointerEvent& event) {
 void FurnitureCard::BringIntoWorld(PointerEvent& event, bool purchase) {
     if (IsRoomSurface(ReferencedFurnitureData->FurnitureType)) {
         if (!_environmentCustomisationManager) return;
-        _environmentCustomisationManager->CreateCustomisablePreview(ReferencedFurnitureData, purchase)
-            ->PickUp(event, this);
+        const Ref<CustomisablePreview> preview =
+            _environmentCustomisationManager->CreateCustomisablePreview(ReferencedFurnitureData, purchase);
+        if (preview) preview->PickUp(event, this);
     } else {
         const auto instance = _furnitureManager->CreateFurnitureInWorldFromData(ReferencedFurnitureData, purchase);
         const auto piece = instance ? instance->Behaviour.As<FurnitureBehaviour>() : nullptr;

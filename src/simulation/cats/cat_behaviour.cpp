@@ -44,10 +44,6 @@ Ref<CatBehaviour> CatBehaviourFactory::Create(const std::shared_ptr<CatInstance>
     return body;
 }
 
-void CatBehaviour::OnInjected() {
-    BehaviourBase::OnInjected();
-}
-
 void CatBehaviour::Awake() {
     BehaviourBase::Awake();
     Node& node = GetNode();
@@ -266,7 +262,8 @@ void CatBehaviour::SetRenderersActive(bool active) {
     for (const Ref<Renderer>& renderer : _skeletonRenderers) {
         if (renderer) renderer->SetEnabled(active);
     }
-    SetShadowVisible(active);
+    // A cat in the hand casts no shadow, however often it is shown again on the way.
+    SetShadowVisible(active && !IsDragging);
 }
 
 void CatBehaviour::UpdateRenderersAndColliders() {

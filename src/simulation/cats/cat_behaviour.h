@@ -103,7 +103,6 @@ public:
     float maxSwingRotation = 30;
 
 private:
-    void OnInjected() override;
     void Awake() override;
     void HandleOverStrip(const Ref<Collider>& other);
     Vec2 PointerWorldPoint(const PointerEvent& event) const;

@@ -41,7 +41,8 @@ public:
     /// Finds the content and the status line, and puts the content at its start.
     virtual void CheckSetup();
     virtual void FinishedAnimatingIn() {}
-    // TODO(ICatAssignable): Show and BuildContents take the picker's target and the selected behaviour as well
+    // TODO(CatSelectionUIController): Show and BuildContents take the picker's target and the selected behaviour as
+    // well
     virtual void Show(FurnitureType furnitureType);
     virtual void BuildContents(FurnitureType furnitureType);
     /// A hook for the kinds of strip, after a card has left.
