@@ -220,6 +220,17 @@ TEST_F(CatAlbumTest, TheCelebrationsBlockerGoesWithThePanelWhenTheBackKeyClosesI
     EXPECT_TRUE(Details().IsShowing);
 }
 
+TEST_F(CatAlbumTest, ACatReceivedAsARewardIsShownOverTheAlbumWithItsCelebration) {
+    StartCafe({{"CAT_003", 1}}, 0);
+    Cafe<CatManager>().UnlockCatAndDoFeedback(
+        std::make_shared<CatInstance>(Get<DataManager>().CatsDB.GetByID("CAT_010")));
+    ASSERT_TRUE(RunUntil([] { return Details().IsShowing && Panel() && Panel()->ShownCat(); }, 5));
+    EXPECT_EQ(Panel()->ShownCat()->ItemID, "CAT_010");
+    EXPECT_TRUE(Cafe<CatInventoryUIController>().IsShowing) << "the album lies under the details";
+    EXPECT_TRUE(RunUntil([] { return Cafe<InputBlockerManager>().AllBlocker() != nullptr; }, 2));
+    EXPECT_TRUE(RunUntil([] { return !Cafe<InputBlockerManager>().AllBlocker(); }, 5));
+}
+
 TEST_F(CatAlbumTest, TheAlbumShowsEveryCatOfTheCafeAndSortsOwnedCatsFirst) {
     StartCafe({{"CAT_003", 2}, {"CAT_001", 0}, {"CAT_010", 1}, {"CAT_025", 1}}, 0);
     Cafe<CatInventoryUIController>().ShowUI();

@@ -48,11 +48,14 @@ void CatInfoUIController::OnInjected() {
     SceneName = _sceneName;
 }
 
-void CatInfoUIController::ShowInfoPanel(std::shared_ptr<CatInstance> cat, std::string animationName) {
+void CatInfoUIController::ShowInfoPanel(std::shared_ptr<CatInstance> cat, std::string animationName, bool celebrate) {
     _catInstance = std::move(cat);
     _animName = std::move(animationName);
     // TODO(GoalManager): SendAnalyticIfRelevant(CatInfoOpened)
-    ShowUI({this, [this] { SetCatInUIBehaviour(); }});
+    ShowUI({this, [this, celebrate] {
+                SetCatInUIBehaviour();
+                if (celebrate) TriggerAlternateCatUpgradeFeedbackInUIBehaviour();
+            }});
 }
 
 void CatInfoUIController::SetCatInUIBehaviour() {

@@ -40,8 +40,9 @@ class CatInfoUIController : public UISceneController {
 public:
     static constexpr const char* SceneNameOfPanel = "CatInfoUI";
 
-    /// Shows the cat, its portrait starting in that pose. While the panel shows, only the cat is remembered.
-    void ShowInfoPanel(std::shared_ptr<CatInstance> cat, std::string animationName);
+    /// Shows the cat, its portrait starting in that pose, and for a cat just received the reward celebration. While
+    /// the panel shows, only the cat is remembered.
+    void ShowInfoPanel(std::shared_ptr<CatInstance> cat, std::string animationName, bool celebrate = false);
     void SetCatInUIBehaviour();
     /// The celebration of a cat just received as a reward, on the panel that shows it.
     void TriggerAlternateCatUpgradeFeedbackInUIBehaviour();

@@ -23,7 +23,6 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/hud/menu_manager.h"
-#include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
 #include "simulation/ai/ai_base.h"
 #include "simulation/cats/cat_ai.h"
@@ -205,11 +204,7 @@ void CatManager::UnlockCatAndDoFeedback(const std::shared_ptr<CatInstance>& cat)
     } else {
         CreateCatFromInstance(cat);
     }
-    if (_menuManager && _catInfoUIController) {
-        _menuManager->OpenCatDetail(cat);
-        _catInfoUIController->ShowUI(
-            {this, [this] { _catInfoUIController->TriggerAlternateCatUpgradeFeedbackInUIBehaviour(); }});
-    }
+    if (_menuManager) _menuManager->OpenCatDetail(cat, true);
     if (_catInventoryUIController) _catInventoryUIController->RefreshCards();
 }
 

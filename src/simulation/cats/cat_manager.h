@@ -18,7 +18,6 @@
 namespace Purrlane {
 
 class CatBehaviourFactory;
-class CatInfoUIController;
 class CatInventoryUIController;
 class DataManager;
 class ExpansionManager;
@@ -158,7 +157,6 @@ private:
     // TODO(CustomerManager): inject it, for GetTargetCatCount in the café's limit
     Inject<CatBehaviourFactory> _catFactory;
     Inject<MenuManager> _menuManager{IfBound};
-    Inject<CatInfoUIController> _catInfoUIController{IfBound};
     Inject<CatInventoryUIController> _catInventoryUIController{IfBound};
 
     DateTime _lastExcessCatCheckTime;

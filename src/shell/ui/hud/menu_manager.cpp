@@ -53,16 +53,11 @@ void MenuManager::ShowUIScene(Ref<UISceneController> targetController, Callback<
     allMenusClosed = false;
 }
 
-void MenuManager::OpenCatDetail(std::shared_ptr<CatInstance> cat) {
+void MenuManager::OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate) {
     if (!CatInventoryButton || !_catInfoUIController) return;
-    const auto showCat = [this, cat] { _catInfoUIController->ShowInfoPanel(cat, "Idle"); };
-    if (CatInventoryButton->UISceneController && CatInventoryButton->UISceneController->IsShowing) return showCat();
-    MenuButtonClicked(CatInventoryButton);
-    if (CatInventoryButton->UISceneController)
-        CatInventoryButton->UISceneController->OnShown.Subscribe(this, [this, showCat](UISceneController& shown) {
-            shown.OnShown.Unsubscribe(this);
-            showCat();
-        });
+    const auto& album = CatInventoryButton->UISceneController;
+    if (album && !album->IsShowing) MenuButtonClicked(CatInventoryButton);
+    _catInfoUIController->ShowInfoPanel(std::move(cat), "Idle", celebrate);
 }
 
 void MenuManager::CloseUIScene(Ref<UISceneController> closedController) {

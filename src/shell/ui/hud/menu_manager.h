@@ -54,8 +54,8 @@ public:
     /// The player is back in the café view.
     Event<> AllMenusClosed;
 
-    /// Opens the album, and over it the cat's details.
-    void OpenCatDetail(std::shared_ptr<CatInstance> cat);
+    /// Opens the album, and over it the cat's details; for a cat just received, with the reward celebration.
+    void OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate = false);
     // TODO(StationInfoUIController): OpenStationInfo(station), which opens the station list first
     // TODO(PopupPackController): OpenPopupPack(instance, ifDiscount), which calls ShowPopupPack
 
