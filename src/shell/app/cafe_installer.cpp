@@ -33,6 +33,9 @@
 #include "shell/ui/tooltips/tooltip.h"
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
+#include "shop/album/cat_info_ui.h"
+#include "shop/album/cat_inventory_ui.h"
+#include "shop/album/cat_level_up_requirement.h"
 #include "shop/currency/collectable_ui_behaviour.h"
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
@@ -127,8 +130,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
     // TODO(CatSelectionUIController): bind it
-    // TODO(CatInventoryUIController): bind it
-    // TODO(CatInfoUIController): bind it
+    container.Bind<CatInventoryUIController>();
+    container.Bind<CatInfoUIController>();
     container.Bind<InputBlockerController>();
     container.Bind<ModalDialogueController>();
     // TODO(MinigameController): bind it
@@ -258,12 +261,12 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
-    // TODO(CatLevelUpRequirement): its factory, "Requirement"
+    container.Bind<CatLevelUpRequirement::Factory>(FactorySetup{"Requirement", "Requirement", {}});
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
-    // TODO(CatInventoryCard): its factory, "CatInventoryCard"
+    container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
     // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"

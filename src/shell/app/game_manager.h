@@ -28,6 +28,7 @@ class DataManager;
 class EnvironmentCustomisationManager;
 class ExpansionManager;
 class FurnitureManager;
+class CatInventoryUIController;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
@@ -133,7 +134,7 @@ private:
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<FurnitureModeUIController> _furnitureModeUIController;
     // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
-    // TODO(CatInventoryUIController): inject it, preload it and wait while it shows
+    Inject<CatInventoryUIController> _catInventoryUIController;
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
     // TODO(BoostManager): inject it for RefreshBoostLevels
     Inject<ItemManager> _itemManager;

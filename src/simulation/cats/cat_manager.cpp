@@ -22,6 +22,8 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/hud/menu_manager.h"
+#include "shop/album/cat_inventory_ui.h"
 #include "simulation/ai/ai_base.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -202,9 +204,8 @@ void CatManager::UnlockCatAndDoFeedback(const std::shared_ptr<CatInstance>& cat)
     } else {
         CreateCatFromInstance(cat);
     }
-    // TODO(CatInfoUIController): MenuManager::OpenCatDetail(cat), then ShowUI with
-    // TriggerAlternateCatUpgradeFeedbackInUIBehaviour as its callback
-    // TODO(CatInventoryUIController): RefreshCards()
+    if (_menuManager) _menuManager->OpenCatDetail(cat, true);
+    if (_catInventoryUIController) _catInventoryUIController->RefreshCards();
 }
 
 void CatManager::UnlockPremiumCatAndDoFeedback(const std::shared_ptr<CatInstance>& cat) {
