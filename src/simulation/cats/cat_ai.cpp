@@ -162,7 +162,7 @@ void CatAI::FullInterrupt() {
     }
     if (TargetFurnitureInteraction) {
         TargetFurnitureInteraction->Occupied = false;
-        // TODO(InteractiveFurnitureBehaviour): its animator's StopCatInteraction(), for a piece that has one
+        StopToyOf(*TargetFurnitureInteraction);
         TargetFurnitureInteraction = nullptr;
     }
 }
