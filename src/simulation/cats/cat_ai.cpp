@@ -163,6 +163,11 @@ void CatAI::FullInterrupt() {
     if (TargetFurnitureInteraction) {
         TargetFurnitureInteraction->Occupied = false;
         StopToyOf(*TargetFurnitureInteraction);
+        // A cat lifted out of a box no longer sorts by the box.
+        if (const Ref<CatAnimator> animator = CatAnimatorRef()) {
+            animator->ReferenceBehaviour = nullptr;
+            animator->ResetRendererSortingOrders();
+        }
         TargetFurnitureInteraction = nullptr;
     }
 }
