@@ -198,6 +198,22 @@ TEST_F(InteractiveFurnitureTest, CarryingAToyStopsTheCatsVisitAndShowsTheStillUn
     EXPECT_TRUE(ShowsSkeleton(toy));
     EXPECT_FALSE(HasShadow(toy)) << "a dropped toy casts no shadow either";
 
+    // The panel closing under the finger calls the drag off, and the toy plays again where it stood.
+    Tap(CellAt(9, 2));
+    ASSERT_TRUE(ToyOf(toy)->IsSelected);
+    Input::FeedPress(Screen::FromWorld(CellAt(9, 2)));
+    Frames();
+    Input::FeedMove(Screen::FromWorld(CellAt(11, 2)));
+    Frames();
+    ASSERT_TRUE(ShowsStill(toy));
+    Furniture().OnFurnitureModeSet.Raise(false);
+    Frames();
+    Input::FeedRelease(Screen::FromWorld(CellAt(11, 2)));
+    Frames();
+    EXPECT_FALSE(ShowsStill(toy));
+    EXPECT_TRUE(ShowsSkeleton(toy));
+    Furniture().OnFurnitureModeSet.Raise(true);
+
     // Out of the panel, a toy comes carried.
     const auto preview = Furniture().CreateFurnitureInWorldFromID("FURN_185", true);
     PointerEvent press;
