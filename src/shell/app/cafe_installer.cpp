@@ -8,6 +8,7 @@
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/furniture/interactive_furniture_behaviour.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_definitions.h"
@@ -241,7 +242,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatBehaviour::Factory>(FactorySetup{"Cat", "Cat", _catsRoot});
     // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
     container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
-    // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
+    container.Bind<InteractiveFurnitureBehaviour::Factory>(
+        FactorySetup{"InteractiveFurniture", "InteractiveFurniture", _furnitureRoot});
     container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
     container.Bind<CustomisablePreview::Factory>(
         FactorySetup{"CustomisablePreview", "CustomisablePreview", _furnitureRoot});

@@ -163,7 +163,12 @@ void CatAI::FullInterrupt() {
     }
     if (TargetFurnitureInteraction) {
         TargetFurnitureInteraction->Occupied = false;
-        // TODO(InteractiveFurnitureBehaviour): its animator's StopCatInteraction(), for a piece that has one
+        StopToyOf(*TargetFurnitureInteraction);
+        // A cat lifted out of a box no longer sorts by the box.
+        if (const Ref<CatAnimator> animator = CatAnimatorRef()) {
+            animator->ReferenceBehaviour = nullptr;
+            animator->ResetRendererSortingOrders();
+        }
         TargetFurnitureInteraction = nullptr;
     }
 }

@@ -21,6 +21,7 @@ class CatManager;
 class CollectibleManager;
 class FurnitureInteraction;
 class FurnitureManager;
+class InteractiveFurnitureAnimatorBase;
 class MapBoundsManager;
 class MapContextManager;
 class NavigationManager;
@@ -129,6 +130,8 @@ public:
 
 private:
     Ref<CatAnimator> CatAnimatorRef() const;
+    /// Stops the visit of the toy whose spot this is; a plain piece has no toy to stop.
+    static void StopToyOf(const FurnitureInteraction& spot);
     /// The routine of an action, or none for the actions that only set the field.
     std::optional<Routine> RoutineFor(CatAction action);
     MapID CatMap() const;
@@ -163,6 +166,8 @@ private:
     // TODO(GoalManager): inject it, for the tapped cat's analytics
 
     Ref<CatBehaviour> _catBehaviour;
+    /// The toy that the cat is on its way to or plays with.
+    Ref<InteractiveFurnitureAnimatorBase> _interactiveFurnitureAnimator;
     std::shared_ptr<CatInstance> _catInstance;
     std::shared_ptr<TaskEntry> _currentRunningTask;
     std::shared_ptr<TaskEntry> _minigameTask;
