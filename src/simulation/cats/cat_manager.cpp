@@ -35,6 +35,7 @@
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/thought_bubble_base.h"
 
 namespace Purrlane {
 namespace {
@@ -225,7 +226,7 @@ void CatManager::RemoveExcessCat(const std::shared_ptr<CatInstance>& cat) {
         if (body->NavigationAgent) body->NavigationAgent->UnreserveLastDestination();
         if (body->AI) {
             body->AI->StopAllTasks();
-            // TODO(ThoughtBubbleBase): destroy the cat's thought bubble
+            if (body->AI->BehaviourThoughtBubble) body->AI->BehaviourThoughtBubble->Kill();
         }
         Destroy(Ref<Node>(body->GetNode()));
     }
