@@ -224,9 +224,9 @@ TEST_F(FloorsAndWallsTest, ASavedChoiceThatTheTableLacksShowsTheDefaultAndStaysS
     EXPECT_EQ(World().GetCustomisationID(FurnitureType::WorldWall, MapID::Lounge), "FURN_999");
 }
 
-/// Inside the open part of a new café, and on the front of its floor, which opens later.
+/// Inside the open part of a new café, and on its floor to the right, which opens later.
 constexpr Vec2 OnTheFloor{0, -1};
-constexpr Vec2 OnTheClosedFloor{0, -3.5f};
+constexpr Vec2 OnTheClosedFloor{6, -1};
 
 TEST_F(FloorsAndWallsTest, ASwatchPreviewsWhileCarriedAndDroppedOutsideTheOpenAreaPutsTheChoiceBack) {
     const auto tokens = Cafe<InventoryManager>().GetCurrency(Currency::Tokens);

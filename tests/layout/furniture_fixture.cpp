@@ -90,6 +90,7 @@ constexpr std::string_view Room = R"({"components": {"StartableManager": {},
                           "cafeFurniture": "CafeRules", "loungeFurniture": "LoungeRules", "cafeAreas": "CafeAreas", "loungeAreas": "LoungeAreas"}},
     "children": [
     {"name": "Camera", "position": [4, 0], "components": {"Camera": {}}},
+    {"name": "MapContextSeparator", "components": {"MapContextSeparator": {}}},
     {"name": "Palette", "template": "Palette"},
     {"name": "Audio", "components": {"AudioManager": {}}},
     {"name": "Notes", "components": {"Canvas": {"layer": "UIFrontEffects"}}},

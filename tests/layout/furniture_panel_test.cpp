@@ -220,6 +220,7 @@ TEST_F(FurniturePanelTest, ACardPulledOutBringsAStoredPieceOrOneToBuyAndAShopKin
     EXPECT_TRUE(pull.DragTarget->Name.starts_with("FURN_130")) << "and the finger carries it";
     EXPECT_TRUE(IsShown("FURN_130")) << "the card stays in the strip";
     EXPECT_FALSE(IsActive(Card("FURN_130"), "CostArea")) << "and a kind from the shop has no price";
+    EXPECT_EQ(TextOf(Card("FURN_130"), "Quantity/QuantityText"), "0");
 
     PointerEvent again = FingerOverTheRoom();
     Card("FURN_130")->RemoveCard(again);
@@ -262,10 +263,25 @@ TEST_F(FurniturePanelTest, TabsShowForTheKindsOnOfferAndATabGlidesTheStripToItsF
     ASSERT_TRUE(RunUntil([] { return !Panel().NavigatingToSection; }, 1));
     EXPECT_FLOAT_EQ(ContentX(), target);
     RunFor(0.3f);
-    EXPECT_EQ(SelectedTab(), "RugTab") << "the tab of the first card on screen";
+    EXPECT_EQ(SelectedTab(), "RugTab");
 
-    // Scrolled to its end, the strip lights the tab of its last card.
-    Panel().Contents->GetNode().SetLocalPosition({Panel().Contents->MaxScrollWidth, ScrollRectContents::RestingY});
+    // The floors are too few to reach the left edge: the strip springs back to its end, and the tapped tab stays lit.
+    Panel().Tabs()[3]->SelectTab();
+    ASSERT_TRUE(RunUntil([] { return !Panel().NavigatingToSection; }, 1));
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(ContentX(), Panel().Contents->MaxScrollWidth);
+    EXPECT_EQ(SelectedTab(), "FloorTab");
+
+    // Scrolled by the finger, the first card on screen lights its tab, and at the end the last card's tab lights.
+    PointerEvent finger = FingerOverTheRoom();
+    Panel().Contents->GetPress(finger);
+    finger.Position.x += 300;
+    Panel().OnDrag(finger);
+    RunFor(0.2f);
+    EXPECT_EQ(SelectedTab(), "WallDecorTab") << "back from the end, the wall art comes first on screen";
+    finger.Position.x -= 100000;
+    Panel().OnDrag(finger);
+    ASSERT_FLOAT_EQ(ContentX(), Panel().Contents->MaxScrollWidth);
     RunFor(0.2f);
     EXPECT_EQ(SelectedTab(), "WallTab");
 }

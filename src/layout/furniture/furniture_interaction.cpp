@@ -52,4 +52,19 @@ Ref<FurnitureInteraction> FurnitureInteraction::Factory::CreatePoint(const Ref<P
     return point;
 }
 
+void FurnitureInteraction::Update() {
+    if constexpr (!FurnitureBehaviour::DEBUG) return;
+    if (!_cross) {
+        _cross = GetNode().AddComponent<LineRenderer>();
+        // Two strokes through the spot, drawn as one line that doubles back through the middle.
+        _cross->Points = {{-CrossHalfSize, -CrossHalfSize},
+                          {CrossHalfSize, CrossHalfSize},
+                          {0, 0},
+                          {-CrossHalfSize, CrossHalfSize},
+                          {CrossHalfSize, -CrossHalfSize}};
+        _cross->SetSortingLayer("FrontEffects");
+    }
+    _cross->SetColor(Occupied ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
+}
+
 }  // namespace Purrlane

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/factory.h"
 #include "foundation/lib/prelude.h"
 #include "layout/furniture/furniture_type.h"
@@ -30,6 +31,14 @@ public:
     FurnitureInteractionType InteractionType = FurnitureInteractionType::None;
     bool Occupied = false;
     Ref<Purrlane::FurnitureBehaviour> FurnitureBehaviour;
+
+private:
+    static constexpr float CrossHalfSize = 0.1f;
+
+    /// With the furniture's debug switch on, a cross marks the spot: red while someone uses it, white while it is free.
+    void Update() override;
+
+    Ref<LineRenderer> _cross;
 };
 
 }  // namespace Purrlane

@@ -55,6 +55,7 @@ void FurnitureModeUIBehaviour::Awake() {
     _tabList = _tabs->GetComponentsInChildren<ScrollRectTab>(Include::Inactive);
     if (_navigationManager) _navigationManager->CreateFurnitureGrid();
     BuildAllFurnitureCards();
+    Contents->OnDragEvent.Subscribe(this, [this] { _isTabChosenByTap = false; });
 }
 
 std::vector<std::string> FurnitureModeUIBehaviour::CardOrder(
@@ -78,6 +79,7 @@ void FurnitureModeUIBehaviour::Show(FurnitureType furnitureType) {
     ShowMenu();
     ScrollRectContainer::Show(furnitureType);
     _shiftButtonRoot->SetActive(true);
+    _isTabChosenByTap = false;
     RefreshFurnitureCards();
     ShiftUp(true);
     if (_inventoryManager->GetPlayerLevel() <= ShowHintLevelCutoff) _shiftButtonRoot->SetActive(false);
@@ -163,7 +165,7 @@ void FurnitureModeUIBehaviour::RestartTabTracker() {
 Routine FurnitureModeUIBehaviour::TrackTabs() {
     while (true) {
         co_await Seconds(TabUpdateSeconds);
-        if (NavigatingToSection || !IsShowingPanel()) continue;
+        if (NavigatingToSection || _isTabChosenByTap || !IsShowingPanel()) continue;
         if (const auto type = TypeOnScreen()) SetTabToSelectedFurnitureType(*type);
     }
 }
@@ -189,6 +191,7 @@ void FurnitureModeUIBehaviour::NavigateToCategory(const std::vector<FurnitureTyp
     const auto shown = ShownCards();
     if (types.empty() || shown.empty()) return;
     NavigatingToSection = true;
+    _isTabChosenByTap = true;
     SetTabToSelectedFurnitureType(types.front());
     const auto isOfTypes = [&types](const Ref<FurnitureCard>& card) {
         return std::ranges::count(types, card->ReferencedFurnitureData->FurnitureType) > 0;

@@ -105,6 +105,8 @@ private:
     Ref<Node> _removeHintText;
     Ref<Image> _clearCafeButton;
     std::vector<Ref<FurnitureCard>> _furnitureCards;
+    /// The tab that the player tapped stays lit until the finger moves the strip.
+    bool _isTabChosenByTap = false;
 
     Inject<Camera> _mainCamera;
     Inject<FurnitureCard::Factory> _furnitureCardFactory;

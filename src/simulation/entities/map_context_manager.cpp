@@ -151,4 +151,10 @@ void MapContextSeparator::Awake() {
     MapContextManager::SetMapContextSeparationPoint(GetNode().Position());
 }
 
+void MapContextSeparator::OnDestroy() {
+    if (MapContextManager::MapContextSeparationPoint() == GetNode().Position()) {
+        MapContextManager::SetMapContextSeparationPoint({});
+    }
+}
+
 }  // namespace Purrlane

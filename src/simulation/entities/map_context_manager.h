@@ -79,6 +79,8 @@ private:
 class MapContextSeparator : public Component {
 private:
     void Awake() override;
+    /// A scene that is taken down leaves no border behind for the next one.
+    void OnDestroy() override;
 };
 
 }  // namespace Purrlane

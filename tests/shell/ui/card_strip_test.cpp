@@ -187,6 +187,14 @@ TEST_F(CardStripTest, TheStripSlidesUpWithItsSoundAndDownOutOfSight) {
     EXPECT_FALSE(NodeAt("Strip").IsActive());
     EXPECT_FALSE(Strip->IsActive);
     EXPECT_THAT(Played, ElementsAre("event:/UI/UI_slide_in_short", "event:/UI/UI_slide_out_short"));
+
+    // A strip that is not showing, as one loaded ahead of its first showing, hides at once and in silence.
+    NodeAt("Strip").SetActive(true);
+    Played.clear();
+    const RoutineHandle preloaded = _owner.StartRoutine(Strip->AnimateOut({}));
+    EXPECT_FALSE(preloaded.IsRunning());
+    EXPECT_FALSE(NodeAt("Strip").IsActive());
+    EXPECT_TRUE(Played.empty());
 }
 
 }  // namespace

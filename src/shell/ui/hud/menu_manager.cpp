@@ -103,8 +103,8 @@ void MenuManager::UpdateMenuButtons() {
 }
 
 bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) const {
-    return controller &&
-           controller == Ref<UISceneController>(Ref<FurnitureModeUIController>(_furnitureModeUIController));
+    const Ref<FurnitureModeUIController> furnitureMode = _furnitureModeUIController;
+    return controller && controller == Ref<UISceneController>(furnitureMode);
 }
 
 void MenuManager::HideWhileMenuUp(bool value) {

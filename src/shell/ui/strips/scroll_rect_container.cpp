@@ -116,6 +116,11 @@ Routine ScrollRectContainer::AnimateIn(Ref<UIMenuController> controller) {
 }
 
 Routine ScrollRectContainer::AnimateOut(Ref<UIMenuController> controller) {
+    // A strip loaded ahead of its first showing hides without a sound or a slide.
+    if (!IsActive) {
+        HideMenu();
+        co_return;
+    }
     _audioManager->PlaySFX(soundEventSlideOut);
     if (_worldManager->GetTotalInteractionCount() == 0) {
         // TODO(HintsManager): hide the drag hint widget, as no customer has been served yet
