@@ -248,8 +248,13 @@ TEST_F(AttentionTest, MomentsOfAttentionComeFromLevelThreeToIdleCatsOnly) {
 TEST_F(AttentionTest, AWaitingCatIsPleasedByATapAndAPostSendsACatScratchingForNothing) {
     StartCafe(3, {"CAT_001"});
     CatAI& mind = Mind("CAT_001");
-    // Left alone, it waits 10 s and thinks again.
+    InventoryManager& inventory = Cafe<InventoryManager>();
+    const std::int64_t tokensBefore = inventory.GetCurrency(Currency::Tokens);
+    const auto token = [] { return Scenes::FindNode("Collectible"); };
+    // Left alone, it waits 10 s with a token over its head, which then goes unpaid, and thinks again.
     mind.StartWaitingForMiniInteraction(MiniInteraction::CatKnead);
+    Frames();
+    ASSERT_TRUE(token());
     EXPECT_EQ(mind.CurrentAction, CatAction::WaitForMiniInteraction);
     EXPECT_EQ(Body("CAT_001")->Animator()->GetCurrentMode(), AnimationMode::Sad);
     RunFor(9.5f);
@@ -257,6 +262,9 @@ TEST_F(AttentionTest, AWaitingCatIsPleasedByATapAndAPostSendsACatScratchingForNo
     RunFor(1);
     EXPECT_FALSE(mind.IsWaitingForMiniInteraction());
     EXPECT_NE(mind.CurrentAction, CatAction::WaitForMiniInteraction);
+    Frames();
+    EXPECT_FALSE(token());
+    EXPECT_EQ(inventory.GetCurrency(Currency::Tokens), tokensBefore);
 
     // Tapped, it kneads for two seconds and then decides again.
     for (const auto [kind, animation] :
@@ -270,12 +278,16 @@ TEST_F(AttentionTest, AWaitingCatIsPleasedByATapAndAPostSendsACatScratchingForNo
         EXPECT_EQ(mind.CurrentAction, CatAction::WaitForMiniInteraction) << animation;
         ASSERT_TRUE(RunUntil([&] { return mind.CurrentAction != CatAction::WaitForMiniInteraction; }, 5));
     }
+    RunFor(3);
+    EXPECT_EQ(inventory.GetCurrency(Currency::Tokens), tokensBefore + 2) << "each tapped token pays one";
 
-    // Dragged while it waits, it stops waiting within a frame.
+    // Dragged while it waits, it stops waiting within a frame, and its token goes.
     mind.StartWaitingForMiniInteraction(MiniInteraction::CatStretch);
     Body("CAT_001")->IsDragging = true;
     Frames();
     EXPECT_FALSE(mind.IsWaitingForMiniInteraction());
+    Frames();
+    EXPECT_FALSE(token());
     Body("CAT_001")->IsDragging = false;
     RunFor(0.5f);
 
@@ -300,12 +312,12 @@ TEST_F(AttentionTest, AWaitingCatIsPleasedByATapAndAPostSendsACatScratchingForNo
     mind.StartWaitingForMiniInteraction(MiniInteraction::PostScratch);
     EXPECT_EQ(mind.CurrentAction, CatAction::ScratchPost);
     EXPECT_TRUE(mind.IsWaitingForMiniInteraction());
-    const std::int64_t tokens = Cafe<InventoryManager>().GetCurrency(Currency::Tokens);
+    const std::int64_t tokens = inventory.GetCurrency(Currency::Tokens);
     Tap("CAT_001");
     EXPECT_FALSE(mind.IsWaitingForMiniInteraction());
     EXPECT_EQ(mind.CurrentAction, CatAction::ScratchPost) << "it goes on scratching";
     RunFor(1);
-    EXPECT_EQ(Cafe<InventoryManager>().GetCurrency(Currency::Tokens), tokens);
+    EXPECT_EQ(inventory.GetCurrency(Currency::Tokens), tokens);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -168,6 +168,10 @@ Vec2 Rig::BonePosition(std::string_view bone) const {
     return GetNode().ToWorld(ArtToLocal().Point(_bones[index].Origin));
 }
 
+bool Rig::HasBone(std::string_view bone) const {
+    return _data && _data->BoneIndex(bone) != RigPose::None;
+}
+
 template <class Visit>
 void Rig::ForEachPicture(Visit visit) const {
     if (!_data) return;

@@ -36,6 +36,7 @@ public:
 
     /// In the world, as of this moment. Throws for an unknown bone.
     Vec2 BonePosition(std::string_view bone) const;
+    bool HasBone(std::string_view bone) const;
 
     /// Turned from the way the rig faces by itself.
     bool FlipX = false;

@@ -57,4 +57,18 @@ Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, flo
             SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime)};
 }
 
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+    const float reach = maxSpeed * smoothTime;
+    Vec2 offset = target - current;
+    const float distance = glm::length(offset);
+    if (distance > reach && distance > 0) offset *= reach / distance;
+    const Vec2 next = SmoothDamp(current, current + offset, velocity, smoothTime, deltaTime);
+    // Past the real target means there.
+    if (glm::dot(target - current, target - next) < 0) {
+        velocity = Vec2(0);
+        return target;
+    }
+    return next;
+}
+
 }  // namespace Engine

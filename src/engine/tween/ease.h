@@ -19,5 +19,8 @@ float Evaluate(Ease ease, float t, float overshoot = DefaultOvershoot);
 /// The caller keeps `velocity` between steps.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime);
+/// The same, never faster than `maxSpeed` units a second: a far target is taken as no further than the spring covers
+/// at that speed in `smoothTime`.
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 }  // namespace Engine

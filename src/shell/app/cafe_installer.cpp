@@ -42,6 +42,9 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/cats/mini_interaction_manager.h"
+#include "simulation/collectibles/collectable_canvas.h"
+#include "simulation/collectibles/collectible_factory.h"
+#include "simulation/collectibles/collectible_manager.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/cell_behaviour.h"
@@ -73,7 +76,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<ThoughtBubbleManager>();
     // TODO(DeliveryManager): bind it
     container.Bind<ResourceManager>();
-    // TODO(CollectibleManager): bind it
+    container.Bind<CollectibleManager>();
     // TODO(MinigameManager): bind it
     container.Bind<NavigationManager>();
     container.Bind<ExpansionManager>();
@@ -191,6 +194,7 @@ void MainInstaller::Fields(Archive& archive) {
     archive("GameEntitiesRoot", _gameEntitiesRoot);
     archive("LoadingScreenUI", _loadingScreenUI);
     archive("AudioManager", _audioManager);
+    archive("CollectableCanvas", _collectableCanvas);
     archive("FloatyTextCanvas", _floatyTextCanvas);
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
     archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
@@ -211,7 +215,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_waitingAreaBounds);
     // TODO(IAPManager): bind its scene object
     // TODO(VIPTraitUnlockFeedback): bind its scene object
-    // TODO(CollectableCanvas): bind its scene object
+    container.BindInstance(_collectableCanvas);
     container.BindInstance(_floatyTextCanvas);
     // TODO(HintsRoot): bind the direct child "HintsRoot" of GameEntitiesRoot, then its children TapHint and DragHint
     container.BindInstance(_closeAllWindowsContainer);
@@ -246,13 +250,13 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
     container.Bind<CatAI::Factory>();
     // TODO(CustomerAI): its plain factory
-    // TODO(CollectibleAI): its plain factory
+    container.Bind<CollectibleAI::Factory>();
     // TODO(CatStationAI): its plain factory
-    // TODO(CollectibleBehaviour): its factory, "Collectible"
+    container.Bind<CollectibleBehaviour::Factory>(FactorySetup{"Collectible", "Collectible", {}});
     container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
     container.Bind<CellBehaviour::Factory>();
     container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
-    // TODO(GhostCollectibleBehaviour): its factory, "Collectible"
+    container.Bind<GhostCollectibleBehaviour::GhostFactory>(FactorySetup{"GhostCollectible", "Collectible", {}});
     // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();

@@ -18,6 +18,7 @@ class FurnitureBounds;
 class NavigationGrid;
 class WaitingAreaBounds;
 class WorldBounds;
+class CollectableCanvas;
 class FloatyTextCanvas;
 class GameManager;
 class StartableManager;
@@ -60,6 +61,7 @@ private:
     Ref<Node> _gameEntitiesRoot;
     Ref<LoadingScreenUI> _loadingScreenUI;
     Ref<AudioManager> _audioManager;
+    Ref<CollectableCanvas> _collectableCanvas;
     Ref<FloatyTextCanvas> _floatyTextCanvas;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;

@@ -43,6 +43,7 @@
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/cats/mini_interaction_manager.h"
+#include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 
 namespace Purrlane {
@@ -129,9 +130,7 @@ Routine GameManager::DeferStartup() {
             case 12:
                 // TODO(InteractionManager): InitializeLoadedCatInteractionInstances()
                 break;
-            case 13:
-                // TODO(CollectibleManager): InitializeLoadedCollectibleInstances()
-                break;
+            case 13: _collectibleManager->InitializeLoadedCollectibleInstances(); break;
             case 14: StartServicesAndGifts(); break;
             case 15:
                 // TODO(DeliveryManager): DeliveryInitialization()

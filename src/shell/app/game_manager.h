@@ -23,6 +23,7 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class CatManager;
+class CollectibleManager;
 class DataManager;
 class EnvironmentCustomisationManager;
 class ExpansionManager;
@@ -106,7 +107,7 @@ private:
     // TODO(MinigameManager): inject it for InitializeMinigameStates and CheckIfPlayerEligibleForMinigames
     Inject<NavigationManager> _navigationManager;
     // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
-    // TODO(CollectibleManager): inject it for InitializeLoadedCollectibleInstances
+    Inject<CollectibleManager> _collectibleManager;
     Inject<StartableManager> _startableManager;
     Inject<AudioManager> _audioManager;
     Inject<PlayerAccountManager> _playerAccountManager;

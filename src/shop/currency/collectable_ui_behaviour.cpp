@@ -9,6 +9,7 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shop/currency/status_panel.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_instance.h"
 
 namespace Purrlane {
@@ -63,7 +64,8 @@ void CollectableUIBehaviour::Start() {
 
 Routine CollectableUIBehaviour::Place() {
     co_await NextFrame();
-    // TODO(CollectableCanvas): SetParent(the canvas, Keep::World), for a pickup made elsewhere
+    // For a pickup made elsewhere.
+    if (_collectableCanvas) GetNode().SetParent(_collectableCanvas->GetNode(), Keep::World);
     GetNode().SetScale(1);
     if (AutoCollect) StartMovingToUIPosition();
     const Ref<Image> icon = GetNode().GetComponent<Image>();

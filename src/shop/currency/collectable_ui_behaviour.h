@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class CollectableCanvas;
 class HUDUIController;
 class InventoryManager;
 class ResourceManager;
@@ -63,7 +64,8 @@ private:
 
     Purrlane::Currency _currentCurrency{};
     std::shared_ptr<CollectibleInstance> _collectableInstance;
-    // TODO(CollectableCanvas): inject it; the pickup moves onto it when placed
+    /// The pickup moves onto it when placed. None in the counters' room.
+    Inject<CollectableCanvas> _collectableCanvas{IfBound};
     Ref<Text> _amountText;
     Inject<InventoryManager> _inventoryManager;
     Inject<ResourceManager> _resourceManager;

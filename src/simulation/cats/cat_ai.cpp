@@ -12,6 +12,7 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/collectibles/collectible_manager.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/sessions/cat_interaction_instance.h"

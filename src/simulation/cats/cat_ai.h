@@ -20,6 +20,9 @@ namespace Purrlane {
 class CatAnimator;
 class CatBehaviour;
 class CatManager;
+class CollectibleAI;
+class GhostCollectibleBehaviour;
+class CollectibleManager;
 class FurnitureInteraction;
 class FurnitureManager;
 class MapBoundsManager;
@@ -169,6 +172,8 @@ private:
     Routine RunCompleteMiniInteraction();
     Routine RunWaitForMinigame(MinigameType type);
     void CreateHoveringCollectible();
+    /// The token's body, while it is there.
+    Ref<GhostCollectibleBehaviour> HoveringToken() const;
     /// Whether a wait for a tap should go on: no session, no hand.
     bool IsUndisturbed() const;
 
@@ -184,7 +189,8 @@ private:
     // TODO(MinigameManager): inject it, to register the cat and to start a pending minigame
     // TODO(HintsManager): inject it, for the soft guidance towards a waiting cat
     // TODO(MinigameInitiatorManager): inject it, for the minigame starters
-    // TODO(CollectibleManager): inject it, for the mini-interactions' tokens
+    /// For the mini-interactions' tokens.
+    Inject<CollectibleManager> _collectibleManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers
     // TODO(InteractionManager): inject it, for InteractionsLoaded
     // TODO(GoalManager): inject it, for the tapped cat's analytics
@@ -196,7 +202,8 @@ private:
     std::shared_ptr<TaskEntry> _miniInteractionTask;
     MiniInteraction _currentMiniInteraction = MiniInteraction::CatCry;
     MinigameType _pendingMinigame = MinigameType::Brush;
-    // TODO(CollectibleAI): _hoveringCollectible, the AI of the token over the cat's head
+    /// The mind of the token over the cat's head while it waits.
+    Ref<CollectibleAI> _hoveringCollectible;
     bool _canRunMinigame = false;
     bool _isWaitingForMiniInteraction = false;
     bool _hasDoneInitialAction = false;

@@ -6,6 +6,9 @@
 #include "simulation/animation/cat_animator.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
+#include "simulation/collectibles/collectible_ai.h"
+#include "simulation/collectibles/collectible_manager.h"
+#include "simulation/collectibles/ghost_collectible_behaviour.h"
 #include "simulation/sessions/thought_bubble_manager.h"
 
 namespace Purrlane {
@@ -40,14 +43,25 @@ Routine CatAI::RunWaitForMiniInteraction() {
 }
 
 void CatAI::CreateHoveringCollectible() {
-    // TODO(CollectibleManager): CreateGhostCollectible(Tokens, MiniInteractionTokens, the cat's place + (0, TokenRise),
-    // false); its AI becomes the hovering token, its TapDelegate this AI, and SetTargetBone(the cat, its animator,
-    // Head)
+    if (!_collectibleManager) return;
+    const Vec2 above = Behaviour->GetNode().Position() + Vec2(0, TokenRise);
+    const Ref<GhostCollectibleBehaviour> token =
+        _collectibleManager->CreateGhostCollectible(Currency::Tokens, MiniInteractionTokens, above, false);
+    _hoveringCollectible = Ref<AIBase>(token->AI).As<CollectibleAI>();
+    token->TapDelegate = this;
+    const Ref<AnimatorBase> animator = Animator ? Ref<IRenderer>(Animator).As<AnimatorBase>() : Ref<AnimatorBase>();
+    token->SetTargetBone(Behaviour->GetNode(), animator, _catHeadName);
+}
+
+Ref<GhostCollectibleBehaviour> CatAI::HoveringToken() const {
+    return _hoveringCollectible ? _hoveringCollectible->Behaviour.As<GhostCollectibleBehaviour>()
+                                : Ref<GhostCollectibleBehaviour>();
 }
 
 void CatAI::EndMiniInteraction() {
     if (_miniInteractionTask) std::exchange(_miniInteractionTask, nullptr)->StopTask(true);
-    // TODO(CollectibleAI): destroy the hovering token's scene object if it is still there, and forget it
+    if (const Ref<GhostCollectibleBehaviour> token = HoveringToken()) Destroy(Ref<Node>(token->GetNode()));
+    _hoveringCollectible = nullptr;
     if (!_isWaitingForMiniInteraction) return;
     _isWaitingForMiniInteraction = false;
     // TODO(SoftGuidance): RemoveTargetToGuideTowards(the cat), when its body exists
@@ -56,12 +70,13 @@ void CatAI::EndMiniInteraction() {
 
 void CatAI::HandleCollectibleChildTapped() {
     if (!_isWaitingForMiniInteraction) return;
-    // Scratching is the one kind that shows no token.
-    if (_currentMiniInteraction == MiniInteraction::PostScratch) {
+    const Ref<GhostCollectibleBehaviour> token = HoveringToken();
+    // Scratching is the one kind that shows no token, and so pays nothing.
+    if (!token) {
         _isWaitingForMiniInteraction = false;
         return;
     }
-    // TODO(GhostCollectibleBehaviour): the token StopFollowing
+    token->StopFollowing();
     if (_currentRunningTask) std::exchange(_currentRunningTask, nullptr)->StopTask(true);
     _currentRunningTask = RunTask(RunCompleteMiniInteraction());
 }
@@ -69,7 +84,8 @@ void CatAI::HandleCollectibleChildTapped() {
 Routine CatAI::RunCompleteMiniInteraction() {
     _catBehaviour->Meow();
     _isWaitingForMiniInteraction = false;
-    // TODO(CollectibleAI): Collect the token with its body, which pays its one token and plays its effect; forget it
+    if (const Ref<GhostCollectibleBehaviour> token = HoveringToken()) _hoveringCollectible->Collect(token);
+    _hoveringCollectible = nullptr;
     if (_currentMiniInteraction == MiniInteraction::CatKnead) {
         Animator->SetAnimation("Sit_Knead");
         co_await Seconds(KneadSeconds);

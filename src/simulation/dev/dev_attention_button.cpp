@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "shell/app/global_settings.h"
+#include "simulation/camera/camera_controller.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
@@ -18,12 +19,27 @@ void DevAttentionButton::Start() {
 }
 
 void DevAttentionButton::Actions(ActionList& actions) {
-    actions("MiniInteraction", this, [this] { _miniInteractionManager->TriggerNewMiniInteraction(); });
+    actions("MiniInteraction", this, &DevAttentionButton::AskForAttention);
     actions("MinigameWait", this, &DevAttentionButton::WaitForMinigame);
 }
 
+void DevAttentionButton::AskForAttention() {
+    _miniInteractionManager->TriggerNewMiniInteraction();
+    for (const auto& cat : _catManager->GetAllFreeCatsInWorld()) {
+        const Ref<CatBehaviour> body = cat->Behaviour.As<CatBehaviour>();
+        const Ref<CatAI> mind = body ? body->CatMind() : Ref<CatAI>();
+        if (mind && mind->IsWaitingForMiniInteraction()) return LookAt(*mind);
+    }
+}
+
+void DevAttentionButton::LookAt(const CatAI& mind) {
+    if (const Ref<CameraController> camera = _mainCamera->GetNode().GetComponent<CameraController>()) {
+        camera->PanToPoint(mind.Behaviour->GetNode().Position());
+    }
+}
+
 void DevAttentionButton::WaitForMinigame() {
-    const Vec2 middle = Camera::Main()->GetNode().Position();
+    const Vec2 middle = _mainCamera->GetNode().Position();
     Ref<CatAI> nearest;
     float nearestDistance = 0;
     for (const auto& cat : _catManager->GetAllFreeCatsInWorld()) {
@@ -33,7 +49,9 @@ void DevAttentionButton::WaitForMinigame() {
         const float distance = glm::distance(body->GetNode().Position(), middle);
         if (!nearest || distance < nearestDistance) std::tie(nearest, nearestDistance) = std::tuple(mind, distance);
     }
-    if (nearest) nearest->StartWaitingForMinigame(MinigameType::Brush);
+    if (!nearest) return;
+    nearest->StartWaitingForMinigame(MinigameType::Brush);
+    LookAt(*nearest);
 }
 
 }  // namespace Purrlane
