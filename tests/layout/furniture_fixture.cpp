@@ -67,6 +67,8 @@ public:
         container.Bind<FurnitureModeUIController>();
         container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
         container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
+        container.Bind<InteractiveFurnitureBehaviour::Factory>(
+            FactorySetup{"InteractiveFurniture", "InteractiveFurniture", _furnitureRoot});
         container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
         container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
         container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _notes});

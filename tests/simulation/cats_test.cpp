@@ -11,6 +11,8 @@
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/interactive_box.h"
+#include "layout/furniture/interactive_furniture_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
@@ -34,6 +36,7 @@
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/widgets/shadow_behaviour.h"
 
 namespace Purrlane {
 namespace {
@@ -498,6 +501,59 @@ TEST_F(CatsTest, PuttingABedAwayUnderACatOnItsWayToNapLeavesTheCatUnsureAndHarml
     EXPECT_FALSE(mind.TargetFurnitureInteraction);
     RunFor(1);
     EXPECT_NE(mind.CurrentAction, CatAction::SleepOnFurniture);
+}
+
+TEST_F(CatsTest, ACatHopsIntoTheBoxSitsBetweenItsBackAndFrontAndLeavesWhenItsTimeIsUp) {
+    StartCafe({{"CAT_001", 1, true, {1, -2}}});
+    auto box = std::make_shared<FurnitureInstance>(Get<DataManager>().FurnitureDB.GetByID("FURN_123"));
+    box->PositionX = -1.6f;
+    box->PositionY = -1.4f;
+    FurnitureManager& furniture = Cafe<FurnitureManager>();
+    furniture.CreateFurnitureInWorldFromInstance(box);
+    RunFor(0.5f);
+    const auto toy = box->Behaviour.As<InteractiveFurnitureBehaviour>();
+    auto& animator = dynamic_cast<InteractiveBox&>(*toy->InteractiveFurnitureAnimator);
+    CatAI& mind = Mind("CAT_001");
+    const auto cat = Body("CAT_001");
+    const auto shadow = [&] { return cat->GetNode().GetComponentInChildren<ShadowRenderer>()->Sprite()->IsEnabled(); };
+    ASSERT_TRUE(shadow());
+
+    mind.SetCurrentAction(CatAction::InteractWithFurniture);
+    ASSERT_EQ(mind.CurrentAction, CatAction::InteractWithFurniture);
+    EXPECT_TRUE(animator.FurnitureInteraction->Occupied);
+    ASSERT_TRUE(RunUntil([&] { return animator.IsInteractingWithCat; }, 20));
+    RunFor(2);
+    CatAnimator& puppet = *cat->Animator();
+    EXPECT_EQ(puppet.SkeletonView->CurrentAnimation(), "Int_Box_Idle");
+    EXPECT_EQ(animator.SkeletonView->CurrentAnimation(), "Int_Box_Idle");
+    EXPECT_TRUE(puppet.GetIsFacingLeft());
+    EXPECT_FALSE(shadow());
+    const int back = animator.BaseRenderer()->SortingOrder();
+    EXPECT_EQ(animator.FrontSideRenderer()->SortingOrder(), back + 5);
+    EXPECT_EQ(puppet.BaseRenderer->SortingOrder(), back + 1) << "in front of the box's back";
+    EXPECT_LT(puppet.HeadRenderer->SortingOrder(), back + 5) << "and behind its front panel";
+
+    // Forty to eighty seconds later it climbs out and wanders off, and the box is free again.
+    ASSERT_TRUE(RunUntil([&] { return !animator.IsInteractingWithCat; }, 85));
+    RunFor(0.5f);
+    EXPECT_EQ(mind.CurrentAction, CatAction::MoveToPoint);
+    EXPECT_FALSE(animator.FurnitureInteraction->Occupied);
+    EXPECT_FALSE(puppet.ReferenceBehaviour);
+    EXPECT_TRUE(shadow());
+    EXPECT_EQ(animator.SkeletonView->CurrentAnimation(), "Int_Box_Pre");
+
+    // Picked up mid-visit, the cat lets go of the toy at once; a visit that ends in furniture mode keeps the shadow
+    // hidden, as the room's entities are.
+    mind.SetCurrentAction(CatAction::InteractWithFurniture);
+    ASSERT_TRUE(RunUntil([&] { return animator.IsInteractingWithCat; }, 20));
+    furniture.OnFurnitureModeSet.Raise(true);
+    mind.FullInterrupt();
+    Frames(2);
+    EXPECT_FALSE(animator.IsInteractingWithCat);
+    EXPECT_FALSE(animator.FurnitureInteraction->Occupied);
+    EXPECT_FALSE(shadow());
+    EXPECT_FALSE(puppet.ReferenceBehaviour) << "lifted out, the cat no longer sorts by the box";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace

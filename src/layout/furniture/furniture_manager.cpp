@@ -154,8 +154,9 @@ std::shared_ptr<FurnitureInstance> FurnitureManager::CreateFurnitureInWorldFromI
 std::shared_ptr<FurnitureInstance> FurnitureManager::CreateFurnitureInWorldFromInstance(
     const std::shared_ptr<FurnitureInstance>& instance) {
     const auto data = instance->DataAs<FurnitureInfoData>();
-    // TODO(InteractiveFurnitureBehaviour): rows whose InteractionTag is CatInteract are made by its factory
-    const Ref<FurnitureBehaviour> piece = _furnitureFactory->Create(instance);
+    const Ref<FurnitureBehaviour> piece = data->InteractionTag == FurnitureInteractionType::CatInteract
+                                              ? Ref<FurnitureBehaviour>(_interactiveFurnitureFactory->Create(instance))
+                                              : _furnitureFactory->Create(instance);
     piece->GetNode().Name = data->ID + " " + _localizationManager->GetString(data->Name);
     piece->GetNode().SetPosition({instance->PositionX, instance->PositionY});
     instance->IsInWorld = true;

@@ -12,6 +12,7 @@
 #include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_event_args.h"
 #include "layout/furniture/furniture_type.h"
+#include "layout/furniture/interactive_furniture_behaviour.h"
 #include "simulation/entities/map_context_switchable.h"
 
 namespace Purrlane {
@@ -127,7 +128,7 @@ private:
     Inject<MapContextManager> _mapContextManager;
     // TODO(LoungeSetFurnitureManager): inject it, for the lounge kinds that its bonus ladder has unlocked
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
-    // TODO(InteractiveFurnitureBehaviour): inject its factory, for the kinds that cats play with
+    Inject<InteractiveFurnitureBehaviour::Factory> _interactiveFurnitureFactory;
 
     bool _furnitureModeActive = false;
     /// Unpaid pieces out of the panel, which are in no saved list.

@@ -9,6 +9,7 @@
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/furniture/interactive_furniture_behaviour.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_definitions.h"
@@ -34,6 +35,9 @@
 #include "shell/ui/tooltips/tooltip.h"
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
+#include "shop/album/cat_info_ui.h"
+#include "shop/album/cat_inventory_ui.h"
+#include "shop/album/cat_level_up_requirement.h"
 #include "shop/currency/collectable_ui_behaviour.h"
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
@@ -42,6 +46,7 @@
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_manager.h"
+#include "simulation/cats/mini_interaction_manager.h"
 #include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_factory.h"
 #include "simulation/collectibles/collectible_manager.h"
@@ -52,6 +57,7 @@
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
+#include "simulation/sessions/thought_bubble_manager.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
 
@@ -72,7 +78,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<FurnitureManager>();
     container.Bind<InputBlockerManager>();
     container.Bind<ModalDialogueManager>();
-    // TODO(ThoughtBubbleManager): bind it
+    container.Bind<ThoughtBubbleManager>();
     // TODO(DeliveryManager): bind it
     container.Bind<ResourceManager>();
     container.Bind<CollectibleManager>();
@@ -83,7 +89,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(PushNotificationManager): bind it
     // TODO(MinigameInitiatorManager): bind it
     container.Bind<ItemManager>();
-    // TODO(MiniInteractionManager): bind it
+    container.Bind<MiniInteractionManager>();
     // TODO(ShopManager): bind it
     container.Bind<StatisticsManager>();
     container.Bind<CurrencyFeedbackManager>();
@@ -120,7 +126,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<CatManager>();
     // TODO(InteractionManager): its tick entry, number 4 after MenuManager
     // TODO(MinigameManager): its tick entry, number 5 after MenuManager
-    // TODO(MiniInteractionManager): its tick entry, number 6 after MenuManager
+    container.BindTickable<MiniInteractionManager>();
     // TODO(VIPManager): its tick entry, number 7 after MenuManager
     // TODO(IGEventManager): its tick entry, number 8 after MenuManager
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
@@ -128,8 +134,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
     // TODO(CatSelectionUIController): bind it
-    // TODO(CatInventoryUIController): bind it
-    // TODO(CatInfoUIController): bind it
+    container.Bind<CatInventoryUIController>();
+    container.Bind<CatInfoUIController>();
     container.Bind<InputBlockerController>();
     container.Bind<ModalDialogueController>();
     // TODO(MinigameController): bind it
@@ -239,12 +245,14 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatBehaviour::Factory>(FactorySetup{"Cat", "Cat", _catsRoot});
     // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
     container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
-    // TODO(InteractiveFurnitureBehaviour): its factory, "InteractiveFurniture" under FurnitureRoot
+    container.Bind<InteractiveFurnitureBehaviour::Factory>(
+        FactorySetup{"InteractiveFurniture", "InteractiveFurniture", _furnitureRoot});
     container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
     container.Bind<CustomisablePreview::Factory>(
         FactorySetup{"CustomisablePreview", "CustomisablePreview", _furnitureRoot});
-    // TODO(ThoughtBubble): its factory, "ThoughtBubble" under MiscInteractiblesRoot
-    // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
+    container.Bind<ThoughtBubble::Factory>(FactorySetup{"ThoughtBubble", "ThoughtBubble", _miscInteractiblesRoot});
+    container.Bind<VIPThoughtBubble::Factory>(
+        FactorySetup{"VIPThoughtBubble", "VIPThoughtBubble", _miscInteractiblesRoot});
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
     container.Bind<CatAI::Factory>();
     // TODO(CustomerAI): its plain factory
@@ -259,12 +267,12 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
-    // TODO(CatLevelUpRequirement): its factory, "Requirement"
+    container.Bind<CatLevelUpRequirement::Factory>(FactorySetup{"Requirement", "Requirement", {}});
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     // TODO(CatCard): its factory, "CatCard"
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
-    // TODO(CatInventoryCard): its factory, "CatInventoryCard"
+    container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
     // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"

@@ -39,9 +39,11 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shop/album/cat_inventory_ui.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
+#include "simulation/cats/mini_interaction_manager.h"
 #include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 
@@ -204,7 +206,7 @@ void GameManager::GiveNewSaveGifts() {
 void GameManager::StartTheGame() {
     _startableManager->GameStarted();
     // TODO(CustomerManager): CheckAllCustomersShouldBeInGame(true)
-    // TODO(MiniInteractionManager): CheckIfPlayerEligibleForMiniInteractions(GetPlayerLevel())
+    _miniInteractionManager->CheckIfPlayerEligibleForMiniInteractions(_inventoryManager->GetPlayerLevel());
     DateTime& lastUniqueCustomer = _worldManager->WorldInstance->ScheduleInstance->LastUniqueCustomerArrivalTime;
     if (lastUniqueCustomer == DateTime()) lastUniqueCustomer = _timeManager->GetTime();
 }
@@ -234,13 +236,14 @@ void GameManager::EndLoading() {
     _persistenceManager->StartSaveLoop();
     _furnitureModeUIController->LoadUIWithoutShowing();
     // TODO(CatSelectionUIController): LoadUIWithoutShowing()
-    // TODO(CatInventoryUIController): LoadUIWithoutShowing()
+    _catInventoryUIController->LoadUIWithoutShowing();
     // TODO(BoostManager): RefreshBoostLevels()
 }
 
 bool GameManager::IsStillLoading() const {
-    // TODO(CatSelectionUIController): or while the cat selection or cat inventory screen IsShowing
-    return _resourceManager->IsLoadingEnvironment || _furnitureModeUIController->IsShowing;
+    // TODO(CatSelectionUIController): or while the cat selection screen IsShowing
+    return _resourceManager->IsLoadingEnvironment || _furnitureModeUIController->IsShowing ||
+           _catInventoryUIController->IsShowing;
 }
 
 void GameManager::LiftTheCover() {

@@ -28,6 +28,7 @@ class DataManager;
 class EnvironmentCustomisationManager;
 class ExpansionManager;
 class FurnitureManager;
+class CatInventoryUIController;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
@@ -35,6 +36,7 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
+class MiniInteractionManager;
 class ModalDialogueController;
 class NavigationManager;
 class PersistenceManager;
@@ -114,7 +116,7 @@ private:
     // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
     Inject<GamePauseManager> _gamePauseManager;
     Inject<EnvironmentCustomisationManager> _environmentCustomisationManager;
-    // TODO(MiniInteractionManager): inject it for CheckIfPlayerEligibleForMiniInteractions
+    Inject<MiniInteractionManager> _miniInteractionManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<PersistenceManager> _persistenceManager;
@@ -133,7 +135,7 @@ private:
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<FurnitureModeUIController> _furnitureModeUIController;
     // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
-    // TODO(CatInventoryUIController): inject it, preload it and wait while it shows
+    Inject<CatInventoryUIController> _catInventoryUIController;
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
     // TODO(BoostManager): inject it for RefreshBoostLevels
     Inject<ItemManager> _itemManager;

@@ -11,6 +11,8 @@
 #include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/interactive_furniture_animator.h"
+#include "layout/furniture/interactive_furniture_behaviour.h"
 #include "shell/app/world_manager.h"
 #include "simulation/animation/cat_animator.h"
 #include "simulation/cats/cat_ai.h"
@@ -53,10 +55,16 @@ void CatAI::StopInteractingWithFurniture() {
     }
     if (TargetFurnitureInteraction) {
         TargetFurnitureInteraction->Occupied = false;
-        // TODO(InteractiveFurnitureBehaviour): its animator's StopCatInteraction(), for a piece that has one
+        StopToyOf(*TargetFurnitureInteraction);
     }
     TargetFurnitureInteraction = nullptr;
     SetMinigamesEnabled(true);
+}
+
+void CatAI::StopToyOf(const FurnitureInteraction& spot) {
+    if (const auto toy = spot.FurnitureBehaviour.As<InteractiveFurnitureBehaviour>()) {
+        if (toy->InteractiveFurnitureAnimator) toy->InteractiveFurnitureAnimator->StopCatInteraction();
+    }
 }
 
 void CatAI::CheckTargetFurnitureInteractionIsValid() {
@@ -297,21 +305,23 @@ Routine CatAI::RunInteractWithFurniture() {
     }
     TargetFurnitureInteraction =
         candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
-    // TODO(InteractiveFurnitureBehaviour): remember the piece's InteractiveFurnitureAnimator
+    const auto toy = TargetFurnitureInteraction->FurnitureBehaviour.As<InteractiveFurnitureBehaviour>();
+    _interactiveFurnitureAnimator = toy ? toy->InteractiveFurnitureAnimator : nullptr;
     TargetFurnitureInteraction->Occupied = true;
     BeginMoveToPoint(PositionOf(*TargetFurnitureInteraction), MovementType::Walk, false, true);
     while (!Behaviour->HasReachedTarget) {
         CheckTargetFurnitureInteractionIsValid();
         co_await NextFrame();
     }
-    // TODO(InteractiveFurnitureBehaviour): IsInteractingWithCat = true, and RunCatInteraction(the cat) on its animator
+    if (_interactiveFurnitureAnimator) _interactiveFurnitureAnimator->StartCatInteraction(_catInstance);
     const float duration = Random::Range(FURNITURE_INTERACT_MIN_SECONDS, FURNITURE_INTERACT_MAX_SECONDS);
     float timer = 0;
     while (timer < duration && TargetFurnitureInteraction && TargetFurnitureInteractionIsInProximity()) {
         timer += Time::Delta();
         co_await NextFrame();
     }
-    // TODO(InteractiveFurnitureBehaviour): StopCatInteraction() on the piece's animator
+    if (_interactiveFurnitureAnimator) _interactiveFurnitureAnimator->StopCatInteraction();
+    _interactiveFurnitureAnimator = nullptr;
     StopInteractingWithFurniture();
     co_await NextFrame();
     FindRandomValidPoint();

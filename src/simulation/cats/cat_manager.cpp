@@ -22,6 +22,8 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/hud/menu_manager.h"
+#include "shop/album/cat_inventory_ui.h"
 #include "simulation/ai/ai_base.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -35,6 +37,7 @@
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/thought_bubble_base.h"
 
 namespace Purrlane {
 namespace {
@@ -202,9 +205,8 @@ void CatManager::UnlockCatAndDoFeedback(const std::shared_ptr<CatInstance>& cat)
     } else {
         CreateCatFromInstance(cat);
     }
-    // TODO(CatInfoUIController): MenuManager::OpenCatDetail(cat), then ShowUI with
-    // TriggerAlternateCatUpgradeFeedbackInUIBehaviour as its callback
-    // TODO(CatInventoryUIController): RefreshCards()
+    if (_menuManager) _menuManager->OpenCatDetail(cat, true);
+    if (_catInventoryUIController) _catInventoryUIController->RefreshCards();
 }
 
 void CatManager::UnlockPremiumCatAndDoFeedback(const std::shared_ptr<CatInstance>& cat) {
@@ -225,7 +227,7 @@ void CatManager::RemoveExcessCat(const std::shared_ptr<CatInstance>& cat) {
         if (body->NavigationAgent) body->NavigationAgent->UnreserveLastDestination();
         if (body->AI) {
             body->AI->StopAllTasks();
-            // TODO(ThoughtBubbleBase): destroy the cat's thought bubble
+            if (body->AI->BehaviourThoughtBubble) body->AI->BehaviourThoughtBubble->Kill();
         }
         Destroy(Ref<Node>(body->GetNode()));
     }

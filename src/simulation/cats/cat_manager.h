@@ -18,6 +18,7 @@
 namespace Purrlane {
 
 class CatBehaviourFactory;
+class CatInventoryUIController;
 class DataManager;
 class ExpansionManager;
 class GamePauseManager;
@@ -26,6 +27,7 @@ class LocalizationManager;
 class MapBoundsManager;
 class MapContextManager;
 class MapContextSwitchableManager;
+class MenuManager;
 class NavigationManager;
 class StatisticsManager;
 class TimeManager;
@@ -154,6 +156,8 @@ private:
     // TODO(StationManager): inject it, for the lounge's limit
     // TODO(CustomerManager): inject it, for GetTargetCatCount in the café's limit
     Inject<CatBehaviourFactory> _catFactory;
+    Inject<MenuManager> _menuManager{IfBound};
+    Inject<CatInventoryUIController> _catInventoryUIController{IfBound};
 
     DateTime _lastExcessCatCheckTime;
     float _lastCheckTime = -TickSeconds;

@@ -8,6 +8,9 @@
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
+#include "shop/album/cat_info_ui.h"
+#include "shop/album/cat_inventory_ui.h"
+#include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
 
@@ -148,16 +151,31 @@ IconSpriteType ShopButtonDisplay::CurrentIcon() const {
 void CatInventoryButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->CatInventoryButton = this;
-    // TODO(CatInventoryUIController): UISceneController = the cat album's controller
+    if (_catInventoryUIController) UISceneController = Ref<CatInventoryUIController>(_catInventoryUIController);
+    if (!_catManager) return;
+    _catManager->OnCatUpgradeStatusChanged.Subscribe(this, [this](bool alert) { SetAlertStatus(alert); });
+}
+
+void CatInventoryButtonDisplay::Start() {
+    MenuBarButtonDisplayBase::Start();
+    if (_catManager) SetAlertStatus(_catManager->CatsAreAvailableForUpgrade());
+}
+
+void CatInventoryButtonDisplay::SetAlertStatus(bool alert) {
+    _alert = alert;
+    if (_hudUIController) _hudUIController->ShowCatHint(alert);
+    ChangeIcon(CurrentIcon());
 }
 
 void CatInventoryButtonDisplay::OnTapped() {
-    // TODO(CatInfoUIController): when a cat's details show, hide them instead and stop here
+    if (_catInfoController && _catInfoController->IsShowing) return _catInfoController->HideUI();
     MenuBarButtonDisplayBase::OnTapped();
 }
 
 IconSpriteType CatInventoryButtonDisplay::CurrentIcon() const {
-    return IsHighlighted() ? IconSpriteType::CatInventoryNormalHighlighted : IconSpriteType::CatInventoryNormal;
+    using enum IconSpriteType;
+    if (IsHighlighted()) return _alert ? CatInventoryAlertHighlighted : CatInventoryNormalHighlighted;
+    return _alert ? CatInventoryAlert : CatInventoryNormal;
 }
 
 void FurnitureInventoryButtonDisplay::OnInjected() {

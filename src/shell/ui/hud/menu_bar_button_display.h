@@ -8,6 +8,9 @@
 
 namespace Purrlane {
 
+class CatInfoUIController;
+class CatInventoryUIController;
+class CatManager;
 class CustomButton;
 class FurnitureModeUIController;
 class HUDUIController;
@@ -101,10 +104,24 @@ private:
 
 /// Opens the cat album, or first closes a cat's details when they show.
 class CatInventoryButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    /// The chalk shows an alert while some cat can be adopted or levelled up.
+    void SetAlertStatus(bool alert);
+    bool IsAlerting() const { return _alert; }
+
 protected:
     void OnInjected() override;
+    /// Shows from the first frame whether a cat is waiting, before any currency has changed.
+    void Start() override;
     IconSpriteType CurrentIcon() const override;
     void OnTapped() override;
+
+private:
+    Inject<CatManager> _catManager{IfBound};
+    Inject<CatInventoryUIController> _catInventoryUIController{IfBound};
+    Inject<CatInfoUIController> _catInfoController{IfBound};
+    Inject<HUDUIController> _hudUIController{IfBound};
+    bool _alert = false;
 };
 
 /// Opens furniture mode; while it is open the icon is the way back.

@@ -7,6 +7,7 @@
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/screens/ui_scene_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shop/album/cat_info_ui.h"
 #include "shop/offers/shop_pack_type.h"
 
 namespace Purrlane {
@@ -50,6 +51,13 @@ void MenuManager::ShowUIScene(Ref<UISceneController> targetController, Callback<
     _audioManager->ChangeVolumeMutliplier(true);
     _openingAnotherMenu = false;
     allMenusClosed = false;
+}
+
+void MenuManager::OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate) {
+    if (!CatInventoryButton || !_catInfoUIController) return;
+    const auto& album = CatInventoryButton->UISceneController;
+    if (album && !album->IsShowing) MenuButtonClicked(CatInventoryButton);
+    _catInfoUIController->ShowInfoPanel(std::move(cat), "Idle", celebrate);
 }
 
 void MenuManager::CloseUIScene(Ref<UISceneController> closedController) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/container.h"
@@ -9,6 +10,8 @@
 namespace Purrlane {
 
 class AudioManager;
+class CatInfoUIController;
+struct CatInstance;
 class CatInventoryButtonDisplay;
 class DeliveryButtonDisplay;
 class FurnitureModeUIController;
@@ -51,7 +54,8 @@ public:
     /// The player is back in the café view.
     Event<> AllMenusClosed;
 
-    // TODO(CatInfoUIController): OpenCatDetail(cat), which opens the album first and then ShowInfoPanel(cat, "Idle")
+    /// Opens the album, and over it the cat's details; for a cat just received, with the reward celebration.
+    void OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate = false);
     // TODO(StationInfoUIController): OpenStationInfo(station), which opens the station list first
     // TODO(PopupPackController): OpenPopupPack(instance, ifDiscount), which calls ShowPopupPack
 
@@ -71,6 +75,7 @@ private:
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     /// Rooms for developers have no furniture panel.
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
+    Inject<CatInfoUIController> _catInfoUIController{IfBound};
 };
 
 }  // namespace Purrlane

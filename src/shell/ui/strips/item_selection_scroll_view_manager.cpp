@@ -5,6 +5,7 @@
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
+#include "shop/album/cat_info_ui.h"
 #include "shop/currency/currency_tooltip.h"
 #include "simulation/cats/cat_assignable.h"
 
@@ -91,7 +92,7 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     _audioManager->ChangeVolumeMutliplier(false);
     CloseCloseAllWindowsContainer();
     HideScrollView(true);
-    // TODO(CatInfoUIController): HideUI with no callback, and after it the four below
+    if (_catInfoUIController) _catInfoUIController->HideUI();
     // TODO(DeliveryMenuUIController): HideUI with no callback
     if (_currencyTooltipController) _currencyTooltipController->HideMenu();
     // TODO(ShopUIController): HideUI with no callback

@@ -11,6 +11,7 @@ class FurnitureManager;
 
 class AudioManager;
 class BackButtonManager;
+class CatInfoUIController;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
 class FurnitureModeUIController;
@@ -50,6 +51,7 @@ private:
 
     // TODO(CatSelectionUIController): inject it, and the controllers of the other windows
     Inject<AudioManager> _audioManager;
+    Inject<CatInfoUIController> _catInfoUIController{IfBound};
     /// The café's; other rooms have no furniture.
     Inject<FurnitureManager> _furnitureManager{IfBound};
     /// Rooms for developers have no furniture panel.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/ui/tooltips/tooltip.h"
+#include "shop/album/cat_level_up_requirement.h"
 #include "shop/currency/currency_tooltip.h"
 
 namespace Purrlane {
@@ -57,14 +58,15 @@ void TooltipTarget::Fields(Archive& archive) {
 void TooltipTarget::OnTapStart(PointerEvent& event) {
     if (!TargetTooltip) return;
     if (LevelTooltip) {
-        // TODO(PersonalityTooltip): set the target tooltip's own LevelTooltip, so that its next filling shows the level
+        if (const auto personality = TargetTooltip.As<PersonalityTooltip>()) personality->LevelTooltip = true;
     }
     _tooltipController->ShowMenu(TargetTooltip, GetNode().Position() + TooltipOffset, BlockerLayerName,
                                  TooltipController::TargetOrder);
     if (UsingReferenceItem) {
-        // TODO(CatInfoRequirementTooltip): UpdateWithItem(ReferenceData) on the target tooltip
+        if (const auto requirement = TargetTooltip.As<CatInfoRequirementTooltip>())
+            requirement->UpdateWithItem(ReferenceData);
     } else if (HeartReqTooltip) {
-        // TODO(CatInfoRequirementTooltip): SetupWithHearts() on the target tooltip
+        if (const auto requirement = TargetTooltip.As<CatInfoRequirementTooltip>()) requirement->SetupWithHearts();
     }
 }
 

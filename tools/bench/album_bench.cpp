@@ -1,0 +1,108 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/files.h"
+#include "engine/core/host.h"
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/scroll_rect.h"
+#include "launcher/game_run.h"
+#include "platform/accounts/privacy_dialogues.h"
+#include "shell/app/loading_screen_ui.h"
+#include "shell/app/persistence_manager.h"
+#include "shell/app/startable_manager.h"
+#include "shell/app/world_instance.h"
+#include "shell/economy/inventory_instance.h"
+#include "shop/album/cat_inventory_ui.h"
+#include "simulation/cats/cat_info_data.h"
+#include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Purrlane;
+
+/// A player who owns every cat of the table, at every level from the silhouette to the top.
+std::string EveryCatSave() {
+    WorldInstance world;
+    world.IsNewSave() = false;
+    world.InventoryInstance->firstTimePlaying = false;
+    world.InventoryInstance->Level = 30;
+    constexpr int CatCount = 32;
+    for (int number = 1; number <= CatCount; ++number) {
+        auto cat = std::make_shared<CatInstance>();
+        cat->ItemID = Format("CAT_{0:D3}", number);
+        cat->Level = number % (CatManager::MaxCatLevel + 1);
+        world.CatInstanceDB->AddInstance(cat);
+    }
+    return world.ToJson();
+}
+
+template <class T>
+T& Cafe() {
+    return *Scenes::Active().GetContainer().Resolve<T>();
+}
+
+void RunUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 30 * Runtime::FramesPerSecond && !condition(); ++frame) Runtime::Current().Frame();
+}
+
+/// One frame of the café with the album open and sliding up and down through all its cards, update and draw list.
+/// `with_album` 0 is the same café with the album closed, for the album's own share.
+void AlbumScroll(benchmark::State& state) {
+    const bool withAlbum = state.range(0) != 0;
+    const TemporaryFolder folder;
+    Host host({.DataFolder = folder.Path, .Seed = 1, .VirtualNow = DateTime(2027, 1, 1)});
+    host.ScreenWidth = 720;
+    host.ScreenHeight = 1280;
+    Files::Write(folder.Path / PersistenceManager::SAVE_FILE_NAME, EveryCatSave());
+    LaunchFlags flags;
+    flags.DataFolder = folder.Path;
+    flags.Game.SaveLocally = true;
+    const GameRun run(flags);
+    RunUntil([] {
+        const auto privacy = Scenes::FindComponent<ModalDialogueGDPR>();
+        return privacy && privacy->GetNode().IsActiveInHierarchy();
+    });
+    // Once the terms have come in, the player accepts them.
+    for (int frame = 0; frame < Runtime::FramesPerSecond; ++frame) Runtime::Current().Frame();
+    if (const auto privacy = Scenes::FindComponent<ModalDialogueGDPR>()) privacy->SubmitGDPRInfo();
+    RunUntil([] {
+        return Scenes::Active().Name == "MainScene" && Cafe<StartableManager>().IsGameStarted() &&
+               !Cafe<LoadingScreenUI>().IsShowing;
+    });
+    if (Scenes::Active().Name != "MainScene") {
+        state.SkipWithError("the caf\u00e9 never opened");
+        return;
+    }
+    auto& album = Cafe<CatInventoryUIController>();
+    if (withAlbum) {
+        album.ShowUI();
+        RunUntil([&] { return album.IsShowing && !album.IsAnimating(); });
+    }
+    const auto viewport = withAlbum ? album.UIBehaviour->GetNode().FindInDepth("Viewport") : Ref<Node>();
+    const auto scroll = viewport ? viewport->GetComponent<ScrollRect>() : Ref<ScrollRect>();
+    int shown = 0;
+    if (withAlbum) {
+        for (const auto& card : album.UIBehaviour.As<CatInventoryUIBehaviour>()->CardInventory) {
+            shown += card->GetNode().IsActive();
+        }
+    }
+    int frame = 0;
+    constexpr int FramesEachWay = 90;
+    for (auto _ : state) {
+        if (scroll) {
+            const int phase = frame++ % (2 * FramesEachWay);
+            const float along = static_cast<float>(phase < FramesEachWay ? phase : 2 * FramesEachWay - phase);
+            scroll->SetVerticalPosition(1 - along / FramesEachWay);
+        }
+        Runtime::Current().Frame();
+        benchmark::DoNotOptimize(&Screen::BuildDrawList());
+    }
+    state.counters["cards"] = shown;
+    state.counters["draw_calls"] = Screen::BuildDrawList().DrawCalls();
+}
+BENCHMARK(AlbumScroll)->ArgName("with_album")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
