@@ -106,7 +106,7 @@ public:
     void StopInteractingWithFurniture();
     /// The spot's piece is gone: the action ends, and so does the routine that asked.
     void CheckTargetFurnitureInteractionIsValid();
-    /// Exactly on the spot still: the least shift off it counts as gone.
+    /// Still on the spot, but for rounding: the least step off it counts as gone.
     bool TargetFurnitureInteractionIsInProximity() const;
     void SetDrawOrderToFurnitureInteraction(const FurnitureInteraction& spot, int optionalOffset);
     void SetDrawOrderToCatStation(int optionalOffset);

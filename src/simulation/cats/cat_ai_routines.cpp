@@ -37,6 +37,9 @@ constexpr int FurnitureHeadStep = 4;
 constexpr int StationBodyStep = 1;
 constexpr int StationHeadStep = 2;
 constexpr int SleepOffsetDrawOffset = 4;
+/// How far from its spot a cat still counts as on it. A walk that ends on the spot lands there up to the rounding of
+/// the two positions' transforms (some 1e-6), while the least step of any move is hundreds of times longer.
+constexpr float OnSpotDistance = 1e-4f;
 
 Vec2 PositionOf(const Component& component) {
     return component.GetNode().Position();
@@ -73,8 +76,7 @@ void CatAI::CheckTargetFurnitureInteractionIsValid() {
 
 bool CatAI::TargetFurnitureInteractionIsInProximity() const {
     if (!TargetFurnitureInteraction || !Behaviour) return false;
-    return glm::distance(PositionOf(*TargetFurnitureInteraction), PositionOf(*Behaviour)) <=
-           std::numeric_limits<float>::denorm_min();
+    return glm::distance(PositionOf(*TargetFurnitureInteraction), PositionOf(*Behaviour)) <= OnSpotDistance;
 }
 
 void CatAI::SetDrawOrderToFurnitureInteraction(const FurnitureInteraction& spot, int optionalOffset) {
