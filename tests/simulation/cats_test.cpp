@@ -620,6 +620,7 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
                {"FURN_123", {0.8f, -0.9f}},    // the box
                {"FURN_185", {2.0f, -0.9f}},    // the fishbowl
                {"FURN_124", {-0.4f, 0.7f}}});  // the butterfly
+    // The first room takes fewer cats than eight; this one takes them all.
     CatManager& roster = Roster();
     roster.CatLimit = static_cast<int>(ids.size());
     ASSERT_TRUE(RunUntil([&] { return roster.GetAllActiveCatsInCurrentRoom().size() == ids.size(); }, 30));
@@ -643,6 +644,8 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
 
     // The longest a cat keeps still in one action: a visit to a toy or a post.
     constexpr float LongestStill = CatAI::FURNITURE_INTERACT_MAX_SECONDS + 1;
+    // Every third frame is looked at. The clock keeps the game's own pace: the walkers' steering cuts deeper into
+    // corners at longer frames.
     constexpr int Stride = 3;
     constexpr float SampleSeconds = static_cast<float>(Stride) / Runtime::FramesPerSecond;
     struct Watch {
@@ -662,7 +665,8 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
     };
     std::string napper;  // The cat whose bed is put away.
     float putAwayAt = -1;
-    // A path along the floor's edge swings past it by up to three quarters of a cell; a cat any further out has left.
+    bool napperWalkedOn = false;
+    // A path along the floor's edge swings past it by up to three quarters of a cell; a cat a whole cell out has left.
     const float swing = grid.GetCellSize();
     const Rect swingArea{area.Min - Vec2(swing), area.Max + Vec2(swing)};
 
@@ -706,7 +710,10 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
             watch.Action = action;
             watch.Run = mind.CurrentRunningTask();
 
-            if (action == CatAction::MoveToPoint && moved) watch.Seen.insert(Pastime::Wander);
+            if (action == CatAction::MoveToPoint && moved) {
+                watch.Seen.insert(Pastime::Wander);
+                napperWalkedOn = napperWalkedOn || id == napper;
+            }
             if (puppet.GetCurrentMode() == AnimationMode::Sitting_Floor) watch.Seen.insert(Pastime::Sit);
             if (puppet.GetCurrentMode() == AnimationMode::Sleeping) watch.Seen.insert(Pastime::Sleep);
             if (action == CatAction::ScratchPost && puppet.SkeletonView->CurrentAnimation() == "Int_Scratch_Pole") {
@@ -735,14 +742,19 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
     }
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_GE(putAwayAt, 0) << "somebody slept on a bed in the second quarter hour";
+    EXPECT_TRUE(napperWalkedOn) << napper << " went on with its day";
     EXPECT_THAT(TakeErrors(), IsEmpty());
-    const std::set<Pastime> all{Pastime::Wander, Pastime::Sit, Pastime::Sleep, Pastime::Scratch, Pastime::Toy};
+    const std::map<Pastime, std::string> pastimes{{Pastime::Wander, "wander"},
+                                                  {Pastime::Sit, "sit"},
+                                                  {Pastime::Sleep, "sleep"},
+                                                  {Pastime::Scratch, "scratch"},
+                                                  {Pastime::Toy, "play with a toy"}};
     for (const char* id : ids) {
         std::vector<std::string> missing;
-        for (const Pastime pastime : all) {
-            if (!watches[id].Seen.contains(pastime)) missing.push_back(std::to_string(static_cast<int>(pastime)));
+        for (const auto& [pastime, name] : pastimes) {
+            if (!watches[id].Seen.contains(pastime)) missing.push_back(name);
         }
-        EXPECT_THAT(missing, IsEmpty()) << id << " was never seen at these (wander, sit, sleep, scratch, toy)";
+        EXPECT_THAT(missing, IsEmpty()) << id << " was never seen to do these";
     }
 }
 
