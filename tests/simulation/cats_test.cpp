@@ -542,6 +542,37 @@ TEST_F(CatsTest, ACatBacksOntoTheTopOfACatTreeAndNapsThereItsWholeNap) {
     EXPECT_FALSE(spot->Occupied);
 }
 
+TEST_F(CatsTest, AGoofyCatSkipsTheHopsThatWouldLandItInFurniture) {
+    StartCafe({{"CAT_008", 1, true}}, {}, {{"FURN_131", {2.6f, -2.3f}}});
+    CatAI& mind = Mind("CAT_008");
+    const auto cat = Body("CAT_008");
+    RunFor(3);
+    mind.FullInterrupt();
+    cat->GetNode().SetPosition({1.5f, -2.3f});
+    // Facing the bed, each hop of 0.8 would land on it: all three are skipped, and the cat, tired, sits down.
+    cat->Animator()->SetFaceLeft(false);
+    mind.SetCurrentAction(CatAction::ActGoofy);
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames();
+        ASSERT_LT(cat->GetNode().Position().x, 1.55f) << "at frame " << frame;
+    }
+    EXPECT_EQ(mind.CurrentAction, CatAction::Wait);
+
+    // Facing away, it hops left and then, as the sign of its step flips, right again; the third hop, onto the bed, is
+    // skipped.
+    mind.FullInterrupt();
+    cat->Animator()->SetFaceLeft(true);
+    mind.SetCurrentAction(CatAction::ActGoofy);
+    float leftmost = 1.5f;
+    for (int frame = 0; frame < 300 && mind.CurrentAction == CatAction::ActGoofy; ++frame) {
+        Frames();
+        leftmost = std::min(leftmost, cat->GetNode().Position().x);
+        ASSERT_LT(cat->GetNode().Position().x, 1.55f) << "at frame " << frame;
+    }
+    EXPECT_NE(mind.CurrentAction, CatAction::ActGoofy);
+    EXPECT_NEAR(leftmost, 0.7f, 0.01f);
+}
+
 TEST_F(CatsTest, ACatHopsIntoTheBoxSitsBetweenItsBackAndFrontAndLeavesWhenItsTimeIsUp) {
     StartCafe({{"CAT_001", 1, true, {1, -2}}});
     auto box = std::make_shared<FurnitureInstance>(Get<DataManager>().FurnitureDB.GetByID("FURN_123"));

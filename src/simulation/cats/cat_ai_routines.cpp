@@ -151,6 +151,16 @@ std::vector<Ref<FurnitureInteraction>> CatAI::FreeSpotsInCatMap(
     return spots;
 }
 
+bool CatAI::HopIsClear(Vec2 from, Vec2 to) const {
+    if (!_navigationManager) return true;
+    const float reach = glm::distance(from, to);
+    const int steps = std::max(1, static_cast<int>(std::ceil(reach / (_navigationManager->GetCellSize() / 4))));
+    for (int step = 1; step <= steps; ++step) {
+        if (!_navigationManager->IsPointFree(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
+    }
+    return true;
+}
+
 // The routines
 
 Routine CatAI::Wander() {
@@ -432,6 +442,8 @@ Routine CatAI::RunActGoofy() {
         const Ref<WorldBounds> bounds =
             _mapBoundsManager ? _mapBoundsManager->GetCurrentWorldBounds() : Ref<WorldBounds>();
         if (!bounds || !bounds->IsPointInBounds(target)) continue;
+        // The hop is a straight run that no path steers: one that would cross or land on furniture is skipped too.
+        if (!HopIsClear(PositionOf(*Behaviour), target)) continue;
         const float animationTime = PlayAnimationAndGetDuration("Pers_Goofy");
         co_await Seconds(GoofyLead);
         Behaviour->BeginMoveToPoint(target, MovementType::Run, true, 1, false);
