@@ -34,6 +34,7 @@
 #include "simulation/cats/personality_animations_data.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
+#include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/widgets/shadow_behaviour.h"
@@ -80,6 +81,11 @@ public:
 };
 REGISTER_COMPONENT(TestCatCard);
 
+struct PlacedPiece {
+    const char* ID;
+    Vec2 Position;
+};
+
 struct SavedCat {
     const char* ID;
     int Level = 1;
@@ -92,7 +98,8 @@ struct SavedCat {
 /// The café of a player who owns some cats, started from a hand-written save with its cover lifted.
 class CatsTest : public GameTest {
 protected:
-    void StartCafe(const std::vector<SavedCat>& cats, const std::vector<std::string>& sessionCats = {}) {
+    void StartCafe(const std::vector<SavedCat>& cats, const std::vector<std::string>& sessionCats = {},
+                   const std::vector<PlacedPiece>& furniture = {}) {
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
         Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
@@ -115,6 +122,15 @@ protected:
             session->CatID = id;
             session->InstanceID = "session-" + id;
             world.CatInteractionInstanceDB->AddInstance(session);
+        }
+        for (const PlacedPiece& placed : furniture) {
+            auto piece = std::make_shared<FurnitureInstance>(Get<DataManager>().FurnitureDB.GetByID(placed.ID));
+            piece->InstanceID = "piece-" + std::to_string(world.FurnitureInstanceDB->Items.size());
+            piece->PositionX = placed.Position.x;
+            piece->PositionY = placed.Position.y;
+            piece->IsInWorld = true;
+            piece->IsPlaced = true;
+            world.FurnitureInstanceDB->AddInstance(piece);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         auto account = std::make_shared<AccountInformationInstance>();
@@ -503,6 +519,60 @@ TEST_F(CatsTest, PuttingABedAwayUnderACatOnItsWayToNapLeavesTheCatUnsureAndHarml
     EXPECT_NE(mind.CurrentAction, CatAction::SleepOnFurniture);
 }
 
+TEST_F(CatsTest, ACatBacksOntoTheTopOfACatTreeAndNapsThereItsWholeNap) {
+    StartCafe({{"CAT_001", 1, true}}, {}, {{"FURN_006", {-2.2f, -2.3f}}});
+    CatAI& mind = Mind("CAT_001");
+    const auto cat = Body("CAT_001");
+    RunFor(3);
+    mind.FullInterrupt();
+    mind.SetCurrentAction(CatAction::SleepOnFurniture);
+    const Ref<FurnitureInteraction> spot = mind.TargetFurnitureInteraction;
+    ASSERT_TRUE(spot);
+    ASSERT_EQ(spot->InteractionType, FurnitureInteractionType::CatSleep_Offset);
+    ASSERT_TRUE(RunUntil([&] { return cat->Animator()->GetCurrentMode() == AnimationMode::Sleeping; }, 20));
+    // The walk onto the top lands there but for the rounding of the positions, and the nap holds.
+    RunFor(CatAI::SleepMinSeconds - 1);
+    EXPECT_EQ(mind.CurrentAction, CatAction::SleepOnFurniture);
+    EXPECT_EQ(mind.TargetFurnitureInteraction, spot);
+    EXPECT_EQ(cat->Animator()->GetCurrentMode(), AnimationMode::Sleeping);
+    EXPECT_LT(glm::distance(cat->GetNode().Position(), spot->GetNode().Position()), 1e-3f);
+    ASSERT_TRUE(RunUntil([&] { return mind.CurrentAction != CatAction::SleepOnFurniture; },
+                         CatAI::SleepMaxSecondsExcluded - CatAI::SleepMinSeconds + 5));
+    EXPECT_EQ(mind.CurrentAction, CatAction::MoveToPoint) << "it climbs down and wanders off";
+    EXPECT_FALSE(spot->Occupied);
+}
+
+TEST_F(CatsTest, AGoofyCatSkipsTheHopsThatWouldLandItInFurniture) {
+    StartCafe({{"CAT_008", 1, true}}, {}, {{"FURN_131", {2.6f, -2.3f}}});
+    CatAI& mind = Mind("CAT_008");
+    const auto cat = Body("CAT_008");
+    RunFor(3);
+    mind.FullInterrupt();
+    cat->GetNode().SetPosition({1.5f, -2.3f});
+    // Facing the bed, each hop of 0.8 would land on it: all three are skipped, and the cat, tired, sits down.
+    cat->Animator()->SetFaceLeft(false);
+    mind.SetCurrentAction(CatAction::ActGoofy);
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames();
+        ASSERT_LT(cat->GetNode().Position().x, 1.55f) << "at frame " << frame;
+    }
+    EXPECT_EQ(mind.CurrentAction, CatAction::Wait);
+
+    // Facing away, it hops left and then, as the sign of its step flips, right again; the third hop, onto the bed, is
+    // skipped.
+    mind.FullInterrupt();
+    cat->Animator()->SetFaceLeft(true);
+    mind.SetCurrentAction(CatAction::ActGoofy);
+    float leftmost = 1.5f;
+    for (int frame = 0; frame < 300 && mind.CurrentAction == CatAction::ActGoofy; ++frame) {
+        Frames();
+        leftmost = std::min(leftmost, cat->GetNode().Position().x);
+        ASSERT_LT(cat->GetNode().Position().x, 1.55f) << "at frame " << frame;
+    }
+    EXPECT_NE(mind.CurrentAction, CatAction::ActGoofy);
+    EXPECT_NEAR(leftmost, 0.7f, 0.01f);
+}
+
 TEST_F(CatsTest, ACatHopsIntoTheBoxSitsBetweenItsBackAndFrontAndLeavesWhenItsTimeIsUp) {
     StartCafe({{"CAT_001", 1, true, {1, -2}}});
     auto box = std::make_shared<FurnitureInstance>(Get<DataManager>().FurnitureDB.GetByID("FURN_123"));
@@ -554,6 +624,169 @@ TEST_F(CatsTest, ACatHopsIntoTheBoxSitsBetweenItsBackAndFrontAndLeavesWhenItsTim
     EXPECT_FALSE(shadow());
     EXPECT_FALSE(puppet.ReferenceBehaviour) << "lifted out, the cat no longer sorts by the box";
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+std::string Where(Vec2 point) {
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+}
+
+/// What a cat is seen doing, in the soak below.
+enum class Pastime { Wander, Sit, Sleep, Scratch, Toy };
+
+/// Eight cats in a furnished café for half an hour of game time. Every cat is seen at each of its pastimes, and none
+/// walks through furniture, stands frozen or leaves the floor; a bed put away under a sleeping cat is harmless.
+TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
+    const std::vector<const char*> ids{"CAT_001", "CAT_003", "CAT_004", "CAT_005",
+                                       "CAT_006", "CAT_007", "CAT_008", "CAT_010"};
+    std::vector<SavedCat> cats;
+    for (const char* id : ids) cats.push_back({id, 1, true});
+    // Every piece stands where the grid would snap it.
+    StartCafe(cats, {},
+              {{"FURN_007", {-0.6f, -2.7f}},   // a basket
+               {"FURN_006", {-2.2f, -2.3f}},   // a cat tree, whose top the cat backs onto
+               {"FURN_131", {2.6f, -2.3f}},    // another of those
+               {"FURN_008", {-3.4f, -0.9f}},   // a scratching post
+               {"FURN_035", {3.0f, -0.9f}},    // another
+               {"FURN_122", {2.2f, 0.7f}},     // the television
+               {"FURN_123", {0.8f, -0.9f}},    // the box
+               {"FURN_185", {2.0f, -0.9f}},    // the fishbowl
+               {"FURN_124", {-0.4f, 0.7f}}});  // the butterfly
+    // The first room takes fewer cats than eight; this one takes them all.
+    CatManager& roster = Roster();
+    roster.CatLimit = static_cast<int>(ids.size());
+    ASSERT_TRUE(RunUntil([&] { return roster.GetAllActiveCatsInCurrentRoom().size() == ids.size(); }, 30));
+    NavigationManager& grid = Cafe<NavigationManager>();
+    FurnitureManager& furniture = Cafe<FurnitureManager>();
+    const Rect area = WorldArea();
+    // The cells each piece covers, less a band along their edges. The walkers' steering swings round the turns of a
+    // path and cuts a piece's corner by up to a third of a cell; a cat any deeper in walks through it.
+    const float edgeBand = grid.GetCellSize() * 0.4f;
+    std::map<std::string, Rect> footprints;
+    for (const auto& piece : Get<WorldManager>().GetAllFurnitureInWorld()) {
+        const auto row = piece->DataAs<FurnitureInfoData>();
+        const Vec2 size = grid.GetCellSize() * Vec2(row->GridSizeX, row->GridSizeY);
+        const Rect cells = Rect::FromCenter(piece->Behaviour->GetNode().Position(), size);
+        ASSERT_FALSE(grid.IsPointFree(cells.Min + Vec2(0.1f))) << piece->ItemID << " blocks its cells";
+        footprints[piece->InstanceID] = Rect::FromCenter(cells.Center(), size - 2 * edgeBand);
+    }
+    const auto insideFurniture = [&](Vec2 point) {
+        return std::ranges::any_of(footprints, [&](const auto& entry) { return entry.second.Contains(point); });
+    };
+
+    // The longest a cat keeps still in one action: a visit to a toy or a post.
+    constexpr float LongestStill = CatAI::FURNITURE_INTERACT_MAX_SECONDS + 1;
+    // Every third frame is looked at. The clock keeps the game's own pace: the walkers' steering cuts deeper into
+    // corners at longer frames.
+    constexpr int Stride = 3;
+    constexpr float SampleSeconds = static_cast<float>(Stride) / Runtime::FramesPerSecond;
+    struct Watch {
+        Vec2 Last{};
+        CatAction Action = CatAction::Unsure;
+        /// The run of the action's routine: a post scratched twice in a row is two runs.
+        std::shared_ptr<AIBase::TaskEntry> Run;
+        float Still = 0;
+        /// On a piece, or still stepping off one.
+        bool OnPiece = false;
+        std::set<Pastime> Seen;
+    };
+    std::map<std::string, Watch> watches;
+    std::vector<std::string> faults;
+    const auto fault = [&](const std::string& id, float at, const std::string& what) {
+        if (faults.size() < 12) faults.push_back(id + " at " + std::to_string(static_cast<int>(at)) + " s: " + what);
+    };
+    std::string napper;  // The cat whose bed is put away.
+    float putAwayAt = -1;
+    bool napperWalkedOn = false;
+    // A path along the floor's edge swings past it by up to three quarters of a cell; a cat a whole cell out has left.
+    const float swing = grid.GetCellSize();
+    const Rect swingArea{area.Min - Vec2(swing), area.Max + Vec2(swing)};
+
+    constexpr float Soak = 30 * 60;
+    for (float now = 0; now < Soak; now += SampleSeconds) {
+        Frames(Stride);
+        for (const char* id : ids) {
+            const auto body = Body(id);
+            if (!body) {
+                fault(id, now, "left the café");
+                continue;
+            }
+            CatAI& mind = *body->CatMind();
+            CatAnimator& puppet = *body->Animator();
+            const Vec2 at = body->GetNode().Position();
+            const CatAction action = mind.CurrentAction;
+            Watch& watch = watches[id];
+            const bool moved = glm::distance(at, watch.Last) > 1e-4f;
+
+            if (!swingArea.Contains(at)) fault(id, now, "off the floor while " + EnumName(action) + " at " + Where(at));
+            const Ref<FurnitureInteraction> spot = mind.TargetFurnitureInteraction;
+            const bool onItsPiece = spot &&
+                                    (action == CatAction::SleepOnFurniture ||
+                                     action == CatAction::InteractWithFurniture || action == CatAction::ScratchPost) &&
+                                    glm::distance(at, spot->GetNode().Position()) < 1.0f;
+            // A cat that the rules put on a piece gets off it by walking out of its cells.
+            const bool free = !insideFurniture(at);
+            watch.OnPiece = onItsPiece || (watch.OnPiece && !free);
+            if (!free && !watch.OnPiece) {
+                fault(id, now,
+                      "inside furniture while " + EnumName(action) + " at " + Where(at) + ", before " +
+                          EnumName(watch.Action) + " at " + Where(watch.Last));
+            }
+            const bool sameRun = action == watch.Action && mind.CurrentRunningTask() == watch.Run;
+            watch.Still = !moved && sameRun ? watch.Still + SampleSeconds : 0;
+            if (watch.Still > LongestStill) {
+                fault(id, now, "frozen in " + EnumName(action));
+                watch.Still = 0;
+            }
+            watch.Last = at;
+            watch.Action = action;
+            watch.Run = mind.CurrentRunningTask();
+
+            if (action == CatAction::MoveToPoint && moved) {
+                watch.Seen.insert(Pastime::Wander);
+                napperWalkedOn = napperWalkedOn || id == napper;
+            }
+            if (puppet.GetCurrentMode() == AnimationMode::Sitting_Floor) watch.Seen.insert(Pastime::Sit);
+            if (puppet.GetCurrentMode() == AnimationMode::Sleeping) watch.Seen.insert(Pastime::Sleep);
+            if (action == CatAction::ScratchPost && puppet.SkeletonView->CurrentAnimation() == "Int_Scratch_Pole") {
+                watch.Seen.insert(Pastime::Scratch);
+            }
+            if (action == CatAction::InteractWithFurniture && spot) {
+                const auto toy = spot->FurnitureBehaviour.As<InteractiveFurnitureBehaviour>();
+                if (toy && toy->InteractiveFurnitureAnimator->IsInteractingWithCat) watch.Seen.insert(Pastime::Toy);
+            }
+
+            // Halfway, the bed goes into storage under the first cat found asleep on one.
+            if (putAwayAt < 0 && now > Soak / 2 && action == CatAction::SleepOnFurniture && spot &&
+                puppet.GetCurrentMode() == AnimationMode::Sleeping) {
+                const Ref<FurnitureBehaviour> bed = spot->FurnitureBehaviour;
+                footprints.erase(bed->Instance()->InstanceID);
+                furniture.RemoveFurniture(bed->Instance(), false);
+                napper = id;
+                putAwayAt = now;
+                EXPECT_THAT(TakeErrors(), IsEmpty()) << "storing the bed under " << id;
+            }
+        }
+        if (putAwayAt >= 0 && now - putAwayAt < 1 && now - putAwayAt + SampleSeconds >= 1) {
+            EXPECT_NE(Mind(napper.c_str()).CurrentAction, CatAction::SleepOnFurniture) << napper << " got up";
+            EXPECT_FALSE(Mind(napper.c_str()).TargetFurnitureInteraction);
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_GE(putAwayAt, 0) << "somebody slept on a bed in the second quarter hour";
+    EXPECT_TRUE(napperWalkedOn) << napper << " went on with its day";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const std::map<Pastime, std::string> pastimes{{Pastime::Wander, "wander"},
+                                                  {Pastime::Sit, "sit"},
+                                                  {Pastime::Sleep, "sleep"},
+                                                  {Pastime::Scratch, "scratch"},
+                                                  {Pastime::Toy, "play with a toy"}};
+    for (const char* id : ids) {
+        std::vector<std::string> missing;
+        for (const auto& [pastime, name] : pastimes) {
+            if (!watches[id].Seen.contains(pastime)) missing.push_back(name);
+        }
+        EXPECT_THAT(missing, IsEmpty()) << id << " was never seen to do these";
+    }
 }
 
 }  // namespace

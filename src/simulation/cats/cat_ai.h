@@ -129,12 +129,14 @@ public:
     void StopInteractingWithFurniture();
     /// The spot's piece is gone: the action ends, and so does the routine that asked.
     void CheckTargetFurnitureInteractionIsValid();
-    /// Exactly on the spot still: the least shift off it counts as gone.
+    /// Still on the spot, but for rounding: the least step off it counts as gone.
     bool TargetFurnitureInteractionIsInProximity() const;
     void SetDrawOrderToFurnitureInteraction(const FurnitureInteraction& spot, int optionalOffset);
     void SetDrawOrderToCatStation(int optionalOffset);
     Ref<FurnitureInteraction> FindNearestInteractionPoint(const std::vector<Ref<FurnitureInteraction>>& spots) const;
     static Vec2 GetNearestPointInList(Vec2 currentPoint, const std::vector<Vec2>& points);
+    /// Every quarter cell of the straight line from one point to the other, past the first, is passable.
+    bool HopIsClear(Vec2 from, Vec2 to) const;
     std::vector<Vec2> GetViablePlayfulTargetPositions(Vec2 customerLocation) const;
     /// The free spots of these kinds in the shown map whose pieces stand in the cat's map.
     std::vector<Ref<FurnitureInteraction>> FreeSpotsInCatMap(const std::vector<FurnitureInteractionType>& types) const;

@@ -37,6 +37,9 @@ constexpr int FurnitureHeadStep = 4;
 constexpr int StationBodyStep = 1;
 constexpr int StationHeadStep = 2;
 constexpr int SleepOffsetDrawOffset = 4;
+/// How far from its spot a cat still counts as on it. A walk that ends on the spot lands there up to the rounding of
+/// the two positions' transforms (some 1e-6), while the least step of any move is hundreds of times longer.
+constexpr float OnSpotDistance = 1e-4f;
 
 Vec2 PositionOf(const Component& component) {
     return component.GetNode().Position();
@@ -73,8 +76,7 @@ void CatAI::CheckTargetFurnitureInteractionIsValid() {
 
 bool CatAI::TargetFurnitureInteractionIsInProximity() const {
     if (!TargetFurnitureInteraction || !Behaviour) return false;
-    return glm::distance(PositionOf(*TargetFurnitureInteraction), PositionOf(*Behaviour)) <=
-           std::numeric_limits<float>::denorm_min();
+    return glm::distance(PositionOf(*TargetFurnitureInteraction), PositionOf(*Behaviour)) <= OnSpotDistance;
 }
 
 void CatAI::SetDrawOrderToFurnitureInteraction(const FurnitureInteraction& spot, int optionalOffset) {
@@ -147,6 +149,16 @@ std::vector<Ref<FurnitureInteraction>> CatAI::FreeSpotsInCatMap(
         if (piece && MapContextManager::GetMapIDForPosition(PositionOf(*piece)) == map) spots.push_back(spot);
     }
     return spots;
+}
+
+bool CatAI::HopIsClear(Vec2 from, Vec2 to) const {
+    if (!_navigationManager) return true;
+    const float reach = glm::distance(from, to);
+    const int steps = std::max(1, static_cast<int>(std::ceil(reach / (_navigationManager->GetCellSize() / 4))));
+    for (int step = 1; step <= steps; ++step) {
+        if (!_navigationManager->IsPointFree(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
+    }
+    return true;
 }
 
 // The routines
@@ -430,6 +442,8 @@ Routine CatAI::RunActGoofy() {
         const Ref<WorldBounds> bounds =
             _mapBoundsManager ? _mapBoundsManager->GetCurrentWorldBounds() : Ref<WorldBounds>();
         if (!bounds || !bounds->IsPointInBounds(target)) continue;
+        // The hop is a straight run that no path steers: one that would cross or land on furniture is skipped too.
+        if (!HopIsClear(PositionOf(*Behaviour), target)) continue;
         const float animationTime = PlayAnimationAndGetDuration("Pers_Goofy");
         co_await Seconds(GoofyLead);
         Behaviour->BeginMoveToPoint(target, MovementType::Run, true, 1, false);
