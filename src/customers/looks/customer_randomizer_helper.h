@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "customers/looks/customer_parts_data.h"
+#include "customers/looks/personality_type.h"
 #include "customers/looks/region.h"
+#include "customers/looks/star_sign.h"
 
 namespace Purrlane {
 
@@ -24,6 +26,15 @@ struct CustomerRandomizerHelper {
     static inline const std::set<std::string> IndependentPartTypes = {"Skins"};
     /// Drawn with the colour weights of the customer's region.
     static inline const std::set<std::string> RegionBasedPartTypes = {"Skins", "Eyes", "Hairstyles"};
+
+    static const std::vector<PersonalityType>& PersonalityTypes() {
+        static const auto values = EnumValues<PersonalityType>();
+        return values;
+    }
+    static const std::vector<StarSign>& StarSigns() {
+        static const auto values = EnumValues<StarSign>();
+        return values;
+    }
 
     /// What a region keeps out of its customers' looks, besides the other gender's parts.
     static TagSets RegionClashes(Region region) {

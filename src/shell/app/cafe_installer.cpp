@@ -57,6 +57,7 @@
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
+#include "customers/looks/part_lookup_manager.h"
 
 namespace Purrlane {
 
@@ -69,7 +70,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<CatManager>();
     // TODO(CustomerManager): bind it
     // TODO(InteractionManager): bind it
-    // TODO(PartLookupManager): bind it
+    container.Bind<PartLookupManager>();
     container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<InventoryManager>();
     container.Bind<FurnitureManager>();

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "customers/looks/customer_randomizer.h"
+#include "simulation/animation/animator_base.h"
+
+namespace Purrlane {
+
+struct CustomerInstance;
+class CustomerNameManager;
+class DataManager;
+class PartLookupManager;
+class ResourceManager;
+class WorldManager;
+
+/// The animator of every customer: the poses of each behaviour, their fidgets and lead-ins, a blink on its own track
+/// every few seconds, and the looks its generator dresses the skeleton in. The skeleton's groups "Base", "L_Arm",
+/// "Back" and "R_Arm" sort apart, back to front, so that a cat in the customer's arms fits between back and right
+/// arm.
+class CustomerAnimator : public AnimatorBase {
+public:
+    static constexpr int BACK_OFFSET_DEFAULT = 2;
+    static constexpr int L_ARM_OFFSET_DEFAULT = 1;
+    static constexpr int R_ARM_OFFSET_DEFAULT = 3;
+    static constexpr int BlinkTrack = 1;
+
+    void SetupAnimator();
+    // TODO(CustomerManager): also take the customer manager, whose GetCustomerParts dresses VIPs and unique guests
+    void SetupManagers(const DataManager* dataManager, const PartLookupManager* partLookupManager,
+                       WorldManager* worldManager, const CustomerNameManager* customerNameManager,
+                       ResourceManager* resourceManager);
+    void ApplyCustomerInstanceToAnimator(const std::shared_ptr<CustomerInstance>& customer, bool instant);
+    void GenerateNewRandomCustomer(bool instant);
+    void StartBlinkRoutine();
+    void Cleanup();
+    void HaltAnimation();
+    void ResumeAnimation();
+    void SetAnimationOnTrack(const std::string& name, int track);
+    void ResetSkin();
+
+    void GameStarted() override;
+    float PlayAnimationAndGetDuration(const std::string& animation) override;
+    void SetMode(AnimationMode mode) override;
+    void Tick() override;
+    void ResetRendererSortingOrders() override;
+    void UpdateRendererSortingOrders() override;
+
+    const std::vector<std::string>& PosesOf(AnimationMode mode) const { return _modesToPoses.at(mode); }
+    const std::string& CurrentPose() const { return _pose; }
+    bool IsBlinking() const { return _blinkRoutine.IsRunning(); }
+    const std::shared_ptr<CustomerInstance>& Customer() const { return _customerInstance; }
+
+    Ref<Renderer> BackRenderer;
+    Ref<Renderer> LArmRenderer;
+    Ref<Renderer> RArmRenderer;
+    int BackOffset = BACK_OFFSET_DEFAULT;
+    int LArmOffset = L_ARM_OFFSET_DEFAULT;
+    int RArmOffset = R_ARM_OFFSET_DEFAULT;
+    std::unique_ptr<Purrlane::CustomerRandomizer> CustomerRandomizer;
+
+protected:
+    /// The tables, the skeleton and its four renderers; `isViewer` takes the viewer's laugh and fidgets.
+    void FillTables(bool isViewer);
+    void FindRenderers();
+
+private:
+    Routine Blink();
+
+    const DataManager* _dataManager = nullptr;
+    const PartLookupManager* _partLookupManager = nullptr;
+    const CustomerNameManager* _customerNameManager = nullptr;
+    WorldManager* _worldManager = nullptr;
+    ResourceManager* _resourceManager = nullptr;
+    float _blinkPeriodMin = 2.0f;
+    float _blinkPeriodMax = 6.0f;
+    std::shared_ptr<CustomerInstance> _customerInstance;
+    RoutineHandle _blinkRoutine;
+};
+
+/// A customer who stands alone in the designer's viewer: the same poses, but no fidgets, no sorting and no game.
+class SimpleCustomerAnimator : public CustomerAnimator {
+public:
+    void SetupSimpleAnimator();
+
+protected:
+    void OnDestroy() override {}
+};
+
+}  // namespace Purrlane
