@@ -43,8 +43,7 @@ std::vector<std::string>& CustomerRandomizer::OtherPartsThisSession() {
 
 CustomerRandomizer::CustomerRandomizer(const DataManager* dataManager, const PartLookupManager* partLookupManager,
                                        WorldManager* worldManager, Ref<AnimatorBase> customerAnimator,
-                                       const CustomerNameManager* customerNameManager,
-                                       ResourceManager* resourceManager)
+                                       const CustomerNameManager* customerNameManager, ResourceManager* resourceManager)
     : _mixAndMatch(partLookupManager, customerAnimator, resourceManager),
       _dataManager(dataManager),
       _partLookupManager(partLookupManager),
@@ -99,7 +98,8 @@ std::shared_ptr<RandomCustomerInstance> CustomerRandomizer::RandomizeCustomer(bo
     const int age = Random::Range(_customerAgeRangeMin, _customerAgeRangeMax);
     std::string occupationID = _dataManager->CustomerOccupationDB.GetRandomItemID();
     const auto& personalities = Helper::PersonalityTypes();
-    const auto personality = personalities[static_cast<std::size_t>(Random::Range(0, static_cast<int>(personalities.size())))];
+    const auto personality =
+        personalities[static_cast<std::size_t>(Random::Range(0, static_cast<int>(personalities.size())))];
     const auto& signs = Helper::StarSigns();
     const auto starSign = signs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(signs.size())))];
 
@@ -146,7 +146,8 @@ std::shared_ptr<CustomerPartsData> CustomerRandomizer::PickOne(const Rows<Custom
     if (isRegionBased) {
         const auto& colours = *_dataManager->RegionToColorsManager;
         int total = 0;
-        for (const auto& part : pool) total += weights.emplace_back(colours.GetWeightForRegionAndPart(_customerRegion, *part));
+        for (const auto& part : pool)
+            total += weights.emplace_back(colours.GetWeightForRegionAndPart(_customerRegion, *part));
         if (total > 0) {
             int roll = Random::Range(0, total);
             for (std::size_t i = 0; i < pool.size() && !chosen; ++i) {

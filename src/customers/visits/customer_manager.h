@@ -51,7 +51,6 @@ public:
     static constexpr float WaitingAreaYScatter = 0.2f;
     static constexpr float WaitingAreaXBump = 0.2f;
 
-    void Initialize();
     void Tick() override;
 
     // Arrivals.
@@ -125,6 +124,7 @@ public:
     DateTime LastCustomerArrivalTime() const { return _lastCustomerArrivalTime; }
 
 private:
+    void OnInjected() override;
     DateTime Now() const;
     float PlayerLevel() const;
     bool IsInCafe() const;

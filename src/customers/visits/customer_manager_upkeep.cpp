@@ -45,9 +45,10 @@ Routine CustomerManager::PopulateWaitingArea(bool spawnCustomersInPlace) {
         co_return;
     }
     const int waiting = static_cast<int>(GetWaitingCustomers().size());
-    const int count = std::min({target - present,
-                                std::max(0, MaxWaitingCustomerCount - waiting) - NumberOfWaitingAreaSpotsToLeaveFreeAfterPause,
-                                static_cast<int>(_catManager->GetAllFreeCats().size())});
+    const int count =
+        std::min({target - present,
+                  std::max(0, MaxWaitingCustomerCount - waiting) - NumberOfWaitingAreaSpotsToLeaveFreeAfterPause,
+                  static_cast<int>(_catManager->GetAllFreeCats().size())});
     for (int i = 0; i < count; ++i) {
         co_await TryToSpawnCustomer(nullptr, false);
         if (spawnCustomersInPlace) {
@@ -83,7 +84,8 @@ bool CustomerManager::CreateCollectibleIfCustomerShouldLeave(const std::shared_p
                                                              bool gameFreshlyLoaded) {
     if (!ShouldCustomerLeave(*customer)) return false;
     const auto sessions = _worldManager->GetAllCatInteractions();
-    const auto session = std::ranges::find_if(sessions, [&](const auto& s) { return s->CustomerID == customer->InstanceID; });
+    const auto session =
+        std::ranges::find_if(sessions, [&](const auto& s) { return s->CustomerID == customer->InstanceID; });
     if (session == sessions.end()) return true;
     if (!gameFreshlyLoaded) {
         (*session)->InteractionHasConcluded = true;
@@ -153,7 +155,8 @@ void CustomerManager::VIPCustomerLeft(const std::shared_ptr<VIPCustomerInstance>
     if (vip->NoParagraphsUnlocked > 0) vip->HasDoneFirstSession = true;
     vip->IsInWorld = vip->Arrived = vip->HasPaired = vip->Paid = vip->PaidBonus = false;
     if (const Ref<CustomerBehaviour> body = vip->Behaviour.As<CustomerBehaviour>()) {
-        if (const auto animator = body->Renderer().As<IGameStartable>()) _startableManager->DeregisterForStartup(animator);
+        if (const auto animator = body->Renderer().As<IGameStartable>())
+            _startableManager->DeregisterForStartup(animator);
         body->DestroyThoughtBubble();
         Destroy(Ref<Node>(body->GetNode()));
     }
@@ -200,8 +203,9 @@ void CustomerManager::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
         return;
     }
     checkSpawnedCustomersStillCanBeAssignedCats();
-    if (_startableManager->IsGameStarted() && DateTime::UtcNow() - _lastCafeViewTime > PopulateWaitingAreaAfterLeavingCafe &&
-        PlayerLevel() > 5 && !_customerLoadRoutine.IsRunning()) {
+    if (_startableManager->IsGameStarted() &&
+        DateTime::UtcNow() - _lastCafeViewTime > PopulateWaitingAreaAfterLeavingCafe && PlayerLevel() > 5 &&
+        !_customerLoadRoutine.IsRunning()) {
         _customerLoadRoutine = TaskRunner(this, PopulateWaitingArea(true));
     }
     CheckForCustomerArrival = true;

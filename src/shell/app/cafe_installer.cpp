@@ -1,5 +1,6 @@
 #include "shell/app/cafe_installer.h"
 
+#include "customers/looks/part_lookup_manager.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_manager.h"
@@ -60,7 +61,6 @@
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
-#include "customers/looks/part_lookup_manager.h"
 
 namespace Purrlane {
 

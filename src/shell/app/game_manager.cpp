@@ -126,9 +126,7 @@ Routine GameManager::DeferStartup() {
             case 10:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
                 break;
-            case 11:
-                co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld());
-                break;
+            case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
             case 12:
                 // TODO(InteractionManager): InitializeLoadedCatInteractionInstances()
                 break;
