@@ -62,8 +62,6 @@ CustomerRandomizer::CustomerRandomizer(const DataManager* dataManager, const Par
 
 std::shared_ptr<RandomCustomerInstance> CustomerRandomizer::RandomizeCustomer(bool instant) {
     _mixAndMatch.Reset();
-    Helper::TagSets clashList;
-
     int roll = Random::Range(0, 200);
     _customerRegion = RegionWeights.back().first;
     for (const auto& [region, weight] : RegionWeights) {
@@ -79,20 +77,7 @@ std::shared_ptr<RandomCustomerInstance> CustomerRandomizer::RandomizeCustomer(bo
         isMale = false;
         _customerRegion = Region::AmericaEurope;
     }
-    clashList.push_back({isMale ? "FEMALE" : "MALE"});
-    std::ranges::move(Helper::RegionClashes(_customerRegion), std::back_inserter(clashList));
-
-    std::vector<std::shared_ptr<CustomerComponentInstance>> components;
-    for (const auto& shared : _partLookupManager->GetAllPartsOfType("Shared")) {
-        components.push_back(std::make_shared<CustomerComponentInstance>(shared->ID));
-    }
-    auto& worn = OtherPartsThisSession();
-    for (const auto& [type, chance] : Helper::PartTypesToProbability) {
-        const auto part = PickOne(_partLookupManager->GetAllPartsOfType(type), chance, clashList);
-        if (!part) continue;
-        components.push_back(std::make_shared<CustomerComponentInstance>(part->ID));
-        if (std::ranges::find(worn, part->ID) == worn.end()) worn.push_back(part->ID);
-    }
+    auto components = RollParts(_customerRegion, isMale);
 
     std::string firstName = _customerNameManager->GetRandomFirstName(_customerRegion, isMale);
     const int age = Random::Range(_customerAgeRangeMin, _customerAgeRangeMax);
@@ -110,6 +95,24 @@ std::shared_ptr<RandomCustomerInstance> CustomerRandomizer::RandomizeCustomer(bo
                                                     false);
 }
 
+std::vector<std::shared_ptr<CustomerComponentInstance>> CustomerRandomizer::RollParts(Region region, bool isMale) {
+    _customerRegion = region;
+    Helper::TagSets clashList = {{isMale ? "FEMALE" : "MALE"}};
+    std::ranges::move(Helper::RegionClashes(region), std::back_inserter(clashList));
+    std::vector<std::shared_ptr<CustomerComponentInstance>> components;
+    for (const auto& shared : _partLookupManager->GetAllPartsOfType("Shared")) {
+        components.push_back(std::make_shared<CustomerComponentInstance>(shared->ID));
+    }
+    auto& worn = OtherPartsThisSession();
+    for (const auto& [type, chance] : Helper::PartTypesToProbability) {
+        const auto part = PickOne(_partLookupManager->GetAllPartsOfType(type), chance, clashList);
+        if (!part) continue;
+        components.push_back(std::make_shared<CustomerComponentInstance>(part->ID));
+        if (std::ranges::find(worn, part->ID) == worn.end()) worn.push_back(part->ID);
+    }
+    return components;
+}
+
 void CustomerRandomizer::ApplyCustomerParts(const std::vector<std::shared_ptr<CustomerComponentInstance>>& components,
                                             bool instant) {
     _mixAndMatch.Reset();
@@ -118,7 +121,8 @@ void CustomerRandomizer::ApplyCustomerParts(const std::vector<std::shared_ptr<Cu
 }
 
 void CustomerRandomizer::StartAssembly(bool instant) {
-    if (_customerAnimator) TaskRunner::Run(_customerAnimator.Get(), _mixAndMatch.Apply(instant));
+    _assembly.Stop();
+    if (_customerAnimator) _assembly = TaskRunner(_customerAnimator.Get(), _mixAndMatch.Apply(instant));
 }
 
 void CustomerRandomizer::Cleanup() {
