@@ -24,7 +24,9 @@ class MenuManager;
 class NavigationManager;
 class StatisticsManager;
 class TimeManager;
+class WaitingAreaBounds;
 class WorldManager;
+class MapContextSwitchableManager;
 struct CatInstance;
 struct CatInteractionInstance;
 struct CustomerInstance;
@@ -41,6 +43,11 @@ public:
         Inject<Container> _container;
     };
 
+    static constexpr int SecondsBeforeFinishToDisableMinigames = 10;
+    static constexpr float WalkSpeedMin = 1, WalkSpeedMax = 1.4f;
+    static constexpr float CarrySpeedMin = 1, CarrySpeedMax = 1.2f;
+    static constexpr const char* HeadBoneName = "Head";
+    static constexpr const char* RootBoneName = "root";
     static constexpr float DoorOpenSeconds = 0.8f;
     static constexpr float ReactionGraceMilliseconds = 200;
     static constexpr float DragHintSeconds = 10;
@@ -51,6 +58,8 @@ public:
     static constexpr float WidgetPeekSeconds = 4;
 
     void Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer);
+    /// Once spawned: the countdown, the level and the name tag follow the head and the root.
+    void StartWidgetRoutines();
     void Tick(float deltaTime) override;
     void DisplayThoughtBubble() override;
     void BehaviourHasReachedTarget() override;
@@ -115,6 +124,8 @@ public:
     /// A minigame is on offer for this customer's session.
     bool CanRunMinigame = false;
     bool RespondingToPlayfulCat = false;
+    int InteractionBaseReward = 0;
+    int InteractionBonusReward = 0;
     /// Raised as the customer turns for the door.
     Event<> OnCustomerStartLeave;
 
@@ -143,6 +154,9 @@ private:
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
+    Inject<WaitingAreaBounds> _waitingAreaBounds;
+    Inject<DoorBehaviour> _door{IfBound};
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;

@@ -13,9 +13,16 @@
 
 namespace Purrlane {
 
+class BehaviourWidget;
+class LevelRenderer;
 class CustomerBehaviour;
+class CustomerNameRenderer;
+class CustomerTimer;
 class CustomerManager;
+class CustomerNameManager;
 class DataManager;
+class PartLookupManager;
+class ResourceManager;
 class FurnitureManager;
 class WorldManager;
 struct CatInstance;
@@ -31,7 +38,10 @@ public:
 
 private:
     Inject<DataManager> _dataManager;
+    Inject<PartLookupManager> _partLookupManager;
     Inject<WorldManager> _worldManager;
+    Inject<CustomerNameManager> _customerNameManager;
+    Inject<ResourceManager> _resourceManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CustomerManager> _customerManager;
     Inject<CustomerAI::Factory> _customerAIFactory;
@@ -80,6 +90,9 @@ public:
     void RefreshWidgetStatus();
     void SetSkeletonRenderersActive(bool active);
     void RefreshNavigationStatusForCustomer();
+    /// Lets go of the cells where the customer stands and where it was heading: the body is going.
+    void ReleaseReservedCells();
+    void DestroyThoughtBubble();
     Ref<CustomerBehaviour> SetupBehaviourWithInstance(const std::shared_ptr<CustomerInstance>& customer, bool instant);
 
     std::shared_ptr<CustomerInstance> Customer() const;
@@ -89,10 +102,10 @@ public:
     /// Set once the looks are on the skeleton; the spawn waits for it.
     bool PartsAreSetUp = false;
     Ref<Node> Spotlight;
-    Ref<Node> LevelRenderer;
-    Ref<Node> NameTag;
+    Ref<Purrlane::LevelRenderer> LevelRenderer;
+    Ref<CustomerNameRenderer> NameTag;
     Ref<Node> BioButton;
-    Ref<Node> CustomerTimer;
+    Ref<Purrlane::CustomerTimer> CustomerTimer;
     Ref<Node> TraitMatchEffect;
     Ref<CircleCollider> InteractionCollider;
 
@@ -109,6 +122,7 @@ private:
     // TODO(HintsManager): inject it, for the tap hint that hangs under a waiting customer
 
     Ref<IRenderer> _renderer;
+    Ref<CircleCollider> _tapCollider;
     std::vector<Ref<Engine::Renderer>> _skeletonRenderers;
 };
 

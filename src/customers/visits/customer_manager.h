@@ -29,6 +29,7 @@ class MapContextManager;
 class MapContextSwitchableManager;
 class NavigationManager;
 class TimeManager;
+class WaitingAreaBounds;
 class WorldManager;
 struct CatInstance;
 struct CustomerComponentInstance;
@@ -81,6 +82,7 @@ public:
     static CatTrait GetRandomTrait();
     /// Makes the body, waits for its looks (or the timeout) and lets it walk in.
     Routine TryToSpawnCustomer(std::shared_ptr<CustomerInstance> customer, bool loadInstantly);
+    void SpawnCustomer(const std::shared_ptr<CustomerInstance>& customer);
     void StartLoadingCustomer(const std::shared_ptr<CustomerInstance>& customer, bool loadInstantly);
 
     // Wishes and identity; a VIP answers from its row.
@@ -90,7 +92,7 @@ public:
                                     const std::shared_ptr<CatInstance>& cat) const;
     AnimationMode GetReactionForDraggingCat(const std::shared_ptr<CustomerInstance>& customer,
                                             const std::shared_ptr<CatInstance>& cat) const;
-    std::vector<CustomerComponentInstance> GetCustomerParts(const CustomerInstance& customer) const;
+    std::vector<std::shared_ptr<CustomerComponentInstance>> GetCustomerParts(const CustomerInstance& customer) const;
     std::string GetCustomerName(const CustomerInstance& customer) const;
     bool GetCustomerIsMale(const CustomerInstance& customer) const;
     std::vector<CatTrait> GetDesiredTraitsForCustomer(const CustomerInstance& customer) const;
@@ -141,6 +143,7 @@ private:
     Inject<GamePauseManager> _gamePauseManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Inject<MapContextManager> _mapContextManager;
+    Inject<WaitingAreaBounds> _waitingAreaBounds;
     // TODO(VIPManager): inject it, for the VIP arrivals, their rows and their outfits
     // TODO(InteractionManager): inject it, to end a session and price its note
 

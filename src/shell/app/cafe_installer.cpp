@@ -1,5 +1,8 @@
 #include "shell/app/cafe_installer.h"
 
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
+#include "customers/visits/customer_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_behaviour.h"
@@ -68,7 +71,7 @@ REGISTER_COMPONENT(SharedSceneObjectInstaller);
 
 void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<CatManager>();
-    // TODO(CustomerManager): bind it
+    container.Bind<CustomerManager>();
     // TODO(InteractionManager): bind it
     container.Bind<PartLookupManager>();
     container.Bind<ItemSelectionScrollViewManager>();
@@ -120,7 +123,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(VideoPlayer): bind it
     container.Bind<AssetBundleManager>();
     // TODO(DeliveryManager): its tick entry, number 1 after MenuManager
-    // TODO(CustomerManager): its tick entry, number 2 after MenuManager
+    container.BindTickable<CustomerManager>();
     container.BindTickable<CatManager>();
     // TODO(InteractionManager): its tick entry, number 4 after MenuManager
     // TODO(MinigameManager): its tick entry, number 5 after MenuManager
@@ -241,7 +244,7 @@ void SharedFactoryInstaller::Fields(Archive& archive) {
 
 void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatBehaviour::Factory>(FactorySetup{"Cat", "Cat", _catsRoot});
-    // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
+    container.Bind<CustomerBehaviour::Factory>(FactorySetup{"Customer", "Customer", _customersRoot});
     container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
     container.Bind<InteractiveFurnitureBehaviour::Factory>(
         FactorySetup{"InteractiveFurniture", "InteractiveFurniture", _furnitureRoot});
@@ -252,7 +255,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
     container.Bind<CatAI::Factory>();
-    // TODO(CustomerAI): its plain factory
+    container.Bind<CustomerAI::Factory>();
     container.Bind<CollectibleAI::Factory>();
     // TODO(CatStationAI): its plain factory
     container.Bind<CollectibleBehaviour::Factory>(FactorySetup{"Collectible", "Collectible", {}});

@@ -1,5 +1,7 @@
 #include "shell/app/game_manager.h"
 
+#include "customers/visits/customer_manager.h"
+
 #include <fmt/format.h>
 
 #include "customers/baskets/delivery_tracker_instances.h"
@@ -125,7 +127,7 @@ Routine GameManager::DeferStartup() {
                 // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
                 break;
             case 11:
-                // TODO(CustomerManager): co_await StartRoutine(CreateLoadedCustomerInstancesInWorld())
+                co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld());
                 break;
             case 12:
                 // TODO(InteractionManager): InitializeLoadedCatInteractionInstances()
@@ -193,10 +195,10 @@ void GameManager::HandleHCBalance(const Lumaro::HCTransactionData& answer) {
 
 void GameManager::GiveNewSaveGifts() {
     // TODO(PushNotificationManager): CancelAllNotifications()
-    // TODO(CustomerManager): CheckForCustomerArrival = false
+    _customerManager->CheckForCustomerArrival = false;
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
-    // TODO(CustomerManager): CheckForCustomerArrival = true
+    _customerManager->CheckForCustomerArrival = true;
     auto firstCat = std::make_shared<CatInstance>(_dataManager->CatsDB.GetByID(FirstCatID));
     firstCat->Level = 0;
     _catManager->CreateCatFromInstance(firstCat);
@@ -204,7 +206,7 @@ void GameManager::GiveNewSaveGifts() {
 
 void GameManager::StartTheGame() {
     _startableManager->GameStarted();
-    // TODO(CustomerManager): CheckAllCustomersShouldBeInGame(true)
+    _customerManager->CheckAllCustomersShouldBeInGame(true);
     // TODO(MiniInteractionManager): CheckIfPlayerEligibleForMiniInteractions(GetPlayerLevel())
     DateTime& lastUniqueCustomer = _worldManager->WorldInstance->ScheduleInstance->LastUniqueCustomerArrivalTime;
     if (lastUniqueCustomer == DateTime()) lastUniqueCustomer = _timeManager->GetTime();
@@ -215,7 +217,8 @@ Routine GameManager::StartPeriodicRoutines() {
     StartRoutine(ConnectionCheckRoutine());
     if (!_globalSettings->SaveLocally) StartRoutine(CheckMailboxRoutine());
     if (_inventoryManager->GetPlayerLevel() > WaitingAreaLevel) {
-        // TODO(CustomerManager): SetWaitingCustomerPosition(true), then co_await PopulateWaitingArea(true)
+        _customerManager->SetWaitingCustomerPosition(true);
+        co_await StartRoutine(_customerManager->PopulateWaitingArea(true));
     }
     co_return;
 }
@@ -229,7 +232,7 @@ void GameManager::EndLoading() {
     }
     world.IsNewSave() = false;
     world.SavedGameVersion() = Host::ApplicationVersion();
-    // TODO(CustomerManager): CheckForCustomerArrival = true
+    _customerManager->CheckForCustomerArrival = true;
     _uiManager->SetManagers(_itemSelectionScrollViewManager);
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();

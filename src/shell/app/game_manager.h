@@ -19,6 +19,8 @@ class AssetBundleManager;
 
 namespace Purrlane {
 
+class CustomerManager;
+
 class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
@@ -96,7 +98,7 @@ private:
     Routine CheckMailboxRoutine();
 
     Inject<CatManager> _catManager;
-    // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
+    Inject<CustomerManager> _customerManager;
     Inject<FurnitureManager> _furnitureManager;
     // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
     // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
