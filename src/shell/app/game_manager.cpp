@@ -127,12 +127,8 @@ Routine GameManager::DeferStartup() {
             case 10:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
                 break;
-            case 11:
-                co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld());
-                break;
-            case 12:
-                _interactionManager->InitializeLoadedCatInteractionInstances();
-                break;
+            case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
+            case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;
             case 13: _collectibleManager->InitializeLoadedCollectibleInstances(); break;
             case 14: StartServicesAndGifts(); break;
             case 15:
