@@ -58,6 +58,7 @@
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_manager.h"
+#include "simulation/sessions/interaction_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
@@ -72,7 +73,7 @@ REGISTER_COMPONENT(SharedSceneObjectInstaller);
 void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<CatManager>();
     container.Bind<CustomerManager>();
-    // TODO(InteractionManager): bind it
+    container.Bind<InteractionManager>();
     container.Bind<PartLookupManager>();
     container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<InventoryManager>();
@@ -125,7 +126,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(DeliveryManager): its tick entry, number 1 after MenuManager
     container.BindTickable<CustomerManager>();
     container.BindTickable<CatManager>();
-    // TODO(InteractionManager): its tick entry, number 4 after MenuManager
+    container.BindTickable<InteractionManager>();
     // TODO(MinigameManager): its tick entry, number 5 after MenuManager
     // TODO(MiniInteractionManager): its tick entry, number 6 after MenuManager
     // TODO(VIPManager): its tick entry, number 7 after MenuManager

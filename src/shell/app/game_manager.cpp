@@ -47,6 +47,7 @@
 #include "simulation/cats/cat_manager.h"
 #include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
+#include "simulation/sessions/interaction_manager.h"
 
 namespace Purrlane {
 
@@ -127,9 +128,7 @@ Routine GameManager::DeferStartup() {
                 // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
                 break;
             case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
-            case 12:
-                // TODO(InteractionManager): InitializeLoadedCatInteractionInstances()
-                break;
+            case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;
             case 13: _collectibleManager->InitializeLoadedCollectibleInstances(); break;
             case 14: StartServicesAndGifts(); break;
             case 15:

@@ -34,6 +34,7 @@ class CatInventoryUIController;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
+class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
@@ -100,7 +101,7 @@ private:
     Inject<CatManager> _catManager;
     Inject<CustomerManager> _customerManager;
     Inject<FurnitureManager> _furnitureManager;
-    // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
+    Inject<InteractionManager> _interactionManager;
     // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
     Inject<DataManager> _dataManager;
     Inject<WorldManager> _worldManager;

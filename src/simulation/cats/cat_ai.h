@@ -21,6 +21,7 @@ class CatManager;
 class CollectibleManager;
 class FurnitureInteraction;
 class FurnitureManager;
+class InteractionManager;
 class InteractiveFurnitureAnimatorBase;
 class MapBoundsManager;
 class MapContextManager;
@@ -162,7 +163,7 @@ private:
     /// For the mini-interactions' tokens.
     Inject<CollectibleManager> _collectibleManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers
-    // TODO(InteractionManager): inject it, for InteractionsLoaded
+    Inject<InteractionManager> _interactionManager{IfBound};
     // TODO(GoalManager): inject it, for the tapped cat's analytics
 
     Ref<CatBehaviour> _catBehaviour;

@@ -154,6 +154,8 @@ struct CatInteractionInstance : InteractionInstance {
     void RevertBehaviourStatus();
 
     // The run loop.
+    /// Starts `RunInteraction` as a task of the customer's mind.
+    void StartRunLoop();
     Routine RunInteraction();
     Routine CleanupInteraction();
     AnimationPair ChooseNewAnimationPair();
@@ -174,6 +176,8 @@ struct CatInteractionInstance : InteractionInstance {
     void SetCatRenderersRelativeToBaseRenderer(int LEarOffset, int headOffset);
     void SetCustomerRenderersRelativeToBaseRenderer(int backOffset, int LArmOffset, int RArmOffset);
 
+    /// Gives the seat back to the café, for a session that ends, moves off it or is destroyed.
+    void FreeTargetSeat();
     const Ref<FurnitureInteraction>& TargetFurnitureInteraction() const { return _targetFurnitureInteraction; }
     const std::shared_ptr<CatInstance>& GetCatInstance() const { return _catInstance; }
 
@@ -183,6 +187,20 @@ struct CatInteractionInstance : InteractionInstance {
 private:
     std::shared_ptr<CatInteractionInstance> Self();
     TimeSpan DecideSessionTime() const;
+    /// Both bodies are still in the world.
+    bool IsBound() const;
+    bool ShouldStop() const { return InteractionShouldConclude || InteractionShouldSuspend; }
+    DateTime Now() const;
+    void SetupInteraction();
+    void PlayMatchPair(bool traitMatch);
+    void ChooseForInitial();
+    void ChooseForDefault();
+    void ChooseForPatting();
+    void ChooseForStandingHold();
+    void ChooseForFloor();
+    void ChooseForChair();
+    void ChooseForSleep();
+    void CheckStillBySeat();
 
     std::shared_ptr<CatInstance> _catInstance;
     Ref<CatAnimator> _catAnimator;

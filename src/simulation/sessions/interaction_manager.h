@@ -7,6 +7,7 @@
 #include "engine/core/container.h"
 #include "engine/core/ordered_map.h"
 #include "foundation/lib/prelude.h"
+#include "simulation/cats/cat_trait.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/sessions/cat_interaction_state.h"
 
@@ -98,7 +99,7 @@ private:
     friend struct CatInteractionInstance;
 
     std::shared_ptr<CatSessionData> SessionRow(int level) const;
-    void StartRunLoop(const std::shared_ptr<CatInteractionInstance>& interaction) const;
+    static bool HasTrait(const std::vector<CatTrait>& traits, const CatInfoData& catData);
 
     Inject<WorldManager> _worldManager;
     Inject<StatisticsManager> _statsManager;
