@@ -20,6 +20,7 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/collectibles/collectible_instance.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/navigation/navigation_cell.h"
@@ -207,11 +208,19 @@ TEST_F(CustomersTest, ALoadedCafeDropsWhoWaitedTooLongAndWhoseSessionEndedAndKee
                {"Elena", 1, true, TimeSpan::FromMinutes(2), {0, 0.6f}},
                {"Ada", 1, false, TimeSpan::FromMinutes(5), {1, 0.6f}}},
               {{"Molly", "CAT_010", TimeSpan::FromMinutes(9), TimeSpan::FromMinutes(5)},
-               {"Elena", "CAT_006", TimeSpan::FromMinutes(1), TimeSpan::FromMinutes(5)}});
+               {"Elena", "CAT_006", TimeSpan::FromSeconds(5), TimeSpan::FromSeconds(20)}});
     Customers().CheckForCustomerArrival = false;
     // Tess waited 31 minutes, Molly's session ran out while the game was away.
     EXPECT_THAT(Names(Present()), testing::ElementsAre("Elena", "Ada"));
     EXPECT_EQ(Get<WorldManager>().GetAllCatInteractions().size(), 1u);
+    // Molly left her thank-you note for the hearts of her visit with Earl Grey.
+    const auto notes = Get<WorldManager>().GetAllCollectables();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->CustomerName, "Molly");
+    EXPECT_EQ(notes[0]->CatID, "CAT_010");
+    EXPECT_EQ(notes[0]->TimeTaken, TimeSpan::FromMinutes(5));
+    EXPECT_GT(notes[0]->CurrencyAmount, 0);
+    EXPECT_FALSE(notes[0]->ShouldDisplayBonusRibbon);
     for (const auto& customer : Present()) EXPECT_TRUE(Body(customer)) << Customers().GetCustomerName(*customer);
 }
 

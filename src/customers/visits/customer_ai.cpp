@@ -23,6 +23,7 @@
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/interaction_manager.h"
 #include "simulation/widgets/behaviour_widget.h"
 #include "simulation/widgets/cat_name_renderer.h"
 
@@ -244,7 +245,7 @@ Routine CustomerAI::RunLeave() {
         }
         co_await NextFrame();
     }
-    // TODO(InteractionManager): DestroyCatInteractionInstance of a bound cat session
+    if (InteractionInstance) _interactionManager->DestroyCatInteractionInstance(InteractionInstance);
     const std::shared_ptr<CustomerInstance> customer = _customer;
     OpenDoor(false);
     _customerManager->RemoveCustomer(customer);

@@ -14,9 +14,12 @@
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
+#include "simulation/collectibles/collectible_instance.h"
+#include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/interaction_manager.h"
 
 namespace Purrlane {
 
@@ -87,14 +90,30 @@ bool CustomerManager::CreateCollectibleIfCustomerShouldLeave(const std::shared_p
     const auto session =
         std::ranges::find_if(sessions, [&](const auto& s) { return s->CustomerID == customer->InstanceID; });
     if (session == sessions.end()) return true;
+    const TimeSpan timeTaken = (*session)->SessionTime;
+    const auto cat = _worldManager->GetCatForItemID((*session)->CatID);
     if (!gameFreshlyLoaded) {
         (*session)->InteractionHasConcluded = true;
-        // TODO(InteractionManager): RevertBehaviourStatus of the session, which lets its cat and seat go
+        (*session)->RevertBehaviourStatus();
     }
-    // TODO(InteractionManager): DestroyCatInteractionInstance(session), which frees its seat; then, unless the
-    // customer has paid, the note of GetFinalBaseRewardForInteraction(customer, cat) with the customer's parts and
-    // name, the cat's id, the session's time and the ribbon: saved for later when freshly loaded, else spawned here
-    _worldManager->RemoveCatInteraction(*session);
+    // Its seat goes with it, whether the game was closed or only in the background.
+    _interactionManager->DestroyCatInteractionInstance(*session);
+    if (customer->Paid || !cat) return true;
+    const int amount = _interactionManager->GetFinalBaseRewardForInteraction(*customer, *cat);
+    const Vec2 place = customer->Behaviour ? customer->Behaviour->GetNode().Position()
+                                           : Vec2{customer->PositionX, customer->PositionY};
+    if (gameFreshlyLoaded) {
+        auto note = std::make_shared<CollectibleInstance>(Currency::Hearts, amount, GetCustomerParts(*customer),
+                                                          cat->ItemID, GetCustomerName(*customer), timeTaken,
+                                                          ShouldAwardDoubleBonusHearts(*customer));
+        note->PositionX = place.x;
+        note->PositionY = place.y;
+        _worldManager->AddCollectibleToWorld(note);
+    } else {
+        _collectableManager->CreateCollectible(Currency::Hearts, amount, place, false, GetCustomerParts(*customer),
+                                               cat->ItemID, GetCustomerName(*customer), timeTaken,
+                                               ShouldAwardDoubleBonusHearts(*customer));
+    }
     return true;
 }
 

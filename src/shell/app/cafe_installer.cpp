@@ -58,8 +58,8 @@
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_manager.h"
-#include "simulation/sessions/interaction_manager.h"
 #include "simulation/navigation/world_bounds.h"
+#include "simulation/sessions/interaction_manager.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
 
