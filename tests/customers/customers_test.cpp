@@ -201,7 +201,7 @@ TEST_F(CustomersTest, ARegularComesFromTheTableAndTheFourthAsksForEarlGreysLevel
     EXPECT_FALSE(Customers().ArriveUniqueCustomer()) << "every regular is in";
 }
 
-TEST_F(CustomersTest, ALoadedCafeDropsWhoWaitedTooLongAndWhoseSessionEndedAndKeepsTheRest) {
+TEST_F(CustomersTest, VisitsThatRanOutWhileAwayEndWithTheirNotesAndWhoWaitedTooLongIsDropped) {
     StartCafe({{"CAT_001", 1}, {"CAT_010", 1}, {"CAT_006", 1}}, 1,
               {{"Tess", 1, false, TimeSpan::FromMinutes(31)},
                {"Molly", 1, true, TimeSpan::FromMinutes(10), {-1, 0.6f}},
@@ -222,6 +222,18 @@ TEST_F(CustomersTest, ALoadedCafeDropsWhoWaitedTooLongAndWhoseSessionEndedAndKee
     EXPECT_GT(notes[0]->CurrencyAmount, 0);
     EXPECT_FALSE(notes[0]->ShouldDisplayBonusRibbon);
     for (const auto& customer : Present()) EXPECT_TRUE(Body(customer)) << Customers().GetCustomerName(*customer);
+
+    // Elena's visit runs out while the game is in the background: on resume it ends, and her note lies where she was.
+    auto& pause = Cafe<GamePauseManager>();
+    pause.TriggerOnGamePaused();
+    _host.Advance(60);
+    pause.TriggerOnGameResumed();
+    EXPECT_THAT(Names(Present()), testing::ElementsAre("Ada"));
+    EXPECT_TRUE(Get<WorldManager>().GetAllCatInteractions().empty());
+    const auto after = Get<WorldManager>().GetAllCollectables();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1]->CustomerName, "Elena");
+    EXPECT_EQ(after[1]->CatID, "CAT_006");
 }
 
 TEST_F(CustomersTest, ARemovedCustomerStopsAtOnceAndLetsGoOfItsCells) {
