@@ -9,13 +9,16 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "foundation/data/time_manager.h"
+#include "foundation/resources/colour_reference.h"
 #include "layout/furniture/furniture_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/animation/animator_base.h"
 #include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
@@ -24,6 +27,8 @@
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/sessions/interaction_manager.h"
+#include "simulation/sessions/thought_bubble.h"
+#include "simulation/sessions/thought_bubble_manager.h"
 #include "simulation/widgets/behaviour_widget.h"
 #include "simulation/widgets/cat_name_renderer.h"
 
@@ -42,7 +47,9 @@ void CustomerAI::Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer
     Behaviour = behaviour;
     Animator = renderer;
     _customer = behaviour->Customer();
-    // TODO(ThoughtBubbleBase): keep the body's bubble, make it follow the head bone and hide it
+    BehaviourThoughtBubble = behaviour->ThoughtBubble;
+    FollowHeadWithBubble();
+    HideThoughtBubble();
     if (_furnitureManager) {
         _furnitureManager->OnFurnitureModeSet.Subscribe(this, [this](bool active) {
             if (_behaviour) _behaviour->HandleFurnitureModeSet(active);
@@ -174,9 +181,28 @@ bool CustomerAI::ShouldDisplayLevelRenderer() const {
     return !_customer->IsPicky && !_customerManager->VIPCustomerShouldAppearAsVIP(*_customer);
 }
 
+void CustomerAI::FollowHeadWithBubble() {
+    if (!BehaviourThoughtBubble || !_behaviour) return;
+    BehaviourThoughtBubble->SetTargetBone(_behaviour->GetNode(), Animator.As<AnimatorBase>(), HeadBoneName);
+}
+
 void CustomerAI::FillThoughtBubble() {
-    // TODO(ThoughtBubbleManager): the bubble's wish, tinted UnaffordableRed for a picky customer and BrownColourText
-    // otherwise: a VIP's UnlockedTraits, the wished traits, or the wanted cat's portrait (its ResourceTag)
+    if (!BehaviourThoughtBubble) return;
+    const Color tint =
+        ColourReference::GetColour(_customer->IsPicky ? ColourEnum::UnaffordableRed : ColourEnum::BrownColourText);
+    if (_customerManager->VIPCustomerShouldAppearAsVIP(*_customer)) {
+        const auto vip = std::static_pointer_cast<VIPCustomerInstance>(_customer);
+        _thoughtBubbleManager->SetupTraitsForThoughtBubble(BehaviourThoughtBubble, vip->UnlockedTraits, tint);
+    } else if (!_customer->IsPicky && _customer->DesiresSpecificCat()) {
+        const auto cat = _worldManager->GetCatForItemID(_customer->DesiredCatID);
+        const auto data = cat ? cat->DataAs<CatInfoData>() : nullptr;
+        if (const Ref<ThoughtBubble> bubble = BehaviourThoughtBubble.As<ThoughtBubble>(); bubble && data) {
+            _thoughtBubbleManager->SetSpecificCatForThoughtBubble(bubble, data->ResourceTag);
+        }
+    } else {
+        _thoughtBubbleManager->SetupTraitsForThoughtBubble(
+            BehaviourThoughtBubble, _customerManager->GetDesiredTraitsForCustomer(*_customer), tint);
+    }
 }
 
 bool CustomerAI::ShouldGiveUpWaitingAndLeave() const {
@@ -272,7 +298,7 @@ void CustomerAI::BeginMoveToPoint(Vec2 point, bool forceMove, bool waitForEnd, b
     if (!_behaviour) return;
     const float factor = Random::Range(WalkSpeedMin, WalkSpeedMax);
     TargetPoint = point;
-    // TODO(ThoughtBubbleBase): the bubble follows the head bone
+    FollowHeadWithBubble();
     _behaviour->BeginMoveToPoint(point, MovementType::Walk, forceMove, factor, false);
     if (Animator) {
         Animator->SetAnimationSpeedModifier(factor);
@@ -335,7 +361,7 @@ void CustomerAI::HandleBehaviourTap() {
 
 void CustomerAI::SetWaiting() {
     if (Animator) Animator->SetMode(AnimationMode::Waiting);
-    // TODO(ThoughtBubbleBase): bubble focus on
+    if (BehaviourThoughtBubble) BehaviourThoughtBubble->SetFocus(true);
     if (_behaviour && _behaviour->NameTag) _behaviour->NameTag->TryShow();
 }
 
@@ -351,7 +377,7 @@ void CustomerAI::Deselect() {
     _behaviour->IsSelected = false;
     _behaviour->SetInteractionColliderEnabled(false);
     if (_behaviour->NameTag) _behaviour->NameTag->Hide();
-    // TODO(ThoughtBubbleBase): bubble focus off
+    if (BehaviourThoughtBubble) BehaviourThoughtBubble->SetFocus(false);
     if (CurrentAction == CustomerAction::WaitForService && Animator) Animator->SetMode(AnimationMode::Idle);
 }
 
@@ -371,7 +397,12 @@ void CustomerAI::FullInterrupt() {
 
 void CustomerAI::DisplayThoughtBubble() {
     AIBase::DisplayThoughtBubble();
-    // TODO(ThoughtBubbleBase): follow the renderer's head bone; a picky customer's attention icon in UnaffordableRed
+    FollowHeadWithBubble();
+    if (_customer && _customer->IsPicky) {
+        if (const Ref<ThoughtBubble> bubble = BehaviourThoughtBubble.As<ThoughtBubble>()) {
+            bubble->SetAttentionIconTint(ColourReference::GetColour(ColourEnum::UnaffordableRed));
+        }
+    }
 }
 
 void CustomerAI::SetMinigamesEnabled(bool) {
@@ -425,8 +456,8 @@ float CustomerAI::GetTotalTimeProgress() const {
 }
 
 bool CustomerAI::IsThoughtBubbleActive() const {
-    // TODO(ThoughtBubbleBase): the bubble is active and enabled
-    return false;
+    return BehaviourThoughtBubble && BehaviourThoughtBubble->GetNode().IsActiveInHierarchy() &&
+           BehaviourThoughtBubble->IsEnabled();
 }
 
 }  // namespace Purrlane

@@ -24,6 +24,7 @@ class ItemSelectionScrollViewManager;
 class MenuManager;
 class NavigationManager;
 class StatisticsManager;
+class ThoughtBubbleManager;
 class TimeManager;
 class WaitingAreaBounds;
 class WorldManager;
@@ -132,6 +133,7 @@ public:
 
 private:
     void FillThoughtBubble();
+    void FollowHeadWithBubble();
     void OpenDoor(bool entering);
     DateTime Now() const;
     float PlayerLevel() const;
@@ -147,6 +149,7 @@ private:
     // TODO(InteractionManager): RunInteractWithCat and Pay, the sitting with the cat and its reward
 
     Inject<CustomerManager> _customerManager;
+    Inject<ThoughtBubbleManager> _thoughtBubbleManager;
     Inject<InteractionManager> _interactionManager;
     Inject<NavigationManager> _navigationManager;
     Inject<TimeManager> _timeManager;

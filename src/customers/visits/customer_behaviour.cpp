@@ -12,6 +12,9 @@
 #include "layout/furniture/furniture_manager.h"
 #include "shell/app/world_manager.h"
 #include "simulation/navigation/navigation_agent.h"
+#include "simulation/sessions/thought_bubble.h"
+#include "simulation/sessions/thought_bubble_manager.h"
+#include "simulation/sessions/vip_thought_bubble.h"
 #include "simulation/widgets/behaviour_widget.h"
 #include "simulation/widgets/cat_name_renderer.h"
 
@@ -23,8 +26,16 @@ Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<Cu
                                                         bool instant) {
     const Ref<CustomerBehaviour> body = Engine::Factory<CustomerBehaviour>::Create();
     customer->SetBehaviour(*body, false);
-    // TODO(ThoughtBubbleManager): a VIP bubble when the customer shows as a VIP, else an empty one; offsets (0.3, 2.85)
-    // and bone (0.3, 1.35), focus off
+    Ref<ThoughtBubbleBase> bubble;
+    if (_customerManager->VIPCustomerShouldAppearAsVIP(*customer)) {
+        bubble = _thoughtBubbleManager->CreateVIPThoughtBubble(body);
+    } else {
+        bubble = _thoughtBubbleManager->CreateEmptyThoughtBubble(body);
+    }
+    bubble->BubbleOffset = CustomerBehaviour::ThoughtBubbleOffset;
+    bubble->BoneOffset = CustomerBehaviour::ThoughtBubbleBoneOffset;
+    bubble->SetFocus(false);
+    body->ThoughtBubble = bubble;
     if (const Ref<CustomerAnimator> animator = body->_renderer.As<CustomerAnimator>()) {
         animator->SetupAnimator();
         animator->SetupManagers(&*_dataManager, &*_partLookupManager, &*_worldManager, &*_customerNameManager,
@@ -33,6 +44,11 @@ Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<Cu
     }
     body->AI = _customerAIFactory->Create();
     body->CustomerMind()->Setup(body, body->_renderer);
+    if (_furnitureManager) {
+        _furnitureManager->OnFurnitureModeSet.Subscribe(&*bubble, [bubble](bool active) {
+            if (bubble) bubble->HandleFurnitureModeSet(active);
+        });
+    }
     // TODO(TraitMatchEffect): SetupAnimator on the effect rig
     // TODO(CustomerBioButton): SetCustomerInstance(customer) on the info icon
     return body;
@@ -181,7 +197,7 @@ void CustomerBehaviour::ReleaseReservedCells() {
 }
 
 void CustomerBehaviour::DestroyThoughtBubble() {
-    // TODO(ThoughtBubbleBase): destroy the body's bubble with it
+    if (ThoughtBubble) ThoughtBubble->Kill();
 }
 
 Ref<CustomerBehaviour> CustomerBehaviour::SetupBehaviourWithInstance(const std::shared_ptr<CustomerInstance>& customer,

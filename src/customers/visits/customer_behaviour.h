@@ -24,6 +24,8 @@ class DataManager;
 class PartLookupManager;
 class ResourceManager;
 class FurnitureManager;
+class ThoughtBubbleBase;
+class ThoughtBubbleManager;
 class WorldManager;
 struct CatInstance;
 struct CustomerInstance;
@@ -46,6 +48,7 @@ private:
     Inject<CustomerManager> _customerManager;
     Inject<CustomerAI::Factory> _customerAIFactory;
     Inject<MapContextManager> _mapContextManager;
+    Inject<ThoughtBubbleManager> _thoughtBubbleManager;
 };
 
 /// The body of one customer: what is drawn, tapped and walked across the café, with the widgets over its head. It
@@ -63,6 +66,8 @@ public:
     static constexpr const char* InteractionTimerName = "InteractionTimer";
     static constexpr const char* InfoIconName = "NameRenderer/InfoIcon";
     static constexpr const char* EffectRigName = "TraitMatchEffect";
+    static constexpr Vec2 ThoughtBubbleOffset{0.3f, 2.85f};
+    static constexpr Vec2 ThoughtBubbleBoneOffset{0.3f, 1.35f};
     static inline const std::vector<std::string> SkeletonRendererNames{"Base", "L_Arm", "R_Arm", "Back"};
 
     // ICatAssignable.
@@ -108,6 +113,7 @@ public:
     Ref<Purrlane::CustomerTimer> CustomerTimer;
     Ref<Node> TraitMatchEffect;
     Ref<CircleCollider> InteractionCollider;
+    Ref<ThoughtBubbleBase> ThoughtBubble;
 
 private:
     friend class CustomerBehaviourFactory;
