@@ -27,6 +27,7 @@
 #include "simulation/cats/cat_manager.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/navigation_manager.h"
+#include "simulation/sessions/thought_bubble_base.h"
 
 namespace Purrlane {
 
@@ -224,7 +225,9 @@ Routine CustomerManager::TryToSpawnCustomer(std::shared_ptr<CustomerInstance> cu
     }
     const Ref<CustomerBehaviour> body = _customerBehaviourFactory->Create(customer, loadInstantly);
     const auto& identity = customer->RandomCustomerInstance;
-    body->GetNode().Name = (identity && !identity->FirstName.empty() ? identity->FirstName : customer->ItemID);
+    body->GetNode().Name = identity && !identity->FirstName.empty() ? identity->FirstName : customer->ItemID;
+    // The bubble is named after its customer, so that it is not taken for a cat's.
+    if (body->ThoughtBubble) body->ThoughtBubble->GetNode().Name = body->GetNode().Name + "Bubble";
     body->GetNode().SetActive(loadInstantly);
     if (customer->IsVIPInstance()) _isSpawningVIPCustomer = true;
 
