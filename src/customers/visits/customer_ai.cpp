@@ -136,7 +136,7 @@ void CustomerAI::SetCurrentAction(CustomerAction action) {
         case CustomerAction::MoveToWaitingArea: routine = RunReturnToWaitingArea(); break;
         case CustomerAction::MoveToPoint: BeginMoveToPoint(TargetPoint, false, false, true); break;
         case CustomerAction::InteractWithCat:
-            // TODO(InteractionManager): RunInteractWithCat, the sitting with the cat and its minigame offers
+            // TODO(CustomerAI): RunInteractWithCat, the serving: the sitting with the cat and its minigame offers
             break;
         case CustomerAction::WaitForReward: routine = RunWaitForReward(); break;
         case CustomerAction::Enter:
@@ -253,8 +253,7 @@ Routine CustomerAI::RunWaitForService() {
 Routine CustomerAI::RunWaitForReward() {
     co_await NextFrame();
     CanRunMinigame = false;
-    // TODO(InteractionManager): Pay(), the note and the bonus heart
-    _customer->Paid = true;
+    // TODO(CustomerAI): Pay(), the serving's note and bonus heart
     SetCurrentAction(CustomerAction::Leave);
 }
 
@@ -330,7 +329,7 @@ void CustomerAI::CatActingPlayfulToThisCustomer(bool shouldFaceLeft) {
 void CustomerAI::HandleBehaviourTap() {
     switch (CurrentAction) {
         case CustomerAction::WaitForReward:
-            // TODO(InteractionManager): Pay()
+            // TODO(CustomerAI): Pay(), the serving's payment
             break;
         case CustomerAction::WaitForService:
             // TODO(CatSelectionUIController): nothing while the picker animates; hide it when it shows

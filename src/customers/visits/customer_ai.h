@@ -86,7 +86,7 @@ public:
     void SetWaiting();
     void DraggingCatEnteredBoundaries() { _draggingCatInBoundaries = true; }
     void DraggingCatLeftBoundaries() { _draggingCatInBoundaries = false; }
-    // TODO(CatPicker): DraggingCatOverlappedCustomer, DraggingCatLeftCustomer, StartCatInteraction and
+    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer, DraggingCatLeftCustomer, StartCatInteraction and
     // CanStartCatInteraction, the serving of a dropped cat
 
     void MoveInterrupt();
@@ -146,7 +146,7 @@ private:
     Routine RunLeave();
     Routine RespondToPlayfulCat();
     Routine WaitForDestination(bool faceLeftAtDestination);
-    // TODO(InteractionManager): RunInteractWithCat and Pay, the sitting with the cat and its reward
+    // TODO(CustomerAI): RunInteractWithCat and Pay, the serving: the sitting with the cat and its reward
 
     Inject<CustomerManager> _customerManager;
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;

@@ -104,19 +104,19 @@ void CustomerBehaviour::HandleBackButtonPressed() {
 }
 
 void CustomerBehaviour::DraggingCatEnter(const std::shared_ptr<CatInstance>&) {
-    // TODO(CatPicker): CustomerAI::DraggingCatOverlappedCustomer(cat)
+    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer(cat)
 }
 
 void CustomerBehaviour::DraggingCatExit() {
-    // TODO(CatPicker): CustomerAI::DraggingCatLeftCustomer()
+    // TODO(CustomerAI): the serving's DraggingCatLeftCustomer()
 }
 
 void CustomerBehaviour::AssignCat(const std::shared_ptr<CatInstance>&) {
-    // TODO(CatPicker): CustomerAI::StartCatInteraction(cat)
+    // TODO(CustomerAI): the serving's StartCatInteraction(cat)
 }
 
 bool CustomerBehaviour::CanAssignCat(const std::shared_ptr<CatInstance>&) {
-    // TODO(CatPicker): CustomerAI::CanStartCatInteraction(cat)
+    // TODO(CustomerAI): the serving's CanStartCatInteraction(cat)
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/body/customer_animator.h"
 #include "customers/looks/occupation_data.h"
 #include "customers/looks/random_customer_instance.h"
 #include "customers/visits/customer_ai.h"
@@ -261,7 +262,7 @@ void CustomerManager::SpawnCustomer(const std::shared_ptr<CustomerInstance>& cus
     }
     body->GetNode().SetActive(true);
     if (const Ref<CustomerAI> mind = body->CustomerMind()) mind->StartWidgetRoutines();
-    // TODO(CustomerAnimator): start the blink routine
+    if (const Ref<CustomerAnimator> animator = body->Renderer().As<CustomerAnimator>()) animator->StartBlinkRoutine();
     body->RefreshWidgetStatus();
     body->RefreshNavigation();
 }
