@@ -56,8 +56,8 @@ protected:
         LoadScene(R"({"components": {"LooksTestInstaller": {"startableManager": "."}, "StartableManager": {}},
                       "children": [{"name": "Camera", "components": {"Camera": {}}}, {"name": "Palette", "template": "Palette"},
                                    {"name": "Customers"}]})");
-        const RoutineHandle manifest = NodeAt("Customers").StartRoutine(
-            Scene<AssetBundleManager>().RegisterBundleManifestFromStreamingAssets());
+        const RoutineHandle manifest =
+            NodeAt("Customers").StartRoutine(Scene<AssetBundleManager>().RegisterBundleManifestFromStreamingAssets());
         EXPECT_TRUE(RunUntil([&] { return !manifest.IsRunning(); }));
     }
     ~CustomerLooksTest() override { CustomerRandomizer::OtherPartsThisSession().clear(); }
@@ -69,7 +69,8 @@ protected:
 
     /// A customer's skeleton in the café, ready to be dressed.
     Ref<CustomerAnimator> MakeAnimator(Vec2 position = {}) {
-        const Ref<Node> node = Instantiate("CustomerRenderer", Scenes::Active().GetContainer(), Ref<Node>(&NodeAt("Customers")));
+        const Ref<Node> node =
+            Instantiate("CustomerRenderer", Scenes::Active().GetContainer(), Ref<Node>(&NodeAt("Customers")));
         node->SetPosition(position);
         const Ref<CustomerAnimator> animator = node->GetComponent<CustomerAnimator>();
         animator->SetupAnimator();
@@ -210,8 +211,10 @@ TEST_F(CustomerLooksTest, PickingOnePartHonoursClashesFreshnessAndColourWeights)
     EXPECT_NEAR(fair / float(Draws), 0.55f, 0.04f);
     // A colour without weight still weighs 1, and a type without colours weighs 1.
     const auto& colours = Get<CustomerRegionToColorsManager>();
-    EXPECT_EQ(colours.GetWeightForRegionAndPart(Region::Africa, *MadeUpPart("E", "Eyes", "EYES", "", PartColor::Pink)), 1);
-    EXPECT_EQ(colours.GetWeightForRegionAndPart(Region::Africa, *MadeUpPart("S", "Skins", "SKIN", "", PartColor::Dark)), 100);
+    EXPECT_EQ(colours.GetWeightForRegionAndPart(Region::Africa, *MadeUpPart("E", "Eyes", "EYES", "", PartColor::Pink)),
+              1);
+    EXPECT_EQ(colours.GetWeightForRegionAndPart(Region::Africa, *MadeUpPart("S", "Skins", "SKIN", "", PartColor::Dark)),
+              100);
     EXPECT_EQ(colours.GetWeightForRegionAndPart(Region::Africa, *hatA), 1);
 }
 
@@ -323,7 +326,8 @@ TEST_F(CustomerLooksTest, TheAnimatorLeadsIntoPosesAndSortsItsArmsAroundTheBack)
 }
 
 TEST_F(CustomerLooksTest, TheCountdownPeeksAtTheStartAndStaysForTheLastFifteenSeconds) {
-    const Ref<Node> node = Instantiate("CustomerTimer", Scenes::Active().GetContainer(), Ref<Node>(&NodeAt("Customers")));
+    const Ref<Node> node =
+        Instantiate("CustomerTimer", Scenes::Active().GetContainer(), Ref<Node>(&NodeAt("Customers")));
     const Ref<CustomerTimer> timer = node->GetComponent<CustomerTimer>();
     const auto shown = [&] { return timer->TimerText()->GetNode().IsActiveInHierarchy(); };
     auto& clock = Get<TimeManager>();
@@ -363,7 +367,8 @@ TEST_F(CustomerLooksTest, TheCountdownPeeksAtTheStartAndStaysForTheLastFifteenSe
 }
 
 TEST_F(CustomerLooksTest, TheNameTagTurnsPinkForAVIPAndKeepsItsBadgeAfterTheName) {
-    const Ref<Node> node = Instantiate("CustomerName", Scenes::Active().GetContainer(), Ref<Node>(&NodeAt("Customers")));
+    const Ref<Node> node =
+        Instantiate("CustomerName", Scenes::Active().GetContainer(), Ref<Node>(&NodeAt("Customers")));
     const Ref<CustomerNameRenderer> tag = node->GetComponent<CustomerNameRenderer>();
     EXPECT_EQ(tag->Offset, (Vec2{-0.15f, -0.2f}));
     const Color pink = ColourReference::GetColour(ColourEnum::PinkColourText);

@@ -39,8 +39,10 @@ bool HasAllTags(const CustomerPartsData& part, const std::vector<std::string>& s
 // The catalogue ------------------------------------------------------------------------------------------------------
 
 void CustomerPartData::Awake() {
-    CustomerPartsDB.SetItems(DataManager::LoadDataBlobFromResources<CustomerPartsData>("CustomerData/CustomerPartsData"));
-    PartTypeToMixesDB.SetItems(DataManager::LoadDataBlobFromResources<PartTypeToMixesData>("CustomerData/PartTypesToMixes"));
+    CustomerPartsDB.SetItems(
+        DataManager::LoadDataBlobFromResources<CustomerPartsData>("CustomerData/CustomerPartsData"));
+    PartTypeToMixesDB.SetItems(
+        DataManager::LoadDataBlobFromResources<PartTypeToMixesData>("CustomerData/PartTypesToMixes"));
 }
 
 Purrlane::Rows<CustomerPartsData> CustomerPartData::PartsOfType(std::string_view type) const {
@@ -51,7 +53,8 @@ Purrlane::Rows<CustomerPartsData> CustomerPartData::PartsOfType(std::string_view
     return parts;
 }
 
-// The assembler --------------------------------------------------------------------------------------------------------
+// The assembler
+// --------------------------------------------------------------------------------------------------------
 
 std::shared_ptr<CustomerPartsData> ViewerMixAndMatch::FindPart(std::string_view partID) const {
     return _customerPartData ? _customerPartData->CustomerPartsDB.GetByID(partID) : nullptr;
@@ -67,7 +70,8 @@ std::shared_ptr<PartTypeToMixesData> ViewerMixAndMatch::FindMixes(std::string_vi
 
 void ViewerMixAndMatch::SetCustomerRenderersEnabled(bool enabled) {
     if (!_customerAnimator) return;
-    for (const Ref<Renderer>& renderer : _customerAnimator->GetNode().GetComponentsInChildren<Renderer>(Include::Inactive)) {
+    for (const Ref<Renderer>& renderer :
+         _customerAnimator->GetNode().GetComponentsInChildren<Renderer>(Include::Inactive)) {
         renderer->SetEnabled(enabled);
     }
 }
@@ -88,10 +92,11 @@ void CustomerViewerInstaller::InstallBindings(Container& container) {
     container.Bind<ResourceManager>();
 }
 
-// The viewer -----------------------------------------------------------------------------------------------------------
+// The viewer
+// -----------------------------------------------------------------------------------------------------------
 
 const std::vector<std::string>& CustomerViewerManager::AnimationPool() {
-    static const std::vector<std::string> pool{"Floor_Sit",    "Level_Up", "Pair_Succes", "Stand_Hold",
+    static const std::vector<std::string> pool{"Floor_Sit",     "Level_Up", "Pair_Succes", "Stand_Hold",
                                                "Stand_Pick_Up", "Tap_Wait", "Walk"};
     return pool;
 }
@@ -110,10 +115,11 @@ void CustomerViewerManager::Actions(ActionList& actions) {
 }
 
 void CustomerViewerManager::Awake() {
-    _mixAndMatch = std::make_unique<ViewerMixAndMatch>(Ref<AnimatorBase>(ViewCustomer), CustomerPartData,
-                                                       &*_resourceManager);
+    _mixAndMatch =
+        std::make_unique<ViewerMixAndMatch>(Ref<AnimatorBase>(ViewCustomer), CustomerPartData, &*_resourceManager);
     TaskRunner::Run(this, _assetBundleManager->RegisterBundleManifestFromStreamingAssets());
-    if (ControllerContents) _partControllers = ControllerContents->GetComponentsInChildren<PartController>(Include::Inactive);
+    if (ControllerContents)
+        _partControllers = ControllerContents->GetComponentsInChildren<PartController>(Include::Inactive);
     for (const Ref<PartController>& row : _partControllers) {
         row->ViewerManager = Ref<CustomerViewerManager>(this);
         row->CustomerPartData = CustomerPartData;
@@ -314,7 +320,8 @@ void PartController::Start() {
 }
 
 std::shared_ptr<CustomerPartsData> PartController::CurrentPart() const {
-    const auto parts = CustomerPartData ? CustomerPartData->PartsOfType(SlavePartType) : Purrlane::Rows<CustomerPartsData>{};
+    const auto parts =
+        CustomerPartData ? CustomerPartData->PartsOfType(SlavePartType) : Purrlane::Rows<CustomerPartsData>{};
     if (PartIndex < 0 || PartIndex >= static_cast<int>(parts.size())) return nullptr;
     return parts[static_cast<std::size_t>(PartIndex)];
 }
@@ -356,7 +363,8 @@ void PartController::SetPartActive(bool active, bool shouldUpdateComponents) {
 }
 
 void PartController::SetHideButtonImageActive(bool active) {
-    if (_hideButtonImage) _hideButtonImage->SetColor(_hideButtonImage->GetColor().WithAlpha(active ? 1.0f : DimmedAlpha));
+    if (_hideButtonImage)
+        _hideButtonImage->SetColor(_hideButtonImage->GetColor().WithAlpha(active ? 1.0f : DimmedAlpha));
 }
 
 void PartController::SetStoredAndCurrentIndex(int index) {
@@ -367,10 +375,12 @@ void PartController::SetStoredAndCurrentIndex(int index) {
 void PartController::UpdatePartDescription() {
     if (!_partDescription) return;
     const auto part = PartIndex == -1 ? nullptr : CurrentPart();
-    _partDescription->SetText(part ? Format("ID: {0}  (In Type: {1})\n{2}", part->ID, part->IdInType, part->Alias) : "");
+    _partDescription->SetText(part ? Format("ID: {0}  (In Type: {1})\n{2}", part->ID, part->IdInType, part->Alias)
+                                   : "");
 }
 
-// The pasted list -------------------------------------------------------------------------------------------------------
+// The pasted list
+// -------------------------------------------------------------------------------------------------------
 
 void ProvidedParts::Fields(Archive& archive) {
     archive("viewer", ViewerManager);
