@@ -12,6 +12,8 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
+#include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
@@ -114,6 +116,8 @@ protected:
 // The first cat, as a new player finds it: waiting behind the curtains, for the five coins that the game gives.
 TEST_F(CatAlbumTest, AdoptingNeedsOnlyTheCoinsOfTheFirstLevelAndBringsTheCatIntoTheCafeWithItsExperience) {
     StartCafe({{"CAT_003", 0}}, 5);
+    const auto& catsButton = Cafe<MenuManager>().CatInventoryButton;
+    EXPECT_TRUE(catsButton->IsAlerting()) << "from the first frame, before any coin has changed hands";
     OpenDetails("CAT_003");
     EXPECT_TRUE(Panel()->CanLevelUp()) << "no treats or hearts are asked of a cat to be adopted";
     ButtonOnPanel<CatInfoUpgradeCatButton>().UpgradeCat();
@@ -123,6 +127,7 @@ TEST_F(CatAlbumTest, AdoptingNeedsOnlyTheCoinsOfTheFirstLevelAndBringsTheCatInto
     ASSERT_TRUE(RunUntil([&] { return cat->Behaviour.As<CatBehaviour>() != nullptr; }, 2)) << "it walks in";
     ASSERT_TRUE(RunUntil([] { return Get<WorldManager>().GetInventory()->XP == 5; }, 10))
         << "the level-1 row's experience, paid when its star reaches the counter";
+    EXPECT_FALSE(catsButton->IsAlerting()) << "nothing more can be done for a cat with no coins left";
 }
 
 // Each refusal names the first thing missing and spends nothing; a step that has it all spends it all.

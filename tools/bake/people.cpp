@@ -6,7 +6,9 @@
 #include <set>
 
 #include "customers/looks/customer_parts_data.h"
+#include "customers/looks/customer_randomizer.h"
 #include "customers/looks/customer_randomizer_helper.h"
+#include "customers/looks/part_lookup_manager.h"
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "customers/visits/vip_customer_data.h"
 #include "customers/visits/vip_outfit_data.h"
@@ -47,56 +49,25 @@ struct Person {
     std::vector<std::string> Parts;
 };
 
-/// The catalogue's own rules: gender and region bar tags, each part bars what its clashes name for the types after
-/// it, unworn parts come first, and skin, eye and hair colours follow the region's weights.
-// TODO(CustomerRandomizer): roll with the game's own generator once it exists.
+/// Rolls with the game's own generator, for a region and gender chosen by the picture.
 class Roller {
 public:
-    Roller(const DataManager& data, std::uint64_t seed) : _data(data), _random(seed) {}
+    Roller(const DataManager& data, std::uint64_t seed)
+        : _lookup(Scenes::ProjectContainer().New<Purrlane::PartLookupManager>()),
+          _randomizer(&data, _lookup.Get(), nullptr, {}, nullptr, nullptr) {
+        Random::Generator() = RandomGenerator(seed);
+        Purrlane::CustomerRandomizer::OtherPartsThisSession().clear();
+    }
 
     Person Roll(Region region, bool isMale) {
-        Rules::TagSets clashes = {{isMale ? "FEMALE" : "MALE"}};
-        std::ranges::move(Rules::RegionClashes(region), std::back_inserter(clashes));
         Person person{Format("{0}\n{1}", isMale ? "man" : "woman", region), {}};
-        for (const auto& part : _data.CustomerPartsDB.Items) {
-            if (part->Type == "Shared") person.Parts.push_back(part->ID);
-        }
-        for (const auto& [type, chance] : Rules::PartTypesToProbability) {
-            if (const auto part = PickOne(type, chance, region, clashes)) {
-                person.Parts.push_back(part->ID);
-                _worn.insert(part->ID);
-                std::ranges::move(part->ClashArrays(), std::back_inserter(clashes));
-            }
-        }
+        for (const auto& component : _randomizer.RollParts(region, isMale)) person.Parts.push_back(component->PartID);
         return person;
     }
 
 private:
-    std::shared_ptr<CustomerPartsData> PickOne(const std::string& type, float chance, Region region,
-                                               const Rules::TagSets& clashes) {
-        if (_random.Value() > chance) return nullptr;
-        std::vector<std::shared_ptr<CustomerPartsData>> valid, fresh;
-        for (const auto& part : _data.CustomerPartsDB.Items) {
-            if (part->Type != type || !Rules::CanBeRolled(*part) || Rules::Clashes(*part, clashes)) continue;
-            valid.push_back(part);
-            if (!Rules::IndependentPartTypes.contains(type) && !_worn.contains(part->ID)) fresh.push_back(part);
-        }
-        if (valid.empty()) return nullptr;  // Trousers under a skirt, say.
-        const auto& pool = fresh.empty() ? valid : fresh;
-        if (!Rules::RegionBasedPartTypes.contains(type)) return pool[_random.Range(0, static_cast<int>(pool.size()))];
-        int total = 0;
-        for (const auto& part : pool) total += _data.RegionToColorsManager->GetWeightForRegionAndPart(region, *part);
-        int roll = _random.Range(0, total);
-        for (const auto& part : pool) {
-            roll -= _data.RegionToColorsManager->GetWeightForRegionAndPart(region, *part);
-            if (roll < 0) return part;
-        }
-        return pool.back();
-    }
-
-    const DataManager& _data;
-    RandomGenerator _random;
-    std::set<std::string> _worn;
+    Owned<Purrlane::PartLookupManager> _lookup;
+    Purrlane::CustomerRandomizer _randomizer;
 };
 
 /// The worn parts' sprites in the places of the template skin, as the game puts a customer together.

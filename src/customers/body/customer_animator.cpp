@@ -84,9 +84,9 @@ void CustomerAnimator::SetupManagers(const DataManager* dataManager, const PartL
 void CustomerAnimator::ApplyCustomerInstanceToAnimator(const std::shared_ptr<CustomerInstance>& customer,
                                                        bool instant) {
     _customerInstance = customer;
-    CustomerRandomizer = std::make_unique<Purrlane::CustomerRandomizer>(
-        _dataManager, _partLookupManager, _worldManager, Ref<AnimatorBase>(this), _customerNameManager,
-        _resourceManager);
+    CustomerRandomizer =
+        std::make_unique<Purrlane::CustomerRandomizer>(_dataManager, _partLookupManager, _worldManager,
+                                                       Ref<AnimatorBase>(this), _customerNameManager, _resourceManager);
     if (customer->HasRandomInstanceGenerated && customer->RandomCustomerInstance) {
         // TODO(CustomerManager): dress VIPs and unique guests from GetCustomerParts, which reads their rows
         CustomerRandomizer->ApplyCustomerParts(customer->RandomCustomerInstance->Components, instant);

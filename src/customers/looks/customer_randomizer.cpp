@@ -43,8 +43,7 @@ std::vector<std::string>& CustomerRandomizer::OtherPartsThisSession() {
 
 CustomerRandomizer::CustomerRandomizer(const DataManager* dataManager, const PartLookupManager* partLookupManager,
                                        WorldManager* worldManager, Ref<AnimatorBase> customerAnimator,
-                                       const CustomerNameManager* customerNameManager,
-                                       ResourceManager* resourceManager)
+                                       const CustomerNameManager* customerNameManager, ResourceManager* resourceManager)
     : _mixAndMatch(partLookupManager, customerAnimator, resourceManager),
       _dataManager(dataManager),
       _partLookupManager(partLookupManager),
@@ -63,8 +62,6 @@ CustomerRandomizer::CustomerRandomizer(const DataManager* dataManager, const Par
 
 std::shared_ptr<RandomCustomerInstance> CustomerRandomizer::RandomizeCustomer(bool instant) {
     _mixAndMatch.Reset();
-    Helper::TagSets clashList;
-
     int roll = Random::Range(0, 200);
     _customerRegion = RegionWeights.back().first;
     for (const auto& [region, weight] : RegionWeights) {
@@ -80,9 +77,28 @@ std::shared_ptr<RandomCustomerInstance> CustomerRandomizer::RandomizeCustomer(bo
         isMale = false;
         _customerRegion = Region::AmericaEurope;
     }
-    clashList.push_back({isMale ? "FEMALE" : "MALE"});
-    std::ranges::move(Helper::RegionClashes(_customerRegion), std::back_inserter(clashList));
+    auto components = RollParts(_customerRegion, isMale);
 
+    std::string firstName = _customerNameManager->GetRandomFirstName(_customerRegion, isMale);
+    const int age = Random::Range(_customerAgeRangeMin, _customerAgeRangeMax);
+    std::string occupationID = _dataManager->CustomerOccupationDB.GetRandomItemID();
+    const auto& personalities = Helper::PersonalityTypes();
+    const auto personality =
+        personalities[static_cast<std::size_t>(Random::Range(0, static_cast<int>(personalities.size())))];
+    const auto& signs = Helper::StarSigns();
+    const auto starSign = signs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(signs.size())))];
+
+    _mixAndMatch.Components = components;
+    StartAssembly(instant);
+    return std::make_shared<RandomCustomerInstance>(isMale, std::move(firstName), age, std::move(occupationID),
+                                                    _customerRegion, personality, starSign, std::move(components),
+                                                    false);
+}
+
+std::vector<std::shared_ptr<CustomerComponentInstance>> CustomerRandomizer::RollParts(Region region, bool isMale) {
+    _customerRegion = region;
+    Helper::TagSets clashList = {{isMale ? "FEMALE" : "MALE"}};
+    std::ranges::move(Helper::RegionClashes(region), std::back_inserter(clashList));
     std::vector<std::shared_ptr<CustomerComponentInstance>> components;
     for (const auto& shared : _partLookupManager->GetAllPartsOfType("Shared")) {
         components.push_back(std::make_shared<CustomerComponentInstance>(shared->ID));
@@ -94,20 +110,7 @@ std::shared_ptr<RandomCustomerInstance> CustomerRandomizer::RandomizeCustomer(bo
         components.push_back(std::make_shared<CustomerComponentInstance>(part->ID));
         if (std::ranges::find(worn, part->ID) == worn.end()) worn.push_back(part->ID);
     }
-
-    std::string firstName = _customerNameManager->GetRandomFirstName(_customerRegion, isMale);
-    const int age = Random::Range(_customerAgeRangeMin, _customerAgeRangeMax);
-    std::string occupationID = _dataManager->CustomerOccupationDB.GetRandomItemID();
-    const auto& personalities = Helper::PersonalityTypes();
-    const auto personality = personalities[static_cast<std::size_t>(Random::Range(0, static_cast<int>(personalities.size())))];
-    const auto& signs = Helper::StarSigns();
-    const auto starSign = signs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(signs.size())))];
-
-    _mixAndMatch.Components = components;
-    StartAssembly(instant);
-    return std::make_shared<RandomCustomerInstance>(isMale, std::move(firstName), age, std::move(occupationID),
-                                                    _customerRegion, personality, starSign, std::move(components),
-                                                    false);
+    return components;
 }
 
 void CustomerRandomizer::ApplyCustomerParts(const std::vector<std::shared_ptr<CustomerComponentInstance>>& components,
@@ -118,7 +121,8 @@ void CustomerRandomizer::ApplyCustomerParts(const std::vector<std::shared_ptr<Cu
 }
 
 void CustomerRandomizer::StartAssembly(bool instant) {
-    if (_customerAnimator) TaskRunner::Run(_customerAnimator.Get(), _mixAndMatch.Apply(instant));
+    _assembly.Stop();
+    if (_customerAnimator) _assembly = TaskRunner(_customerAnimator.Get(), _mixAndMatch.Apply(instant));
 }
 
 void CustomerRandomizer::Cleanup() {
@@ -146,7 +150,8 @@ std::shared_ptr<CustomerPartsData> CustomerRandomizer::PickOne(const Rows<Custom
     if (isRegionBased) {
         const auto& colours = *_dataManager->RegionToColorsManager;
         int total = 0;
-        for (const auto& part : pool) total += weights.emplace_back(colours.GetWeightForRegionAndPart(_customerRegion, *part));
+        for (const auto& part : pool)
+            total += weights.emplace_back(colours.GetWeightForRegionAndPart(_customerRegion, *part));
         if (total > 0) {
             int roll = Random::Range(0, total);
             for (std::size_t i = 0; i < pool.size() && !chosen; ++i) {

@@ -8,6 +8,7 @@
 #include "customers/looks/mix_and_match.h"
 #include "customers/looks/random_customer_instance.h"
 #include "customers/looks/region.h"
+#include "engine/core/task_runner.h"
 #include "foundation/data/data_provider.h"
 
 namespace Purrlane {
@@ -30,11 +31,17 @@ public:
     CustomerRandomizer(const DataManager* dataManager, const PartLookupManager* partLookupManager,
                        WorldManager* worldManager, Ref<AnimatorBase> customerAnimator,
                        const CustomerNameManager* customerNameManager, ResourceManager* resourceManager);
+    CustomerRandomizer(const CustomerRandomizer&) = delete;
+    CustomerRandomizer& operator=(const CustomerRandomizer&) = delete;
+    /// Stops an assembly still under way, which belongs to this generator.
+    ~CustomerRandomizer() { _assembly.Stop(); }
 
     std::shared_ptr<RandomCustomerInstance> RandomizeCustomer(bool instant);
     /// For looks rolled before: a loaded save, or a guest whose parts are written down.
     void ApplyCustomerParts(const std::vector<std::shared_ptr<CustomerComponentInstance>>& components, bool instant);
     void Cleanup();
+    /// The parts of a customer of that region and gender: the shared ones, then one of each type by its chance.
+    std::vector<std::shared_ptr<CustomerComponentInstance>> RollParts(Region region, bool isMale);
     std::shared_ptr<CustomerPartsData> PickOne(const Rows<CustomerPartsData>& candidates, float chance,
                                                CustomerRandomizerHelper::TagSets& clashList);
 
@@ -52,6 +59,7 @@ private:
     const CustomerNameManager* _customerNameManager;
     Ref<AnimatorBase> _customerAnimator;
     Region _customerRegion = Region::AmericaEurope;
+    TaskRunner _assembly;
 };
 
 }  // namespace Purrlane

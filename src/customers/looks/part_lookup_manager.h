@@ -16,7 +16,6 @@ class DataManager;
 /// Questions about the part catalogue that customers are dressed from.
 class PartLookupManager : public Object {
 public:
-
     /// These give null when nothing fits.
     std::shared_ptr<CustomerPartsData> GetPartDataForID(std::string_view id) const;
     std::shared_ptr<CustomerPartsData> GetPartDataForTypeAndIdInType(std::string_view type,

@@ -114,6 +114,10 @@ void CustomerViewerManager::Awake() {
                                                        &*_resourceManager);
     TaskRunner::Run(this, _assetBundleManager->RegisterBundleManifestFromStreamingAssets());
     if (ControllerContents) _partControllers = ControllerContents->GetComponentsInChildren<PartController>(Include::Inactive);
+    for (const Ref<PartController>& row : _partControllers) {
+        row->ViewerManager = Ref<CustomerViewerManager>(this);
+        row->CustomerPartData = CustomerPartData;
+    }
     _clashList.clear();
     _partNamesToClashes.clear();
     if (ClashContents) {
@@ -138,6 +142,7 @@ void CustomerViewerManager::Start() {
 
 void CustomerViewerManager::Apply() {
     _mixAndMatch->Components = _currentComponents;
+    _assembly.Stop();
     _assembly = StartRoutine(_mixAndMatch->Apply(true));
     UpdateClashList();
 }
@@ -282,8 +287,6 @@ const std::vector<std::string>& PartController::InitiallyDisabledPartTypes() {
 
 void PartController::Fields(Archive& archive) {
     archive("type", SlavePartType);
-    archive("viewer", ViewerManager);
-    archive("partData", CustomerPartData);
     archive("left", _LArrow);
     archive("right", _RArrow);
     archive("hideButtonImage", _hideButtonImage);

@@ -156,6 +156,7 @@ public:
 
     std::string SlavePartType;
     int PartIndex = 0;
+    /// Set by the viewer, which finds its rows.
     Ref<CustomerViewerManager> ViewerManager;
     Ref<Purrlane::CustomerPartData> CustomerPartData;
 

@@ -18,19 +18,24 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/entities/door_behaviour.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/entities/map_context_switchable.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/interaction_manager.h"
 #include "simulation/widgets/behaviour_widget.h"
 #include "simulation/widgets/cat_name_renderer.h"
-#include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
 
-DateTime CustomerAI::Now() const { return _timeManager->GetTime(); }
+DateTime CustomerAI::Now() const {
+    return _timeManager->GetTime();
+}
 
-float CustomerAI::PlayerLevel() const { return _inventoryManager->GetPlayerLevel(); }
+float CustomerAI::PlayerLevel() const {
+    return _inventoryManager->GetPlayerLevel();
+}
 
 void CustomerAI::Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer) {
     _behaviour = behaviour;
@@ -55,21 +60,27 @@ void CustomerAI::StartWidgetRoutines() {
     const Ref<CustomerAnimator> animator = Animator.As<CustomerAnimator>();
     const NodeRef skeleton = animator ? NodeRef(animator->GetNode()) : NodeRef(_behaviour->GetNode());
     if (_behaviour->CustomerTimer) _behaviour->CustomerTimer->StartFollowBehaviour(skeleton, HeadBoneName, {0, 1});
-    if (_behaviour->LevelRenderer) _behaviour->LevelRenderer->StartFollowBehaviour(skeleton, HeadBoneName, {-0.375f, 1.5f});
-    if (_behaviour->NameTag) _behaviour->NameTag->StartFollowBehaviour(skeleton, RootBoneName, _behaviour->NameTag->Offset);
+    if (_behaviour->LevelRenderer)
+        _behaviour->LevelRenderer->StartFollowBehaviour(skeleton, HeadBoneName, {-0.375f, 1.5f});
+    if (_behaviour->NameTag)
+        _behaviour->NameTag->StartFollowBehaviour(skeleton, RootBoneName, _behaviour->NameTag->Offset);
 }
 
 void CustomerAI::Tick(float) {
     if (!PauseAI() && _behaviour && CurrentAction == CustomerAction::Unsure) DetermineNextAction();
 }
 
-bool CustomerAI::ShouldEnter() const { return _customer && !_customer->Arrived; }
+bool CustomerAI::ShouldEnter() const {
+    return _customer && !_customer->Arrived;
+}
 
 bool CustomerAI::HasConcludedCatInteraction() const {
     return InteractionInstance && InteractionInstance->InteractionHasConcluded;
 }
 
-bool CustomerAI::ShouldLeave() const { return HasConcludedCatInteraction() && _customer->Paid; }
+bool CustomerAI::ShouldLeave() const {
+    return HasConcludedCatInteraction() && _customer->Paid;
+}
 
 bool CustomerAI::ShouldInteractWithCat() const {
     return InteractionInstance && !InteractionInstance->InteractionHasConcluded &&
@@ -80,9 +91,13 @@ bool CustomerAI::ShouldReturnToWaitingArea() const {
     return !InteractionInstance && !_waitingAreaBounds->IsPointInBounds(_behaviour->GetNode().Position());
 }
 
-bool CustomerAI::ShouldWaitForService() const { return !InteractionInstance; }
+bool CustomerAI::ShouldWaitForService() const {
+    return !InteractionInstance;
+}
 
-bool CustomerAI::ShouldPay() const { return HasConcludedCatInteraction() && !_customer->Paid; }
+bool CustomerAI::ShouldPay() const {
+    return HasConcludedCatInteraction() && !_customer->Paid;
+}
 
 void CustomerAI::DetermineNextAction() {
     if (ShouldEnter()) return SetCurrentAction(CustomerAction::Enter);
@@ -192,7 +207,8 @@ Routine CustomerAI::RunWaitForService() {
         const bool isTarget = target && target == Ref<ICatAssignable>(_behaviour);
         if (isTarget && Now() - _lastOverlapReaction > TimeSpan::FromMilliseconds(ReactionGraceMilliseconds)) {
             _lastOverlapReaction = Now();
-            if (Animator && Animator->GetCurrentMode() != AnimationMode::Waiting) Animator->SetMode(AnimationMode::Wait_No_Pre);
+            if (Animator && Animator->GetCurrentMode() != AnimationMode::Waiting)
+                Animator->SetMode(AnimationMode::Wait_No_Pre);
         }
         if (needsDragHint && Time::Now() - startTime > DragHintSeconds) {
             // TODO(DragHint): shown while the picker serves this customer, hidden when the picker is closed
@@ -202,7 +218,8 @@ Routine CustomerAI::RunWaitForService() {
         const float tapDelay = PlayerLevel() < NewPlayerLevel ? TapHintSecondsForNewPlayers : TapHintSeconds;
         const bool furniture = _furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing();
         // TODO(SnapshotModeUIController): and snapshot mode is not showing
-        _behaviour->SetTapHintTextActive(!anySession && Time::Now() - tapHintStart >= tapDelay && !target && !furniture);
+        _behaviour->SetTapHintTextActive(!anySession && Time::Now() - tapHintStart >= tapDelay && !target &&
+                                         !furniture);
         co_await NextFrame();
     }
 }
@@ -228,7 +245,7 @@ Routine CustomerAI::RunLeave() {
         }
         co_await NextFrame();
     }
-    // TODO(InteractionManager): DestroyCatInteractionInstance of a bound cat session
+    if (InteractionInstance) _interactionManager->DestroyCatInteractionInstance(InteractionInstance);
     const std::shared_ptr<CustomerInstance> customer = _customer;
     OpenDoor(false);
     _customerManager->RemoveCustomer(customer);
@@ -376,11 +393,17 @@ void CustomerAI::Release() {
     _behaviour = nullptr;
 }
 
-TimeSpan CustomerAI::GetTargetTotalTime() const { return _customer->TotalSessionTargetTime; }
+TimeSpan CustomerAI::GetTargetTotalTime() const {
+    return _customer->TotalSessionTargetTime;
+}
 
-TimeSpan CustomerAI::GetTotalInteractionTime() const { return Now() - _customer->SessionStartTime; }
+TimeSpan CustomerAI::GetTotalInteractionTime() const {
+    return Now() - _customer->SessionStartTime;
+}
 
-TimeSpan CustomerAI::GetRemainingTotalInteractionTime() const { return GetTargetTotalTime() - GetTotalInteractionTime(); }
+TimeSpan CustomerAI::GetRemainingTotalInteractionTime() const {
+    return GetTargetTotalTime() - GetTotalInteractionTime();
+}
 
 TimeSpan CustomerAI::GetCurrentInteractionTime() const {
     return std::min(Now() - _customer->CurrentInteractionStartTime, _customer->NextInteractionTarget);
@@ -390,7 +413,9 @@ TimeSpan CustomerAI::GetRemainingCurrentInteractionTime() const {
     return _customer->NextInteractionTarget - GetCurrentInteractionTime();
 }
 
-bool CustomerAI::HasReachedTotalTimeTarget() const { return GetTotalInteractionTime() >= GetTargetTotalTime(); }
+bool CustomerAI::HasReachedTotalTimeTarget() const {
+    return GetTotalInteractionTime() >= GetTargetTotalTime();
+}
 
 float CustomerAI::GetTotalTimeProgress() const {
     const TimeSpan target = GetTargetTotalTime();

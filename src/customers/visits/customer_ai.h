@@ -18,6 +18,7 @@ class CustomerBehaviour;
 class CustomerManager;
 class DoorBehaviour;
 class FurnitureManager;
+class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
@@ -146,6 +147,7 @@ private:
     // TODO(InteractionManager): RunInteractWithCat and Pay, the sitting with the cat and its reward
 
     Inject<CustomerManager> _customerManager;
+    Inject<InteractionManager> _interactionManager;
     Inject<NavigationManager> _navigationManager;
     Inject<TimeManager> _timeManager;
     Inject<InventoryManager> _inventoryManager;

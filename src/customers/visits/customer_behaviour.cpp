@@ -27,8 +27,8 @@ Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<Cu
     // and bone (0.3, 1.35), focus off
     if (const Ref<CustomerAnimator> animator = body->_renderer.As<CustomerAnimator>()) {
         animator->SetupAnimator();
-        animator->SetupManagers(&*_dataManager, &*_partLookupManager, &*_worldManager,
-                                &*_customerNameManager, &*_resourceManager);
+        animator->SetupManagers(&*_dataManager, &*_partLookupManager, &*_worldManager, &*_customerNameManager,
+                                &*_resourceManager);
         animator->ApplyCustomerInstanceToAnimator(customer, instant);
     }
     body->AI = _customerAIFactory->Create();
@@ -51,7 +51,8 @@ void CustomerBehaviour::Awake() {
     Spotlight = node.Find(SpotlightName);
     BioButton = node.Find(InfoIconName);
     TraitMatchEffect = node.Find(EffectRigName);
-    if (const Ref<Node> radius = node.Find(InteractionRadiusName)) InteractionCollider = radius->GetComponent<CircleCollider>();
+    if (const Ref<Node> radius = node.Find(InteractionRadiusName))
+        InteractionCollider = radius->GetComponent<CircleCollider>();
     if (const Ref<Node> renderer = node.Find(RendererName)) {
         _renderer = renderer->GetComponent<CustomerAnimator>();
         for (const std::string& name : SkeletonRendererNames) {
@@ -70,7 +71,9 @@ std::shared_ptr<CustomerInstance> CustomerBehaviour::Customer() const {
     return std::dynamic_pointer_cast<CustomerInstance>(ItemInstance);
 }
 
-Ref<CustomerAI> CustomerBehaviour::CustomerMind() const { return AI.As<CustomerAI>(); }
+Ref<CustomerAI> CustomerBehaviour::CustomerMind() const {
+    return AI.As<CustomerAI>();
+}
 
 void CustomerBehaviour::SetGlowActive(bool active) {
     if (Spotlight) Spotlight->SetActive(active);
@@ -105,7 +108,9 @@ void CustomerBehaviour::OnTapStart(PointerEvent&) {
     if (const Ref<CustomerAI> mind = CustomerMind()) mind->HandleBehaviourTap();
 }
 
-void CustomerBehaviour::OnDrag(PointerEvent& event) { SwitchInputToCameraPanner(event); }
+void CustomerBehaviour::OnDrag(PointerEvent& event) {
+    SwitchInputToCameraPanner(event);
+}
 
 void CustomerBehaviour::SetRenderersActive(bool active) {
     for (const auto& renderer : _skeletonRenderers) {

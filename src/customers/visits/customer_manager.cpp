@@ -30,17 +30,23 @@
 
 namespace Purrlane {
 
-void CustomerManager::Initialize() {
+void CustomerManager::OnInjected() {
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
     _lastCafeViewTime = DateTime::UtcNow();
     _gamePauseManager->OnGameResumed.Subscribe(this, &CustomerManager::OnGameUnpaused);
 }
 
-DateTime CustomerManager::Now() const { return _timeManager->GetTime(); }
+DateTime CustomerManager::Now() const {
+    return _timeManager->GetTime();
+}
 
-float CustomerManager::PlayerLevel() const { return _inventoryManager->GetPlayerLevel(); }
+float CustomerManager::PlayerLevel() const {
+    return _inventoryManager->GetPlayerLevel();
+}
 
-bool CustomerManager::IsInCafe() const { return _mapContextManager->CurrentMapContext() == MapID::Cafe; }
+bool CustomerManager::IsInCafe() const {
+    return _mapContextManager->CurrentMapContext() == MapID::Cafe;
+}
 
 void CustomerManager::Tick() {
     const auto engineTime = static_cast<float>(Time::Now());
@@ -53,10 +59,13 @@ void CustomerManager::Tick() {
     if (now > _lastCustomerArrivalTime + CustomerCadence && ShouldCustomerArrive()) DoCustomerArrival(now);
 }
 
-void CustomerManager::ResetCustomerArrivalDelay() { _lastCustomerArrivalTime = Now(); }
+void CustomerManager::ResetCustomerArrivalDelay() {
+    _lastCustomerArrivalTime = Now();
+}
 
 int CustomerManager::GetTargetCustomerCount() const {
-    return _expansionManager->GetMaxCustomersForNumUnlockedExpansions(_expansionManager->GetNumberOfUnlockedExpansions());
+    return _expansionManager->GetMaxCustomersForNumUnlockedExpansions(
+        _expansionManager->GetNumberOfUnlockedExpansions());
 }
 
 CustomerManager::CustomerList CustomerManager::GetWaitingCustomers() const {
@@ -116,7 +125,8 @@ std::shared_ptr<CustomerInstance> CustomerManager::ArriveUniqueCustomer() {
         std::vector<std::shared_ptr<UniqueCustomerData>> rows;
         const auto present = _worldManager->GetAllCustomersInWorld();
         for (const auto& candidate : _dataManager->UniqueCustomerDB.Items) {
-            const bool isPresent = std::ranges::any_of(present, [&](const auto& c) { return c->ItemID == candidate->ID; });
+            const bool isPresent =
+                std::ranges::any_of(present, [&](const auto& c) { return c->ItemID == candidate->ID; });
             if (!isPresent) rows.push_back(candidate);
         }
         if (!rows.empty()) row = ListExtensions::RandomItem(rows);
@@ -176,7 +186,8 @@ int CustomerManager::GetRandomLevelRequiredForNewCustomer() const {
     for (const auto& cat : _catManager->GetAllFreeCats()) {
         bool taken = false;
         for (int level = cat->Level; level >= 2 && !taken; --level) {
-            const auto match = std::ranges::find_if(waiting, [level](const auto& c) { return c->DesiredLevel == level; });
+            const auto match =
+                std::ranges::find_if(waiting, [level](const auto& c) { return c->DesiredLevel == level; });
             if (match != waiting.end()) {
                 waiting.erase(match);
                 taken = true;
@@ -197,7 +208,9 @@ CatTrait CustomerManager::GetRandomTraitAvailableAtCurrentLevel() const {
     return traits[Random::Range(0, static_cast<int>(traits.size()) - 1)];
 }
 
-CatTrait CustomerManager::GetRandomTrait() { return static_cast<CatTrait>(Random::Range(0, 13)); }
+CatTrait CustomerManager::GetRandomTrait() {
+    return static_cast<CatTrait>(Random::Range(0, 13));
+}
 
 void CustomerManager::StartLoadingCustomer(const std::shared_ptr<CustomerInstance>& customer, bool loadInstantly) {
     TaskRunner::Run(this, TryToSpawnCustomer(customer, loadInstantly));
@@ -234,8 +247,8 @@ Routine CustomerManager::TryToSpawnCustomer(std::shared_ptr<CustomerInstance> cu
 
 void CustomerManager::SpawnCustomer(const std::shared_ptr<CustomerInstance>& customer) {
     const Ref<CustomerBehaviour> body = customer->Behaviour.As<CustomerBehaviour>();
-    const Vec2 place = customer->IsInWorld ? Vec2{customer->PositionX, customer->PositionY}
-                                           : _navigationManager->GetDoorPosition();
+    const Vec2 place =
+        customer->IsInWorld ? Vec2{customer->PositionX, customer->PositionY} : _navigationManager->GetDoorPosition();
     body->GetNode().SetPosition(place);
     customer->IsInWorld = true;
     if (customer->IsVIPInstance()) {
@@ -304,7 +317,8 @@ bool CustomerManager::GetCustomerIsMale(const CustomerInstance& customer) const 
 std::vector<CatTrait> CustomerManager::GetDesiredTraitsForCustomer(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
         const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? std::vector<CatTrait>{row->DesiredTrait1, row->DesiredTrait2, row->DesiredTrait3, row->DesiredTrait4}
+        return row ? std::vector<CatTrait>{row->DesiredTrait1, row->DesiredTrait2, row->DesiredTrait3,
+                                           row->DesiredTrait4}
                    : std::vector<CatTrait>{};
     }
     return customer.DesiredTraits;

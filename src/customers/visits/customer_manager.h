@@ -23,6 +23,7 @@ class CustomerBehaviourFactory;
 class DataManager;
 class ExpansionManager;
 class GamePauseManager;
+class InteractionManager;
 class InventoryManager;
 class LocalizationManager;
 class MapContextManager;
@@ -51,7 +52,6 @@ public:
     static constexpr float WaitingAreaYScatter = 0.2f;
     static constexpr float WaitingAreaXBump = 0.2f;
 
-    void Initialize();
     void Tick() override;
 
     // Arrivals.
@@ -125,6 +125,7 @@ public:
     DateTime LastCustomerArrivalTime() const { return _lastCustomerArrivalTime; }
 
 private:
+    void OnInjected() override;
     DateTime Now() const;
     float PlayerLevel() const;
     bool IsInCafe() const;
@@ -145,7 +146,7 @@ private:
     Inject<MapContextManager> _mapContextManager;
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     // TODO(VIPManager): inject it, for the VIP arrivals, their rows and their outfits
-    // TODO(InteractionManager): inject it, to end a session and price its note
+    Inject<InteractionManager> _interactionManager;
 
     bool _isSpawningVIPCustomer = false;
     float _lastCheckTime = 0;

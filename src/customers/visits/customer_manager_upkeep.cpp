@@ -14,9 +14,12 @@
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
+#include "simulation/collectibles/collectible_instance.h"
+#include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/interaction_manager.h"
 
 namespace Purrlane {
 
@@ -45,9 +48,10 @@ Routine CustomerManager::PopulateWaitingArea(bool spawnCustomersInPlace) {
         co_return;
     }
     const int waiting = static_cast<int>(GetWaitingCustomers().size());
-    const int count = std::min({target - present,
-                                std::max(0, MaxWaitingCustomerCount - waiting) - NumberOfWaitingAreaSpotsToLeaveFreeAfterPause,
-                                static_cast<int>(_catManager->GetAllFreeCats().size())});
+    const int count =
+        std::min({target - present,
+                  std::max(0, MaxWaitingCustomerCount - waiting) - NumberOfWaitingAreaSpotsToLeaveFreeAfterPause,
+                  static_cast<int>(_catManager->GetAllFreeCats().size())});
     for (int i = 0; i < count; ++i) {
         co_await TryToSpawnCustomer(nullptr, false);
         if (spawnCustomersInPlace) {
@@ -83,16 +87,33 @@ bool CustomerManager::CreateCollectibleIfCustomerShouldLeave(const std::shared_p
                                                              bool gameFreshlyLoaded) {
     if (!ShouldCustomerLeave(*customer)) return false;
     const auto sessions = _worldManager->GetAllCatInteractions();
-    const auto session = std::ranges::find_if(sessions, [&](const auto& s) { return s->CustomerID == customer->InstanceID; });
+    const auto session =
+        std::ranges::find_if(sessions, [&](const auto& s) { return s->CustomerID == customer->InstanceID; });
     if (session == sessions.end()) return true;
+    const TimeSpan timeTaken = (*session)->SessionTime;
+    const auto cat = _worldManager->GetCatForItemID((*session)->CatID);
     if (!gameFreshlyLoaded) {
         (*session)->InteractionHasConcluded = true;
-        // TODO(InteractionManager): RevertBehaviourStatus of the session, which lets its cat and seat go
+        (*session)->RevertBehaviourStatus();
     }
-    // TODO(InteractionManager): DestroyCatInteractionInstance(session), which frees its seat; then, unless the
-    // customer has paid, the note of GetFinalBaseRewardForInteraction(customer, cat) with the customer's parts and
-    // name, the cat's id, the session's time and the ribbon: saved for later when freshly loaded, else spawned here
-    _worldManager->RemoveCatInteraction(*session);
+    // Its seat goes with it, whether the game was closed or only in the background.
+    _interactionManager->DestroyCatInteractionInstance(*session);
+    if (customer->Paid || !cat) return true;
+    const int amount = _interactionManager->GetFinalBaseRewardForInteraction(*customer, *cat);
+    const Vec2 place = customer->Behaviour ? customer->Behaviour->GetNode().Position()
+                                           : Vec2{customer->PositionX, customer->PositionY};
+    if (gameFreshlyLoaded) {
+        auto note = std::make_shared<CollectibleInstance>(Currency::Hearts, amount, GetCustomerParts(*customer),
+                                                          cat->ItemID, GetCustomerName(*customer), timeTaken,
+                                                          ShouldAwardDoubleBonusHearts(*customer));
+        note->PositionX = place.x;
+        note->PositionY = place.y;
+        _worldManager->AddCollectibleToWorld(note);
+    } else {
+        _collectableManager->CreateCollectible(Currency::Hearts, amount, place, false, GetCustomerParts(*customer),
+                                               cat->ItemID, GetCustomerName(*customer), timeTaken,
+                                               ShouldAwardDoubleBonusHearts(*customer));
+    }
     return true;
 }
 
@@ -153,7 +174,8 @@ void CustomerManager::VIPCustomerLeft(const std::shared_ptr<VIPCustomerInstance>
     if (vip->NoParagraphsUnlocked > 0) vip->HasDoneFirstSession = true;
     vip->IsInWorld = vip->Arrived = vip->HasPaired = vip->Paid = vip->PaidBonus = false;
     if (const Ref<CustomerBehaviour> body = vip->Behaviour.As<CustomerBehaviour>()) {
-        if (const auto animator = body->Renderer().As<IGameStartable>()) _startableManager->DeregisterForStartup(animator);
+        if (const auto animator = body->Renderer().As<IGameStartable>())
+            _startableManager->DeregisterForStartup(animator);
         body->DestroyThoughtBubble();
         Destroy(Ref<Node>(body->GetNode()));
     }
@@ -200,8 +222,9 @@ void CustomerManager::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
         return;
     }
     checkSpawnedCustomersStillCanBeAssignedCats();
-    if (_startableManager->IsGameStarted() && DateTime::UtcNow() - _lastCafeViewTime > PopulateWaitingAreaAfterLeavingCafe &&
-        PlayerLevel() > 5 && !_customerLoadRoutine.IsRunning()) {
+    if (_startableManager->IsGameStarted() &&
+        DateTime::UtcNow() - _lastCafeViewTime > PopulateWaitingAreaAfterLeavingCafe && PlayerLevel() > 5 &&
+        !_customerLoadRoutine.IsRunning()) {
         _customerLoadRoutine = TaskRunner(this, PopulateWaitingArea(true));
     }
     CheckForCustomerArrival = true;

@@ -27,8 +27,7 @@ void CustomerNameRenderer::SetText(const std::string& name) {
 }
 
 void CustomerNameRenderer::SetToVIPTag(bool isVIP) {
-    const Color colour =
-        ColourReference::GetColour(isVIP ? ColourEnum::PinkColourText : ColourEnum::LightColourText);
+    const Color colour = ColourReference::GetColour(isVIP ? ColourEnum::PinkColourText : ColourEnum::LightColourText);
     // The name takes it at its next fade step, the badge at once.
     Text->BaseColor = colour.WithAlpha(Text->BaseColor.A);
     if (_infoIcon) _infoIcon->SetColor(colour.WithAlpha(_infoIcon->GetColor().A));

@@ -95,6 +95,8 @@ void FurnitureBehaviour::LoadResource() {
     _animator->SetFurnitureSprite(data);
     GenerateHitbox();
     ResizeSelectionBox();
+    // A post lets the café send a cat scratching for a moment of attention.
+    if (data.InteractionTag == FurnitureInteractionType::CatScratch) GetNode().Tag = "Scratch_Post";
     if (data.FurnitureType != FurnitureType::Wall) {
         if (data.FurnitureType == FurnitureType::Rug) {
             SetAnimatorSortingLayer("Rug");

@@ -1,5 +1,6 @@
 #include "shell/app/cafe_installer.h"
 
+#include "customers/looks/part_lookup_manager.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_manager.h"
@@ -48,6 +49,7 @@
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_manager.h"
+#include "simulation/cats/mini_interaction_manager.h"
 #include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_factory.h"
 #include "simulation/collectibles/collectible_manager.h"
@@ -57,11 +59,11 @@
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_manager.h"
-#include "simulation/sessions/interaction_manager.h"
 #include "simulation/navigation/world_bounds.h"
+#include "simulation/sessions/interaction_manager.h"
+#include "simulation/sessions/thought_bubble_manager.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
-#include "customers/looks/part_lookup_manager.h"
 
 namespace Purrlane {
 
@@ -80,7 +82,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<FurnitureManager>();
     container.Bind<InputBlockerManager>();
     container.Bind<ModalDialogueManager>();
-    // TODO(ThoughtBubbleManager): bind it
+    container.Bind<ThoughtBubbleManager>();
     // TODO(DeliveryManager): bind it
     container.Bind<ResourceManager>();
     container.Bind<CollectibleManager>();
@@ -91,7 +93,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(PushNotificationManager): bind it
     // TODO(MinigameInitiatorManager): bind it
     container.Bind<ItemManager>();
-    // TODO(MiniInteractionManager): bind it
+    container.Bind<MiniInteractionManager>();
     // TODO(ShopManager): bind it
     container.Bind<StatisticsManager>();
     container.Bind<CurrencyFeedbackManager>();
@@ -128,7 +130,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<CatManager>();
     container.BindTickable<InteractionManager>();
     // TODO(MinigameManager): its tick entry, number 5 after MenuManager
-    // TODO(MiniInteractionManager): its tick entry, number 6 after MenuManager
+    container.BindTickable<MiniInteractionManager>();
     // TODO(VIPManager): its tick entry, number 7 after MenuManager
     // TODO(IGEventManager): its tick entry, number 8 after MenuManager
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
@@ -252,8 +254,9 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<PriceTag::Factory>(FactorySetup{"PriceTag", "PriceTag", _furnitureRoot});
     container.Bind<CustomisablePreview::Factory>(
         FactorySetup{"CustomisablePreview", "CustomisablePreview", _furnitureRoot});
-    // TODO(ThoughtBubble): its factory, "ThoughtBubble" under MiscInteractiblesRoot
-    // TODO(VIPThoughtBubble): its factory, "VIPThoughtBubble" under MiscInteractiblesRoot
+    container.Bind<ThoughtBubble::Factory>(FactorySetup{"ThoughtBubble", "ThoughtBubble", _miscInteractiblesRoot});
+    container.Bind<VIPThoughtBubble::Factory>(
+        FactorySetup{"VIPThoughtBubble", "VIPThoughtBubble", _miscInteractiblesRoot});
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
     container.Bind<CatAI::Factory>();
     container.Bind<CustomerAI::Factory>();

@@ -45,6 +45,7 @@
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
+#include "simulation/cats/mini_interaction_manager.h"
 #include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/sessions/interaction_manager.h"
@@ -204,7 +205,7 @@ void GameManager::GiveNewSaveGifts() {
 void GameManager::StartTheGame() {
     _startableManager->GameStarted();
     _customerManager->CheckAllCustomersShouldBeInGame(true);
-    // TODO(MiniInteractionManager): CheckIfPlayerEligibleForMiniInteractions(GetPlayerLevel())
+    _miniInteractionManager->CheckIfPlayerEligibleForMiniInteractions(_inventoryManager->GetPlayerLevel());
     DateTime& lastUniqueCustomer = _worldManager->WorldInstance->ScheduleInstance->LastUniqueCustomerArrivalTime;
     if (lastUniqueCustomer == DateTime()) lastUniqueCustomer = _timeManager->GetTime();
 }

@@ -39,6 +39,7 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
+class MiniInteractionManager;
 class ModalDialogueController;
 class NavigationManager;
 class PersistenceManager;
@@ -118,7 +119,7 @@ private:
     // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
     Inject<GamePauseManager> _gamePauseManager;
     Inject<EnvironmentCustomisationManager> _environmentCustomisationManager;
-    // TODO(MiniInteractionManager): inject it for CheckIfPlayerEligibleForMiniInteractions
+    Inject<MiniInteractionManager> _miniInteractionManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<PersistenceManager> _persistenceManager;

@@ -2,6 +2,7 @@
 
 #include "simulation/entities/behaviour_base.h"
 #include "simulation/entities/map_context_manager.h"
+#include "simulation/sessions/thought_bubble_base.h"
 
 namespace Purrlane {
 
@@ -46,11 +47,13 @@ void AIBase::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
 }
 
 void AIBase::DisplayThoughtBubble() {
-    // TODO(ThoughtBubbleBase): JumpToPoint(the body's position), then TryShow
+    if (!BehaviourThoughtBubble) return;
+    if (Behaviour) BehaviourThoughtBubble->JumpToPoint(Behaviour->GetNode().Position());
+    BehaviourThoughtBubble->TryShow();
 }
 
 void AIBase::HideThoughtBubble() {
-    // TODO(ThoughtBubbleBase): Hide, which also clears its wish to be shown
+    if (BehaviourThoughtBubble) BehaviourThoughtBubble->Hide();
 }
 
 void AIBase::Unsubscribe() {

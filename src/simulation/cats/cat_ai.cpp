@@ -17,6 +17,7 @@
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/sessions/interaction_manager.h"
+#include "simulation/sessions/thought_bubble_manager.h"
 #include "simulation/widgets/cat_name_renderer.h"
 #include "simulation/widgets/reward_hearts_renderer.h"
 
@@ -34,12 +35,19 @@ Ref<CatAnimator> CatAI::CatAnimatorRef() const {
 void CatAI::Setup() {
     _catBehaviour = Behaviour.As<CatBehaviour>();
     _catInstance = _catBehaviour->Cat();
-    // TODO(ThoughtBubbleManager): CreateEmptyThoughtBubble for the body, BoneOffset (0.3, 1.0), BubbleOffset (0.3, 1.5)
+    if (_thoughtBubbleManager) {
+        const Ref<ThoughtBubble> bubble = _thoughtBubbleManager->CreateEmptyThoughtBubble(Behaviour);
+        bubble->BoneOffset = ThoughtBubbleBoneOffset;
+        bubble->BubbleOffset = ThoughtBubbleOffset;
+        bubble->SetTarget(Behaviour->GetNode());
+        bubble->Hide();
+        BehaviourThoughtBubble = bubble;
+    }
     _catBehaviour->RewardHeartsRenderer->StartFollowBehaviour(_catBehaviour->GetNode(), _catHeadName,
                                                               HeartsOverTheHead);
     SetMinigamesEnabled(true);
     if (_furnitureManager) {
-        // TODO(ThoughtBubbleBase): its HandleFurnitureModeSet on OnFurnitureModeSet as well
+        // The bubble hears furniture mode by itself.
         _furnitureManager->OnFurnitureModeSet.Subscribe(this, &CatAI::HandleFurnitureModeSet);
         _catBehaviour->HandleFurnitureModeSet(_furnitureManager->IsFurnitureModeActiveOrUIStillShowing());
     }
@@ -218,12 +226,11 @@ void CatAI::HandleBehaviourTap(PointerEvent& event) {
     // TODO(MinigameManager): CreateMinigame(the cat, the pending minigame)
 }
 
-void CatAI::HandleCollectibleChildTapped() {
-    // TODO(MiniInteractionManager): the waiting mini-interaction is collected
-}
-
 void CatAI::DisplayThoughtBubble() {
-    // TODO(ThoughtBubbleBase): SetTargetBone(the cat's node, its animator, "Head")
+    if (BehaviourThoughtBubble) {
+        const Ref<AnimatorBase> animator = Animator ? Ref<IRenderer>(Animator).As<AnimatorBase>() : Ref<AnimatorBase>();
+        BehaviourThoughtBubble->SetTargetBone(Behaviour->GetNode(), animator, _catHeadName);
+    }
     AIBase::DisplayThoughtBubble();
 }
 
@@ -238,8 +245,10 @@ void CatAI::SetNonInteractionMinigamesEnabled(bool enabled) {
 
 void CatAI::Unsubscribe() {
     AIBase::Unsubscribe();
-    // TODO(MiniInteractionManager): EndMiniInteraction
+    EndMiniInteraction();
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
+    // A bubble lives as long as its cat.
+    if (BehaviourThoughtBubble) BehaviourThoughtBubble->Kill();
     // TODO(SnapshotModeUIController): the body's snapshot handlers leave OnShown and OnHidden
     if (const Ref<CatAnimator> animator = CatAnimatorRef()) _startableManager->DeregisterForStartup(animator);
     if (_catBehaviour) _startableManager->DeregisterForStartup(_catBehaviour);

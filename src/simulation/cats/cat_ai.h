@@ -9,8 +9,10 @@
 #include "engine/core/routine.h"
 #include "engine/input/pointer_event.h"
 #include "layout/furniture/furniture_type.h"
+#include "minigames/framework/minigame_type.h"
 #include "simulation/ai/ai_base.h"
 #include "simulation/cats/cat_action.h"
+#include "simulation/cats/mini_interaction.h"
 #include "simulation/entities/behaviour_base.h"
 
 namespace Purrlane {
@@ -18,6 +20,8 @@ namespace Purrlane {
 class CatAnimator;
 class CatBehaviour;
 class CatManager;
+class CollectibleAI;
+class GhostCollectibleBehaviour;
 class CollectibleManager;
 class FurnitureInteraction;
 class FurnitureManager;
@@ -27,6 +31,8 @@ class MapBoundsManager;
 class MapContextManager;
 class NavigationManager;
 class StartableManager;
+class ThoughtBubbleManager;
+class TimeManager;
 class WorldManager;
 struct CatInstance;
 struct CatInteractionInstance;
@@ -34,7 +40,7 @@ struct CatStationInstance;
 
 /// The mind of one cat. It holds one action at a time; when it is unsure it rolls the next by a fixed order of
 /// priorities and chances and runs that action's routine as a task. It also takes the interruptions: the player's
-/// hand, a customer's session, a lounge station, a minigame waiting for a tap.
+/// hand, a customer's session, a lounge station, a minigame or a little moment of attention waiting for a tap.
 class CatAI : public AIBase {
 public:
     /// Makes one mind per cat body.
@@ -59,6 +65,13 @@ public:
     static constexpr float FURNITURE_INTERACT_MAX_SECONDS = 80;
     static constexpr float MAX_SECS_TO_WAIT_FOR_MINIGAME = 25;
     static constexpr float NamePeekSeconds = 4;
+    static constexpr float MiniInteractionWaitSeconds = 10;
+    static constexpr float KneadSeconds = 2;
+    static constexpr int MiniInteractionTokens = 1;
+    /// How far over the cat's feet its token first appears, before it finds the head.
+    static constexpr float TokenRise = 1.2f;
+    static inline const Vec2 ThoughtBubbleBoneOffset{0.3f, 1.0f};
+    static inline const Vec2 ThoughtBubbleOffset{0.3f, 1.5f};
     static constexpr float PlayfulSideDistance = 0.65f;
     static constexpr int GoofyLoops = 3;
     static constexpr float GoofyStep = 0.8f;
@@ -89,6 +102,16 @@ public:
     void HandleFurnitureModeSet(bool active);
     void HandleBehaviourTap(PointerEvent& event);
     void SetNonInteractionMinigamesEnabled(bool enabled);
+
+    // The waits for a tap, which run as tasks of their own beside the action's routine.
+    void StartWaitingForMiniInteraction(MiniInteraction kind);
+    /// Takes the token away and, if the cat still waited, lets it think again.
+    void EndMiniInteraction();
+    void StartWaitingForMinigame(MinigameType type);
+    bool IsWaitingForMiniInteraction() const { return _isWaitingForMiniInteraction; }
+    MiniInteraction CurrentMiniInteraction() const { return _currentMiniInteraction; }
+    bool CanRunMinigame() const { return _canRunMinigame; }
+    MinigameType PendingMinigame() const { return _pendingMinigame; }
 
     // For the animators of stations and interactive furniture, which puppet the cat.
     void SetAnimation(const std::string& animation, bool loop);
@@ -149,6 +172,14 @@ private:
     Routine RunInteractWithStation();
     Routine RunActPlayful();
     Routine RunActGoofy();
+    Routine RunWaitForMiniInteraction();
+    Routine RunCompleteMiniInteraction();
+    Routine RunWaitForMinigame(MinigameType type);
+    void CreateHoveringCollectible();
+    /// The token's body, while it is there.
+    Ref<GhostCollectibleBehaviour> HoveringToken() const;
+    /// Whether a wait for a tap should go on: no session, no hand.
+    bool IsUndisturbed() const;
 
     Inject<WorldManager> _worldManager;
     Inject<NavigationManager> _navigationManager{IfBound};
@@ -156,7 +187,9 @@ private:
     Inject<StartableManager> _startableManager;
     Inject<MapBoundsManager> _mapBoundsManager{IfBound};
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
-    // TODO(ThoughtBubbleManager): inject it, for the cat's empty bubble
+    /// The developer's rooms make cats without bubbles.
+    Inject<ThoughtBubbleManager> _thoughtBubbleManager{IfBound};
+    Inject<TimeManager> _timeManager;
     // TODO(MinigameManager): inject it, to register the cat and to start a pending minigame
     // TODO(HintsManager): inject it, for the soft guidance towards a waiting cat
     // TODO(MinigameInitiatorManager): inject it, for the minigame starters
@@ -173,6 +206,10 @@ private:
     std::shared_ptr<TaskEntry> _currentRunningTask;
     std::shared_ptr<TaskEntry> _minigameTask;
     std::shared_ptr<TaskEntry> _miniInteractionTask;
+    MiniInteraction _currentMiniInteraction = MiniInteraction::CatCry;
+    MinigameType _pendingMinigame = MinigameType::Brush;
+    /// The mind of the token over the cat's head while it waits.
+    Ref<CollectibleAI> _hoveringCollectible;
     bool _canRunMinigame = false;
     bool _isWaitingForMiniInteraction = false;
     bool _hasDoneInitialAction = false;

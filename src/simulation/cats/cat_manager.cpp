@@ -37,6 +37,7 @@
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/thought_bubble_base.h"
 
 namespace Purrlane {
 namespace {
@@ -226,7 +227,7 @@ void CatManager::RemoveExcessCat(const std::shared_ptr<CatInstance>& cat) {
         if (body->NavigationAgent) body->NavigationAgent->UnreserveLastDestination();
         if (body->AI) {
             body->AI->StopAllTasks();
-            // TODO(ThoughtBubbleBase): destroy the cat's thought bubble
+            if (body->AI->BehaviourThoughtBubble) body->AI->BehaviourThoughtBubble->Kill();
         }
         Destroy(Ref<Node>(body->GetNode()));
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "simulation/collectibles/collectible_behaviour.h"
+#include "simulation/sessions/target_follower.h"
 
 namespace Purrlane {
 
@@ -11,8 +12,7 @@ class AnimatorBase;
 
 /// A pickup that hovers over something, usually a bone of a cat's head, and follows it frame by frame. It never
 /// collects itself: a tap tells the mind that owns it, which decides.
-// TODO(ITargetFollower): implement it, for the bubbles' follow calls
-class GhostCollectibleBehaviour : public CollectibleBehaviour {
+class GhostCollectibleBehaviour : public CollectibleBehaviour, public ITargetFollower {
 public:
     using GhostFactory = Engine::Factory<GhostCollectibleBehaviour>;
 
@@ -20,15 +20,16 @@ public:
 
     void OnTapStart(PointerEvent& event) override;
 
-    void SetTarget(Ref<Node> target);
-    void SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator, const std::string& boneName);
-    void JumpToPoint(Vec2 point);
-    void StopFollowing();
+    // ITargetFollower.
+    void SetTarget(Ref<Node> target) override;
+    void SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator, const std::string& boneName) override;
+    void JumpToPoint(Vec2 point) override;
+    Ref<Node> TargetTransform() const override { return _targetTransform; }
+    void SetTargetTransform(Ref<Node> target) override { _targetTransform = target; }
+    Ref<AnimatorBase> TargetAnimator() const override { return _targetAnimator; }
+    void SetTargetAnimator(Ref<AnimatorBase> animator) override { _targetAnimator = animator; }
 
-    Ref<Node> TargetTransform() const { return _targetTransform; }
-    void SetTargetTransform(Ref<Node> target) { _targetTransform = target; }
-    Ref<AnimatorBase> TargetAnimator() const { return _targetAnimator; }
-    void SetTargetAnimator(Ref<AnimatorBase> animator) { _targetAnimator = animator; }
+    void StopFollowing();
 
     /// Told when the ghost is tapped.
     Ref<AIBase> TapDelegate;

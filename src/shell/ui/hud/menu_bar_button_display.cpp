@@ -156,6 +156,11 @@ void CatInventoryButtonDisplay::OnInjected() {
     _catManager->OnCatUpgradeStatusChanged.Subscribe(this, [this](bool alert) { SetAlertStatus(alert); });
 }
 
+void CatInventoryButtonDisplay::Start() {
+    MenuBarButtonDisplayBase::Start();
+    if (_catManager) SetAlertStatus(_catManager->CatsAreAvailableForUpgrade());
+}
+
 void CatInventoryButtonDisplay::SetAlertStatus(bool alert) {
     _alert = alert;
     if (_hudUIController) _hudUIController->ShowCatHint(alert);

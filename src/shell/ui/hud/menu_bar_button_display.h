@@ -107,9 +107,12 @@ class CatInventoryButtonDisplay : public MenuBarButtonDisplayBase {
 public:
     /// The chalk shows an alert while some cat can be adopted or levelled up.
     void SetAlertStatus(bool alert);
+    bool IsAlerting() const { return _alert; }
 
 protected:
     void OnInjected() override;
+    /// Shows from the first frame whether a cat is waiting, before any currency has changed.
+    void Start() override;
     IconSpriteType CurrentIcon() const override;
     void OnTapped() override;
 
