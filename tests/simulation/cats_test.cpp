@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "customers/visits/customer_instance.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -118,9 +119,19 @@ protected:
             world.CatInstanceDB->AddInstance(cat);
         }
         for (const std::string& id : sessionCats) {
+            // A visit that has just begun, with the customer it belongs to.
+            auto customer = std::make_shared<CustomerInstance>();
+            customer->InstanceID = "guest-" + id;
+            customer->IsInWorld = customer->Arrived = customer->HasPaired = true;
+            customer->DesiredLevel = 1;
+            customer->ArriveTime = DateTime(2024, 11, 5, 9, 30, 0);
+            customer->MaxWaitTime = CustomerInstance::NewCustomerMaxWaitTime;
+            world.CustomerInstanceDB->AddInstance(customer);
             auto session = std::make_shared<CatInteractionInstance>();
             session->CatID = id;
-            session->InstanceID = "session-" + id;
+            session->CustomerID = customer->InstanceID;
+            session->InteractionStartTime = customer->ArriveTime;
+            session->SessionTime = TimeSpan::FromSeconds(600);
             world.CatInteractionInstanceDB->AddInstance(session);
         }
         for (const PlacedPiece& placed : furniture) {
@@ -177,7 +188,7 @@ TEST_F(CatsTest, TheRosterSortsItsCatsIntoFreeWalkingPinnedAndIdle) {
                {"CAT_010", 2, true, {-1, -2}, true},
                {"CAT_006", 1, false},
                {"CAT_004", 1, false, {}, false, true},
-               {"CAT_005", 1, false},
+               {"CAT_005", 1, true, {0, -2}},
                {"CAT_008", 3, true, {-50, -2}}},
               {"CAT_005"});
     CatManager& roster = Roster();
@@ -188,22 +199,23 @@ TEST_F(CatsTest, TheRosterSortsItsCatsIntoFreeWalkingPinnedAndIdle) {
                 ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_004", "CAT_005", "CAT_008"));
     EXPECT_THAT(IDs(roster.GetAllFreeCats()), ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_008"))
         << "neither the station's cat nor the one in a session, nor the one only unlocked";
-    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()), ElementsAre("CAT_001", "CAT_010", "CAT_008"));
-    EXPECT_THAT(IDs(roster.GetAllFreeUnpinnedCats()), ElementsAre("CAT_001", "CAT_008"));
-    EXPECT_THAT(IDs(roster.GetAllInactiveCats()), ElementsAre("CAT_006", "CAT_005"));
-    EXPECT_THAT(IDs(roster.GetAllActiveCatsInCurrentRoom()), ElementsAre("CAT_001", "CAT_010"))
+    // The session's cat walks in to its customer, and the room, full with it, sends its first free walking cat out.
+    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()), ElementsAre("CAT_010", "CAT_008"));
+    EXPECT_THAT(IDs(roster.GetAllFreeUnpinnedCats()), ElementsAre("CAT_008"));
+    EXPECT_THAT(IDs(roster.GetAllInactiveCats()), ElementsAre("CAT_001", "CAT_006"));
+    EXPECT_THAT(IDs(roster.GetAllActiveCatsInCurrentRoom()), ElementsAre("CAT_010", "CAT_005"))
         << "the lounge's cat is in the other room";
     EXPECT_EQ(roster.GetNumberOfPinnedCats(), 1);
     EXPECT_FALSE(Record("CAT_003")->Behaviour) << "a cat only unlocked never walks";
-    EXPECT_TRUE(Body("CAT_001"));
-    EXPECT_EQ(Body("CAT_001")->GetNode().Name, "CAT_001 Pickle");
+    ASSERT_TRUE(Body("CAT_010"));
+    EXPECT_TRUE(Body("CAT_010")->GetNode().Name.starts_with("CAT_010 "));
     const Rect area = WorldArea();
-    EXPECT_TRUE(area.Contains(Body("CAT_001")->GetNode().Position())) << "it walks in at a free spot of the floor";
+    EXPECT_TRUE(area.Contains(Body("CAT_010")->GetNode().Position())) << "it walks in at a free spot of the floor";
 
-    // The drawn cat of a session stays out, and the next check draws again.
+    // The cat of a session is never drawn to come in.
     for (int draw = 0; draw < 20; ++draw) {
         const auto candidate = roster.GetCandidateInactiveCat();
-        EXPECT_TRUE(!candidate || candidate->ItemID == "CAT_006");
+        EXPECT_TRUE(!candidate || candidate->ItemID == "CAT_001" || candidate->ItemID == "CAT_006");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "customers/looks/mix_and_match.h"
 
+#include "customers/visits/customer_behaviour.h"
+
 #include <algorithm>
 
 #include "customers/looks/part_lookup_manager.h"
@@ -132,7 +134,11 @@ Routine MixAndMatch::Apply(bool instant) {
     }
     _customSkin->Attachments.clear();
     OnSkinShown();
-    // TODO(CustomerBehaviour): mark the customer's body PartsAreSetUp, which its arrival waits for
+    if (_customerAnimator) {
+        if (const auto body = _customerAnimator->GetNode().GetComponentInParent<CustomerBehaviour>()) {
+            body->PartsAreSetUp = true;
+        }
+    }
     co_await NextFrame();
 }
 

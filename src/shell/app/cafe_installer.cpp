@@ -1,6 +1,9 @@
 #include "shell/app/cafe_installer.h"
 
 #include "customers/looks/part_lookup_manager.h"
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
+#include "customers/visits/customer_manager.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_behaviour.h"
@@ -57,6 +60,7 @@
 #include "simulation/navigation/navigation_grid.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/navigation/world_bounds.h"
+#include "simulation/sessions/interaction_manager.h"
 #include "simulation/sessions/thought_bubble_manager.h"
 #include "simulation/widgets/price_tag.h"
 #include "simulation/widgets/shadow_behaviour.h"
@@ -70,8 +74,8 @@ REGISTER_COMPONENT(SharedSceneObjectInstaller);
 
 void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<CatManager>();
-    // TODO(CustomerManager): bind it
-    // TODO(InteractionManager): bind it
+    container.Bind<CustomerManager>();
+    container.Bind<InteractionManager>();
     container.Bind<PartLookupManager>();
     container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<InventoryManager>();
@@ -122,9 +126,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(VideoPlayer): bind it
     container.Bind<AssetBundleManager>();
     // TODO(DeliveryManager): its tick entry, number 1 after MenuManager
-    // TODO(CustomerManager): its tick entry, number 2 after MenuManager
+    container.BindTickable<CustomerManager>();
     container.BindTickable<CatManager>();
-    // TODO(InteractionManager): its tick entry, number 4 after MenuManager
+    container.BindTickable<InteractionManager>();
     // TODO(MinigameManager): its tick entry, number 5 after MenuManager
     container.BindTickable<MiniInteractionManager>();
     // TODO(VIPManager): its tick entry, number 7 after MenuManager
@@ -243,7 +247,7 @@ void SharedFactoryInstaller::Fields(Archive& archive) {
 
 void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatBehaviour::Factory>(FactorySetup{"Cat", "Cat", _catsRoot});
-    // TODO(CustomerBehaviour): its factory, "Customer" under CustomersRoot
+    container.Bind<CustomerBehaviour::Factory>(FactorySetup{"Customer", "Customer", _customersRoot});
     container.Bind<FurnitureBehaviour::Factory>(FactorySetup{"Furniture", "Furniture", _furnitureRoot});
     container.Bind<InteractiveFurnitureBehaviour::Factory>(
         FactorySetup{"InteractiveFurniture", "InteractiveFurniture", _furnitureRoot});
@@ -255,7 +259,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
         FactorySetup{"VIPThoughtBubble", "VIPThoughtBubble", _miscInteractiblesRoot});
     // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
     container.Bind<CatAI::Factory>();
-    // TODO(CustomerAI): its plain factory
+    container.Bind<CustomerAI::Factory>();
     container.Bind<CollectibleAI::Factory>();
     // TODO(CatStationAI): its plain factory
     container.Bind<CollectibleBehaviour::Factory>(FactorySetup{"Collectible", "Collectible", {}});

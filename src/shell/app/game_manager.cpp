@@ -1,5 +1,7 @@
 #include "shell/app/game_manager.h"
 
+#include "customers/visits/customer_manager.h"
+
 #include <fmt/format.h>
 
 #include "customers/baskets/delivery_tracker_instances.h"
@@ -46,6 +48,7 @@
 #include "simulation/cats/mini_interaction_manager.h"
 #include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
+#include "simulation/sessions/interaction_manager.h"
 
 namespace Purrlane {
 
@@ -125,12 +128,8 @@ Routine GameManager::DeferStartup() {
             case 10:
                 // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
                 break;
-            case 11:
-                // TODO(CustomerManager): co_await StartRoutine(CreateLoadedCustomerInstancesInWorld())
-                break;
-            case 12:
-                // TODO(InteractionManager): InitializeLoadedCatInteractionInstances()
-                break;
+            case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
+            case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;
             case 13: _collectibleManager->InitializeLoadedCollectibleInstances(); break;
             case 14: StartServicesAndGifts(); break;
             case 15:
@@ -194,10 +193,10 @@ void GameManager::HandleHCBalance(const Lumaro::HCTransactionData& answer) {
 
 void GameManager::GiveNewSaveGifts() {
     // TODO(PushNotificationManager): CancelAllNotifications()
-    // TODO(CustomerManager): CheckForCustomerArrival = false
+    _customerManager->CheckForCustomerArrival = false;
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
-    // TODO(CustomerManager): CheckForCustomerArrival = true
+    _customerManager->CheckForCustomerArrival = true;
     auto firstCat = std::make_shared<CatInstance>(_dataManager->CatsDB.GetByID(FirstCatID));
     firstCat->Level = 0;
     _catManager->CreateCatFromInstance(firstCat);
@@ -205,7 +204,7 @@ void GameManager::GiveNewSaveGifts() {
 
 void GameManager::StartTheGame() {
     _startableManager->GameStarted();
-    // TODO(CustomerManager): CheckAllCustomersShouldBeInGame(true)
+    _customerManager->CheckAllCustomersShouldBeInGame(true);
     _miniInteractionManager->CheckIfPlayerEligibleForMiniInteractions(_inventoryManager->GetPlayerLevel());
     DateTime& lastUniqueCustomer = _worldManager->WorldInstance->ScheduleInstance->LastUniqueCustomerArrivalTime;
     if (lastUniqueCustomer == DateTime()) lastUniqueCustomer = _timeManager->GetTime();
@@ -216,7 +215,8 @@ Routine GameManager::StartPeriodicRoutines() {
     StartRoutine(ConnectionCheckRoutine());
     if (!_globalSettings->SaveLocally) StartRoutine(CheckMailboxRoutine());
     if (_inventoryManager->GetPlayerLevel() > WaitingAreaLevel) {
-        // TODO(CustomerManager): SetWaitingCustomerPosition(true), then co_await PopulateWaitingArea(true)
+        _customerManager->SetWaitingCustomerPosition(true);
+        co_await StartRoutine(_customerManager->PopulateWaitingArea(true));
     }
     co_return;
 }
@@ -230,7 +230,7 @@ void GameManager::EndLoading() {
     }
     world.IsNewSave() = false;
     world.SavedGameVersion() = Host::ApplicationVersion();
-    // TODO(CustomerManager): CheckForCustomerArrival = true
+    _customerManager->CheckForCustomerArrival = true;
     _uiManager->SetManagers(_itemSelectionScrollViewManager);
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();

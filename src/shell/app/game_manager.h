@@ -19,6 +19,8 @@ class AssetBundleManager;
 
 namespace Purrlane {
 
+class CustomerManager;
+
 class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
@@ -32,6 +34,7 @@ class CatInventoryUIController;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
+class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
@@ -97,9 +100,9 @@ private:
     Routine CheckMailboxRoutine();
 
     Inject<CatManager> _catManager;
-    // TODO(CustomerManager): inject it for the start-up, the arrivals switch and the waiting area
+    Inject<CustomerManager> _customerManager;
     Inject<FurnitureManager> _furnitureManager;
-    // TODO(InteractionManager): inject it for InitializeLoadedCatInteractionInstances
+    Inject<InteractionManager> _interactionManager;
     // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
     Inject<DataManager> _dataManager;
     Inject<WorldManager> _worldManager;

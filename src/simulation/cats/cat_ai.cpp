@@ -16,6 +16,7 @@
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/sessions/cat_interaction_instance.h"
+#include "simulation/sessions/interaction_manager.h"
 #include "simulation/sessions/thought_bubble_manager.h"
 #include "simulation/widgets/cat_name_renderer.h"
 #include "simulation/widgets/reward_hearts_renderer.h"
@@ -56,7 +57,10 @@ void CatAI::Setup() {
 
 void CatAI::Tick(float deltaTime) {
     if (PauseAI() || !Behaviour) return;
-    // TODO(InteractionManager): while InteractionsLoaded is false, log "Waiting for interactions to load" and stop here
+    if (_interactionManager && !_interactionManager->InteractionsLoaded) {
+        Log::Info("Waiting for interactions to load");
+        return;
+    }
     if (CurrentAction == CatAction::Unsure) DetermineNextAction();
 }
 

@@ -25,6 +25,7 @@ class GhostCollectibleBehaviour;
 class CollectibleManager;
 class FurnitureInteraction;
 class FurnitureManager;
+class InteractionManager;
 class InteractiveFurnitureAnimatorBase;
 class MapBoundsManager;
 class MapContextManager;
@@ -197,7 +198,7 @@ private:
     /// For the mini-interactions' tokens.
     Inject<CollectibleManager> _collectibleManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers
-    // TODO(InteractionManager): inject it, for InteractionsLoaded
+    Inject<InteractionManager> _interactionManager{IfBound};
     // TODO(GoalManager): inject it, for the tapped cat's analytics
 
     Ref<CatBehaviour> _catBehaviour;

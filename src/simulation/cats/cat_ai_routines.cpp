@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -383,8 +385,10 @@ Routine CatAI::RunActPlayful() {
     const Ref<Component> customerBody = customer->Behaviour;
     // Whether the customer is still there for this cat, each frame of the approach.
     const auto customerIsLost = [&] {
-        // TODO(CustomerAI): or its RespondingToPlayfulCat is set
-        return !Behaviour || !customerBody || customer->HasPaired;
+        if (!Behaviour || !customerBody || customer->HasPaired) return true;
+        const auto body = customerBody.As<CustomerBehaviour>();
+        const Ref<CustomerAI> mind = body ? body->CustomerMind() : Ref<CustomerAI>();
+        return mind && mind->RespondingToPlayfulCat;
     };
     auto positions = GetViablePlayfulTargetPositions(PositionOf(*customerBody));
     if (positions.empty()) {
@@ -425,7 +429,11 @@ Routine CatAI::RunActPlayful() {
     if (Behaviour && customerBody) {
         const float customerX = PositionOf(*customerBody).x;
         Animator->SetFaceLeft(customerX < PositionOf(*Behaviour).x);
-        // TODO(CustomerAI): CatActingPlayfulToThisCustomer(the customer's x is not left of the cat's)
+        if (const auto body = customerBody.As<CustomerBehaviour>()) {
+            if (const Ref<CustomerAI> mind = body->CustomerMind()) {
+                mind->CatActingPlayfulToThisCustomer(!(customerX < PositionOf(*Behaviour).x));
+            }
+        }
         co_await Seconds(PlayAnimationAndGetDuration("Pers_Playful"));
     }
     SetMinigamesEnabled(true);

@@ -1,8 +1,12 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
+#include "customers/visits/customer_instance.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
+#include "shell/app/world_manager.h"
 #include "shell/ui/hud/menu_buttons.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shop/album/cat_info_ui.h"
@@ -76,7 +80,11 @@ void ItemSelectionScrollViewManager::SetTarget(Ref<ICatAssignable> target) {
 }
 
 void ItemSelectionScrollViewManager::DeselectAllCustomers() {
-    // TODO(CustomerAI): Deselect() on every customer in the world that has a mind
+    for (const auto& customer : _worldManager->GetAllCustomersInWorld()) {
+        if (const auto body = customer->Behaviour.As<CustomerBehaviour>()) {
+            if (const Ref<CustomerAI> mind = body->CustomerMind()) mind->Deselect();
+        }
+    }
     SetTarget(nullptr);
 }
 

@@ -7,6 +7,8 @@
 
 namespace Purrlane {
 
+class WorldManager;
+
 class FurnitureManager;
 
 class AudioManager;
@@ -51,6 +53,7 @@ private:
 
     // TODO(CatSelectionUIController): inject it, and the controllers of the other windows
     Inject<AudioManager> _audioManager;
+    Inject<WorldManager> _worldManager;
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
     /// The café's; other rooms have no furniture.
     Inject<FurnitureManager> _furnitureManager{IfBound};

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "customers/visits/customer_action.h"
+#include "engine/core/container.h"
+#include "engine/core/date_time.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "simulation/ai/ai_base.h"
+
+namespace Purrlane {
+
+class CatSelectionUIController;
+class CustomerBehaviour;
+class CustomerManager;
+class DoorBehaviour;
+class FurnitureManager;
+class InteractionManager;
+class InventoryManager;
+class ItemSelectionScrollViewManager;
+class MenuManager;
+class NavigationManager;
+class StatisticsManager;
+class ThoughtBubbleManager;
+class TimeManager;
+class WaitingAreaBounds;
+class WorldManager;
+class MapContextSwitchableManager;
+struct CatInstance;
+struct CatInteractionInstance;
+struct CustomerInstance;
+
+/// The mind of one customer: it walks in, waits for a cat, sits with it, pays and walks out. One action at a time;
+/// when unsure it decides again from the record and the session bound to it.
+class CustomerAI : public AIBase {
+public:
+    class Factory : public Object {
+    public:
+        Owned<CustomerAI> Create() { return _container->New<CustomerAI>(); }
+
+    private:
+        Inject<Container> _container;
+    };
+
+    static constexpr int SecondsBeforeFinishToDisableMinigames = 10;
+    static constexpr float WalkSpeedMin = 1, WalkSpeedMax = 1.4f;
+    static constexpr float CarrySpeedMin = 1, CarrySpeedMax = 1.2f;
+    static constexpr const char* HeadBoneName = "Head";
+    static constexpr const char* RootBoneName = "root";
+    static constexpr float DoorOpenSeconds = 0.8f;
+    static constexpr float ReactionGraceMilliseconds = 200;
+    static constexpr float DragHintSeconds = 10;
+    static constexpr float TapHintSecondsForNewPlayers = 3;
+    static constexpr float TapHintSeconds = 10;
+    /// Below this player level the hints come sooner and the drag hint shows at all.
+    static constexpr float NewPlayerLevel = 2.5f;
+    static constexpr float WidgetPeekSeconds = 4;
+
+    void Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer);
+    /// Once spawned: the countdown, the level and the name tag follow the head and the root.
+    void StartWidgetRoutines();
+    void Tick(float deltaTime) override;
+    void DisplayThoughtBubble() override;
+    void BehaviourHasReachedTarget() override;
+    /// Always detaches what `Setup` attached, whether or not the body is still linked.
+    void Unsubscribe() override;
+    void SetMinigamesEnabled(bool enabled) override;
+    void Release() override;
+
+    void DetermineNextAction();
+    void SetCurrentAction(CustomerAction action);
+
+    // Moves.
+    void BeginMoveToPoint(Vec2 point, bool forceMove = false, bool waitForEnd = false,
+                          bool faceLeftAtDestination = true);
+    void BeginCarryToPoint(Vec2 point, bool forceMove = false);
+    void CatActingPlayfulToThisCustomer(bool shouldFaceLeft);
+
+    // The player.
+    void HandleBehaviourTap();
+    void HandleBackButton();
+    void Deselect();
+    void SetWaiting();
+    void DraggingCatEnteredBoundaries() { _draggingCatInBoundaries = true; }
+    void DraggingCatLeftBoundaries() { _draggingCatInBoundaries = false; }
+    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer, DraggingCatLeftCustomer, StartCatInteraction and
+    // CanStartCatInteraction, the serving of a dropped cat
+
+    void MoveInterrupt();
+    void AnimatorInterrupt();
+    void AIInterrupt() { SetCurrentAction(CustomerAction::Unsure); }
+    void FullInterrupt();
+
+    // The decision's predicates.
+    bool ShouldEnter() const;
+    bool ShouldLeave() const;
+    bool ShouldInteractWithCat() const;
+    bool ShouldReturnToWaitingArea() const;
+    bool ShouldWaitForService() const;
+    bool ShouldPay() const;
+    bool HasConcludedCatInteraction() const;
+    bool ShouldGiveUpWaitingAndLeave() const;
+    bool ShouldDisplayLevelRenderer() const;
+
+    // The record's session-time fields, which only travel with the save.
+    TimeSpan GetTargetTotalTime() const;
+    TimeSpan GetTotalInteractionTime() const;
+    TimeSpan GetRemainingTotalInteractionTime() const;
+    TimeSpan GetCurrentInteractionTime() const;
+    TimeSpan GetRemainingCurrentInteractionTime() const;
+    bool HasReachedTotalTimeTarget() const;
+    float GetTotalTimeProgress() const;
+    bool IsThoughtBubbleActive() const;
+
+    std::shared_ptr<CustomerInstance> Customer() const { return _customer; }
+    Ref<CustomerBehaviour> Body() const { return _behaviour; }
+    const std::shared_ptr<TaskEntry>& CurrentRunningTask() const { return _currentRunningTask; }
+
+    CustomerAction CurrentAction = CustomerAction::Unsure;
+    Vec2 TargetPoint{};
+    /// The session bound to this customer, set by the session itself.
+    std::shared_ptr<CatInteractionInstance> InteractionInstance;
+    /// A minigame is on offer for this customer's session.
+    bool CanRunMinigame = false;
+    bool RespondingToPlayfulCat = false;
+    int InteractionBaseReward = 0;
+    int InteractionBonusReward = 0;
+    /// Raised as the customer turns for the door.
+    Event<> OnCustomerStartLeave;
+
+private:
+    void FillThoughtBubble();
+    void FollowHeadWithBubble();
+    void OpenDoor(bool entering);
+    DateTime Now() const;
+    float PlayerLevel() const;
+
+    Routine RunWait(float seconds);
+    Routine RunWaitForService();
+    Routine RunReturnToWaitingArea();
+    Routine RunWaitForReward();
+    Routine RunEnter();
+    Routine RunLeave();
+    Routine RespondToPlayfulCat();
+    Routine WaitForDestination(bool faceLeftAtDestination);
+    // TODO(CustomerAI): RunInteractWithCat and Pay, the serving: the sitting with the cat and its reward
+
+    Inject<CustomerManager> _customerManager;
+    Inject<ThoughtBubbleManager> _thoughtBubbleManager;
+    Inject<InteractionManager> _interactionManager;
+    Inject<NavigationManager> _navigationManager;
+    Inject<TimeManager> _timeManager;
+    Inject<InventoryManager> _inventoryManager;
+    Inject<WorldManager> _worldManager;
+    Inject<FurnitureManager> _furnitureManager{IfBound};
+    Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
+    Inject<MenuManager> _menuManager{IfBound};
+    Inject<StatisticsManager> _statisticsManager{IfBound};
+    Inject<WaitingAreaBounds> _waitingAreaBounds;
+    Inject<DoorBehaviour> _door{IfBound};
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
+
+    Ref<CustomerBehaviour> _behaviour;
+    std::shared_ptr<CustomerInstance> _customer;
+    std::shared_ptr<TaskEntry> _currentRunningTask;
+    std::shared_ptr<TaskEntry> _destinationTask;
+    DateTime _lastOverlapReaction;
+    bool _draggingCatInBoundaries = false;
+    bool _subscribed = false;
+};
+
+}  // namespace Purrlane

@@ -1,0 +1,224 @@
+#include "customers/visits/customer_behaviour.h"
+
+#include "customers/body/customer_animator.h"
+#include "customers/looks/customer_name_manager.h"
+#include "customers/looks/part_lookup_manager.h"
+#include "customers/visits/customer_instance.h"
+#include "customers/visits/customer_manager.h"
+#include "customers/widgets/customer_name_renderer.h"
+#include "customers/widgets/customer_timer.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_manager.h"
+#include "shell/app/world_manager.h"
+#include "simulation/navigation/navigation_agent.h"
+#include "simulation/sessions/thought_bubble.h"
+#include "simulation/sessions/thought_bubble_manager.h"
+#include "simulation/sessions/vip_thought_bubble.h"
+#include "simulation/widgets/behaviour_widget.h"
+#include "simulation/widgets/cat_name_renderer.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(CustomerBehaviour);
+
+Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<CustomerInstance>& customer,
+                                                        bool instant) {
+    const Ref<CustomerBehaviour> body = Engine::Factory<CustomerBehaviour>::Create();
+    customer->SetBehaviour(*body, false);
+    Ref<ThoughtBubbleBase> bubble;
+    if (_customerManager->VIPCustomerShouldAppearAsVIP(*customer)) {
+        bubble = _thoughtBubbleManager->CreateVIPThoughtBubble(body);
+    } else {
+        bubble = _thoughtBubbleManager->CreateEmptyThoughtBubble(body);
+    }
+    bubble->BubbleOffset = CustomerBehaviour::ThoughtBubbleOffset;
+    bubble->BoneOffset = CustomerBehaviour::ThoughtBubbleBoneOffset;
+    bubble->SetFocus(false);
+    body->ThoughtBubble = bubble;
+    if (const Ref<CustomerAnimator> animator = body->_renderer.As<CustomerAnimator>()) {
+        animator->SetupAnimator();
+        animator->SetupManagers(&*_dataManager, &*_partLookupManager, &*_worldManager, &*_customerNameManager,
+                                &*_resourceManager);
+        animator->ApplyCustomerInstanceToAnimator(customer, instant);
+    }
+    body->AI = _customerAIFactory->Create();
+    body->CustomerMind()->Setup(body, body->_renderer);
+    if (_furnitureManager) {
+        _furnitureManager->OnFurnitureModeSet.Subscribe(&*bubble, [bubble](bool active) {
+            if (bubble) bubble->HandleFurnitureModeSet(active);
+        });
+    }
+    // TODO(TraitMatchEffect): SetupAnimator on the effect rig
+    // TODO(CustomerBioButton): SetCustomerInstance(customer) on the info icon
+    return body;
+}
+
+void CustomerBehaviour::Awake() {
+    BehaviourBase::Awake();
+    Node& node = GetNode();
+    const auto widget = [&node]<class T>(const char* path) {
+        const Ref<Node> child = node.Find(path);
+        return child ? child->template GetComponent<T>() : Ref<T>();
+    };
+    LevelRenderer = widget.operator()<Purrlane::LevelRenderer>(LevelRendererName);
+    NameTag = widget.operator()<CustomerNameRenderer>(NameRendererName);
+    CustomerTimer = widget.operator()<Purrlane::CustomerTimer>(InteractionTimerName);
+    Spotlight = node.Find(SpotlightName);
+    BioButton = node.Find(InfoIconName);
+    TraitMatchEffect = node.Find(EffectRigName);
+    if (const Ref<Node> radius = node.Find(InteractionRadiusName))
+        InteractionCollider = radius->GetComponent<CircleCollider>();
+    if (const Ref<Node> renderer = node.Find(RendererName)) {
+        _renderer = renderer->GetComponent<CustomerAnimator>();
+        for (const std::string& name : SkeletonRendererNames) {
+            if (const Ref<Node> part = renderer->Find(name)) {
+                if (const auto drawn = part->GetComponent<Engine::Renderer>()) _skeletonRenderers.push_back(drawn);
+            }
+        }
+    }
+    NavigationAgent = node.GetComponent<Purrlane::NavigationAgent>();
+    _tapCollider = node.GetComponent<CircleCollider>();
+    GenerateShadow();
+    UpdateRenderersAndColliders();
+}
+
+std::shared_ptr<CustomerInstance> CustomerBehaviour::Customer() const {
+    return std::dynamic_pointer_cast<CustomerInstance>(ItemInstance);
+}
+
+Ref<CustomerAI> CustomerBehaviour::CustomerMind() const {
+    return AI.As<CustomerAI>();
+}
+
+void CustomerBehaviour::SetGlowActive(bool active) {
+    if (Spotlight) Spotlight->SetActive(active);
+}
+
+void CustomerBehaviour::SetInteractionColliderEnabled(bool enabled) {
+    if (InteractionCollider) InteractionCollider->SetEnabled(enabled);
+}
+
+void CustomerBehaviour::HandleBackButtonPressed() {
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->HandleBackButton();
+}
+
+void CustomerBehaviour::DraggingCatEnter(const std::shared_ptr<CatInstance>&) {
+    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer(cat)
+}
+
+void CustomerBehaviour::DraggingCatExit() {
+    // TODO(CustomerAI): the serving's DraggingCatLeftCustomer()
+}
+
+void CustomerBehaviour::AssignCat(const std::shared_ptr<CatInstance>&) {
+    // TODO(CustomerAI): the serving's StartCatInteraction(cat)
+}
+
+bool CustomerBehaviour::CanAssignCat(const std::shared_ptr<CatInstance>&) {
+    // TODO(CustomerAI): the serving's CanStartCatInteraction(cat)
+    return false;
+}
+
+void CustomerBehaviour::OnTapStart(PointerEvent&) {
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->HandleBehaviourTap();
+}
+
+void CustomerBehaviour::OnDrag(PointerEvent& event) {
+    SwitchInputToCameraPanner(event);
+}
+
+void CustomerBehaviour::SetRenderersActive(bool active) {
+    for (const auto& renderer : _skeletonRenderers) {
+        if (renderer) renderer->SetEnabled(active);
+    }
+    SetShadowVisible(active);
+    // TODO(HintsManager): the tap hint's HandleFurnitureModeSet(!active), so it hides and comes back with the customer
+}
+
+void CustomerBehaviour::SetCollidersActive(bool active) {
+    BehaviourBase::SetCollidersActive(active);
+    // The tap area stays on, so a customer can always be tapped, whatever the drop area does.
+    if (_tapCollider) _tapCollider->SetEnabled(true);
+}
+
+void CustomerBehaviour::StartInteraction() {
+    if (LevelRenderer) LevelRenderer->Hide();
+}
+
+void CustomerBehaviour::SetDisplayLevelRenderer(bool show) {
+    if (!LevelRenderer) return;
+    if (show) {
+        LevelRenderer->TryShow();
+    } else {
+        LevelRenderer->Hide();
+    }
+}
+
+void CustomerBehaviour::SetTapHintTextActive(bool) {
+    // TODO(HintsManager): move the shared tap hint under the body at (0, -0.2) and TryShow, or send it home and hide
+}
+
+void CustomerBehaviour::SetInteractionTime(DateTime expiry) {
+    if (!CustomerTimer) return;
+    CustomerTimer->SetEnabled(true);
+    CustomerTimer->SetInteractionTime(expiry);
+}
+
+void CustomerBehaviour::RefreshWidgetStatus() {
+    const auto customer = Customer();
+    if (!customer || !customer->HasRandomInstanceGenerated) return;
+    if (LevelRenderer) LevelRenderer->SetLevel(customer->DesiredLevel);
+    if (LevelRenderer && customer->IsVIPInstance()) LevelRenderer->SetWidgetDisabled(true);
+    if (NameTag) {
+        NameTag->SetToVIPTag(_customerManager->VIPCustomerShouldAppearAsVIP(*customer));
+        NameTag->SetText(_customerManager->GetCustomerName(*customer));
+        NameTag->Hide();
+    }
+    if (LevelRenderer) LevelRenderer->Hide();
+    SetRenderersActive(!(_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing()));
+    SetInteractionColliderEnabled(false);
+}
+
+void CustomerBehaviour::SetSkeletonRenderersActive(bool active) {
+    for (const auto& renderer : _skeletonRenderers) {
+        if (renderer) renderer->SetEnabled(active);
+    }
+}
+
+void CustomerBehaviour::RefreshNavigationStatusForCustomer() {
+    if (NavigationAgent) NavigationAgent->ReserveCurrentPosition();
+}
+
+void CustomerBehaviour::ReleaseReservedCells() {
+    if (!NavigationAgent) return;
+    NavigationAgent->UnreserveLastDestination();
+    NavigationAgent->SetLocationReserved(GetNode().Position(), false);
+}
+
+void CustomerBehaviour::DestroyThoughtBubble() {
+    if (ThoughtBubble) ThoughtBubble->Kill();
+}
+
+Ref<CustomerBehaviour> CustomerBehaviour::SetupBehaviourWithInstance(const std::shared_ptr<CustomerInstance>& customer,
+                                                                     bool instant) {
+    customer->SetBehaviour(*this, false);
+    if (const Ref<CustomerAnimator> animator = _renderer.As<CustomerAnimator>()) {
+        animator->ApplyCustomerInstanceToAnimator(customer, instant);
+    }
+    AI = _customerAIFactory->Create();
+    CustomerMind()->Setup(Ref<CustomerBehaviour>(this), _renderer);
+    GetNode().SetPosition({customer->PositionX, customer->PositionY});
+    RefreshWidgetStatus();
+    return Ref<CustomerBehaviour>(this);
+}
+
+void CustomerBehaviour::OnDestroy() {
+    SetTapHintTextActive(false);
+    BehaviourBase::OnDestroy();
+    if (const Ref<CustomerAnimator> animator = _renderer.As<CustomerAnimator>()) animator->Cleanup();
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->Unsubscribe();
+    // TODO(ResourceManager): release unused assets and the rig cache of repacked skins
+}
+
+}  // namespace Purrlane
