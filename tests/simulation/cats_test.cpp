@@ -687,6 +687,8 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
 
     // The longest a cat keeps still in one action: a visit to a toy or a post.
     constexpr float LongestStill = CatAI::FURNITURE_INTERACT_MAX_SECONDS + 1;
+    // How long a cat that has got off a piece takes to swing onto its path and away.
+    constexpr float StepOffSeconds = 2;
     // Every third frame is looked at. The clock keeps the game's own pace: the walkers' steering cuts deeper into
     // corners at longer frames.
     constexpr int Stride = 3;
@@ -699,6 +701,8 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
         float Still = 0;
         /// On a piece, or still stepping off one.
         bool OnPiece = false;
+        /// When it last stepped off a piece.
+        float SteppedOffAt = -1000;
         std::set<Pastime> Seen;
     };
     std::map<std::string, Watch> watches;
@@ -737,8 +741,13 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
                                     glm::distance(at, spot->GetNode().Position()) < 1.0f;
             // A cat that the rules put on a piece gets off it by walking out of its cells.
             const bool free = !insideFurniture(at);
+            const bool wasOnPiece = watch.OnPiece;
             watch.OnPiece = onItsPiece || (watch.OnPiece && !free);
-            if (!free && !watch.OnPiece) {
+            if (wasOnPiece && !watch.OnPiece) watch.SteppedOffAt = now;
+            // The first heading of a walk is wherever the steering starts it, and the walker swings onto its path from
+            // there: a cat that has just got off a piece may swing back over its edge on its way out.
+            const bool steppingOff = now - watch.SteppedOffAt < StepOffSeconds;
+            if (!free && !watch.OnPiece && !steppingOff) {
                 fault(id, now,
                       "inside furniture while " + EnumName(action) + " at " + Where(at) + ", before " +
                           EnumName(watch.Action) + " at " + Where(watch.Last));
