@@ -55,7 +55,8 @@ void CustomerAI::Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer
             if (_behaviour) _behaviour->HandleFurnitureModeSet(active);
         });
     }
-    // TODO(ModalDialogueManager): subscribe the bio handler to OnCustomerBioPanelOpened
+    // TODO(CustomerBioPanel): subscribe the bio handler to the dialogue manager's OnCustomerBioPanelOpened, which the
+    // panel adds
     // TODO(SnapshotModeUIController): subscribe the body's snapshot handlers, and keep colliders off while it shows
     behaviour->SetCollidersActive(true);
     _subscribed = true;

@@ -13,6 +13,7 @@
 #include "shell/app/world_manager.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/sessions/thought_bubble.h"
+#include "simulation/sessions/thought_bubble_animator.h"
 #include "simulation/sessions/thought_bubble_manager.h"
 #include "simulation/sessions/vip_thought_bubble.h"
 #include "simulation/widgets/behaviour_widget.h"
@@ -49,7 +50,9 @@ Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<Cu
             if (bubble) bubble->HandleFurnitureModeSet(active);
         });
     }
-    // TODO(TraitMatchEffect): SetupAnimator on the effect rig
+    if (const Ref<Node> effect = body->TraitMatchEffect) {
+        if (const auto animator = effect->GetComponent<Purrlane::TraitMatchEffect>()) animator->SetupAnimator();
+    }
     // TODO(CustomerBioButton): SetCustomerInstance(customer) on the info icon
     return body;
 }

@@ -26,6 +26,7 @@
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/sessions/interaction_manager.h"
+#include "simulation/sessions/thought_bubble_animator.h"
 
 namespace Purrlane {
 
@@ -183,7 +184,9 @@ void CatInteractionInstance::PlayMatchPair(bool traitMatch) {
     const AnimationPair pair = DrawPair(table);
     if (const Ref<Node> effect = _customerBehaviour->TraitMatchEffect) {
         effect->SetActive(true);
-        if (const auto rig = effect->GetComponent<Rig>()) rig->Play(traitMatch ? "Perfect" : "Normal", false);
+        if (const auto animator = effect->GetComponent<Purrlane::TraitMatchEffect>()) {
+            animator->PlayAnimationOneShot(traitMatch ? "Perfect" : "Normal");
+        }
     }
     _catAI->RunTask(RepositionCat(pair));
     UnlockRendererSortingOrders();
