@@ -55,8 +55,7 @@ void CustomerAI::Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer
             if (_behaviour) _behaviour->HandleFurnitureModeSet(active);
         });
     }
-    // TODO(CustomerBioPanel): subscribe the bio handler to the dialogue manager's OnCustomerBioPanelOpened, which the
-    // panel adds
+    // TODO(CustomerBioPanel): subscribe the bio handler to the dialogue manager's OnCustomerBioPanelOpened
     // TODO(SnapshotModeUIController): subscribe the body's snapshot handlers, and keep colliders off while it shows
     behaviour->SetCollidersActive(true);
     _subscribed = true;
