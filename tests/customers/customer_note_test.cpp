@@ -21,6 +21,7 @@
 #include "shell/economy/inventory_instance.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_ai.h"
 #include "simulation/collectibles/collectible_behaviour.h"
 #include "simulation/collectibles/collectible_instance.h"
@@ -277,6 +278,20 @@ TEST_F(CustomerNoteTest, APlayedNoteMovesToStayOnTheScreenAndAboveTheMenuBar) {
         EXPECT_GE(shown.Min.y, menuTop - 1e-3f);
         EXPECT_EQ(glm::distance(panel->GetNode().Position(), start) > 1e-4f, scenario.Moves);
     }
+}
+
+TEST_F(CustomerNoteTest, TheLowestOpenNoteIsDrawnInFront) {
+    const Ref<CustomerNote> low = PanelOf(LeaveNote(1));
+    const Ref<CustomerNote> high = PanelOf(LeaveNote(1));
+    const Ref<CustomerNote> middle = PanelOf(LeaveNote(1));
+    for (const auto& [panel, y] : {std::pair{low, -200.0f}, std::pair{high, 300.0f}, std::pair{middle, 50.0f}}) {
+        panel->SetAnchoredPosition({0, y});
+    }
+    high->GetNode().SetAsLastSibling();
+    Cafe<CollectableCanvas>().UpdateOrderOfChildren();
+    EXPECT_LT(high->GetNode().SiblingIndex(), middle->GetNode().SiblingIndex());
+    EXPECT_LT(middle->GetNode().SiblingIndex(), low->GetNode().SiblingIndex());
+    EXPECT_EQ(low->GetNode().SiblingIndex(), low->GetNode().Parent()->ChildCount() - 1);
 }
 
 TEST_F(CustomerNoteTest, ACollaredTopShowsTheSecondNeckInThePicture) {
