@@ -37,6 +37,8 @@ public:
     static constexpr float UnlockPromptGap = 25;
     /// How long the paragraphs' layout takes to settle.
     static constexpr float UnlockPromptDelay = 0.2f;
+    /// The portrait breathes and blinks as the customer does in the café.
+    static constexpr const char* PortraitAnimation = "Idle";
 
     void Fields(Archive& archive) override;
     void GetReferences() override;
@@ -54,6 +56,8 @@ public:
     Routine WaitUpdateUnlockPrompt();
 
     bool IsVIPPanel = false;
+    /// Half of the height the portrait shows, in the panel's units; the customer's double stands 225 tall.
+    float PortraitHalfHeight = 85;
     std::shared_ptr<CustomerInstance> CustomerInstance;
 
     // What the panel shows, for those who check it.

@@ -14,6 +14,7 @@
 namespace Purrlane {
 
 class BehaviourWidget;
+class CustomerBioButton;
 class LevelRenderer;
 class CustomerBehaviour;
 class CustomerNameRenderer;
@@ -109,7 +110,7 @@ public:
     Ref<Node> Spotlight;
     Ref<Purrlane::LevelRenderer> LevelRenderer;
     Ref<CustomerNameRenderer> NameTag;
-    Ref<Node> BioButton;
+    Ref<CustomerBioButton> BioButton;
     Ref<Purrlane::CustomerTimer> CustomerTimer;
     Ref<Node> TraitMatchEffect;
     Ref<CircleCollider> InteractionCollider;
