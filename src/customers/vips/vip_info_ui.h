@@ -15,6 +15,7 @@ class BackButtonManager;
 class CustomerManager;
 class InputBlockerManager;
 class LocalizationManager;
+class LocalizedText;
 class TraitUIDisplay;
 class VIPPortraitDirectory;
 struct VIPCustomerData;
@@ -45,15 +46,15 @@ public:
 
     void Fields(Archive& archive) override;
     void Actions(ActionList& actions) override;
+    /// Fills the page; the controller calls it once the scene has loaded.
     void PopulatePanel(std::shared_ptr<VIPCustomerInstance> vip, std::shared_ptr<VIPCustomerData> row);
     void InputBlockerHideHandler();
     void CleanUpBeforeHideUI() override;
 
-    std::shared_ptr<VIPCustomerInstance> VIPCustomerInstance;
-    std::shared_ptr<VIPCustomerData> VIPCustomerData;
+    std::shared_ptr<Purrlane::VIPCustomerInstance> VIPCustomerInstance;
+    std::shared_ptr<Purrlane::VIPCustomerData> VIPCustomerData;
 
 private:
-    void Start() override;
     void FillPanel();
 
     Ref<Text> _nameText;
@@ -62,8 +63,9 @@ private:
     Ref<Image> _portrait;
     Ref<Node> _doubleBadge;
     std::array<Ref<TraitUIDisplay>, Paragraphs> _traits;
-    std::array<Ref<Text>, Paragraphs> _paragraphs;
+    std::array<Ref<LocalizedText>, Paragraphs> _paragraphs;
     Ref<Node> _unlockPrompt;
+    bool _isBlocking = false;
 
     Inject<InputBlockerManager> _inputBlockerManager;
     Inject<CustomerManager> _customerManager;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "foundation/lib/prelude.h"
 
@@ -22,11 +22,11 @@ public:
 
 private:
     void Awake() override;
-    Routine Float();
+    void SetAlpha(float alpha);
 
+    /// The outline is drawn by the same text, and fades with it.
     Ref<Text> _feedbackText;
-    Ref<Text> _feedbackTextOutline;
-    RoutineHandle _float;
+    Sequence _sequence;
 };
 
 }  // namespace Purrlane

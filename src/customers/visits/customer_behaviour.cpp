@@ -39,8 +39,6 @@ Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<Cu
     body->ThoughtBubble = bubble;
     if (const Ref<CustomerAnimator> animator = body->_renderer.As<CustomerAnimator>()) {
         animator->SetupAnimator();
-        animator->SetupManagers(&*_dataManager, &*_partLookupManager, &*_worldManager, &*_customerNameManager,
-                                &*_resourceManager);
         animator->ApplyCustomerInstanceToAnimator(customer, instant);
     }
     body->AI = _customerAIFactory->Create();

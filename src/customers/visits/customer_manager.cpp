@@ -5,6 +5,7 @@
 #include "customers/body/customer_animator.h"
 #include "customers/looks/occupation_data.h"
 #include "customers/looks/random_customer_instance.h"
+#include "customers/vips/vip_manager.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -90,9 +91,11 @@ bool CustomerManager::ShouldCustomerArrive() const {
 
 void CustomerManager::DoCustomerArrival(DateTime now) {
     std::shared_ptr<CustomerInstance> customer;
-    // TODO(VIPManager): when NextCustomerShouldBeVIP is set, the record is ArriveVIPCustomer()
     const DateTime lastUnique = _worldManager->GetLastUniqueCustomerArrivalTime();
-    if (lastUnique + TimeSpan::FromHours(HOURS_BETWEEN_UNIQUE_CUSTOMERS) - now <= TimeSpan{} || ForceUniqueCustomer) {
+    if (_vipManager->NextCustomerShouldBeVIP) {
+        customer = ArriveVIPCustomer();
+    } else if (lastUnique + TimeSpan::FromHours(HOURS_BETWEEN_UNIQUE_CUSTOMERS) - now <= TimeSpan{} ||
+               ForceUniqueCustomer) {
         customer = ArriveUniqueCustomer();
     }
     StartLoadingCustomer(customer, false);
@@ -100,8 +103,16 @@ void CustomerManager::DoCustomerArrival(DateTime now) {
 }
 
 std::shared_ptr<CustomerInstance> CustomerManager::ArriveVIPCustomer() {
-    // TODO(VIPManager): take PendingVIP, tell VIPCustomerHasArrived, else draw a qualifying VIP row
-    return nullptr;
+    const std::shared_ptr<VIPCustomerData> pending = _vipManager->PendingVIP;
+    _vipManager->VIPCustomerHasArrived();
+    if (pending) return GetVIPCustomerInstance(pending);
+    // A VIP met before may come back at any level; a new one waits for its own.
+    std::vector<std::shared_ptr<VIPCustomerData>> rows;
+    for (const auto& row : _dataManager->VIPCustomerDB.Items) {
+        if (row->LevelUnlocked <= PlayerLevel() || _worldManager->GetVIPCustomerFromID(row->ID)) rows.push_back(row);
+    }
+    // With none that may come, the arrival is an ordinary customer.
+    return rows.empty() ? nullptr : GetVIPCustomerInstance(ListExtensions::RandomItem(rows));
 }
 
 std::shared_ptr<VIPCustomerInstance> CustomerManager::GetVIPCustomerInstance(
@@ -296,8 +307,7 @@ AnimationMode CustomerManager::GetReactionForDraggingCat(const std::shared_ptr<C
 
 std::vector<std::shared_ptr<CustomerComponentInstance>> CustomerManager::GetCustomerParts(
     const CustomerInstance& customer) const {
-    // TODO(VIPManager): a VIP wears GetPartsForVIPCustomer(ItemID), its event outfit or its own parts
-    if (const auto row = customer.DataAs<VIPCustomerData>()) return row->Parts;
+    if (customer.IsVIPInstance()) return _vipManager->GetPartsForVIPCustomer(customer.ItemID);
     if (customer.RandomCustomerInstance) return customer.RandomCustomerInstance->Components;
     return {};
 }
