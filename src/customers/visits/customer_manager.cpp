@@ -314,26 +314,24 @@ std::vector<std::shared_ptr<CustomerComponentInstance>> CustomerManager::GetCust
 
 std::string CustomerManager::GetCustomerName(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? _localizationManager->GetString(row->Name) : std::string{};
+        const std::string key = _vipManager->GetNameForVIPCustomer(customer.ItemID);
+        return key.empty() ? key : _localizationManager->GetString(key);
     }
     return customer.RandomCustomerInstance ? customer.RandomCustomerInstance->FirstName : std::string{};
 }
 
 bool CustomerManager::GetCustomerIsMale(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row && row->IsMale;
+        return _vipManager->GetIsMaleForVIPCustomer(customer.ItemID);
     }
     return customer.RandomCustomerInstance && customer.RandomCustomerInstance->IsMale;
 }
 
 std::vector<CatTrait> CustomerManager::GetDesiredTraitsForCustomer(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? std::vector<CatTrait>{row->DesiredTrait1, row->DesiredTrait2, row->DesiredTrait3,
-                                           row->DesiredTrait4}
-                   : std::vector<CatTrait>{};
+        if (!_dataManager->VIPCustomerDB.ContainsID(customer.ItemID)) return {};
+        const auto traits = _vipManager->GetDesiredTraitsForVIPCustomer(customer.ItemID);
+        return {traits.begin(), traits.end()};
     }
     return customer.DesiredTraits;
 }
@@ -350,8 +348,7 @@ std::shared_ptr<OccupationData> FindOccupation(const std::vector<std::shared_ptr
 
 std::string CustomerManager::GetCustomerOccupation(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? row->OccupationID : std::string{};
+        return _vipManager->GetOccupationForVIPCustomer(customer.ItemID);
     }
     const auto& identity = customer.RandomCustomerInstance;
     if (!identity) return {};
@@ -366,8 +363,8 @@ std::string CustomerManager::GetCustomerOccupation(const CustomerInstance& custo
 
 std::string CustomerManager::GetDisplayableCustomerOccupation(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? _localizationManager->GetString(row->OccupationID) : std::string{};
+        const std::string key = _vipManager->GetOccupationForVIPCustomer(customer.ItemID);
+        return key.empty() ? key : _localizationManager->GetString(key);
     }
     const auto& identity = customer.RandomCustomerInstance;
     if (!identity) return {};

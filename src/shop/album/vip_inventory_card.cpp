@@ -40,6 +40,8 @@ void VIPInventoryCard::Actions(ActionList& actions) {
 void VIPInventoryCard::Fill(std::shared_ptr<VIPCustomerInstance> vip, std::shared_ptr<VIPCustomerData> row) {
     _vipInstance = std::move(vip);
     _vipData = std::move(row);
+    // Named after its VIP, so that each card can be found.
+    GetNode().Name = _vipData->ID;
     if (_deviceManager->IsTallScreen()) GetNode().SetScale(TallScreenScale);
     _vipPortrait->SetSprite(_vipPortraitDirectory->GetSpriteForVIPID(_vipData->ID));
     int uncovered = 0;
