@@ -4,6 +4,8 @@
 #include <string>
 
 #include "customers/visits/customer_action.h"
+#include "minigames/framework/minigame_type.h"
+#include "simulation/cats/cat_trait.h"
 #include "engine/core/container.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
@@ -13,7 +15,11 @@
 
 namespace Purrlane {
 
+class CatBehaviour;
+class CatManager;
 class CatSelectionUIController;
+class CollectibleManager;
+class CustomerBioPanel;
 class CustomerBehaviour;
 class CustomerManager;
 class DoorBehaviour;
@@ -86,8 +92,28 @@ public:
     void SetWaiting();
     void DraggingCatEnteredBoundaries() { _draggingCatInBoundaries = true; }
     void DraggingCatLeftBoundaries() { _draggingCatInBoundaries = false; }
-    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer, DraggingCatLeftCustomer, StartCatInteraction and
-    // CanStartCatInteraction, the serving of a dropped cat
+
+    // Serving. A cat dragged over the customer previews what the visit would pay; a dropped cat that passes
+    // `CanStartCatInteraction` starts the visit.
+    void DraggingCatOverlappedCustomer(const std::shared_ptr<CatInstance>& cat);
+    void DraggingCatLeftCustomer();
+    bool CanStartCatInteraction(const std::shared_ptr<CatInstance>& cat) const;
+    bool DoesCatMeetsLevelRequirement(const std::shared_ptr<CatInstance>& cat) const;
+    void StartCatInteraction(const std::shared_ptr<CatInstance>& cat);
+    /// A VIP learns that the player knows one more of its wishes; later discoveries open its bio.
+    void UnlockNewCatTrait(CatTrait trait);
+    void HandleCustomerBioOpened(Ref<CustomerBioPanel> panel);
+    /// Set by the visit as it starts: what the note will pay, and the bonus heart for a matching cat.
+    void SetRewardAmount(int baseAmount, int bonusAmount);
+    /// Pays the bonus heart and the experience star over the cat's head, once per visit.
+    void RunPayBonus(Ref<CatBehaviour> cat);
+    /// Leaves the thank-you note; a customer pays once.
+    void Pay();
+    int CalcualteXPRewardForMatch(const std::shared_ptr<CatInstance>& cat) const;
+    /// Called by the minigame scheduler while this customer is a candidate.
+    void StartWaitingForMinigame(MinigameType type);
+    /// Takes the open minigame offer: a tap on the customer while `CanRunMinigame`.
+    void AcceptMinigameOffer();
 
     void MoveInterrupt();
     void AnimatorInterrupt();
@@ -146,7 +172,10 @@ private:
     Routine RunLeave();
     Routine RespondToPlayfulCat();
     Routine WaitForDestination(bool faceLeftAtDestination);
-    // TODO(CustomerAI): RunInteractWithCat and Pay, the serving: the sitting with the cat and its reward
+    Routine RunInteractWithCat();
+    Routine RunWaitForMinigame(MinigameType type);
+    Routine WaitToOpenBioPanel();
+    void StopMinigameOffer();
 
     Inject<CustomerManager> _customerManager;
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;
@@ -162,6 +191,8 @@ private:
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<DoorBehaviour> _door{IfBound};
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
+    Inject<CatManager> _catManager;
+    Inject<CollectibleManager> _collectibleManager;
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;
@@ -169,6 +200,9 @@ private:
     std::shared_ptr<TaskEntry> _destinationTask;
     DateTime _lastOverlapReaction;
     bool _draggingCatInBoundaries = false;
+    std::shared_ptr<CatInstance> _lastCatDraggedOver;
+    MinigameType _pendingMinigame{};
+    std::shared_ptr<TaskEntry> _minigameTask;
     bool _subscribed = false;
 };
 
