@@ -4,14 +4,14 @@
 #include <string>
 
 #include "customers/visits/customer_action.h"
-#include "minigames/framework/minigame_type.h"
-#include "simulation/cats/cat_trait.h"
 #include "engine/core/container.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "minigames/framework/minigame_type.h"
 #include "simulation/ai/ai_base.h"
+#include "simulation/cats/cat_trait.h"
 
 namespace Purrlane {
 
@@ -22,6 +22,9 @@ class CollectibleManager;
 class CustomerBioPanel;
 class CustomerBehaviour;
 class CustomerManager;
+class DataManager;
+class LocalizationManager;
+class ResourceManager;
 class DoorBehaviour;
 class FurnitureManager;
 class InteractionManager;
@@ -38,6 +41,8 @@ class MapContextSwitchableManager;
 struct CatInstance;
 struct CatInteractionInstance;
 struct CustomerInstance;
+struct VIPCustomerData;
+struct VIPCustomerInstance;
 
 /// The mind of one customer: it walks in, waits for a cat, sits with it, pays and walks out. One action at a time;
 /// when unsure it decides again from the record and the session bound to it.
@@ -114,6 +119,10 @@ public:
     void StartWaitingForMinigame(MinigameType type);
     /// Takes the open minigame offer: a tap on the customer while `CanRunMinigame`.
     void AcceptMinigameOffer();
+    /// What the dragged cat's widget promises: the bonus heart of a matching cat is a tenth of the base, rounded up.
+    static int PreviewBonusHearts(int baseHearts);
+    /// How long a visit with this cat would last, as the dragged cat's widget shows it.
+    TimeSpan PreviewSessionLength(const CatInstance& cat) const;
 
     void MoveInterrupt();
     void AnimatorInterrupt();
@@ -172,6 +181,13 @@ private:
     Routine RunLeave();
     Routine RespondToPlayfulCat();
     Routine WaitForDestination(bool faceLeftAtDestination);
+    std::shared_ptr<VIPCustomerInstance> VIPRecord() const;
+    std::shared_ptr<VIPCustomerData> VIPRow() const;
+    /// The cat's first trait is among the wishes (and, for a VIP, among those the player has found out).
+    bool IsTraitMatch(const CatInstance& cat) const;
+    bool WillGiveMatchXP(const CatInstance& cat) const;
+    /// Whole seconds, truncated, until the bound visit ends.
+    int SecondsToSessionEnd() const;
     Routine RunInteractWithCat();
     Routine RunWaitForMinigame(MinigameType type);
     Routine WaitToOpenBioPanel();
@@ -193,6 +209,9 @@ private:
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Inject<CatManager> _catManager;
     Inject<CollectibleManager> _collectibleManager;
+    Inject<DataManager> _dataManager;
+    Inject<LocalizationManager> _localizationManager;
+    Inject<ResourceManager> _resourceManager;
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;
