@@ -40,11 +40,6 @@ public:
     Ref<CustomerBehaviour> Create(const std::shared_ptr<CustomerInstance>& customer, bool instant);
 
 private:
-    Inject<DataManager> _dataManager;
-    Inject<PartLookupManager> _partLookupManager;
-    Inject<WorldManager> _worldManager;
-    Inject<CustomerNameManager> _customerNameManager;
-    Inject<ResourceManager> _resourceManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CustomerManager> _customerManager;
     Inject<CustomerAI::Factory> _customerAIFactory;
