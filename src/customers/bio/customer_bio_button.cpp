@@ -1,6 +1,7 @@
 #include "customers/bio/customer_bio_button.h"
 
 #include "customers/looks/random_customer_instance.h"
+#include "customers/vips/vip_manager.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -33,7 +34,11 @@ void CustomerBioButton::SetFields() {
     if (_customerInstance->IsVIPInstance()) {
         _descriptions.clear();
         _region.clear();
-        // TODO(VIPManager): _descriptions := GetParagraphsForVIPCustomer(ItemID), age := GetAgeForVIPCustomer(ItemID)
+        if (_vipManager) {
+            const auto paragraphs = _vipManager->GetParagraphsForVIPCustomer(_customerInstance->ItemID);
+            _descriptions.assign(paragraphs.begin(), paragraphs.end());
+            age = _vipManager->GetAgeForVIPCustomer(_customerInstance->ItemID);
+        }
     } else {
         _descriptions.clear();
         _region = _randomCustomerInstance ? EnumName(_randomCustomerInstance->Region) : std::string{};
@@ -58,9 +63,9 @@ void CustomerBioButton::OpenBioDialogue() {
             _customerInstance, _name, _region, _age, _occupation, _descriptions, ModalDialogueType::VIPCustomerBio,
             onDismissed, AnimationDuration);
     } else {
-        queued = _modalDialogueManager->CreateCustomerBioDialogue(_customerInstance, _name, _region, _age,
-                                                                  _occupation, ModalDialogueType::CustomerBio,
-                                                                  onDismissed, AnimationDuration);
+        queued = _modalDialogueManager->CreateCustomerBioDialogue(_customerInstance, _name, _region, _age, _occupation,
+                                                                  ModalDialogueType::CustomerBio, onDismissed,
+                                                                  AnimationDuration);
     }
     // A dropped request has no dismissal to wake the badge again, so only a queued one puts it to sleep.
     if (queued) _buttonIsTappable = false;

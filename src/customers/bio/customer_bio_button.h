@@ -53,7 +53,8 @@ private:
     Inject<ResourceManager> _resourceManager;
     Inject<CustomerManager> _customerManager;
     Inject<ItemSelectionScrollViewManager> _scrollViewManager{IfBound};
-    // TODO(VIPManager): inject it, for a VIP's paragraph keys and age
+    /// A VIP's paragraph keys and age.
+    Inject<VIPManager> _vipManager{IfBound};
 
     std::shared_ptr<CustomerInstance> _customerInstance;
     std::shared_ptr<RandomCustomerInstance> _randomCustomerInstance;

@@ -127,7 +127,8 @@ void CustomerBioPanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue) 
     if (!IsVIPPanel) {
         const std::vector<CatTrait> traits = _customerManager->GetDesiredTraitsForCustomer(*CustomerInstance);
         if (traits.empty()) return;
-        if (_traitLocalizedText) _traitLocalizedText->SetKeyAndUpdate(ResourceManager::GetLocalizationKeyFromCatTrait(traits[0]));
+        if (_traitLocalizedText)
+            _traitLocalizedText->SetKeyAndUpdate(ResourceManager::GetLocalizationKeyFromCatTrait(traits[0]));
         if (_traitImage) _resourceManager->GetSpriteFromCatTraitIntoImage(traits[0], _traitImage);
         return;
     }
@@ -136,7 +137,8 @@ void CustomerBioPanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue) 
 
 void CustomerBioPanel::FillVIPFields(const CustomerBioBase& request, VIPCustomerInstance& vip) {
     if (_ribbon) _ribbon->GetNode().SetActive(false);
-    if (_occupationText) _occupationText->SetText(_localizationManager->GetString(_customerManager->GetCustomerOccupation(vip)));
+    if (_occupationText)
+        _occupationText->SetText(_localizationManager->GetString(_customerManager->GetCustomerOccupation(vip)));
     if (_aboutText) {
         std::string about = _localizationManager->GetString(AboutTitleKey);
         if (const auto at = about.find(AboutPlaceholder); at != std::string::npos) {
@@ -149,7 +151,8 @@ void CustomerBioPanel::FillVIPFields(const CustomerBioBase& request, VIPCustomer
         const Ref<Text>& text = _paragraphTexts[i];
         if (text->GetNode().Parent()) text->GetNode().Parent()->SetActive(unlocked);
         if (unlocked) {
-            if (i < _paragraphLocalizedTexts.size()) _paragraphLocalizedTexts[i]->SetKeyAndUpdate(request.VIPDescriptions[i]);
+            if (i < _paragraphLocalizedTexts.size())
+                _paragraphLocalizedTexts[i]->SetKeyAndUpdate(request.VIPDescriptions[i]);
             text->SetColor(ColourReference::GetColour(ColourEnum::PinkColourText));
         } else {
             text->SetText("");
@@ -174,12 +177,14 @@ void CustomerBioPanel::FillVIPFields(const CustomerBioBase& request, VIPCustomer
 
 void CustomerBioPanel::ShowCatTrait(int i) {
     const auto vip = VIPCustomer();
-    if (!vip || i < 0 || i >= static_cast<int>(_fieldImages.size()) || i >= static_cast<int>(vip->UnlockedTraits.size()))
+    if (!vip || i < 0 || i >= static_cast<int>(_fieldImages.size()) ||
+        i >= static_cast<int>(vip->UnlockedTraits.size()))
         return;
     const CatTrait trait = vip->UnlockedTraits[i];
     if (const Ref<Text>& text = _fieldTexts[i]) {
         text->SetEnabled(true);
-        if (_fieldLocalizedTexts[i]) _fieldLocalizedTexts[i]->SetKeyAndUpdate(ResourceManager::GetLocalizationKeyFromCatTrait(trait));
+        if (_fieldLocalizedTexts[i])
+            _fieldLocalizedTexts[i]->SetKeyAndUpdate(ResourceManager::GetLocalizationKeyFromCatTrait(trait));
     }
     if (const Ref<Image>& image = _fieldImages[i]) {
         image->SetEnabled(true);
@@ -302,7 +307,8 @@ void CustomerBioPanel::FadeInFields(int fieldIndex) {
         reveal.InsertCallback(RibbonDropAt, [ribbon = _ribbon] {
             if (ribbon) ribbon->SetColor(ribbon->GetColor().WithAlpha(1));
         });
-        reveal.Insert(RibbonDropAt, Tween::Scale(_ribbon->GetNode(), RibbonEndScale, RibbonDropSeconds).Ease(Ease::OutBack));
+        reveal.Insert(RibbonDropAt,
+                      Tween::Scale(_ribbon->GetNode(), RibbonEndScale, RibbonDropSeconds).Ease(Ease::OutBack));
     }
     if (isLast) Tween::DelayedCall(this, FanfareAt, [this] { _audioManager->PlaySFX(AudioEvent::GoalSuccess); });
 }

@@ -31,6 +31,7 @@ class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
+class ModalDialogueManager;
 class NavigationManager;
 class StatisticsManager;
 class ThoughtBubbleManager;
@@ -212,6 +213,7 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<ResourceManager> _resourceManager;
+    Inject<ModalDialogueManager> _modalDialogueManager;
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;
