@@ -68,7 +68,7 @@ private:
     void Start() override;
     std::shared_ptr<VIPCustomerInstance> VIPCustomer() const;
     void FillVIPFields(const class CustomerBioBase& request, VIPCustomerInstance& vip);
-    void ShowPortrait();
+    void SetRibbonAlpha(float alpha);
 
     Inject<WorldManager> _worldManager;
     Inject<LocalizationManager> _localizationManager;
