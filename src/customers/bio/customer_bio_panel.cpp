@@ -19,7 +19,6 @@
 #include "foundation/resources/resource_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
-#include "shell/app/world_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/custom_button.h"
