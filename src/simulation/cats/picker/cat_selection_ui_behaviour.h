@@ -26,6 +26,7 @@ struct CustomerInstance;
 class CatSelectionUIBehaviour : public ScrollRectContainer {
 public:
     void Fields(Archive& archive) override;
+    using ScrollRectContainer::Show;
 
     /// The strip's own show, then the refresh for the target: a customer or a station. Anything else leaves the
     /// cards as they were, with the status line cleared.
@@ -57,7 +58,7 @@ private:
     /// Shows and binds the cards of the free cats that pass, sorts them, puts them first and lays the strip out.
     /// Returns how many show.
     std::size_t ShowCards(const std::function<bool(const CatInstance&)>& passes,
-                          const std::function<bool(const Ref<CatCard>&, const Ref<CatCard>&)>& before);
+                          const std::function<bool(const CatInstance&, const CatInstance&)>& before);
     /// The first placeholder of the text under `key` replaced by `value`.
     std::string Feedback(const std::string& key, const std::string& value = {}) const;
 
