@@ -1,6 +1,7 @@
 #include "shell/app/cafe_installer.h"
 
 #include "customers/looks/part_lookup_manager.h"
+#include "customers/notes/customer_note.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_manager.h"
@@ -283,7 +284,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
     // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
     // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
-    // TODO(CustomerNote): its factory, "HeartCollectablePanel"
+    container.Bind<CustomerNote::Factory>(
+        FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
     // TODO(ShopCard): its factory, "ShopCard"
     // TODO(ShopCardComplex): its factory, "ShopCard"
     // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"

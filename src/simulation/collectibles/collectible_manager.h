@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/container.h"
 #include "engine/core/date_time.h"
@@ -14,11 +15,11 @@ namespace Purrlane {
 
 class CollectibleBehaviour;
 class CollectibleBehaviourFactory;
+class CustomerNote;
 class GhostCollectibleBehaviour;
 class WorldManager;
 
 /// Makes the café's pickups where they are to appear, and makes the saved ones again at start-up.
-// TODO(CustomerAI): pays a visit's hearts as a thank-you note, with the customer's looks, cat, name and time
 class CollectibleManager : public Object {
 public:
     using Looks = CollectibleInstance::Looks;
@@ -42,8 +43,11 @@ public:
                                                         Vec2 spawnPoint, bool autoCollect, bool instant);
     /// Once, at start-up.
     void InitializeLoadedCollectibleInstances();
-    // TODO(CustomerNote): AddNewNoteToList, which keeps ten notes open and pays out the oldest of eleven
+    /// Lists a note's prepared panel. Ten stay open: the eleventh pays out the oldest at once, without its panel.
+    void AddNewNoteToList(Ref<CustomerNote> note);
 
+    /// The open thank-you notes, oldest first.
+    std::vector<Ref<CustomerNote>> CustomerNotes;
     bool AutoLoot = false;
     int maxCustomerNotes = 10;
 
