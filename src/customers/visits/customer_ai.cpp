@@ -20,6 +20,7 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/entities/map_context_switchable.h"
@@ -135,9 +136,7 @@ void CustomerAI::SetCurrentAction(CustomerAction action) {
         case CustomerAction::WaitForService: routine = RunWaitForService(); break;
         case CustomerAction::MoveToWaitingArea: routine = RunReturnToWaitingArea(); break;
         case CustomerAction::MoveToPoint: BeginMoveToPoint(TargetPoint, false, false, true); break;
-        case CustomerAction::InteractWithCat:
-            // TODO(CustomerAI): RunInteractWithCat, the serving: the sitting with the cat and its minigame offers
-            break;
+        case CustomerAction::InteractWithCat: routine = RunInteractWithCat(); break;
         case CustomerAction::WaitForReward: routine = RunWaitForReward(); break;
         case CustomerAction::Enter:
             OpenDoor(true);
@@ -253,7 +252,7 @@ Routine CustomerAI::RunWaitForService() {
 Routine CustomerAI::RunWaitForReward() {
     co_await NextFrame();
     CanRunMinigame = false;
-    // TODO(CustomerAI): Pay(), the serving's note and bonus heart
+    Pay();
     SetCurrentAction(CustomerAction::Leave);
 }
 
@@ -328,18 +327,15 @@ void CustomerAI::CatActingPlayfulToThisCustomer(bool shouldFaceLeft) {
 
 void CustomerAI::HandleBehaviourTap() {
     switch (CurrentAction) {
-        case CustomerAction::WaitForReward:
-            // TODO(CustomerAI): Pay(), the serving's payment
-            break;
+        case CustomerAction::WaitForReward: Pay(); break;
         case CustomerAction::WaitForService:
-            // TODO(CatSelectionUIController): nothing while the picker animates; hide it when it shows
-            if (_itemSelectionScrollViewManager) {
-                if (_itemSelectionScrollViewManager->IsCatScrollViewOpen()) {
-                    _itemSelectionScrollViewManager->HideScrollView(true);
+            // A tap while the picker slides is dropped; one while it shows closes it.
+            if (_catSelectionUIController && !_catSelectionUIController->IsAnimating()) {
+                if (_catSelectionUIController->IsShowing) {
+                    _catSelectionUIController->HideUI();
                 } else {
                     if (_menuManager) _menuManager->DeselectAllButtons(false);
-                    _itemSelectionScrollViewManager->SetTarget(Ref<ICatAssignable>(_behaviour));
-                    _itemSelectionScrollViewManager->OpenScrollView(ItemType::Cats, FurnitureType{});
+                    _catSelectionUIController->ShowScrollView(Ref<ICatAssignable>(_behaviour));
                     SetWaiting();
                 }
             }
@@ -352,9 +348,7 @@ void CustomerAI::HandleBehaviourTap() {
                 break;
             }
             [[fallthrough]];
-        default:
-            // TODO(MinigameManager): with an open offer (CanRunMinigame), start the minigame
-            break;
+        default: AcceptMinigameOffer(); break;
     }
 }
 
@@ -404,16 +398,17 @@ void CustomerAI::DisplayThoughtBubble() {
     }
 }
 
-void CustomerAI::SetMinigamesEnabled(bool) {
-    // TODO(MinigameManager): join or leave the lists of customers that minigames may pick
-}
-
 void CustomerAI::Unsubscribe() {
     AIBase::Unsubscribe();
     // Whether the body is still linked or not: a released customer's handlers must not outlive it.
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
     _subscribed = false;
     SetMinigamesEnabled(false);
+    // An open offer would keep the café waiting for a minigame that can no longer start.
+    if (_minigameTask) {
+        _minigameTask->StopTask(false);
+        StopMinigameOffer();
+    }
 }
 
 void CustomerAI::Release() {

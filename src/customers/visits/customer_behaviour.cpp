@@ -106,21 +106,21 @@ void CustomerBehaviour::HandleBackButtonPressed() {
     if (const Ref<CustomerAI> mind = CustomerMind()) mind->HandleBackButton();
 }
 
-void CustomerBehaviour::DraggingCatEnter(const std::shared_ptr<CatInstance>&) {
-    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer(cat)
+void CustomerBehaviour::DraggingCatEnter(const std::shared_ptr<CatInstance>& cat) {
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->DraggingCatOverlappedCustomer(cat);
 }
 
 void CustomerBehaviour::DraggingCatExit() {
-    // TODO(CustomerAI): the serving's DraggingCatLeftCustomer()
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->DraggingCatLeftCustomer();
 }
 
-void CustomerBehaviour::AssignCat(const std::shared_ptr<CatInstance>&) {
-    // TODO(CustomerAI): the serving's StartCatInteraction(cat)
+void CustomerBehaviour::AssignCat(const std::shared_ptr<CatInstance>& cat) {
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->StartCatInteraction(cat);
 }
 
-bool CustomerBehaviour::CanAssignCat(const std::shared_ptr<CatInstance>&) {
-    // TODO(CustomerAI): the serving's CanStartCatInteraction(cat)
-    return false;
+bool CustomerBehaviour::CanAssignCat(const std::shared_ptr<CatInstance>& cat) {
+    const Ref<CustomerAI> mind = CustomerMind();
+    return mind && mind->CanStartCatInteraction(cat);
 }
 
 void CustomerBehaviour::OnTapStart(PointerEvent&) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "customers/visits/customer_manager.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -93,9 +94,7 @@ void CatManager::RecalculateCatLimit() {
             stations * (IsLowGraphics() ? LowGraphicsExcessCatsPerCatStationUnlocked : ExcessCatsPerCatStationUnlocked);
         return;
     }
-    // TODO(CustomerManager): GetTargetCustomerCount() in place of the expansion's customers
-    const int customers =
-        _expansionManager ? std::max(0, _expansionManager->GetMaxCustomersForNumUnlockedExpansions(0)) : 0;
+    const int customers = _customerManager ? std::max(0, _customerManager->GetTargetCustomerCount()) : 0;
     CatLimit = customers + (IsLowGraphics() ? LowGraphicsMaxExcessCats : MaxExcessCats);
 }
 
