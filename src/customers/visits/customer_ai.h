@@ -25,6 +25,7 @@ class CustomerManager;
 class DataManager;
 class LocalizationManager;
 class ResourceManager;
+class VIPTraitUnlockFeedback;
 class DoorBehaviour;
 class FurnitureManager;
 class InteractionManager;
@@ -212,6 +213,7 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<ResourceManager> _resourceManager;
+    Inject<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback{IfBound};
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;

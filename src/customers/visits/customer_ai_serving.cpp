@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "customers/vips/vip_trait_unlock_feedback.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -197,7 +198,9 @@ void CustomerAI::UnlockNewCatTrait(CatTrait trait) {
         const std::string text =
             Format(_localizationManager->GetString("VIP_TRAIT_DISCOVERED_FEEDBACK"),
                    _localizationManager->GetString(ResourceManager::GetLocalizationKeyFromCatTrait(trait)));
-        // TODO(VIPTraitUnlockFeedback): PlayFeedback(text, the customer's position) as floating text
+        if (_vipTraitUnlockFeedback && _behaviour) {
+            _vipTraitUnlockFeedback->PlayFeedback(text, _behaviour->GetNode().Position());
+        }
         RunTask(WaitToOpenBioPanel());
     }
     if (_statisticsManager) _statisticsManager->SendEvent(TrackedEvent::VIPTraitDiscovered);
