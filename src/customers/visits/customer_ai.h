@@ -32,6 +32,7 @@ class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
+class ModalDialogueManager;
 class NavigationManager;
 class StatisticsManager;
 class ThoughtBubbleManager;
@@ -213,6 +214,7 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<ResourceManager> _resourceManager;
+    Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback{IfBound};
 
     Ref<CustomerBehaviour> _behaviour;

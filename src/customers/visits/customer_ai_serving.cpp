@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "customers/bio/customer_bio_button.h"
+#include "customers/bio/customer_bio_panel.h"
 #include "customers/vips/vip_trait_unlock_feedback.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
@@ -208,12 +210,15 @@ void CustomerAI::UnlockNewCatTrait(CatTrait trait) {
 
 Routine CustomerAI::WaitToOpenBioPanel() {
     co_await Seconds(OpenBioAfterDiscoverySeconds);
-    // TODO(CustomerBioButton): OpenBioDialogue() on this customer's bio button
+    if (_behaviour && _behaviour->BioButton) _behaviour->BioButton->OpenBioDialogue();
 }
 
-void CustomerAI::HandleCustomerBioOpened(Ref<CustomerBioPanel>) {
-    // TODO(CustomerBioPanel): for this VIP's own panel, when NoFieldsRevealed < NoParagraphsUnlocked after its first
-    // session: FadeInFields(NoParagraphsUnlocked - 1), then NoFieldsRevealed := NoParagraphsUnlocked
+void CustomerAI::HandleCustomerBioOpened(Ref<CustomerBioPanel> panel) {
+    const auto vip = VIPRecord();
+    if (!panel || !vip || panel->CustomerInstance != _customer || !vip->HasDoneFirstSession) return;
+    if (vip->NoFieldsRevealed >= vip->NoParagraphsUnlocked) return;
+    panel->FadeInFields(vip->NoParagraphsUnlocked - 1);
+    vip->NoFieldsRevealed = vip->NoParagraphsUnlocked;
 }
 
 void CustomerAI::SetRewardAmount(int baseAmount, int bonusAmount) {

@@ -14,6 +14,7 @@
 namespace Purrlane {
 
 class BehaviourWidget;
+class CustomerBioButton;
 class LevelRenderer;
 class CustomerBehaviour;
 class CustomerNameRenderer;
@@ -104,7 +105,7 @@ public:
     Ref<Node> Spotlight;
     Ref<Purrlane::LevelRenderer> LevelRenderer;
     Ref<CustomerNameRenderer> NameTag;
-    Ref<Node> BioButton;
+    Ref<CustomerBioButton> BioButton;
     Ref<Purrlane::CustomerTimer> CustomerTimer;
     Ref<Node> TraitMatchEffect;
     Ref<CircleCollider> InteractionCollider;
