@@ -82,9 +82,9 @@ std::vector<std::shared_ptr<CustomerComponentInstance>> CustomerAnimator::PartsO
 void CustomerAnimator::ApplyCustomerInstanceToAnimator(const std::shared_ptr<CustomerInstance>& customer,
                                                        bool instant) {
     _customerInstance = customer;
-    CustomerRandomizer = std::make_unique<Purrlane::CustomerRandomizer>(&*_dataManager, &*_partLookupManager,
-                                                                        &*_worldManager, Ref<AnimatorBase>(this),
-                                                                        &*_customerNameManager, &*_resourceManager);
+    CustomerRandomizer = std::make_unique<Purrlane::CustomerRandomizer>(
+        &*_dataManager, _partLookupManager ? &*_partLookupManager : nullptr, &*_worldManager, Ref<AnimatorBase>(this),
+        &*_customerNameManager, &*_resourceManager);
     if (customer->HasRandomInstanceGenerated) {
         CustomerRandomizer->ApplyCustomerParts(PartsOf(*customer), instant);
     } else {

@@ -69,7 +69,8 @@ private:
     std::vector<std::shared_ptr<CustomerComponentInstance>> PartsOf(const CustomerInstance& customer) const;
 
     Inject<DataManager> _dataManager;
-    Inject<PartLookupManager> _partLookupManager;
+    /// Not in the designer's viewer, whose customer is dressed by hand.
+    Inject<PartLookupManager> _partLookupManager{IfBound};
     Inject<WorldManager> _worldManager;
     Inject<CustomerNameManager> _customerNameManager;
     /// Not in the designer's rooms, whose customers are all rolled.

@@ -25,6 +25,7 @@ class CustomerManager;
 class DataManager;
 class LocalizationManager;
 class ResourceManager;
+class VIPTraitUnlockFeedback;
 class DoorBehaviour;
 class FurnitureManager;
 class InteractionManager;
@@ -203,6 +204,8 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
+    /// Rooms for developers have no cat picker.
+    Inject<CatSelectionUIController> _catSelectionUIController{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
@@ -214,6 +217,7 @@ private:
     Inject<LocalizationManager> _localizationManager;
     Inject<ResourceManager> _resourceManager;
     Inject<ModalDialogueManager> _modalDialogueManager;
+    Inject<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback{IfBound};
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;

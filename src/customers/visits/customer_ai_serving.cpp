@@ -6,6 +6,7 @@
 
 #include "customers/bio/customer_bio_button.h"
 #include "customers/bio/customer_bio_panel.h"
+#include "customers/vips/vip_trait_unlock_feedback.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -199,7 +200,9 @@ void CustomerAI::UnlockNewCatTrait(CatTrait trait) {
         const std::string text =
             Format(_localizationManager->GetString("VIP_TRAIT_DISCOVERED_FEEDBACK"),
                    _localizationManager->GetString(ResourceManager::GetLocalizationKeyFromCatTrait(trait)));
-        // TODO(VIPTraitUnlockFeedback): PlayFeedback(text, the customer's position) as floating text
+        if (_vipTraitUnlockFeedback && _behaviour) {
+            _vipTraitUnlockFeedback->PlayFeedback(text, _behaviour->GetNode().Position());
+        }
         RunTask(WaitToOpenBioPanel());
     }
     if (_statisticsManager) _statisticsManager->SendEvent(TrackedEvent::VIPTraitDiscovered);
