@@ -18,7 +18,12 @@ MixAndMatch::MixAndMatch(const PartLookupManager* partLookupManager, Ref<Animato
       _partLookupManager(partLookupManager),
       _resourceManager(resourceManager) {}
 
+MixAndMatch::MixAndMatch(const PartLookupManager* partLookupManager, Ref<Rig> skeleton,
+                         ResourceManager* resourceManager)
+    : _skeleton(std::move(skeleton)), _partLookupManager(partLookupManager), _resourceManager(resourceManager) {}
+
 Ref<Rig> MixAndMatch::Skeleton() const {
+    if (_skeleton) return _skeleton;
     return _customerAnimator ? _customerAnimator->GetNode().GetComponentInChildren<Rig>(Include::Inactive) : Ref<Rig>{};
 }
 
@@ -58,7 +63,8 @@ void MixAndMatch::LoadSprites(CustomerComponentInstance& component, const Custom
         // The list outlives this assembler, should the customer go before its last sprite comes.
         _resourceManager->GetCustomerPartIntoCustomerPartMixInstance(
             part.Path, part.Resources[i], component.Mixes[i],
-            {_customerAnimator.Get(), [loading = _loadingAssets](const std::string& loaded) {
+            {_customerAnimator ? static_cast<Object*>(_customerAnimator.Get()) : _skeleton.Get(),
+             [loading = _loadingAssets](const std::string& loaded) {
                  const auto found = std::ranges::find(*loading, loaded);
                  if (found != loading->end()) loading->erase(found);
              }});

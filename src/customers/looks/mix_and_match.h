@@ -27,6 +27,8 @@ public:
 
     MixAndMatch(const PartLookupManager* partLookupManager, Ref<AnimatorBase> customerAnimator,
                 ResourceManager* resourceManager);
+    /// Dresses a bare skeleton, such as the one a thank-you note takes its picture of.
+    MixAndMatch(const PartLookupManager* partLookupManager, Ref<Rig> skeleton, ResourceManager* resourceManager);
     virtual ~MixAndMatch() = default;
 
     /// Back to the template skin, forgetting the last assembly.
@@ -58,6 +60,7 @@ protected:
     bool _repack = true;
     std::string _templateAttachmentSkin = TemplateSkinName;
     Ref<AnimatorBase> _customerAnimator;
+    Ref<Rig> _skeleton;
     const PartLookupManager* _partLookupManager;
     ResourceManager* _resourceManager;
     std::shared_ptr<RigSkin> _customSkin;

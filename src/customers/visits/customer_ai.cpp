@@ -22,6 +22,7 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/entities/map_context_switchable.h"
@@ -331,14 +332,13 @@ void CustomerAI::HandleBehaviourTap() {
     switch (CurrentAction) {
         case CustomerAction::WaitForReward: Pay(); break;
         case CustomerAction::WaitForService:
-            // TODO(CatSelectionUIController): nothing while the picker animates; hide it when it shows
-            if (_itemSelectionScrollViewManager) {
-                if (_itemSelectionScrollViewManager->IsCatScrollViewOpen()) {
-                    _itemSelectionScrollViewManager->HideScrollView(true);
+            // A tap while the picker slides is dropped; one while it shows closes it.
+            if (_catSelectionUIController && !_catSelectionUIController->IsAnimating()) {
+                if (_catSelectionUIController->IsShowing) {
+                    _catSelectionUIController->HideUI();
                 } else {
                     if (_menuManager) _menuManager->DeselectAllButtons(false);
-                    _itemSelectionScrollViewManager->SetTarget(Ref<ICatAssignable>(_behaviour));
-                    _itemSelectionScrollViewManager->OpenScrollView(ItemType::Cats, FurnitureType{});
+                    _catSelectionUIController->ShowScrollView(Ref<ICatAssignable>(_behaviour));
                     SetWaiting();
                 }
             }

@@ -204,6 +204,8 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
+    /// Rooms for developers have no cat picker.
+    Inject<CatSelectionUIController> _catSelectionUIController{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;

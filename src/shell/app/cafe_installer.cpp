@@ -1,6 +1,7 @@
 #include "shell/app/cafe_installer.h"
 
 #include "customers/looks/part_lookup_manager.h"
+#include "customers/notes/customer_note.h"
 #include "customers/vips/vip_info_ui.h"
 #include "customers/vips/vip_manager.h"
 #include "customers/vips/vip_portrait_directory.h"
@@ -55,6 +56,8 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/cats/mini_interaction_manager.h"
+#include "simulation/cats/picker/cat_card.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_factory.h"
 #include "simulation/collectibles/collectible_manager.h"
@@ -142,7 +145,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
-    // TODO(CatSelectionUIController): bind it
+    container.Bind<CatSelectionUIController>();
     container.Bind<CatInventoryUIController>();
     container.Bind<CatInfoUIController>();
     container.Bind<InputBlockerController>();
@@ -282,14 +285,15 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatLevelUpRequirement::Factory>(FactorySetup{"Requirement", "Requirement", {}});
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
-    // TODO(CatCard): its factory, "CatCard"
+    container.Bind<CatCard::Factory>(FactorySetup{"CatCard", "CatCard", {}});
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
     // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
     // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
-    // TODO(CustomerNote): its factory, "HeartCollectablePanel"
+    container.Bind<CustomerNote::Factory>(
+        FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
     // TODO(ShopCard): its factory, "ShopCard"
     // TODO(ShopCardComplex): its factory, "ShopCard"
     // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"

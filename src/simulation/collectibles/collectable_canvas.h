@@ -6,7 +6,9 @@ namespace Purrlane {
 
 /// The canvas over the café on which pickups of the interface and open thank-you notes lie.
 class CollectableCanvas : public BaseGameCanvas {
-    // TODO(CustomerNote): UpdateOrderOfChildren, the notes under it by anchored y, the lowest drawn in front
+public:
+    /// The notes under it by height, the lowest drawn in front.
+    void UpdateOrderOfChildren();
 };
 
 }  // namespace Purrlane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "customers/notes/customer_note.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene.h"
@@ -21,8 +22,10 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
+#include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_behaviour.h"
 #include "simulation/collectibles/collectible_instance.h"
+#include "simulation/collectibles/collectible_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -81,8 +84,8 @@ void CollectibleAI::InitializeAI(bool instant) {
         });
     }
     // TODO(SnapshotModeUIController): its shown and hidden events call the body's snapshot handlers
-    if (_collectibleInstance->Currency == Currency::Hearts && IsNote(*_collectibleInstance)) {
-        // TODO(CustomerNote): open the note's panel on the collectable canvas at the body, list it and set it up
+    if (_collectibleInstance->Currency == Currency::Hearts && IsNote(*_collectibleInstance) && !_panel) {
+        OpenNotePanel(instant);
     }
     // A pickup made again from the save shows its own currency too: the template's picture is a fish coin.
     if (!IconLockedOrInstantNote(instant)) ChooseArt();
@@ -98,6 +101,20 @@ void CollectibleAI::InitializeAI(bool instant) {
     }
     body->HandleFurnitureModeSet(_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing());
     // TODO(SnapshotModeUIController): while it shows, the body's HandleSnapshotModeEntered
+}
+
+void CollectibleAI::OpenNotePanel(bool instant) {
+    if (!_heartCollectableFactory || !_collectableCanvas) return;
+    _panel = _heartCollectableFactory->Create(_collectibleInstance);
+    Node& panel = _panel->GetNode();
+    panel.SetParent(_collectableCanvas->GetNode(), Keep::World);
+    panel.SetScale(1);
+    panel.SetPosition(BodyPosition());
+    _collectibleManager->AddNewNoteToList(_panel);
+    // A second panel for the same note has been closed again.
+    if (std::ranges::find(_collectibleManager->CustomerNotes, _panel) != _collectibleManager->CustomerNotes.end()) {
+        _panel->SetupNote(instant);
+    }
 }
 
 bool CollectibleAI::IconLockedOrInstantNote(bool instant) const {
@@ -153,7 +170,7 @@ Routine CollectibleAI::Float(bool collectWhenAuto) {
         target.y = _mainCamera->ViewportToWorld({0, LowestNoteViewportY}).y;
     }
     while (!StepTowards(target, velocity)) {
-        // TODO(CustomerNote): the open panel follows the body
+        if (_panel) _panel->GetNode().SetPosition(BodyPosition());
         co_await NextFrame();
     }
     co_await Seconds(RestSeconds);
@@ -247,14 +264,20 @@ void CollectibleAI::HandleFurnitureModeForCustomerNotes(bool furnitureModeSet) {
     SetPositionToTable();
 }
 
+bool CollectibleAI::KeepsRecordUntilPaid() const {
+    return _collectibleInstance->Currency == Currency::Hearts && IsNote(*_collectibleInstance) && _panel;
+}
+
 void CollectibleAI::Collect(Ref<CollectibleBehaviour> body) {
     body->FireCollectFeedback();
-    _worldManager->RemoveCollectibleFromWorld(_collectibleInstance);
+    // A note stays saved until its panel has sent its hearts off, so that closing the game meanwhile loses nothing.
+    if (!KeepsRecordUntilPaid()) _worldManager->RemoveCollectibleFromWorld(_collectibleInstance);
     body->SetCollidersActive(false);
     const CollectibleInstance& record = *_collectibleInstance;
     if (record.Currency == Currency::Hearts && IsNote(record)) {
         Destroy(body->GetNode());
-        // TODO(CustomerNote): the open panel plays DoCollectionAnimation(record), then the canvas reorders its notes
+        if (_panel) _panel->DoCollectionAnimation(_collectibleInstance);
+        if (_collectableCanvas) _collectableCanvas->UpdateOrderOfChildren();
         return;
     }
     if (record.Currency == Currency::Hearts) {

@@ -17,6 +17,8 @@ class CollectableCanvas;
 class CollectibleBehaviour;
 class CollectibleManager;
 class CurrencyFeedbackManager;
+class CustomerNote;
+class CustomerNoteFactory;
 class DataManager;
 class FurnitureManager;
 class HUDUIController;
@@ -80,6 +82,9 @@ public:
 
     void Tick(float deltaTime) override {}
     void Unsubscribe() override;
+    Ref<CustomerNote> Panel() const { return _panel; }
+    /// A tapped note leaves the save only when its panel releases its hearts.
+    bool KeepsRecordUntilPaid() const;
 
     /// The amount that collecting pays, with the player's boost and event modifiers.
     static std::int64_t ModifiedAmount(Currency currency, std::int64_t amount);
@@ -97,6 +102,7 @@ private:
     /// Into the currency's counter on the HUD, shrinking; with no counter to be found, it shrinks where it is.
     Routine Fly(Ref<CollectibleBehaviour> body, std::string hudObject);
     bool IconLockedOrInstantNote(bool instant) const;
+    void OpenNotePanel(bool instant);
     void ChooseArt();
 
     Inject<InventoryManager> _inventoryManager;
@@ -111,7 +117,7 @@ private:
     Inject<Camera> _mainCamera;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     // TODO(HintsManager): inject it, for the soft guidance towards a waiting token
-    // TODO(CustomerNote): inject its factory, "HeartCollectablePanel", for a note's panel
+    Inject<CustomerNoteFactory> _heartCollectableFactory{IfBound};
     Inject<CollectableCanvas> _collectableCanvas{IfBound};
     // TODO(SnapshotModeUIController): inject it, for its shown and hidden events and IsShowing
     // TODO(IGEventManager): inject it, for GetModifierForCurrency
@@ -119,7 +125,8 @@ private:
 
     Ref<CollectibleBehaviour> _collectibleBehaviour;
     std::shared_ptr<CollectibleInstance> _collectibleInstance;
-    // TODO(CustomerNote): _panel, the open note of a thank-you note
+    /// The open panel of a thank-you note.
+    Ref<CustomerNote> _panel;
     std::shared_ptr<TransactionReceiptInstance> _transactionReceipt;
 };
 

@@ -76,7 +76,7 @@ void CollectibleBehaviour::Start() {
 void CollectibleBehaviour::OnTapStart(PointerEvent& event) {
     if (!_collectibleAI || _collectibleAI->ShouldAutoCollect) return;
     StopAllRoutines();
-    _worldManager->RemoveCollectibleFromWorld(CollectibleInstance);
+    if (!_collectibleAI->KeepsRecordUntilPaid()) _worldManager->RemoveCollectibleFromWorld(CollectibleInstance);
     // TODO(HintsManager): SoftGuidance::RemoveTargetToGuideTowards(this body)
     _collectibleAI->Collect(this);
     _statsManager->SendEvent(TrackedEvent::TapCollectable,

@@ -1,5 +1,6 @@
 #include "simulation/collectibles/collectible_manager.h"
 
+#include "customers/notes/customer_note.h"
 #include "shell/app/world_manager.h"
 #include "simulation/collectibles/collectible_factory.h"
 
@@ -50,6 +51,21 @@ void CollectibleManager::InitializeLoadedCollectibleInstances() {
     for (const auto& record : _worldManager->GetAllCollectables()) {
         CreateCollectibleFromSave(record, {record->PositionX, record->PositionY}, false, true);
     }
+}
+
+void CollectibleManager::AddNewNoteToList(Ref<CustomerNote> note) {
+    std::erase_if(CustomerNotes, [](const Ref<CustomerNote>& listed) { return !listed; });
+    for (const Ref<CustomerNote>& listed : CustomerNotes) {
+        if (listed->noteBehaviour == note->noteBehaviour) {
+            note->Kill();
+            return;
+        }
+    }
+    CustomerNotes.push_back(note);
+    if (std::ssize(CustomerNotes) <= maxCustomerNotes) return;
+    const Ref<CustomerNote> oldest = CustomerNotes.front();
+    oldest->CreateCollectibleWithoutAnimationPlaying();
+    oldest->Kill();
 }
 
 }  // namespace Purrlane

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/container.h"
 #include "engine/core/date_time.h"
@@ -14,6 +15,7 @@ namespace Purrlane {
 
 class CollectibleBehaviour;
 class CollectibleBehaviourFactory;
+class CustomerNote;
 class GhostCollectibleBehaviour;
 class WorldManager;
 
@@ -41,8 +43,11 @@ public:
                                                         Vec2 spawnPoint, bool autoCollect, bool instant);
     /// Once, at start-up.
     void InitializeLoadedCollectibleInstances();
-    // TODO(CustomerNote): AddNewNoteToList, which keeps ten notes open and pays out the oldest of eleven
+    /// Lists a note's prepared panel. Ten stay open: the eleventh pays out the oldest at once, without its panel.
+    void AddNewNoteToList(Ref<CustomerNote> note);
 
+    /// The open thank-you notes, oldest first.
+    std::vector<Ref<CustomerNote>> CustomerNotes;
     bool AutoLoot = false;
     int maxCustomerNotes = 10;
 
