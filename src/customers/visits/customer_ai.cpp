@@ -1,5 +1,6 @@
 #include "customers/visits/customer_ai.h"
 
+#include "customers/bio/customer_bio_panel.h"
 #include "customers/body/customer_animator.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -14,6 +15,7 @@
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "simulation/animation/animator_base.h"
@@ -56,7 +58,8 @@ void CustomerAI::Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer
             if (_behaviour) _behaviour->HandleFurnitureModeSet(active);
         });
     }
-    // TODO(CustomerBioPanel): subscribe the bio handler to the dialogue manager's OnCustomerBioPanelOpened
+    _modalDialogueManager->OnCustomerBioPanelOpened.Subscribe(
+        this, [this](Ref<CustomerBioPanel> panel) { HandleCustomerBioOpened(panel); });
     // TODO(SnapshotModeUIController): subscribe the body's snapshot handlers, and keep colliders off while it shows
     behaviour->SetCollidersActive(true);
     _subscribed = true;
@@ -402,6 +405,7 @@ void CustomerAI::Unsubscribe() {
     AIBase::Unsubscribe();
     // Whether the body is still linked or not: a released customer's handlers must not outlive it.
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
+    _modalDialogueManager->OnCustomerBioPanelOpened.Unsubscribe(this);
     _subscribed = false;
     SetMinigamesEnabled(false);
     // An open offer would keep the café waiting for a minigame that can no longer start.

@@ -25,12 +25,14 @@ class CustomerManager;
 class DataManager;
 class LocalizationManager;
 class ResourceManager;
+class VIPTraitUnlockFeedback;
 class DoorBehaviour;
 class FurnitureManager;
 class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
+class ModalDialogueManager;
 class NavigationManager;
 class StatisticsManager;
 class ThoughtBubbleManager;
@@ -214,6 +216,8 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<ResourceManager> _resourceManager;
+    Inject<ModalDialogueManager> _modalDialogueManager;
+    Inject<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback{IfBound};
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;

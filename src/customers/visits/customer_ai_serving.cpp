@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "customers/bio/customer_bio_button.h"
+#include "customers/bio/customer_bio_panel.h"
+#include "customers/vips/vip_trait_unlock_feedback.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -197,7 +200,9 @@ void CustomerAI::UnlockNewCatTrait(CatTrait trait) {
         const std::string text =
             Format(_localizationManager->GetString("VIP_TRAIT_DISCOVERED_FEEDBACK"),
                    _localizationManager->GetString(ResourceManager::GetLocalizationKeyFromCatTrait(trait)));
-        // TODO(VIPTraitUnlockFeedback): PlayFeedback(text, the customer's position) as floating text
+        if (_vipTraitUnlockFeedback && _behaviour) {
+            _vipTraitUnlockFeedback->PlayFeedback(text, _behaviour->GetNode().Position());
+        }
         RunTask(WaitToOpenBioPanel());
     }
     if (_statisticsManager) _statisticsManager->SendEvent(TrackedEvent::VIPTraitDiscovered);
@@ -205,12 +210,15 @@ void CustomerAI::UnlockNewCatTrait(CatTrait trait) {
 
 Routine CustomerAI::WaitToOpenBioPanel() {
     co_await Seconds(OpenBioAfterDiscoverySeconds);
-    // TODO(CustomerBioButton): OpenBioDialogue() on this customer's bio button
+    if (_behaviour && _behaviour->BioButton) _behaviour->BioButton->OpenBioDialogue();
 }
 
-void CustomerAI::HandleCustomerBioOpened(Ref<CustomerBioPanel>) {
-    // TODO(CustomerBioPanel): for this VIP's own panel, when NoFieldsRevealed < NoParagraphsUnlocked after its first
-    // session: FadeInFields(NoParagraphsUnlocked - 1), then NoFieldsRevealed := NoParagraphsUnlocked
+void CustomerAI::HandleCustomerBioOpened(Ref<CustomerBioPanel> panel) {
+    const auto vip = VIPRecord();
+    if (!panel || !vip || panel->CustomerInstance != _customer || !vip->HasDoneFirstSession) return;
+    if (vip->NoFieldsRevealed >= vip->NoParagraphsUnlocked) return;
+    panel->FadeInFields(vip->NoParagraphsUnlocked - 1);
+    vip->NoFieldsRevealed = vip->NoParagraphsUnlocked;
 }
 
 void CustomerAI::SetRewardAmount(int baseAmount, int bonusAmount) {
