@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"CAT_003", 1}, {"CAT_001", 1}, {"CAT_010", 1}, {"CAT_006", 2, 0, true}},
                     {.IsPicky = true, .Trait = CatTrait::Shy},
                     {},
-                    "This guest only wants a Shy cat, and none is free."},
+                    "This guest only wants a cat who is Shy, and none is free."},
         RefreshCase{"SpecificCat", {{"CAT_001", 5}, {"CAT_010", 1}}, {.Level = 3, .CatID = "CAT_010"}, {"CAT_010"}, ""},
         RefreshCase{"SpecificCatAtStation",
                     {{"CAT_001", 5}, {"CAT_010", 3, 0, true}},
