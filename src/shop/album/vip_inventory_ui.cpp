@@ -1,5 +1,6 @@
 #include "shop/album/vip_inventory_ui.h"
 
+#include "customers/vips/vip_info_ui.h"
 #include "customers/vips/vip_manager.h"
 #include "customers/visits/customer_instance.h"
 #include "customers/visits/vip_customer_data.h"
@@ -19,6 +20,11 @@ REGISTER_COMPONENT(VIPInventoryUIBehaviour);
 void VIPInventoryUIController::OnInjected() {
     SceneName = _sceneName;
     InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
+}
+
+void VIPInventoryUIController::HideUI(Callback<> onFinishedUnloadingCallback) {
+    if (_vipInfoUIController->IsShowing) _vipInfoUIController->HideUI();
+    UISceneController::HideUI(std::move(onFinishedUnloadingCallback));
 }
 
 // The album

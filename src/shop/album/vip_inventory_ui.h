@@ -13,6 +13,7 @@ namespace Purrlane {
 class BackButtonManager;
 class CatInventoryUIController;
 class DeviceManager;
+class VIPInfoUIController;
 class VIPManager;
 class WorldManager;
 
@@ -21,10 +22,15 @@ class VIPInventoryUIController : public UISceneController {
 public:
     static constexpr const char* SceneNameOfAlbum = "VIPInventoryUI";
 
+    /// Closes a VIP's page first, when it shows.
+    void HideUI(Callback<> onFinishedUnloadingCallback = {}) override;
+
 private:
     void OnInjected() override;
 
     std::string _sceneName = SceneNameOfAlbum;
+    /// Injected first, so that the page, which lies over the album, takes the back key before it.
+    Inject<VIPInfoUIController> _vipInfoUIController;
     Inject<BackButtonManager> _backButtonManager;
 };
 
