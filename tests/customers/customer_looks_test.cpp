@@ -74,8 +74,6 @@ protected:
         node->SetPosition(position);
         const Ref<CustomerAnimator> animator = node->GetComponent<CustomerAnimator>();
         animator->SetupAnimator();
-        animator->SetupManagers(&Get<DataManager>(), &Scene<PartLookupManager>(), &Get<WorldManager>(),
-                                &Get<CustomerNameManager>(), &Scene<ResourceManager>());
         return animator;
     }
 

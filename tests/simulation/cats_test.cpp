@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "customers/visits/customer_instance.h"
+#include "customers/visits/customer_manager.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -189,21 +190,31 @@ TEST_F(CatsTest, TheRosterSortsItsCatsIntoFreeWalkingPinnedAndIdle) {
                {"CAT_006", 1, false},
                {"CAT_004", 1, false, {}, false, true},
                {"CAT_005", 1, true, {0, -2}},
-               {"CAT_008", 3, true, {-50, -2}}},
+               {"CAT_008", 3, true, {-50, -2}},
+               // Enough walking cats to fill the room's limit, a customer's seat and three spare for each.
+               {"CAT_002", 1, true, {2, -2}},
+               {"CAT_009", 1, true, {2.5f, -3}},
+               {"CAT_012", 1, true, {-2, -3}},
+               {"CAT_011", 1, true, {-2.5f, -2}}},
               {"CAT_005"});
     CatManager& roster = Roster();
     // Every walking cat of a save walks in where the player looks; one that has wandered into the lounge since
     // belongs to the other room.
     Record("CAT_008")->PositionX = -50;
-    EXPECT_THAT(IDs(roster.GetAllAdoptedCats()),
-                ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_004", "CAT_005", "CAT_008"));
-    EXPECT_THAT(IDs(roster.GetAllFreeCats()), ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_008"))
+    EXPECT_THAT(IDs(roster.GetAllAdoptedCats()), ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_004", "CAT_005",
+                                                             "CAT_008", "CAT_002", "CAT_009", "CAT_012", "CAT_011"));
+    EXPECT_THAT(IDs(roster.GetAllFreeCats()),
+                ElementsAre("CAT_001", "CAT_010", "CAT_006", "CAT_008", "CAT_002", "CAT_009", "CAT_012", "CAT_011"))
         << "neither the station's cat nor the one in a session, nor the one only unlocked";
     // The session's cat walks in to its customer, and the room, full with it, sends its first free walking cat out.
-    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()), ElementsAre("CAT_010", "CAT_008"));
-    EXPECT_THAT(IDs(roster.GetAllFreeUnpinnedCats()), ElementsAre("CAT_008"));
+    ASSERT_EQ(roster.CatLimit, Cafe<CustomerManager>().GetTargetCustomerCount() + CatManager::MaxExcessCats);
+    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()),
+                ElementsAre("CAT_010", "CAT_008", "CAT_002", "CAT_009", "CAT_012", "CAT_011"));
+    EXPECT_THAT(IDs(roster.GetAllFreeUnpinnedCats()),
+                ElementsAre("CAT_008", "CAT_002", "CAT_009", "CAT_012", "CAT_011"));
     EXPECT_THAT(IDs(roster.GetAllInactiveCats()), ElementsAre("CAT_001", "CAT_006"));
-    EXPECT_THAT(IDs(roster.GetAllActiveCatsInCurrentRoom()), ElementsAre("CAT_010", "CAT_005"))
+    EXPECT_THAT(IDs(roster.GetAllActiveCatsInCurrentRoom()),
+                ElementsAre("CAT_010", "CAT_005", "CAT_002", "CAT_009", "CAT_012", "CAT_011"))
         << "the lounge's cat is in the other room";
     EXPECT_EQ(roster.GetNumberOfPinnedCats(), 1);
     EXPECT_FALSE(Record("CAT_003")->Behaviour) << "a cat only unlocked never walks";
@@ -226,21 +237,26 @@ TEST_F(CatsTest, SpareCatsComeAndGoOneACheckUntilTheRoomIsAtItsLimit) {
                {"CAT_004", 1, true, {-2, -3}},
                {"CAT_005", 1, true, {0, -3}},
                {"CAT_008", 1, true, {0.5f, -2}},
+               {"CAT_002", 1, true, {1.5f, -3}},
+               {"CAT_009", 1, true, {-1.5f, -2}},
+               {"CAT_012", 1, true, {2.5f, -2}},
                {"CAT_007", 1, false}});
     CatManager& roster = Roster();
     const int limit = roster.CatLimit;
-    const int customers = std::max(0, Cafe<ExpansionManager>().GetMaxCustomersForNumUnlockedExpansions(0));
-    ASSERT_EQ(limit, customers + CatManager::MaxExcessCats);
-    ASSERT_LT(limit, 6) << "the save holds more walking cats than the room takes";
+    constexpr int walking = 9;
+    ASSERT_EQ(limit, Cafe<CustomerManager>().GetTargetCustomerCount() + CatManager::MaxExcessCats)
+        << "a cat for each customer the café holds, and some spare";
+    ASSERT_LT(limit, walking) << "the save holds more walking cats than the room takes";
     const auto active = [&] { return static_cast<int>(roster.GetAllActiveCatsInCurrentRoom().size()); };
     const int before = active();
     RunFor(3.1f);
     EXPECT_EQ(active(), before - 1) << "one leaves at a check, every 3 s";
-    ASSERT_TRUE(RunUntil([&] { return active() == limit; }, 3.5f * (6 - limit)));
+    ASSERT_TRUE(RunUntil([&] { return active() == limit; }, 3.5f * (walking - limit)));
     RunFor(7);
     EXPECT_EQ(active(), limit) << "and then the room stays as it is";
     // The excess check sends out the first free cats in roster order, pinned or not.
-    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()), ElementsAre("CAT_004", "CAT_005", "CAT_008"));
+    EXPECT_THAT(IDs(roster.GetAllFreeCatsInWorld()),
+                ElementsAre("CAT_004", "CAT_005", "CAT_008", "CAT_002", "CAT_009", "CAT_012"));
     EXPECT_FALSE(Record("CAT_001")->Behaviour);
 
     // A resume brings a new random set: every free cat leaves but the dragged one, and the room fills up again.
@@ -652,6 +668,8 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
                                        "CAT_006", "CAT_007", "CAT_008", "CAT_010"};
     std::vector<SavedCat> cats;
     for (const char* id : ids) cats.push_back({id, 1, true});
+    // The draw of a café whose room lets six of the eight walk in at once.
+    _host.Generator = RandomGenerator(9);
     // Every piece stands where the grid would snap it.
     StartCafe(cats, {},
               {{"FURN_007", {-0.6f, -2.7f}},   // a basket

@@ -1,6 +1,7 @@
 #include "customers/body/customer_animator.h"
 
 #include "customers/visits/customer_instance.h"
+#include "customers/visits/customer_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/rig/rig.h"
@@ -71,25 +72,21 @@ void SimpleCustomerAnimator::SetupSimpleAnimator() {
     ResetRendererSortingOrders();
 }
 
-void CustomerAnimator::SetupManagers(const DataManager* dataManager, const PartLookupManager* partLookupManager,
-                                     WorldManager* worldManager, const CustomerNameManager* customerNameManager,
-                                     ResourceManager* resourceManager) {
-    _dataManager = dataManager;
-    _partLookupManager = partLookupManager;
-    _worldManager = worldManager;
-    _customerNameManager = customerNameManager;
-    _resourceManager = resourceManager;
+std::vector<std::shared_ptr<CustomerComponentInstance>> CustomerAnimator::PartsOf(
+    const CustomerInstance& customer) const {
+    if (_customerManager) return _customerManager->GetCustomerParts(customer);
+    if (customer.RandomCustomerInstance) return customer.RandomCustomerInstance->Components;
+    return {};
 }
 
 void CustomerAnimator::ApplyCustomerInstanceToAnimator(const std::shared_ptr<CustomerInstance>& customer,
                                                        bool instant) {
     _customerInstance = customer;
-    CustomerRandomizer =
-        std::make_unique<Purrlane::CustomerRandomizer>(_dataManager, _partLookupManager, _worldManager,
-                                                       Ref<AnimatorBase>(this), _customerNameManager, _resourceManager);
-    if (customer->HasRandomInstanceGenerated && customer->RandomCustomerInstance) {
-        // TODO(CustomerManager): dress VIPs and unique guests from GetCustomerParts, which reads their rows
-        CustomerRandomizer->ApplyCustomerParts(customer->RandomCustomerInstance->Components, instant);
+    CustomerRandomizer = std::make_unique<Purrlane::CustomerRandomizer>(
+        &*_dataManager, _partLookupManager ? &*_partLookupManager : nullptr, &*_worldManager, Ref<AnimatorBase>(this),
+        &*_customerNameManager, &*_resourceManager);
+    if (customer->HasRandomInstanceGenerated) {
+        CustomerRandomizer->ApplyCustomerParts(PartsOf(*customer), instant);
     } else {
         GenerateNewRandomCustomer(instant);
     }

@@ -9,6 +9,7 @@
 namespace Purrlane {
 
 struct CustomerInstance;
+class CustomerManager;
 class CustomerNameManager;
 class DataManager;
 class PartLookupManager;
@@ -27,10 +28,6 @@ public:
     static constexpr int BlinkTrack = 1;
 
     void SetupAnimator();
-    // TODO(CustomerManager): also take the customer manager, whose GetCustomerParts dresses VIPs and unique guests
-    void SetupManagers(const DataManager* dataManager, const PartLookupManager* partLookupManager,
-                       WorldManager* worldManager, const CustomerNameManager* customerNameManager,
-                       ResourceManager* resourceManager);
     void ApplyCustomerInstanceToAnimator(const std::shared_ptr<CustomerInstance>& customer, bool instant);
     void GenerateNewRandomCustomer(bool instant);
     void StartBlinkRoutine();
@@ -68,11 +65,17 @@ protected:
 private:
     Routine Blink();
 
-    const DataManager* _dataManager = nullptr;
-    const PartLookupManager* _partLookupManager = nullptr;
-    const CustomerNameManager* _customerNameManager = nullptr;
-    WorldManager* _worldManager = nullptr;
-    ResourceManager* _resourceManager = nullptr;
+    /// The looks of what the customer is: a VIP's or a regular's own parts, or the ones rolled for it.
+    std::vector<std::shared_ptr<CustomerComponentInstance>> PartsOf(const CustomerInstance& customer) const;
+
+    Inject<DataManager> _dataManager;
+    /// Not in the designer's viewer, whose customer is dressed by hand.
+    Inject<PartLookupManager> _partLookupManager{IfBound};
+    Inject<WorldManager> _worldManager;
+    Inject<CustomerNameManager> _customerNameManager;
+    /// Not in the designer's rooms, whose customers are all rolled.
+    Inject<CustomerManager> _customerManager{IfBound};
+    Inject<ResourceManager> _resourceManager;
     float _blinkPeriodMin = 2.0f;
     float _blinkPeriodMax = 6.0f;
     std::shared_ptr<CustomerInstance> _customerInstance;

@@ -84,8 +84,6 @@ Routine CustomerCrowdRoom::Gather() {
         const Ref<Node> skeleton = Instantiate("CustomerRenderer", container, body);
         const Ref<CustomerAnimator> animator = skeleton->GetComponent<CustomerAnimator>();
         animator->SetupAnimator();
-        animator->SetupManagers(&data, &*container.Resolve<PartLookupManager>(), &world, &names,
-                                &*container.Resolve<ResourceManager>());
         // Rolled for the region and gender of this spot, so that every region stands in the room.
         auto record = std::make_shared<CustomerInstance>();
         animator->ApplyCustomerInstanceToAnimator(record, true);

@@ -1,5 +1,6 @@
 #include "customers/visits/customer_ai.h"
 
+#include "customers/bio/customer_bio_panel.h"
 #include "customers/body/customer_animator.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -14,12 +15,14 @@
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "simulation/animation/animator_base.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/entities/door_behaviour.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/entities/map_context_switchable.h"
@@ -55,7 +58,8 @@ void CustomerAI::Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer
             if (_behaviour) _behaviour->HandleFurnitureModeSet(active);
         });
     }
-    // TODO(CustomerBioPanel): subscribe the bio handler to the dialogue manager's OnCustomerBioPanelOpened
+    _modalDialogueManager->OnCustomerBioPanelOpened.Subscribe(
+        this, [this](Ref<CustomerBioPanel> panel) { HandleCustomerBioOpened(panel); });
     // TODO(SnapshotModeUIController): subscribe the body's snapshot handlers, and keep colliders off while it shows
     behaviour->SetCollidersActive(true);
     _subscribed = true;
@@ -135,9 +139,7 @@ void CustomerAI::SetCurrentAction(CustomerAction action) {
         case CustomerAction::WaitForService: routine = RunWaitForService(); break;
         case CustomerAction::MoveToWaitingArea: routine = RunReturnToWaitingArea(); break;
         case CustomerAction::MoveToPoint: BeginMoveToPoint(TargetPoint, false, false, true); break;
-        case CustomerAction::InteractWithCat:
-            // TODO(CustomerAI): RunInteractWithCat, the serving: the sitting with the cat and its minigame offers
-            break;
+        case CustomerAction::InteractWithCat: routine = RunInteractWithCat(); break;
         case CustomerAction::WaitForReward: routine = RunWaitForReward(); break;
         case CustomerAction::Enter:
             OpenDoor(true);
@@ -253,7 +255,7 @@ Routine CustomerAI::RunWaitForService() {
 Routine CustomerAI::RunWaitForReward() {
     co_await NextFrame();
     CanRunMinigame = false;
-    // TODO(CustomerAI): Pay(), the serving's note and bonus heart
+    Pay();
     SetCurrentAction(CustomerAction::Leave);
 }
 
@@ -328,18 +330,15 @@ void CustomerAI::CatActingPlayfulToThisCustomer(bool shouldFaceLeft) {
 
 void CustomerAI::HandleBehaviourTap() {
     switch (CurrentAction) {
-        case CustomerAction::WaitForReward:
-            // TODO(CustomerAI): Pay(), the serving's payment
-            break;
+        case CustomerAction::WaitForReward: Pay(); break;
         case CustomerAction::WaitForService:
-            // TODO(CatSelectionUIController): nothing while the picker animates; hide it when it shows
-            if (_itemSelectionScrollViewManager) {
-                if (_itemSelectionScrollViewManager->IsCatScrollViewOpen()) {
-                    _itemSelectionScrollViewManager->HideScrollView(true);
+            // A tap while the picker slides is dropped; one while it shows closes it.
+            if (_catSelectionUIController && !_catSelectionUIController->IsAnimating()) {
+                if (_catSelectionUIController->IsShowing) {
+                    _catSelectionUIController->HideUI();
                 } else {
                     if (_menuManager) _menuManager->DeselectAllButtons(false);
-                    _itemSelectionScrollViewManager->SetTarget(Ref<ICatAssignable>(_behaviour));
-                    _itemSelectionScrollViewManager->OpenScrollView(ItemType::Cats, FurnitureType{});
+                    _catSelectionUIController->ShowScrollView(Ref<ICatAssignable>(_behaviour));
                     SetWaiting();
                 }
             }
@@ -352,9 +351,7 @@ void CustomerAI::HandleBehaviourTap() {
                 break;
             }
             [[fallthrough]];
-        default:
-            // TODO(MinigameManager): with an open offer (CanRunMinigame), start the minigame
-            break;
+        default: AcceptMinigameOffer(); break;
     }
 }
 
@@ -404,16 +401,18 @@ void CustomerAI::DisplayThoughtBubble() {
     }
 }
 
-void CustomerAI::SetMinigamesEnabled(bool) {
-    // TODO(MinigameManager): join or leave the lists of customers that minigames may pick
-}
-
 void CustomerAI::Unsubscribe() {
     AIBase::Unsubscribe();
     // Whether the body is still linked or not: a released customer's handlers must not outlive it.
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
+    _modalDialogueManager->OnCustomerBioPanelOpened.Unsubscribe(this);
     _subscribed = false;
     SetMinigamesEnabled(false);
+    // An open offer would keep the café waiting for a minigame that can no longer start.
+    if (_minigameTask) {
+        _minigameTask->StopTask(false);
+        StopMinigameOffer();
+    }
 }
 
 void CustomerAI::Release() {

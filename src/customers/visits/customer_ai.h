@@ -9,19 +9,30 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "minigames/framework/minigame_type.h"
 #include "simulation/ai/ai_base.h"
+#include "simulation/cats/cat_trait.h"
 
 namespace Purrlane {
 
+class CatBehaviour;
+class CatManager;
 class CatSelectionUIController;
+class CollectibleManager;
+class CustomerBioPanel;
 class CustomerBehaviour;
 class CustomerManager;
+class DataManager;
+class LocalizationManager;
+class ResourceManager;
+class VIPTraitUnlockFeedback;
 class DoorBehaviour;
 class FurnitureManager;
 class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
+class ModalDialogueManager;
 class NavigationManager;
 class StatisticsManager;
 class ThoughtBubbleManager;
@@ -32,6 +43,8 @@ class MapContextSwitchableManager;
 struct CatInstance;
 struct CatInteractionInstance;
 struct CustomerInstance;
+struct VIPCustomerData;
+struct VIPCustomerInstance;
 
 /// The mind of one customer: it walks in, waits for a cat, sits with it, pays and walks out. One action at a time;
 /// when unsure it decides again from the record and the session bound to it.
@@ -86,8 +99,32 @@ public:
     void SetWaiting();
     void DraggingCatEnteredBoundaries() { _draggingCatInBoundaries = true; }
     void DraggingCatLeftBoundaries() { _draggingCatInBoundaries = false; }
-    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer, DraggingCatLeftCustomer, StartCatInteraction and
-    // CanStartCatInteraction, the serving of a dropped cat
+
+    // Serving. A cat dragged over the customer previews what the visit would pay; a dropped cat that passes
+    // `CanStartCatInteraction` starts the visit.
+    void DraggingCatOverlappedCustomer(const std::shared_ptr<CatInstance>& cat);
+    void DraggingCatLeftCustomer();
+    bool CanStartCatInteraction(const std::shared_ptr<CatInstance>& cat) const;
+    bool DoesCatMeetsLevelRequirement(const std::shared_ptr<CatInstance>& cat) const;
+    void StartCatInteraction(const std::shared_ptr<CatInstance>& cat);
+    /// A VIP learns that the player knows one more of its wishes; later discoveries open its bio.
+    void UnlockNewCatTrait(CatTrait trait);
+    void HandleCustomerBioOpened(Ref<CustomerBioPanel> panel);
+    /// Set by the visit as it starts: what the note will pay, and the bonus heart for a matching cat.
+    void SetRewardAmount(int baseAmount, int bonusAmount);
+    /// Pays the bonus heart and the experience star over the cat's head, once per visit.
+    void RunPayBonus(Ref<CatBehaviour> cat);
+    /// Leaves the thank-you note; a customer pays once.
+    void Pay();
+    int CalcualteXPRewardForMatch(const std::shared_ptr<CatInstance>& cat) const;
+    /// Called by the minigame scheduler while this customer is a candidate.
+    void StartWaitingForMinigame(MinigameType type);
+    /// Takes the open minigame offer: a tap on the customer while `CanRunMinigame`.
+    void AcceptMinigameOffer();
+    /// What the dragged cat's widget promises: the bonus heart of a matching cat is a tenth of the base, rounded up.
+    static int PreviewBonusHearts(int baseHearts);
+    /// How long a visit with this cat would last, as the dragged cat's widget shows it.
+    TimeSpan PreviewSessionLength(const CatInstance& cat) const;
 
     void MoveInterrupt();
     void AnimatorInterrupt();
@@ -146,7 +183,17 @@ private:
     Routine RunLeave();
     Routine RespondToPlayfulCat();
     Routine WaitForDestination(bool faceLeftAtDestination);
-    // TODO(CustomerAI): RunInteractWithCat and Pay, the serving: the sitting with the cat and its reward
+    std::shared_ptr<VIPCustomerInstance> VIPRecord() const;
+    std::shared_ptr<VIPCustomerData> VIPRow() const;
+    /// The cat's first trait is among the wishes (and, for a VIP, among those the player has found out).
+    bool IsTraitMatch(const CatInstance& cat) const;
+    bool WillGiveMatchXP(const CatInstance& cat) const;
+    /// Whole seconds, truncated, until the bound visit ends.
+    int SecondsToSessionEnd() const;
+    Routine RunInteractWithCat();
+    Routine RunWaitForMinigame(MinigameType type);
+    Routine WaitToOpenBioPanel();
+    void StopMinigameOffer();
 
     Inject<CustomerManager> _customerManager;
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;
@@ -157,11 +204,20 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
+    /// Rooms for developers have no cat picker.
+    Inject<CatSelectionUIController> _catSelectionUIController{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<DoorBehaviour> _door{IfBound};
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
+    Inject<CatManager> _catManager;
+    Inject<CollectibleManager> _collectibleManager;
+    Inject<DataManager> _dataManager;
+    Inject<LocalizationManager> _localizationManager;
+    Inject<ResourceManager> _resourceManager;
+    Inject<ModalDialogueManager> _modalDialogueManager;
+    Inject<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback{IfBound};
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;
@@ -169,6 +225,9 @@ private:
     std::shared_ptr<TaskEntry> _destinationTask;
     DateTime _lastOverlapReaction;
     bool _draggingCatInBoundaries = false;
+    std::shared_ptr<CatInstance> _lastCatDraggedOver;
+    MinigameType _pendingMinigame{};
+    std::shared_ptr<TaskEntry> _minigameTask;
     bool _subscribed = false;
 };
 

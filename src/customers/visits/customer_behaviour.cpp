@@ -1,5 +1,6 @@
 #include "customers/visits/customer_behaviour.h"
 
+#include "customers/bio/customer_bio_button.h"
 #include "customers/body/customer_animator.h"
 #include "customers/looks/customer_name_manager.h"
 #include "customers/looks/part_lookup_manager.h"
@@ -39,8 +40,6 @@ Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<Cu
     body->ThoughtBubble = bubble;
     if (const Ref<CustomerAnimator> animator = body->_renderer.As<CustomerAnimator>()) {
         animator->SetupAnimator();
-        animator->SetupManagers(&*_dataManager, &*_partLookupManager, &*_worldManager, &*_customerNameManager,
-                                &*_resourceManager);
         animator->ApplyCustomerInstanceToAnimator(customer, instant);
     }
     body->AI = _customerAIFactory->Create();
@@ -53,7 +52,7 @@ Ref<CustomerBehaviour> CustomerBehaviourFactory::Create(const std::shared_ptr<Cu
     if (const Ref<Node> effect = body->TraitMatchEffect) {
         if (const auto animator = effect->GetComponent<Purrlane::TraitMatchEffect>()) animator->SetupAnimator();
     }
-    // TODO(CustomerBioButton): SetCustomerInstance(customer) on the info icon
+    if (body->BioButton) body->BioButton->SetCustomerInstance(customer);
     return body;
 }
 
@@ -68,7 +67,7 @@ void CustomerBehaviour::Awake() {
     NameTag = widget.operator()<CustomerNameRenderer>(NameRendererName);
     CustomerTimer = widget.operator()<Purrlane::CustomerTimer>(InteractionTimerName);
     Spotlight = node.Find(SpotlightName);
-    BioButton = node.Find(InfoIconName);
+    BioButton = widget.operator()<CustomerBioButton>(InfoIconName);
     TraitMatchEffect = node.Find(EffectRigName);
     if (const Ref<Node> radius = node.Find(InteractionRadiusName))
         InteractionCollider = radius->GetComponent<CircleCollider>();
@@ -106,21 +105,21 @@ void CustomerBehaviour::HandleBackButtonPressed() {
     if (const Ref<CustomerAI> mind = CustomerMind()) mind->HandleBackButton();
 }
 
-void CustomerBehaviour::DraggingCatEnter(const std::shared_ptr<CatInstance>&) {
-    // TODO(CustomerAI): the serving's DraggingCatOverlappedCustomer(cat)
+void CustomerBehaviour::DraggingCatEnter(const std::shared_ptr<CatInstance>& cat) {
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->DraggingCatOverlappedCustomer(cat);
 }
 
 void CustomerBehaviour::DraggingCatExit() {
-    // TODO(CustomerAI): the serving's DraggingCatLeftCustomer()
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->DraggingCatLeftCustomer();
 }
 
-void CustomerBehaviour::AssignCat(const std::shared_ptr<CatInstance>&) {
-    // TODO(CustomerAI): the serving's StartCatInteraction(cat)
+void CustomerBehaviour::AssignCat(const std::shared_ptr<CatInstance>& cat) {
+    if (const Ref<CustomerAI> mind = CustomerMind()) mind->StartCatInteraction(cat);
 }
 
-bool CustomerBehaviour::CanAssignCat(const std::shared_ptr<CatInstance>&) {
-    // TODO(CustomerAI): the serving's CanStartCatInteraction(cat)
-    return false;
+bool CustomerBehaviour::CanAssignCat(const std::shared_ptr<CatInstance>& cat) {
+    const Ref<CustomerAI> mind = CustomerMind();
+    return mind && mind->CanStartCatInteraction(cat);
 }
 
 void CustomerBehaviour::OnTapStart(PointerEvent&) {

@@ -14,6 +14,7 @@
 namespace Purrlane {
 
 class BehaviourWidget;
+class CustomerBioButton;
 class LevelRenderer;
 class CustomerBehaviour;
 class CustomerNameRenderer;
@@ -39,11 +40,6 @@ public:
     Ref<CustomerBehaviour> Create(const std::shared_ptr<CustomerInstance>& customer, bool instant);
 
 private:
-    Inject<DataManager> _dataManager;
-    Inject<PartLookupManager> _partLookupManager;
-    Inject<WorldManager> _worldManager;
-    Inject<CustomerNameManager> _customerNameManager;
-    Inject<ResourceManager> _resourceManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CustomerManager> _customerManager;
     Inject<CustomerAI::Factory> _customerAIFactory;
@@ -109,7 +105,7 @@ public:
     Ref<Node> Spotlight;
     Ref<Purrlane::LevelRenderer> LevelRenderer;
     Ref<CustomerNameRenderer> NameTag;
-    Ref<Node> BioButton;
+    Ref<CustomerBioButton> BioButton;
     Ref<Purrlane::CustomerTimer> CustomerTimer;
     Ref<Node> TraitMatchEffect;
     Ref<CircleCollider> InteractionCollider;

@@ -5,6 +5,7 @@
 #include "customers/body/customer_animator.h"
 #include "customers/looks/occupation_data.h"
 #include "customers/looks/random_customer_instance.h"
+#include "customers/vips/vip_manager.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -90,9 +91,11 @@ bool CustomerManager::ShouldCustomerArrive() const {
 
 void CustomerManager::DoCustomerArrival(DateTime now) {
     std::shared_ptr<CustomerInstance> customer;
-    // TODO(VIPManager): when NextCustomerShouldBeVIP is set, the record is ArriveVIPCustomer()
     const DateTime lastUnique = _worldManager->GetLastUniqueCustomerArrivalTime();
-    if (lastUnique + TimeSpan::FromHours(HOURS_BETWEEN_UNIQUE_CUSTOMERS) - now <= TimeSpan{} || ForceUniqueCustomer) {
+    if (_vipManager->NextCustomerShouldBeVIP) {
+        customer = ArriveVIPCustomer();
+    } else if (lastUnique + TimeSpan::FromHours(HOURS_BETWEEN_UNIQUE_CUSTOMERS) - now <= TimeSpan{} ||
+               ForceUniqueCustomer) {
         customer = ArriveUniqueCustomer();
     }
     StartLoadingCustomer(customer, false);
@@ -100,8 +103,16 @@ void CustomerManager::DoCustomerArrival(DateTime now) {
 }
 
 std::shared_ptr<CustomerInstance> CustomerManager::ArriveVIPCustomer() {
-    // TODO(VIPManager): take PendingVIP, tell VIPCustomerHasArrived, else draw a qualifying VIP row
-    return nullptr;
+    const std::shared_ptr<VIPCustomerData> pending = _vipManager->PendingVIP;
+    _vipManager->VIPCustomerHasArrived();
+    if (pending) return GetVIPCustomerInstance(pending);
+    // A VIP met before may come back at any level; a new one waits for its own.
+    std::vector<std::shared_ptr<VIPCustomerData>> rows;
+    for (const auto& row : _dataManager->VIPCustomerDB.Items) {
+        if (row->LevelUnlocked <= PlayerLevel() || _worldManager->GetVIPCustomerFromID(row->ID)) rows.push_back(row);
+    }
+    // With none that may come, the arrival is an ordinary customer.
+    return rows.empty() ? nullptr : GetVIPCustomerInstance(ListExtensions::RandomItem(rows));
 }
 
 std::shared_ptr<VIPCustomerInstance> CustomerManager::GetVIPCustomerInstance(
@@ -296,34 +307,31 @@ AnimationMode CustomerManager::GetReactionForDraggingCat(const std::shared_ptr<C
 
 std::vector<std::shared_ptr<CustomerComponentInstance>> CustomerManager::GetCustomerParts(
     const CustomerInstance& customer) const {
-    // TODO(VIPManager): a VIP wears GetPartsForVIPCustomer(ItemID), its event outfit or its own parts
-    if (const auto row = customer.DataAs<VIPCustomerData>()) return row->Parts;
+    if (customer.IsVIPInstance()) return _vipManager->GetPartsForVIPCustomer(customer.ItemID);
     if (customer.RandomCustomerInstance) return customer.RandomCustomerInstance->Components;
     return {};
 }
 
 std::string CustomerManager::GetCustomerName(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? _localizationManager->GetString(row->Name) : std::string{};
+        const std::string key = _vipManager->GetNameForVIPCustomer(customer.ItemID);
+        return key.empty() ? key : _localizationManager->GetString(key);
     }
     return customer.RandomCustomerInstance ? customer.RandomCustomerInstance->FirstName : std::string{};
 }
 
 bool CustomerManager::GetCustomerIsMale(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row && row->IsMale;
+        return _vipManager->GetIsMaleForVIPCustomer(customer.ItemID);
     }
     return customer.RandomCustomerInstance && customer.RandomCustomerInstance->IsMale;
 }
 
 std::vector<CatTrait> CustomerManager::GetDesiredTraitsForCustomer(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? std::vector<CatTrait>{row->DesiredTrait1, row->DesiredTrait2, row->DesiredTrait3,
-                                           row->DesiredTrait4}
-                   : std::vector<CatTrait>{};
+        if (!_dataManager->VIPCustomerDB.ContainsID(customer.ItemID)) return {};
+        const auto traits = _vipManager->GetDesiredTraitsForVIPCustomer(customer.ItemID);
+        return {traits.begin(), traits.end()};
     }
     return customer.DesiredTraits;
 }
@@ -340,8 +348,7 @@ std::shared_ptr<OccupationData> FindOccupation(const std::vector<std::shared_ptr
 
 std::string CustomerManager::GetCustomerOccupation(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? row->OccupationID : std::string{};
+        return _vipManager->GetOccupationForVIPCustomer(customer.ItemID);
     }
     const auto& identity = customer.RandomCustomerInstance;
     if (!identity) return {};
@@ -356,8 +363,8 @@ std::string CustomerManager::GetCustomerOccupation(const CustomerInstance& custo
 
 std::string CustomerManager::GetDisplayableCustomerOccupation(const CustomerInstance& customer) const {
     if (customer.IsVIPInstance()) {
-        const auto row = customer.DataAs<VIPCustomerData>();
-        return row ? _localizationManager->GetString(row->OccupationID) : std::string{};
+        const std::string key = _vipManager->GetOccupationForVIPCustomer(customer.ItemID);
+        return key.empty() ? key : _localizationManager->GetString(key);
     }
     const auto& identity = customer.RandomCustomerInstance;
     if (!identity) return {};

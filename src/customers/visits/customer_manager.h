@@ -30,6 +30,7 @@ class MapContextManager;
 class MapContextSwitchableManager;
 class NavigationManager;
 class TimeManager;
+class VIPManager;
 class WaitingAreaBounds;
 class WorldManager;
 struct CatInstance;
@@ -145,7 +146,7 @@ private:
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Inject<MapContextManager> _mapContextManager;
     Inject<WaitingAreaBounds> _waitingAreaBounds;
-    // TODO(VIPManager): inject it, for the VIP arrivals, their rows and their outfits
+    Inject<VIPManager> _vipManager;
     Inject<InteractionManager> _interactionManager;
 
     bool _isSpawningVIPCustomer = false;

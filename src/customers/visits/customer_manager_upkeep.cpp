@@ -1,6 +1,7 @@
 // The customer manager's upkeep: the waiting places, refills, departures, the loaded save and the map switch.
 #include <algorithm>
 
+#include "customers/vips/vip_manager.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -208,7 +209,8 @@ void CustomerManager::OnGameUnpaused() {
     const bool started = _startableManager->IsGameStarted();
     if (started) CheckAllCustomersShouldBeInGame(false);
     _customerLoadRoutine.Stop();
-    // TODO(VIPManager): a VIP body cut short (_isSpawningVIPCustomer) sets NextCustomerShouldBeVIP again
+    // A VIP whose body was still being dressed comes again with the next arrival.
+    if (_isSpawningVIPCustomer) _vipManager->NextCustomerShouldBeVIP = true;
     _puttingCustomerIntoWorld = false;
     if (started && _gamePauseManager->PauseDuration > PopulateWaitingAreaAfterPauseLength && PlayerLevel() > 5) {
         _customerLoadRoutine = TaskRunner(this, PopulateWaitingArea(false));

@@ -20,6 +20,8 @@ public:
     /// Here and below, an unknown name is a warning and changes nothing.
     void SetSkin(const std::string& name);
     void SetSkin(std::shared_ptr<const RigSkin> skin) { _skin = std::move(skin); }
+    /// The skin that dresses it now, or none.
+    const std::shared_ptr<const RigSkin>& Skin() const { return _skin; }
     std::string SkinName() const { return _skin ? _skin->Name : ""; }
 
     /// Both give the animation's length in seconds.

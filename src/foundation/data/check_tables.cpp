@@ -1,6 +1,7 @@
 #include "foundation/data/check_tables.h"
 
 #include <algorithm>
+#include <set>
 #include "customers/looks/customer_name_manager.h"
 #include "engine/core/assets.h"
 #include "foundation/data/all_tables.h"
@@ -120,15 +121,24 @@ void CheckLuckyCatScript(const DataManager& data, TableReport& report) {
 }
 
 void CheckCustomers(const DataManager& data, TableReport& report) {
+    std::set<int> vipLevels;
     report.Each(data.VIPCustomerDB, "VIPCustomerData", [&](const VIPCustomerData& vip) {
         report.NeedTexts(vip.Name, vip.OccupationID, vip.Description1, vip.Description2, vip.Description3,
                          vip.Description4);
+        const std::set<CatTrait> wishes{vip.DesiredTrait1, vip.DesiredTrait2, vip.DesiredTrait3, vip.DesiredTrait4};
+        report.Need(wishes.size() == 4, "a VIP wishes for four different traits, one for each paragraph");
+        // Level 1 is a new player's, whose first customer would otherwise be a VIP before any cat can serve it.
+        report.Need(vip.LevelUnlocked > 1, "a VIP comes from level 2 at the earliest, not {0}", vip.LevelUnlocked);
+        report.Need(vipLevels.insert(vip.LevelUnlocked).second,
+                    "level {0} already brings a VIP, and a level-up queues only one", vip.LevelUnlocked);
         const auto level = data.PlayerLevelDB.GetByID(std::to_string(vip.LevelUnlocked));
         report.Need(level && level->Reward3Type == "VIP" && level->Reward3ID == vip.ID,
                     "level {0}, at which this VIP first comes, must show it as its third reward", vip.LevelUnlocked);
     });
-    report.Each(data.VIPOutfitDB, "VIPOutfitData",
-                [&](const VIPOutfitData& outfit) { report.NeedRow(data.VIPCustomerDB, outfit.VIPID); });
+    report.Each(data.VIPOutfitDB, "VIPOutfitData", [&](const VIPOutfitData& outfit) {
+        report.NeedRow(data.VIPCustomerDB, outfit.VIPID);
+        report.Need(outfit.EventTheme != EventTheme::None, "an outfit is worn during an event, so it needs its theme");
+    });
     const auto checkOccupation = [&](const OccupationData& row) {
         if (row.ShouldLocalise) report.NeedTexts(row.Occupation);
     };

@@ -2,6 +2,10 @@
 
 #include "customers/looks/part_lookup_manager.h"
 #include "customers/notes/customer_note.h"
+#include "customers/vips/vip_info_ui.h"
+#include "customers/vips/vip_manager.h"
+#include "customers/vips/vip_portrait_directory.h"
+#include "customers/vips/vip_trait_unlock_feedback.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_manager.h"
@@ -42,6 +46,7 @@
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
 #include "shop/album/cat_level_up_requirement.h"
+#include "shop/album/vip_inventory_ui.h"
 #include "shop/currency/collectable_ui_behaviour.h"
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
@@ -51,6 +56,8 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/cats/mini_interaction_manager.h"
+#include "simulation/cats/picker/cat_card.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_factory.h"
 #include "simulation/collectibles/collectible_manager.h"
@@ -103,7 +110,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<MenuManager>();
     // TODO(GoalManager): bind it
     // TODO(GoalCreator): bind it
-    // TODO(VIPManager): bind it
+    container.Bind<VIPManager>();
     container.Bind<GamePauseManager>();
     container.Bind<EnvironmentCustomisationManager>();
     container.Bind<LogHandlerManager>();
@@ -132,13 +139,13 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<InteractionManager>();
     // TODO(MinigameManager): its tick entry, number 5 after MenuManager
     container.BindTickable<MiniInteractionManager>();
-    // TODO(VIPManager): its tick entry, number 7 after MenuManager
+    container.BindTickable<VIPManager>();
     // TODO(IGEventManager): its tick entry, number 8 after MenuManager
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
-    // TODO(CatSelectionUIController): bind it
+    container.Bind<CatSelectionUIController>();
     container.Bind<CatInventoryUIController>();
     container.Bind<CatInfoUIController>();
     container.Bind<InputBlockerController>();
@@ -167,8 +174,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(StationInfoUIController): bind it
     // TODO(StationQueueUIController): bind it
     // TODO(LoungeRewardUIController): bind it
-    // TODO(VIPInventoryUIController): bind it
-    // TODO(VIPInfoUIController): bind it
+    container.Bind<VIPInventoryUIController>();
+    container.Bind<VIPInfoUIController>();
     // TODO(InterstitialUIController): bind it
 }
 
@@ -206,6 +213,8 @@ void MainInstaller::Fields(Archive& archive) {
     archive("AudioManager", _audioManager);
     archive("CollectableCanvas", _collectableCanvas);
     archive("FloatyTextCanvas", _floatyTextCanvas);
+    archive("VIPTraitUnlockFeedback", _vipTraitUnlockFeedback);
+    archive("VIPPortraitDirectory", _vipPortraitDirectory);
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
     archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
 }
@@ -224,7 +233,8 @@ void MainInstaller::InstallBindings(Container& container) {
     bindByMap(_cafeNavigationGrid, _loungeNavigationGrid);
     container.BindInstance(_waitingAreaBounds);
     // TODO(IAPManager): bind its scene object
-    // TODO(VIPTraitUnlockFeedback): bind its scene object
+    container.BindInstance(_vipTraitUnlockFeedback);
+    container.BindInstance(_vipPortraitDirectory);
     container.BindInstance(_collectableCanvas);
     container.BindInstance(_floatyTextCanvas);
     // TODO(HintsRoot): bind the direct child "HintsRoot" of GameEntitiesRoot, then its children TapHint and DragHint
@@ -275,7 +285,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatLevelUpRequirement::Factory>(FactorySetup{"Requirement", "Requirement", {}});
     // TODO(NewsManager): the factory of NewsItem, "NewsItem"
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
-    // TODO(CatCard): its factory, "CatCard"
+    container.Bind<CatCard::Factory>(FactorySetup{"CatCard", "CatCard", {}});
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
@@ -299,7 +309,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(DeliveryContentsInfo): its factory, "DeliveryContentsInfo"
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});
     // TODO(AdMouseBehaviour): its factory, with no fixed name
-    // TODO(VIPInventoryCard): its factory, with no fixed name
+    container.Bind<VIPInventoryCard::Factory>(FactorySetup{"VIPInventoryCard", "", {}});
 }
 
 }  // namespace Purrlane

@@ -20,6 +20,8 @@ class WaitingAreaBounds;
 class WorldBounds;
 class CollectableCanvas;
 class FloatyTextCanvas;
+class VIPPortraitDirectory;
+class VIPTraitUnlockFeedback;
 class GameManager;
 class StartableManager;
 
@@ -63,6 +65,8 @@ private:
     Ref<AudioManager> _audioManager;
     Ref<CollectableCanvas> _collectableCanvas;
     Ref<FloatyTextCanvas> _floatyTextCanvas;
+    Ref<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback;
+    Ref<VIPPortraitDirectory> _vipPortraitDirectory;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
 };

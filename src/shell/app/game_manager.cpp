@@ -46,6 +46,7 @@
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/cats/mini_interaction_manager.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/collectibles/collectible_manager.h"
 #include "simulation/navigation/navigation_manager.h"
 #include "simulation/sessions/interaction_manager.h"
@@ -235,15 +236,14 @@ void GameManager::EndLoading() {
     _uiManager->ResizeCanvases();
     _persistenceManager->StartSaveLoop();
     _furnitureModeUIController->LoadUIWithoutShowing();
-    // TODO(CatSelectionUIController): LoadUIWithoutShowing()
+    _catSelectionUIController->LoadUIWithoutShowing();
     _catInventoryUIController->LoadUIWithoutShowing();
     // TODO(BoostManager): RefreshBoostLevels()
 }
 
 bool GameManager::IsStillLoading() const {
-    // TODO(CatSelectionUIController): or while the cat selection screen IsShowing
     return _resourceManager->IsLoadingEnvironment || _furnitureModeUIController->IsShowing ||
-           _catInventoryUIController->IsShowing;
+           _catSelectionUIController->IsShowing || _catInventoryUIController->IsShowing;
 }
 
 void GameManager::LiftTheCover() {

@@ -31,6 +31,7 @@ class EnvironmentCustomisationManager;
 class ExpansionManager;
 class FurnitureManager;
 class CatInventoryUIController;
+class CatSelectionUIController;
 class FurnitureModeUIController;
 class GamePauseManager;
 class GlobalSettings;
@@ -137,7 +138,7 @@ private:
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<FurnitureModeUIController> _furnitureModeUIController;
-    // TODO(CatSelectionUIController): inject it, preload it and wait while it shows
+    Inject<CatSelectionUIController> _catSelectionUIController;
     Inject<CatInventoryUIController> _catInventoryUIController;
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
     // TODO(BoostManager): inject it for RefreshBoostLevels

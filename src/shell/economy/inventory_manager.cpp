@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "customers/baskets/delivery_tracker_instances.h"
+#include "customers/vips/vip_manager.h"
+#include "customers/visits/vip_customer_data.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "foundation/data/data_manager.h"
@@ -306,7 +308,13 @@ void InventoryManager::CheckForUnlockedCats() {
 }
 
 void InventoryManager::CheckForNewVIPs() {
-    // TODO(VIPManager): QueueVIPArrival, in table order, of each VIP reached by GetPlayerLevel() and not yet met
+    if (!_vipManager) return;
+    const float level = GetPlayerLevel();
+    for (const auto& row : _dataManager->VIPCustomerDB.Items) {
+        if (row->LevelUnlocked <= level && !_worldManager->GetVIPCustomerFromID(row->ID)) {
+            _vipManager->QueueVIPArrival(row);
+        }
+    }
 }
 
 // Upgrade items and furniture

@@ -20,6 +20,7 @@ class PlatformServer;
 namespace Purrlane {
 
 class CatManager;
+class VIPManager;
 class DataManager;
 class StatisticsManager;
 class TimeManager;
@@ -142,6 +143,7 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<CatManager> _catManager{IfBound};
+    Inject<VIPManager> _vipManager{IfBound};
 };
 
 }  // namespace Purrlane

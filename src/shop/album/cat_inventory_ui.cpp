@@ -13,6 +13,7 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shop/album/cat_info_ui.h"
+#include "shop/album/vip_inventory_ui.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
@@ -152,7 +153,7 @@ void CatInventoryUIBehaviour::SortCats(CatInventorySortType sortType) {
 
 void CatInventoryUIBehaviour::HandleOnVIPInventoryButtonPressed() {
     TriggerOnRequestCloseUI();
-    // TODO(VIPInventoryUIController): ShowUI, the regulars' album
+    if (_vipInventoryUIController) _vipInventoryUIController->ShowUI();
 }
 
 void CatInventoryUIBehaviour::OpenMenu() {

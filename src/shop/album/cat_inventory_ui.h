@@ -21,6 +21,7 @@ class DataManager;
 class DeviceManager;
 class HUDUIController;
 class InventoryManager;
+class VIPInventoryUIController;
 class WorldManager;
 
 /// The orders the album's sort button steps through. Their names are the button's label as they stand.
@@ -94,7 +95,7 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<CatInventoryUIController> _catInventoryUIController;
     Inject<HUDUIController> _hudUIController{IfBound};
-    // TODO(VIPInventoryUIController): inject it, for the regulars' album behind the VIP button
+    Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
     // TODO(GoalManager): inject it, for the tutorial's analytic when the album slides in
     Inject<LocalizationManager> _localizationManager;
 };

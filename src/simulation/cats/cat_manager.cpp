@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "customers/visits/customer_manager.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -93,9 +94,7 @@ void CatManager::RecalculateCatLimit() {
             stations * (IsLowGraphics() ? LowGraphicsExcessCatsPerCatStationUnlocked : ExcessCatsPerCatStationUnlocked);
         return;
     }
-    // TODO(CustomerManager): GetTargetCustomerCount() in place of the expansion's customers
-    const int customers =
-        _expansionManager ? std::max(0, _expansionManager->GetMaxCustomersForNumUnlockedExpansions(0)) : 0;
+    const int customers = _customerManager ? std::max(0, _customerManager->GetTargetCustomerCount()) : 0;
     CatLimit = customers + (IsLowGraphics() ? LowGraphicsMaxExcessCats : MaxExcessCats);
 }
 
@@ -228,6 +227,8 @@ void CatManager::RemoveExcessCat(const std::shared_ptr<CatInstance>& cat) {
         if (body->AI) {
             body->AI->StopAllTasks();
             if (body->AI->BehaviourThoughtBubble) body->AI->BehaviourThoughtBubble->Kill();
+            // The body lives to the end of the frame: a mind still linked would choose a bed or a toy and hold it.
+            body->AI->Release();
         }
         Destroy(Ref<Node>(body->GetNode()));
     }

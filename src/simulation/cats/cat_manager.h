@@ -18,6 +18,7 @@
 namespace Purrlane {
 
 class CatBehaviourFactory;
+class CustomerManager;
 class CatInventoryUIController;
 class DataManager;
 class ExpansionManager;
@@ -154,7 +155,8 @@ private:
     Inject<MapBoundsManager> _mapBoundsManager{IfBound};
     Inject<ExpansionManager> _expansionManager{IfBound};
     // TODO(StationManager): inject it, for the lounge's limit
-    // TODO(CustomerManager): inject it, for GetTargetCatCount in the café's limit
+    /// The café keeps a cat for each customer it can hold, and a few more.
+    Inject<CustomerManager> _customerManager{IfBound};
     Inject<CatBehaviourFactory> _catFactory;
     Inject<MenuManager> _menuManager{IfBound};
     Inject<CatInventoryUIController> _catInventoryUIController{IfBound};

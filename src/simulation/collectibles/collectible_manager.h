@@ -20,7 +20,6 @@ class GhostCollectibleBehaviour;
 class WorldManager;
 
 /// Makes the café's pickups where they are to appear, and makes the saved ones again at start-up.
-// TODO(CustomerAI): pays a visit's hearts as a thank-you note, with the customer's looks, cat, name and time
 class CollectibleManager : public Object {
 public:
     using Looks = CollectibleInstance::Looks;

@@ -156,7 +156,8 @@ Routine CatInteractionInstance::RunInteraction() {
 void CatInteractionInstance::SetupInteraction() {
     InteractionBaseReward = _interactionManager->GetFinalBaseRewardForInteraction(*_customerInstance, *_catInstance);
     InteractionBonusReward = _interactionManager->GetFinalBonusRewardForInteraction(*_customerInstance, *_catInstance);
-    // TODO(CustomerAI): SetRewardAmount(base, bonus), then RunPayBonus(cat body) for the bonus heart and match star
+    _customerAI->SetRewardAmount(InteractionBaseReward, InteractionBonusReward);
+    _customerAI->RunPayBonus(_catBehaviour);
     _attachingBone = CatBoneName;
     const Ref<Rig> customerRig = _customerAnimator ? _customerAnimator->SkeletonView : Ref<Rig>();
     _catBehaviour->AttachToCustomerBone(_customerBehaviour, customerRig, _attachingBone);

@@ -1,5 +1,6 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 
+#include "customers/bio/customer_bio_base.h"
 #include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
@@ -43,6 +44,28 @@ void ModalDialogueManager::CreateErrorViewerDialogue(std::string title, std::str
     CreateModalDialogueWithTitleAndDescriptionAndDeniability(std::move(title), std::move(description), canDeny,
                                                              ModalDialogueType::ErrorViewer,
                                                              std::move(onDialogueDismissedHandler), "", Fade);
+}
+
+bool ModalDialogueManager::CreateCustomerBioDialogue(std::shared_ptr<CustomerInstance> customer, std::string name,
+                                                     std::string ethnicity, std::string age, std::string occupation,
+                                                     ModalDialogueType type,
+                                                     OnDialogueDismissedHandler onDialogueDismissedHandler,
+                                                     float animationDuration) {
+    return CreateVIPCustomerBioDialogue(std::move(customer), std::move(name), std::move(ethnicity), std::move(age),
+                                        std::move(occupation), {}, type, std::move(onDialogueDismissedHandler),
+                                        animationDuration);
+}
+
+bool ModalDialogueManager::CreateVIPCustomerBioDialogue(std::shared_ptr<CustomerInstance> customer, std::string name,
+                                                        std::string ethnicity, std::string age, std::string occupation,
+                                                        std::vector<std::string> descriptions, ModalDialogueType type,
+                                                        OnDialogueDismissedHandler onDialogueDismissedHandler,
+                                                        float animationDuration) {
+    if (_modalDialogueController->ContainsOrIsShowingDialogueOfType<CustomerBioBase>()) return false;
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<CustomerBioBase>(
+        std::move(customer), std::move(name), std::move(ethnicity), std::move(age), std::move(occupation),
+        std::move(descriptions), type, std::move(onDialogueDismissedHandler), animationDuration));
+    return true;
 }
 
 void ModalDialogueManager::CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp) {

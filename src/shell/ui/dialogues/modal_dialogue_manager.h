@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/container.h"
 #include "shell/ui/dialogues/modal_dialogue_base.h"
 
 namespace Purrlane {
 
+struct CustomerInstance;
+class CustomerBioPanel;
 class GameLoadManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
@@ -29,7 +32,15 @@ public:
                              OnDialogueDismissedHandler onDialogueDismissedHandler);
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,
                                    OnDialogueDismissedHandler onDialogueDismissedHandler);
-    // TODO(CustomerBioBase): CreateCustomerBioDialogue and CreateVIPCustomerBioDialogue, one biography at a time
+    /// A customer's bio, or a VIP's with its paragraph keys. One bio at a time: while one is queued or showing, the
+    /// request is dropped and false returned.
+    bool CreateCustomerBioDialogue(std::shared_ptr<CustomerInstance> customer, std::string name, std::string ethnicity,
+                                   std::string age, std::string occupation, ModalDialogueType type,
+                                   OnDialogueDismissedHandler onDialogueDismissedHandler, float animationDuration);
+    bool CreateVIPCustomerBioDialogue(std::shared_ptr<CustomerInstance> customer, std::string name,
+                                      std::string ethnicity, std::string age, std::string occupation,
+                                      std::vector<std::string> descriptions, ModalDialogueType type,
+                                      OnDialogueDismissedHandler onDialogueDismissedHandler, float animationDuration);
     /// A level-up card, which is not deniable.
     void CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp);
     // TODO(ModalGoalHelpBase): CreateGoalHelpModalDialogue
@@ -44,8 +55,8 @@ public:
     void CreateEraseErrorDialogue();
 
     void CloseModalDialogue(bool accepted);
-    // TODO(CustomerBioPanel): the event OnCustomerBioPanelOpened, raised by the bio panel, with an empty handler of
-    // ours
+    /// Raised by the bio panel one frame after it starts to come in.
+    Event<Ref<CustomerBioPanel>> OnCustomerBioPanelOpened;
 
     /// The erase confirmation's countdown. The dialogue layer is built afresh for each dialogue, so the count lives
     /// here, for as long as the scene: once it has run out, the erase button is awake at once.

@@ -8,6 +8,8 @@
 #include "shell/ui/screens/ui_scene_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/album/cat_info_ui.h"
+#include "shop/album/cat_inventory_ui.h"
+#include "shop/album/vip_inventory_ui.h"
 #include "shop/offers/shop_pack_type.h"
 
 namespace Purrlane {
@@ -29,12 +31,17 @@ void MenuManager::MenuButtonClicked(Ref<MenuBarButtonDisplayBase> button) {
         if (!controller->IsAnimating()) {
             CloseUIScene(controller);
             _currentlyOpenMenuBarButton = nullptr;
-            // TODO(VIPInventoryUIController): for the cat album's button, hide the VIP album too
+            if (IsCatAlbum(controller) && _vipInventoryUIController) _vipInventoryUIController->HideUI();
         }
         return;
     }
     if (controller->IsAnimating()) return;
-    // TODO(VIPInventoryUIController): for the album's button, while the VIP album shows or leaves, hide it and stop
+    // The first tap closes the VIP album, the next opens the cat album.
+    if (IsCatAlbum(controller) && _vipInventoryUIController &&
+        (_vipInventoryUIController->IsShowing || _vipInventoryUIController->IsAnimatingOut)) {
+        _vipInventoryUIController->HideUI();
+        return;
+    }
     ShowUIScene(controller);
     _currentlyOpenMenuBarButton = button;
 }
@@ -73,7 +80,7 @@ void MenuManager::CloseUIScene(Ref<UISceneController> closedController) {
 }
 
 void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
-    // TODO(VIPInventoryUIController): HideUI with no callback
+    if (_vipInventoryUIController) _vipInventoryUIController->HideUI();
     for (const auto& button : _managedMenuBarButtons) {
         if (!button) continue;
         if (includeFurnitureButton && button == Ref<MenuBarButtonDisplayBase>(FurnitureButton)) {
@@ -105,9 +112,16 @@ void MenuManager::UpdateMenuButtons() {
     for (const auto& button : _managedMenuBarButtons) {
         if (!button) continue;
         const Ref<UISceneController>& screen = button->UISceneController;
-        // TODO(VIPInventoryUIController): the album's button is lit while the VIP album shows and is not leaving
-        button->SetButtonHighlightStatus(screen && screen->IsShowing && !screen->IsAnimatingOut);
+        const bool shows = screen && screen->IsShowing && !screen->IsAnimatingOut;
+        // The VIP album is the cat album's second page.
+        const bool vipPage = IsCatAlbum(screen) && _vipInventoryUIController && _vipInventoryUIController->IsShowing &&
+                             !_vipInventoryUIController->IsAnimatingOut;
+        button->SetButtonHighlightStatus(shows || vipPage);
     }
+}
+
+bool MenuManager::IsCatAlbum(const Ref<UISceneController>& controller) {
+    return controller && controller.As<CatInventoryUIController>();
 }
 
 bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) const {

@@ -11,6 +11,7 @@ namespace Purrlane {
 
 class AudioManager;
 class CatInfoUIController;
+class VIPInventoryUIController;
 struct CatInstance;
 class CatInventoryButtonDisplay;
 class DeliveryButtonDisplay;
@@ -62,6 +63,7 @@ public:
 private:
     void UpdateMenuButtons();
     bool IsFurnitureMode(const Ref<UISceneController>& controller) const;
+    static bool IsCatAlbum(const Ref<UISceneController>& controller);
     void HideWhileMenuUp(bool value);
 
     std::vector<Ref<MenuBarButtonDisplayBase>> _managedMenuBarButtons;
@@ -76,6 +78,7 @@ private:
     /// Rooms for developers have no furniture panel.
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
+    Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
 };
 
 }  // namespace Purrlane

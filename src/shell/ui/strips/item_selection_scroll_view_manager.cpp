@@ -12,6 +12,7 @@
 #include "shop/album/cat_info_ui.h"
 #include "shop/currency/currency_tooltip.h"
 #include "simulation/cats/cat_assignable.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 
 namespace Purrlane {
 
@@ -49,21 +50,21 @@ bool ItemSelectionScrollViewManager::IsFurnitureScrollViewOpen() const {
 }
 
 bool ItemSelectionScrollViewManager::IsCatScrollViewOpen() const {
-    return false;  // TODO(CatSelectionUIController): IsShowing
+    return _catSelectionUIController && _catSelectionUIController->IsShowing;
 }
 
 bool ItemSelectionScrollViewManager::OpenScrollView(ItemType itemType, FurnitureType furnitureType) {
     if (itemType == ItemType::FurnitureStorage) {
         if (_furnitureModeUIController) _furnitureModeUIController->ShowScrollView(itemType, {}, furnitureType);
     } else if (itemType == ItemType::Cats) {
-        // TODO(CatSelectionUIController): ShowScrollView(the drop target)
+        if (_catSelectionUIController) _catSelectionUIController->ShowScrollView(catAssignableBehaviour);
     }
     return true;
 }
 
 void ItemSelectionScrollViewManager::HideScrollView(bool closeFurnitureMode) {
     if (closeFurnitureMode && _furnitureModeUIController) _furnitureModeUIController->HideUI();
-    // TODO(CatSelectionUIController): HideUI with no callback
+    if (_catSelectionUIController) _catSelectionUIController->HideUI();
 }
 
 void ItemSelectionScrollViewManager::SetTarget(Ref<ICatAssignable> target) {

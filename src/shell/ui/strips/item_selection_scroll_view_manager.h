@@ -14,6 +14,7 @@ class FurnitureManager;
 class AudioManager;
 class BackButtonManager;
 class CatInfoUIController;
+class CatSelectionUIController;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
 class FurnitureModeUIController;
@@ -51,7 +52,8 @@ public:
 private:
     void OnInjected() override;
 
-    // TODO(CatSelectionUIController): inject it, and the controllers of the other windows
+    /// Rooms for developers have no cat picker.
+    Inject<CatSelectionUIController> _catSelectionUIController{IfBound};
     Inject<AudioManager> _audioManager;
     Inject<WorldManager> _worldManager;
     Inject<CatInfoUIController> _catInfoUIController{IfBound};

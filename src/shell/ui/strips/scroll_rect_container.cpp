@@ -85,7 +85,15 @@ void ScrollRectContainer::OnPointerDown(PointerEvent& event) {
 }
 
 void ScrollRectContainer::OnDrag(PointerEvent& event) {
-    if (_currentSelected) CalculateTakeCard(event);
+    if (_currentSelected) {
+        CalculateTakeCard(event);
+        // A card taken out hands the finger to its thing, and the strip hears no end of this drag: it stops here.
+        if (!_currentSelected) {
+            Contents->ResetInertia();
+            Contents->IsMovingOrDragging = false;
+            return;
+        }
+    }
     Contents->OnDrag(event);
 }
 

@@ -41,8 +41,7 @@ public:
     /// Finds the content and the status line, and puts the content at its start.
     virtual void CheckSetup();
     virtual void FinishedAnimatingIn() {}
-    // TODO(CatSelectionUIController): Show and BuildContents take the picker's target and the selected behaviour as
-    // well
+    /// The cat picker has a show of its own, for its target.
     virtual void Show(FurnitureType furnitureType);
     virtual void BuildContents(FurnitureType furnitureType);
     /// A hook for the kinds of strip, after a card has left.

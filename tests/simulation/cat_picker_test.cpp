@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
+#include "customers/visits/customer_instance.h"
+#include "customers/visits/customer_manager.h"
+#include "engine/core/files.h"
+#include "foundation/data/schedule_instance.h"
+#include "foundation/data/time_manager.h"
+#include "foundation/resources/colour_reference.h"
+#include "game_support/game_test.h"
+#include "platform/accounts/player_account_manager.h"
+#include "shell/app/loading_screen_ui.h"
+#include "shell/app/startable_manager.h"
+#include "shell/app/world_instance.h"
+#include "shell/app/world_manager.h"
+#include "shell/economy/inventory_instance.h"
+#include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_info_data.h"
+#include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
+#include "simulation/cats/picker/cat_card.h"
+#include "simulation/cats/picker/cat_selection_ui_behaviour.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
+
+namespace Purrlane {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+const DateTime Start(2024, 11, 5, 9, 30, 0);
+
+struct SavedCat {
+    const char* ID;
+    int Level = 1;
+    std::int64_t Hearts = 0;
+    bool AtStation = false;
+};
+
+/// What a waiting customer asks for.
+struct Wish {
+    int Level = 1;
+    bool IsPicky = false;
+    CatTrait Trait = CatTrait::Friendly;
+    std::string CatID;
+};
+
+/// The café of a player with some cats and one waiting customer, Tess, started from a hand-written save.
+class CatPickerTest : public GameTest {
+protected:
+    void StartCafe(const std::vector<SavedCat>& cats, const Wish& wish,
+                   const std::vector<UpgradeItemProxy>& items = {}) {
+        _host.IsNetworkReachable = false;
+        StartProject({.SaveLocally = true});
+        Get<TimeManager>().SetServerTime(Start);
+        WorldInstance world;
+        world.IsNewSave() = false;
+        world.InventoryInstance->firstTimePlaying = false;
+        world.InventoryInstance->Level = 6;
+        world.ScheduleInstance->LastUniqueCustomerArrivalTime = Start;
+        for (const auto& item : items) world.InventoryInstance->ModifyItem(item.id, item.amount);
+        for (const SavedCat& saved : cats) {
+            auto cat = std::make_shared<CatInstance>();
+            cat->ItemID = saved.ID;
+            cat->Level = saved.Level;
+            cat->UpdateHeartsForLevel(saved.Hearts);
+            cat->IsInWorld = true;
+            cat->PositionX = 1;
+            cat->PositionY = -2;
+            world.CatInstanceDB->AddInstance(cat);
+        }
+        auto customer = std::make_shared<CustomerInstance>();
+        customer->InstanceID = "customer-Tess";
+        customer->RandomCustomerInstance = std::make_shared<RandomCustomerInstance>();
+        customer->RandomCustomerInstance->FirstName = "Tess";
+        customer->HasRandomInstanceGenerated = true;
+        customer->IsInWorld = customer->Arrived = true;
+        customer->DesiredLevel = 1;
+        customer->DesiredTraits = {CatTrait::Friendly};
+        customer->ArriveTime = Start;
+        customer->MaxWaitTime = CustomerInstance::NewCustomerMaxWaitTime;
+        customer->PositionX = -2;
+        customer->PositionY = 0.6f;
+        world.CustomerInstanceDB->AddInstance(customer);
+        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
+        auto account = std::make_shared<AccountInformationInstance>();
+        account->GameUserData = std::make_shared<Lumaro::UserGame>();
+        Get<PlayerAccountManager>().AccountInformation = account;
+        Scenes::LoadNow("MainScene");
+        ASSERT_TRUE(RunUntil(
+            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        Cafe<CustomerManager>().CheckForCustomerArrival = false;
+        // A start sends away the customers whom no free cat could serve, so the wish and the busy cats come after.
+        ASSERT_TRUE(Tess());
+        const auto tess = Tess()->Customer();
+        tess->DesiredLevel = wish.Level;
+        tess->IsPicky = wish.IsPicky;
+        tess->DesiredTraits = {wish.Trait};
+        tess->DesiredCatID = wish.CatID;
+        for (const SavedCat& saved : cats) {
+            if (saved.AtStation) Get<WorldManager>().GetCatForItemID(saved.ID)->IsAssignedToStation = true;
+        }
+    }
+
+    template <class T>
+    static T& Cafe() {
+        return *Scenes::Active().GetContainer().Resolve<T>();
+    }
+    static Ref<CustomerBehaviour> Tess() {
+        for (const auto& customer : Get<WorldManager>().GetAllCustomersInWorld()) {
+            if (customer->InstanceID == "customer-Tess") return customer->Behaviour.As<CustomerBehaviour>();
+        }
+        return {};
+    }
+    static CatSelectionUIController& Picker() { return Cafe<CatSelectionUIController>(); }
+    static CatSelectionUIBehaviour& Strip() { return *Picker().Strip(); }
+
+    /// Opens the picker for Tess, as her tap does, and waits until it has slid in.
+    void OpenForTess() {
+        ASSERT_TRUE(Tess());
+        Picker().ShowScrollView(Ref<ICatAssignable>(Tess()));
+        ASSERT_TRUE(RunUntil([] { return Picker().IsShowing && !Picker().IsAnimating(); }, 5));
+    }
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> ids;
+        for (const auto& card : Strip().ShownCards()) ids.push_back(card->ReferencedCatData->ID);
+        return ids;
+    }
+    static Ref<CatCard> Card(const std::string& id) {
+        for (const auto& card : Strip().AllCards()) {
+            if (card->ReferencedCatData->ID == id) return card;
+        }
+        return {};
+    }
+};
+
+struct RefreshCase {
+    const char* Name;
+    std::vector<SavedCat> Cats;
+    Wish Wish;
+    std::vector<std::string> Shown;
+    std::string Status;
+};
+
+void PrintTo(const RefreshCase& test, std::ostream* out) {
+    *out << test.Name;
+}
+
+class CatPickerRefreshTest : public CatPickerTest, public testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(CatPickerRefreshTest, ShowsTheFreeCatsThatMayServeTheCustomerInTheirOrderOrSaysWhyNone) {
+    const RefreshCase& test = GetParam();
+    StartCafe(test.Cats, test.Wish);
+    OpenForTess();
+    EXPECT_THAT(Shown(), ElementsAreArray(test.Shown));
+    EXPECT_EQ(Strip().StatusText(), test.Status);
+    EXPECT_EQ(Cafe<ItemSelectionScrollViewManager>().GetTargetCatAssignable(), Ref<ICatAssignable>(Tess()))
+        << "the customer is the picker's target";
+    // Cards sit in the strip left to right in the order shown.
+    const auto cards = Strip().ShownCards();
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        EXPECT_LT(cards[i - 1]->GetNode().LocalPosition().x, cards[i]->GetNode().LocalPosition().x);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wishes, CatPickerRefreshTest,
+    testing::Values(
+        // The two level-3 cats first, the one with fewer hearts towards its next level ahead, then the level-5 cat.
+        RefreshCase{"LevelThree",
+                    {{"CAT_001", 5}, {"CAT_010", 3, 2}, {"CAT_006", 3, 0}, {"CAT_004", 2}},
+                    {.Level = 3},
+                    {"CAT_006", "CAT_010", "CAT_001"},
+                    ""},
+        RefreshCase{"AllBusy",
+                    {{"CAT_001", 5, 0, true}, {"CAT_010", 3, 0, true}},
+                    {.Level = 1},
+                    {},
+                    "All the cats are busy. Someone will be free soon!"},
+        RefreshCase{"AllTooYoung",
+                    {{"CAT_001", 1}, {"CAT_010", 2}},
+                    {.Level = 4},
+                    {},
+                    "This guest hopes for a cat of level 4 or more."},
+        // Picky: only the first trait counts, lowest level first, whatever the wished level.
+        RefreshCase{"PickyShy",
+                    {{"CAT_006", 4}, {"CAT_001", 1}, {"CAT_010", 1}},
+                    {.Level = 5, .IsPicky = true, .Trait = CatTrait::Shy},
+                    {"CAT_006"},
+                    ""},
+        RefreshCase{"PickyShyNoneFree",
+                    {{"CAT_003", 1}, {"CAT_001", 1}, {"CAT_010", 1}, {"CAT_006", 2, 0, true}},
+                    {.IsPicky = true, .Trait = CatTrait::Shy},
+                    {},
+                    "This guest only wants a cat who is Shy, and none is free."},
+        RefreshCase{"SpecificCat", {{"CAT_001", 5}, {"CAT_010", 1}}, {.Level = 3, .CatID = "CAT_010"}, {"CAT_010"}, ""},
+        RefreshCase{"SpecificCatAtStation",
+                    {{"CAT_001", 5}, {"CAT_010", 3, 0, true}},
+                    {.CatID = "CAT_010"},
+                    {},
+                    "This guest came to see Earl Grey, who is busy just now."}),
+    [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(CatPickerTest, ATapOnAWaitingCustomerOpensThePickerForThemAndATapOnceItIsInClosesIt) {
+    StartCafe({{"CAT_001", 1}}, {});
+    const auto tap = [] { Tess()->CustomerMind()->HandleBehaviourTap(); };
+    tap();
+    EXPECT_TRUE(Picker().IsShowing);
+    tap();  // While it slides in, a tap changes nothing.
+    ASSERT_TRUE(RunUntil([] { return !Picker().IsAnimating(); }, 5));
+    ASSERT_TRUE(Picker().IsShowing);
+    EXPECT_TRUE(Tess()->GetSelected());
+    EXPECT_THAT(Shown(), ElementsAre("CAT_001"));
+
+    tap();
+    ASSERT_TRUE(RunUntil([] { return !Picker().IsShowing; }, 5));
+    EXPECT_FALSE(Tess()->GetSelected());
+    EXPECT_FALSE(Cafe<ItemSelectionScrollViewManager>().GetTargetCatAssignable());
+}
+
+TEST_F(CatPickerTest, TheUpgradeBarRunsPastItsShareWhenThereIsMoreThanEnough) {
+    // Level-1 CAT_001 needs some of two treats and some hearts: twice the first treat, none of the second, and half
+    // the hearts.
+    StartCafe({{"CAT_001", 1, 2}}, {});
+    const auto cat = Get<WorldManager>().GetCatForItemID("CAT_001");
+    const auto needs = Cafe<CatManager>().GetItemRequirementsToUpgradeForCatInstance(*cat);
+    ASSERT_EQ(needs.size(), 2u);
+    const int hearts = Cafe<CatManager>().GetHeartRequirementsToUpgradeForRarityAndLevel(ItemRarity::Common, 1);
+    ASSERT_EQ(hearts, 4);
+    StartCafe({{"CAT_001", 1, 2}}, {}, {{needs[0].id, needs[0].amount * 2}});
+    OpenForTess();
+
+    const Ref<CatCard> card = Card("CAT_001");
+    EXPECT_FLOAT_EQ(card->SegmentFill(1), 2 * CatCard::FirstSegmentLength) << "twice its share, not clamped";
+    EXPECT_EQ(card->SegmentColour(1), ColourReference::GetColour(ColourEnum::CompleteBar));
+    EXPECT_FLOAT_EQ(card->SegmentFill(2), CatCard::SecondSegmentStart);
+    EXPECT_EQ(card->SegmentColour(2), ColourReference::GetColour(ColourEnum::IncompleteBar));
+    EXPECT_FLOAT_EQ(card->SegmentFill(3), CatCard::HeartSegmentStart + 0.5f * CatCard::HeartSegmentLength);
+    EXPECT_EQ(card->SegmentColour(3), ColourReference::GetColour(ColourEnum::IncompleteBar));
+}
+
+TEST_F(CatPickerTest, PullingACardUpTakesTheCatIntoTheHandAndClosingTheStripDeselectsTheCustomer) {
+    StartCafe({{"CAT_001", 1}, {"CAT_010", 1}}, {});
+    // A cat that is not walking in the room comes into it from its card.
+    const auto cat = Get<WorldManager>().GetCatForItemID("CAT_010");
+    Cafe<CatManager>().RemoveExcessCat(cat);
+    Frames(2);
+    ASSERT_FALSE(cat->IsInWorld);
+    OpenForTess();
+    ASSERT_THAT(Shown(), ElementsAre("CAT_001", "CAT_010"));
+
+    const Ref<CatCard> card = Card("CAT_010");
+    PointerEvent finger;
+    finger.Position = Screen::FromWorld({0, -3.2f});
+    card->OnPointerDown(finger);
+    // Up to 100 units the card only follows; then it stretches; past 200 the cat leaves it.
+    const auto pull = [&](float units) {
+        finger.Position = Screen::FromWorld(Vec2{0, -3.2f} + Vec2{0, units / 127.5f});
+        card->OnDrag(finger);
+    };
+    pull(60);
+    EXPECT_EQ(card->GetNode().Scale(), Vec2(1));
+    pull(150);
+    EXPECT_GT(card->GetNode().Scale().y, 1);
+    EXPECT_FALSE(cat->IsInWorld);
+    pull(260);
+    EXPECT_FALSE(card->GetNode().IsActive()) << "the card has left the strip";
+    EXPECT_THAT(Shown(), ElementsAre("CAT_001"));
+    ASSERT_TRUE(cat->IsInWorld) << "the cat comes into the room";
+    const auto body = cat->Behaviour.As<CatBehaviour>();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->IsDragging);
+    EXPECT_EQ(finger.DragTarget, Ref<Node>(body->GetNode())) << "and the finger carries it";
+
+    Picker().HideUI();
+    ASSERT_TRUE(RunUntil([] { return !Picker().IsShowing; }, 5));
+    EXPECT_FALSE(Cafe<ItemSelectionScrollViewManager>().GetTargetCatAssignable());
+    EXPECT_FALSE(Tess()->GetSelected());
+}
+
+}  // namespace
+}  // namespace Purrlane
