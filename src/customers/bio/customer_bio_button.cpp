@@ -24,7 +24,7 @@ void CustomerBioButton::Awake() {
 
 void CustomerBioButton::SetCustomerInstance(std::shared_ptr<CustomerInstance> customer) {
     _customerInstance = std::move(customer);
-    if (!_customerInstance || !_customerInstance->HasRandomInstanceGenerated) return;
+    if (!_customerInstance || !_customerInstance->HasRandomInstanceGenerated || !_customerManager) return;
     _randomCustomerInstance = _customerInstance->RandomCustomerInstance;
     SetFields();
 }
@@ -54,7 +54,7 @@ void CustomerBioButton::OnTapStart(PointerEvent&) {
 }
 
 void CustomerBioButton::OpenBioDialogue() {
-    if (!_customerInstance) return;
+    if (!_customerInstance || !_customerManager || !_modalDialogueManager) return;
     if (_scrollViewManager) _scrollViewManager->DeselectAllCustomers();
     const OnDialogueDismissedHandler onDismissed(this, &CustomerBioButton::OnDismissed);
     bool queued = false;

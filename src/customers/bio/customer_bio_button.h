@@ -13,10 +13,8 @@ class TextMesh;
 namespace Purrlane {
 
 class CustomerManager;
-class DataManager;
 class ItemSelectionScrollViewManager;
 class ModalDialogueManager;
-class ResourceManager;
 class VIPManager;
 struct CustomerInstance;
 struct RandomCustomerInstance;
@@ -48,10 +46,9 @@ public:
 private:
     void Awake() override;
 
-    Inject<ModalDialogueManager> _modalDialogueManager;
-    Inject<DataManager> _dataManager;
-    Inject<ResourceManager> _resourceManager;
-    Inject<CustomerManager> _customerManager;
+    // Rooms that show name tags without a café have neither; their badges do nothing.
+    Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
+    Inject<CustomerManager> _customerManager{IfBound};
     Inject<ItemSelectionScrollViewManager> _scrollViewManager{IfBound};
     /// A VIP's paragraph keys and age.
     Inject<VIPManager> _vipManager{IfBound};

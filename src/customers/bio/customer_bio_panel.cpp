@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
@@ -18,7 +19,6 @@
 #include "foundation/resources/resource_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
-#include "shell/app/world_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/custom_button.h"
@@ -283,34 +283,49 @@ Routine CustomerBioPanel::WaitUpdateUnlockPrompt() {
     _unlockPrompt->SetOffsets(offsets);
 }
 
+void CustomerBioPanel::SetRibbonAlpha(float alpha) {
+    if (_ribbon) _ribbon->SetColor(_ribbon->GetColor().WithAlpha(alpha));
+    // The ribbon's words fade with it.
+    if (const auto group = _ribbon ? _ribbon->GetNode().GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    }
+}
+
 void CustomerBioPanel::FadeInFields(int fieldIndex) {
     const int i = fieldIndex;
     if (i < 0) return;
-    const Ref<Text> paragraph = i < static_cast<int>(_paragraphTexts.size()) ? _paragraphTexts[i] : Ref<Text>();
-    const Ref<Text> fieldText = i < static_cast<int>(_fieldTexts.size()) ? _fieldTexts[i] : Ref<Text>();
-    const Ref<Image> fieldImage = i < static_cast<int>(_fieldImages.size()) ? _fieldImages[i] : Ref<Image>();
+    const auto at = [i]<class T>(const std::vector<Ref<T>>& list) {
+        return i < static_cast<int>(list.size()) ? list[i] : Ref<T>();
+    };
+    const Ref<Text> paragraph = at(_paragraphTexts);
+    const Ref<Image> bullet = at(_bulletPoints);
+    const Ref<Text> fieldText = at(_fieldTexts);
+    const Ref<Image> fieldImage = at(_fieldImages);
     const bool isLast = i + 1 == static_cast<int>(_fieldImages.size());
 
     const Sequence reveal(this);
-    if (paragraph) paragraph->SetColor(paragraph->GetColor().WithAlpha(0));
+    // The paragraph waits unseen, its paw with it, while the field turns over.
+    for (const Ref<Graphic>& hidden : {Ref<Graphic>(paragraph), Ref<Graphic>(bullet)}) {
+        if (hidden) hidden->SetColor(hidden->GetColor().WithAlpha(0));
+    }
     if (fieldText) reveal.Insert(0, Tween::Fade(fieldText, 0, FieldFadeOutSeconds).Ease(Ease::OutSine));
     if (fieldImage) reveal.Insert(0, Tween::Fade(fieldImage, 0, FieldFadeOutSeconds).Ease(Ease::OutSine));
-    if (_ribbon) _ribbon->SetColor(_ribbon->GetColor().WithAlpha(0));
+    SetRibbonAlpha(0);
     reveal.InsertCallback(FieldShownAt, [this, i] { ShowCatTrait(i); });
     if (fieldText) reveal.Insert(FieldShownAt, Tween::Fade(fieldText, 1, FieldFadeInSeconds).Ease(Ease::InSine));
     if (fieldImage) reveal.Insert(FieldShownAt, Tween::Fade(fieldImage, 1, FieldFadeInSeconds).Ease(Ease::InSine));
     if (paragraph) {
         reveal.Insert(ParagraphFadeInAt, Tween::Fade(paragraph, 1, ParagraphFadeInSeconds).Ease(Ease::InSine));
     }
-    if (isLast && _ribbon) {
+    if (bullet) reveal.Insert(ParagraphFadeInAt, Tween::Fade(bullet, 1, ParagraphFadeInSeconds).Ease(Ease::InSine));
+    if (!isLast) return;
+    if (_ribbon) {
         _ribbon->GetNode().SetScale(Vec2(RibbonStartScale));
-        reveal.InsertCallback(RibbonDropAt, [ribbon = _ribbon] {
-            if (ribbon) ribbon->SetColor(ribbon->GetColor().WithAlpha(1));
-        });
+        reveal.InsertCallback(RibbonDropAt, [this] { SetRibbonAlpha(1); });
         reveal.Insert(RibbonDropAt,
                       Tween::Scale(_ribbon->GetNode(), RibbonEndScale, RibbonDropSeconds).Ease(Ease::OutBack));
     }
-    if (isLast) Tween::DelayedCall(this, FanfareAt, [this] { _audioManager->PlaySFX(AudioEvent::GoalSuccess); });
+    Tween::DelayedCall(this, FanfareAt, [this] { _audioManager->PlaySFX(AudioEvent::GoalSuccess); });
 }
 
 }  // namespace Purrlane

@@ -20,7 +20,6 @@ class LocalizationManager;
 class ModalDialogueManager;
 class ResourceManager;
 class StatisticsManager;
-class WorldManager;
 struct CustomerInstance;
 struct VIPCustomerInstance;
 
@@ -68,15 +67,13 @@ private:
     void Start() override;
     std::shared_ptr<VIPCustomerInstance> VIPCustomer() const;
     void FillVIPFields(const class CustomerBioBase& request, VIPCustomerInstance& vip);
-    void ShowPortrait();
+    void SetRibbonAlpha(float alpha);
 
-    Inject<WorldManager> _worldManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<ResourceManager> _resourceManager;
     Inject<CustomerManager> _customerManager;
     Inject<ModalDialogueManager> _modalDialogueManager;
-    // TODO(DragHint): hide the tutorial's drag hint while the bio shows, and bring it back for a player yet to serve
 
     Ref<Node> _window;
     Ref<Node> _body;

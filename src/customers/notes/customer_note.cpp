@@ -327,6 +327,7 @@ Routine CustomerNote::RunPolaroidAnimation() {
     for (const Ref<Graphic>& graphic : faded) Tween::Fade(graphic, 1, PolaroidFadeSeconds);
     _polaroid->SetAnchoredPosition(PolaroidFrom);
     Tween::AnchorMove(_polaroid, PolaroidTo, PolaroidFadeSeconds).Ease(Ease::OutSine);
+    co_await Seconds(PolaroidFadeSeconds);
     while (!FinishedLoading) co_await NextFrame();
     if (_flashImage) Tween::Fade(_flashImage, 0, FlashFadeSeconds);
 }

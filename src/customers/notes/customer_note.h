@@ -82,6 +82,8 @@ public:
     Ref<Node> Background() const { return _panelBG; }
     /// The customer's skeleton while it lasts: it goes once the picture is taken.
     Ref<Rig> CustomerSkeleton() const { return _customerAnimation; }
+    /// What dressed the customer for the picture; its skin is cleared a moment after the picture.
+    const MixAndMatch* SkinAssembler() const { return _skinAssembler.get(); }
 
     Ref<CollectibleBehaviour> noteBehaviour;
     bool ShouldDisplayBonusRibbon = false;

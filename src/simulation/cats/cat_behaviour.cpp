@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "customers/visits/customer_instance.h"
 #include "engine/core/log.h"
 #include "engine/rig/rig.h"
 #include "foundation/data/data_manager.h"
@@ -143,17 +144,36 @@ void CatBehaviour::JumpToPoint(Vec2 point) {
     UpdateRenderersAndColliders();
 }
 
+bool CatBehaviour::CanBeLiftedFromFloor() const {
+    const auto cat = Cat();
+    if (!cat || IsDragging || IsInteractingWithCustomer || IsFurnitureModeOn()) return false;
+    if (_mapContextManager->CurrentMapContext() != MapID::Cafe) return false;
+    const auto free = _catManager->GetAllFreeCats();
+    if (std::ranges::find(free, cat) == free.end()) return false;
+    return std::ranges::any_of(_worldManager->GetAllCustomersInWorld(),
+                               [](const auto& customer) { return customer->Arrived && !customer->HasPaired; });
+}
+
 void CatBehaviour::OnDrag(PointerEvent& event) {
-    if (!IsDragging) return SwitchInputToCameraPanner(event);
+    if (!IsDragging) {
+        if (!CanBeLiftedFromFloor()) return SwitchInputToCameraPanner(event);
+        PickUp(event, {});
+        _liftedFromFloor = !_itemSelectionScrollViewManager->GetTargetCatAssignable();
+    }
     SetShadowVisible(false);
     JumpToPoint(PointerWorldPoint(event));
     const Ref<ICatAssignable> target = _itemSelectionScrollViewManager->GetTargetCatAssignable();
-    if (const Ref<ICatAssignable> found = GetOverlappedTarget(target)) {
-        _lastAssignableOverlapped = found;
-        if (found == target) found->DraggingCatEnter(Cat());
-        if (!target) found->DraggingCatExit();
-    } else if (_lastAssignableOverlapped) {
+    const Ref<ICatAssignable> found = GetOverlappedTarget(target);
+    if (_lastAssignableOverlapped && found != _lastAssignableOverlapped) {
         std::exchange(_lastAssignableOverlapped, nullptr)->DraggingCatExit();
+    }
+    if (found) {
+        _lastAssignableOverlapped = found;
+        if (found == target || _liftedFromFloor) {
+            found->DraggingCatEnter(Cat());
+        } else if (!target) {
+            found->DraggingCatExit();
+        }
     }
 }
 
@@ -165,10 +185,15 @@ void CatBehaviour::OnEndDrag(PointerEvent& event) {
     _animator->SetSortingLayer(DefaultLayerName);
     _lastAssignableOverlapped = nullptr;
     IsDragging = false;
+    const bool liftedFromFloor = std::exchange(_liftedFromFloor, false);
     const Ref<ICatAssignable> target = _itemSelectionScrollViewManager->GetTargetCatAssignable();
     if (const Ref<ICatAssignable> found = GetOverlappedTarget(target)) {
         found->DraggingCatExit();
+        // A cat carried from the floor picks the customer it is dropped on, as a tap would have.
+        const bool picked = liftedFromFloor && !found->GetSelected();
+        if (picked) found->SetSelected(true);
         if (found->CanAssignCat(Cat())) return found->AssignCat(Cat());
+        if (picked) found->SetSelected(false);
     } else if (target) {
         target->DraggingCatExit();
     }

@@ -69,6 +69,9 @@ public:
 
     /// Takes over the finger that pulled the cat's card out of the picker.
     void PickUp(PointerEvent& event, Ref<ScrollRectCard> card);
+    /// A free cat walking in the café can be lifted straight off the floor while a customer waits to be served;
+    /// otherwise a drag on it pans the camera.
+    bool CanBeLiftedFromFloor() const;
     void JumpToPoint(Vec2 point);
     /// The first drop target under the cat, or only `searchTarget` when one is given.
     Ref<ICatAssignable> GetOverlappedTarget(Ref<ICatAssignable> searchTarget = {}) const;
@@ -120,6 +123,7 @@ private:
     Inject<Camera> _camera;
     Inject<CatAI::Factory> _catAIFactory;
     Inject<FurnitureManager> _furnitureManager{IfBound};
+    Inject<CatManager> _catManager;
     // TODO(HintsManager): inject it, for the drag hint after a drop
     // TODO(MinigameManager): inject it, for the first cat's brushing
     // TODO(GoalManager): inject it, for the tapped cat's analytics
@@ -137,6 +141,8 @@ private:
     std::string _catBodyBone = "Body";
     Ref<ICatAssignable> _lastAssignableOverlapped;
     DateTime _lastMeowTime;
+    /// Lifted off the floor, with no customer picked: any waiting customer it is dropped on may take it.
+    bool _liftedFromFloor = false;
 };
 
 }  // namespace Purrlane

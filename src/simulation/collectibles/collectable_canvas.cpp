@@ -1,6 +1,7 @@
 #include "simulation/collectibles/collectable_canvas.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "customers/notes/customer_note.h"
 
@@ -11,8 +12,8 @@ REGISTER_COMPONENT(CollectableCanvas);
 void CollectableCanvas::UpdateOrderOfChildren() {
     std::vector<Ref<CustomerNote>> notes = GetNode().GetComponentsInChildren<CustomerNote>(Include::Inactive);
     std::ranges::stable_sort(notes, {}, [](const Ref<CustomerNote>& note) { return note->AnchoredPosition().y; });
-    const int count = static_cast<int>(notes.size());
-    for (int i = 0; i < count; ++i) notes[i]->GetNode().SetSiblingIndex(count - i);
+    // The notes go to the end, the highest first, so that the lowest is the last child and is drawn in front.
+    for (const Ref<CustomerNote>& note : notes | std::views::reverse) note->GetNode().SetAsLastSibling();
 }
 
 }  // namespace Purrlane

@@ -46,7 +46,7 @@ void RewardHeartsRenderer::Awake() {
     _xpPosition = WillGiveXP->GetNode().LocalPosition();
     // Each count sits on its icon's layer, one step in front.
     for (const auto& [text, icon] : {std::pair{BaseHeartsText, PinkHeart}, std::pair{BonusHeartsText, OrangeHeart},
-                                     std::pair{CatHeartsText, CatHeart}}) {
+                                     std::pair{CatHeartsText, CatHeart}, std::pair{WillGiveXPText, WillGiveXP}}) {
         text->SetSortingLayer(icon->SortingLayer());
         text->SetSortingOrder(icon->SortingOrder() + 1);
     }
