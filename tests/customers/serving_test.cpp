@@ -9,7 +9,13 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "layout/furniture/furniture_behaviour.h"
+#include "layout/furniture/furniture_info_data.h"
+#include "layout/furniture/furniture_instance.h"
+#include "layout/furniture/furniture_interaction.h"
+#include "layout/furniture/furniture_manager.h"
 #include "platform/accounts/player_account_manager.h"
+#include "shell/app/game_pause_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/app/startable_manager.h"
@@ -17,9 +23,15 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/cat_manager.h"
 #include "simulation/collectibles/collectible_instance.h"
+#include "simulation/navigation/map_bounds_manager.h"
+#include "simulation/navigation/navigation_cell.h"
+#include "simulation/navigation/navigation_grid.h"
+#include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/sessions/interaction_manager.h"
 #include "simulation/sessions/thought_bubble.h"
@@ -48,12 +60,19 @@ struct VIPVisit {
     Vec2 Position{0.5f, -1.0f};
 };
 
+/// A piece of furniture standing in the café.
+struct Piece {
+    const char* ID;
+    Vec2 Position;
+};
+
 /// A café with a few walking cats and waiting guests, started from a hand-written save; the player's level decides
 /// whether a visit earns the experience star.
 class ServingTest : public GameTest {
 protected:
     void StartCafe(const std::vector<std::pair<const char*, int>>& cats, const std::vector<Guest>& guests,
-                   int playerLevel = 1, const std::vector<VIPVisit>& vips = {}) {
+                   int playerLevel = 1, const std::vector<VIPVisit>& vips = {},
+                   const std::vector<Piece>& furniture = {}) {
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
         Get<TimeManager>().SetServerTime(Opening);
@@ -99,6 +118,14 @@ protected:
             vip->ArriveTime = Opening;
             vip->MaxWaitTime = CustomerInstance::NewCustomerMaxWaitTime;
             world.VIPCustomerDB->AddInstance(vip);
+        }
+        for (const Piece& placed : furniture) {
+            auto piece = std::make_shared<FurnitureInstance>(Get<DataManager>().FurnitureDB.GetByID(placed.ID));
+            piece->InstanceID = "piece-" + std::to_string(world.FurnitureInstanceDB->Items.size());
+            piece->PositionX = placed.Position.x;
+            piece->PositionY = placed.Position.y;
+            piece->IsInWorld = piece->IsPlaced = true;
+            world.FurnitureInstanceDB->AddInstance(piece);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         auto account = std::make_shared<AccountInformationInstance>();
@@ -299,6 +326,120 @@ TEST_F(ServingTest, TheBonusHeartAndStarArePaidOnceAcrossARestart) {
     EXPECT_TRUE(Customer("guest")->PaidBonus);
     EXPECT_EQ(Hearts(), before + 1) << "no second bonus after the restart";
     EXPECT_TRUE(Get<WorldManager>().GetAllCollectables().empty());
+}
+
+/// What the soak below finds wrong: each kind once, with the first time it was seen.
+class Faults {
+public:
+    void Note(const std::string& kind, double at, const std::string& detail) {
+        if (_kinds.insert(kind).second)
+            _lines.push_back(kind + " at " + std::to_string(static_cast<int>(at)) + " s: " + detail);
+    }
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    std::set<std::string> _kinds;
+    std::vector<std::string> _lines;
+};
+
+/// Two hours on the café's clock: the player serves whoever waits with whichever free cat they take, a stretch of
+/// play at a time, between pauses and restarts in which visits run out in the background. Customers keep coming, and
+/// no cell of the floor and no seat stays held for someone who has gone.
+TEST_F(ServingTest, TwoHoursOfServingWithPausesAndRestartsNeverStallAndHoldNothingForTheGone) {
+    StartCafe({{"CAT_003", 3}, {"CAT_001", 3}, {"CAT_010", 3}, {"CAT_006", 3}, {"CAT_007", 3}, {"CAT_004", 3}}, {}, 3,
+              {},
+              {{"FURN_004", {-2.2f, -1.1f}},   // a chair
+               {"FURN_161", {-0.8f, -1.1f}},   // a pouf
+               {"FURN_001", {0.6f, -1.1f}},    // an armchair
+               {"FURN_186", {2.0f, -1.1f}},    // a sofa
+               {"FURN_003", {1.8f, -2.9f}}});  // a table, for the notes
+    constexpr int Stretches = 12;
+    constexpr int PlayedSeconds = 150;
+    constexpr double AwaySeconds = 450;
+    // Within this, a café with room for a customer sees one walk in: a cadence of 7 s and checks every 3 s.
+    constexpr int LongestWaitForArrival = 30;
+    Faults faults;
+    int served = 0, arrivals = 0;
+    double played = 0;
+
+    const auto serveWhoWaits = [&](int second) {
+        for (const auto& customer : Get<WorldManager>().GetAllCustomersInWorld()) {
+            const Ref<CustomerBehaviour> body = customer->Behaviour.As<CustomerBehaviour>();
+            const Ref<CustomerAI> mind = body ? body->CustomerMind() : nullptr;
+            if (!mind || mind->CurrentAction != CustomerAction::WaitForService) continue;
+            // Some are served at once, others after a while, so that some wait through a pause or a restart.
+            if ((second + static_cast<int>(customer->InstanceID.size())) % 4 != 0) continue;
+            for (const auto& cat : Cafe<CatManager>().GetAllFreeCatsInWorld()) {
+                body->IsSelected = true;
+                if (body->CanAssignCat(cat)) {
+                    // The hand that lifts a cat interrupts whatever it was doing.
+                    cat->Behaviour.As<CatBehaviour>()->CatMind()->FullInterrupt();
+                    body->AssignCat(cat);
+                    ++served;
+                    break;
+                }
+                body->IsSelected = false;
+            }
+        }
+    };
+    const auto checkNothingHeldForTheGone = [&] {
+        const Ref<NavigationGrid> grid = Cafe<MapBoundsManager>().GetCurrentNavigationGrid();
+        const Rect area = Cafe<MapBoundsManager>().GetCurrentWorldBounds()->Bounds();
+        for (const NavigationCell* cell : grid->GetCellsInBounds(area, true).Cells) {
+            if (cell->NavigationState != NavigationState::Reserved) continue;
+            if (std::ranges::any_of(cell->Owners, [](ObjectId owner) { return !owner.IsAlive(); })) {
+                faults.Note("a cell held by someone gone", played, cell->ToString());
+            }
+        }
+        const auto sessions = Get<WorldManager>().GetAllCatInteractions();
+        for (const auto& piece : Get<WorldManager>().GetAllFurnitureInWorld()) {
+            if (!piece->Behaviour) continue;
+            for (const Ref<FurnitureInteraction>& seat :
+                 piece->Behaviour->GetNode().GetComponentsInChildren<FurnitureInteraction>(Include::Inactive)) {
+                if (!seat->Occupied) continue;
+                // A visit holds its seat until it is over and its record is gone with its customer.
+                const bool visit = std::ranges::any_of(sessions, [&](const auto& session) {
+                    return session->TargetFurnitureInteraction() == seat &&
+                           Get<WorldManager>().GetCustomerForInstanceID(session->CustomerID);
+                });
+                const bool cat = std::ranges::any_of(Get<WorldManager>().GetAllCats(), [&](const auto& record) {
+                    const auto body = record->Behaviour.template As<CatBehaviour>();
+                    return body && body->CatMind() && body->CatMind()->TargetFurnitureInteraction == seat;
+                });
+                if (!visit && !cat) faults.Note("a seat held by someone gone", played, piece->ItemID);
+            }
+        }
+    };
+
+    for (int stretch = 0; stretch < Stretches; ++stretch) {
+        int roomFor = 0;
+        std::size_t present = Get<WorldManager>().GetAllCustomersInWorld().size();
+        for (int second = 0; second < PlayedSeconds; ++second, ++played) {
+            Frames(Runtime::FramesPerSecond);
+            const std::size_t now = Get<WorldManager>().GetAllCustomersInWorld().size();
+            if (now > present) ++arrivals;
+            roomFor = now > present || !Cafe<CustomerManager>().ShouldCustomerArrive() ? 0 : roomFor + 1;
+            present = now;
+            if (roomFor > LongestWaitForArrival) faults.Note("arrivals stalled", played, "room for a customer");
+            serveWhoWaits(second);
+            checkNothingHeldForTheGone();
+        }
+        if (stretch % 4 == 3) {
+            Get<PersistenceManager>().SaveGame();
+            _host.Advance(AwaySeconds);
+            LoadCafe();
+        } else {
+            auto& pause = Cafe<GamePauseManager>();
+            pause.TriggerOnGamePaused();
+            _host.Advance(AwaySeconds);
+            pause.TriggerOnGameResumed();
+        }
+        checkNothingHeldForTheGone();
+    }
+    EXPECT_THAT(faults.Lines(), testing::IsEmpty());
+    // Visits of 90 s, three customers at a time, in 30 minutes of play.
+    EXPECT_GT(served, 40);
+    EXPECT_GT(arrivals, 40);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
 #include "customers/visits/customer_manager.h"
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"CAT_003", 1}, {"CAT_001", 1}, {"CAT_010", 1}, {"CAT_006", 2, 0, true}},
                     {.IsPicky = true, .Trait = CatTrait::Shy},
                     {},
-                    "This guest only wants a Shy cat, and none is free."},
+                    "This guest only wants a cat who is Shy, and none is free."},
         RefreshCase{"SpecificCat", {{"CAT_001", 5}, {"CAT_010", 1}}, {.Level = 3, .CatID = "CAT_010"}, {"CAT_010"}, ""},
         RefreshCase{"SpecificCatAtStation",
                     {{"CAT_001", 5}, {"CAT_010", 3, 0, true}},
@@ -201,6 +202,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "This guest came to see Earl Grey, who is busy just now."}),
     [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(CatPickerTest, ATapOnAWaitingCustomerOpensThePickerForThemAndATapOnceItIsInClosesIt) {
+    StartCafe({{"CAT_001", 1}}, {});
+    const auto tap = [] { Tess()->CustomerMind()->HandleBehaviourTap(); };
+    tap();
+    EXPECT_TRUE(Picker().IsShowing);
+    tap();  // While it slides in, a tap changes nothing.
+    ASSERT_TRUE(RunUntil([] { return !Picker().IsAnimating(); }, 5));
+    ASSERT_TRUE(Picker().IsShowing);
+    EXPECT_TRUE(Tess()->GetSelected());
+    EXPECT_THAT(Shown(), ElementsAre("CAT_001"));
+
+    tap();
+    ASSERT_TRUE(RunUntil([] { return !Picker().IsShowing; }, 5));
+    EXPECT_FALSE(Tess()->GetSelected());
+    EXPECT_FALSE(Cafe<ItemSelectionScrollViewManager>().GetTargetCatAssignable());
+}
 
 TEST_F(CatPickerTest, TheUpgradeBarRunsPastItsShareWhenThereIsMoreThanEnough) {
     // Level-1 CAT_001 needs some of two treats and some hearts: twice the first treat, none of the second, and half

@@ -227,6 +227,8 @@ void CatManager::RemoveExcessCat(const std::shared_ptr<CatInstance>& cat) {
         if (body->AI) {
             body->AI->StopAllTasks();
             if (body->AI->BehaviourThoughtBubble) body->AI->BehaviourThoughtBubble->Kill();
+            // The body lives to the end of the frame: a mind still linked would choose a bed or a toy and hold it.
+            body->AI->Release();
         }
         Destroy(Ref<Node>(body->GetNode()));
     }

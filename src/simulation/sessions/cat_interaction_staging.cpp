@@ -119,6 +119,8 @@ Routine CatInteractionInstance::RunMoveLogic() {
         if (!IsBound()) co_return;
         target = _navigationManager->FindRandomPointInWorldArea();
     }
+    // A walk leaves the seat the two were on, whether or not it ends on another.
+    FreeTargetSeat();
     if (Random::Value() < P_INTERACT_WITH_FURNITURE && _furnitureManager) {
         std::vector<Ref<FurnitureInteraction>> seats =
             _furnitureManager->UnoccupiedFurnitureInteractionPoints(SeatTypes);

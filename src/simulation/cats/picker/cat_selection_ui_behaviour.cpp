@@ -72,7 +72,6 @@ void CatSelectionUIBehaviour::RefreshCatCardsForCustomer(const CustomerInstance&
 
 void CatSelectionUIBehaviour::RefreshCatCardsForCatStation() {
     const CatManager& cats = *_catManager;
-    if (cats.GetAllFreeCats().empty()) SetStatusText(Feedback("NO_CATS_FEEDBACK"));
     const auto shown =
         ShowCards([](const CatInstance&) { return true; },
                   [&cats](const CatInstance& a, const CatInstance& b) { return CatCardStationSorter(cats, a, b); });
@@ -120,8 +119,9 @@ std::size_t CatSelectionUIBehaviour::ShowCards(
     const CatManager::CatList free = _catManager->GetAllFreeCats();
     std::vector<Ref<CatCard>> shown;
     for (const Ref<CatCard>& card : _catCards) {
-        const std::string& id = card->ReferencedCatData ? card->ReferencedCatData->ID : card->GetNode().Name;
-        const auto cat = std::ranges::find_if(free, [&id](const auto& each) { return each->ItemID == id; });
+        const auto cat = std::ranges::find_if(free, [&card](const auto& each) {
+            return card->ReferencedCatData && each->ItemID == card->ReferencedCatData->ID;
+        });
         if (cat == free.end() || !passes(**cat)) {
             card->GetNode().SetActive(false);
             continue;
