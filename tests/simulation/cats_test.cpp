@@ -669,7 +669,7 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
     std::vector<SavedCat> cats;
     for (const char* id : ids) cats.push_back({id, 1, true});
     // The draw of a café whose room lets six of the eight walk in at once.
-    _host.Generator = RandomGenerator(5);
+    _host.Generator = RandomGenerator(9);
     // Every piece stands where the grid would snap it.
     StartCafe(cats, {},
               {{"FURN_007", {-0.6f, -2.7f}},   // a basket

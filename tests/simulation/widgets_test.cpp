@@ -115,20 +115,22 @@ TEST_F(WidgetsTest, HeartsAppearOneAfterAnotherAndCentreWhatTheOwnerShows) {
 
     const Vec2 pink = hearts->PinkHeart->GetNode().LocalPosition();
     const Vec2 orange = hearts->OrangeHeart->GetNode().LocalPosition();
+    const Vec2 xp = hearts->WillGiveXP->GetNode().LocalPosition();
+    ASSERT_LT(orange.x, xp.x) << "all three stand in a row";
     const Vec2 shift{(orange.x - pink.x) / 2, 0};
     struct Case {
         bool Orange, Xp;
-        Vec2 Pink, Other;
+        Vec2 Pink, Other, Star;
     };
-    for (const auto& [showsOrange, showsXp, wantPink, wantOther] :
-         {Case{false, false, orange, orange}, Case{true, false, pink + shift, orange + shift},
-          Case{false, true, pink + shift, orange + shift}, Case{true, true, pink, orange}}) {
+    for (const auto& [showsOrange, showsXp, wantPink, wantOther, wantStar] :
+         {Case{false, false, orange, orange, {}}, Case{true, false, pink + shift, orange + shift, {}},
+          Case{false, true, pink + shift, {}, orange + shift}, Case{true, true, pink, orange, xp}}) {
         hearts->OrangeHeart->GetNode().SetActive(showsOrange);
         hearts->WillGiveXP->GetNode().SetActive(showsXp);
         hearts->AlignHearts();
         EXPECT_EQ(hearts->PinkHeart->GetNode().LocalPosition(), wantPink) << showsOrange << showsXp;
         if (showsOrange) EXPECT_EQ(hearts->OrangeHeart->GetNode().LocalPosition(), wantOther);
-        if (showsXp) EXPECT_EQ(hearts->WillGiveXP->GetNode().LocalPosition(), wantOther);
+        if (showsXp) EXPECT_EQ(hearts->WillGiveXP->GetNode().LocalPosition(), wantStar);
     }
 
     hearts->SetCatHeartActive(true);
