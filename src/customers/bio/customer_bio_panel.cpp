@@ -113,7 +113,9 @@ std::shared_ptr<VIPCustomerInstance> CustomerBioPanel::VIPCustomer() const {
 
 void CustomerBioPanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue) {
     auto* request = dynamic_cast<CustomerBioBase*>(&modalDialogue);
-    if (!request || !request->CustomerInstance) return ModalDialoguePanel::SetModalDialogueFields(modalDialogue);
+    if (!request || !request->CustomerInstance || !_customerManager || !_resourceManager || !_localizationManager) {
+        return ModalDialoguePanel::SetModalDialogueFields(modalDialogue);
+    }
     _animationDuration = request->AnimationDuration;
     CustomerInstance = request->CustomerInstance;
     if (_nameText) _nameText->SetText(_customerManager->GetCustomerName(*CustomerInstance) + AgeSuffix(request->Age));

@@ -69,10 +69,12 @@ private:
     void FillVIPFields(const class CustomerBioBase& request, VIPCustomerInstance& vip);
     void SetRibbonAlpha(float alpha);
 
-    Inject<LocalizationManager> _localizationManager;
+    // The dialogue layer also shows where there is no café (the login, the rooms for developers); there the panel
+    // is never asked for a bio and has no customers to ask about.
+    Inject<LocalizationManager> _localizationManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
-    Inject<ResourceManager> _resourceManager;
-    Inject<CustomerManager> _customerManager;
+    Inject<ResourceManager> _resourceManager{IfBound};
+    Inject<CustomerManager> _customerManager{IfBound};
     Inject<ModalDialogueManager> _modalDialogueManager;
 
     Ref<Node> _window;
