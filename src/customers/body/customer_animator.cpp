@@ -84,7 +84,7 @@ void CustomerAnimator::ApplyCustomerInstanceToAnimator(const std::shared_ptr<Cus
     _customerInstance = customer;
     CustomerRandomizer = std::make_unique<Purrlane::CustomerRandomizer>(
         &*_dataManager, _partLookupManager ? &*_partLookupManager : nullptr, &*_worldManager, Ref<AnimatorBase>(this),
-        &*_customerNameManager, &*_resourceManager);
+        &*_customerNameManager, _resourceManager ? &*_resourceManager : nullptr);
     if (customer->HasRandomInstanceGenerated) {
         CustomerRandomizer->ApplyCustomerParts(PartsOf(*customer), instant);
     } else {

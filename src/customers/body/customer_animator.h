@@ -69,13 +69,14 @@ private:
     std::vector<std::shared_ptr<CustomerComponentInstance>> PartsOf(const CustomerInstance& customer) const;
 
     Inject<DataManager> _dataManager;
-    /// Not in the designer's viewer, whose customer is dressed by hand.
+    /// These two only dress a customer, so a skeleton shown where nobody is dressed (the designer's viewer, a
+    /// dialogue's portrait before the café) goes without them.
     Inject<PartLookupManager> _partLookupManager{IfBound};
     Inject<WorldManager> _worldManager;
     Inject<CustomerNameManager> _customerNameManager;
     /// Not in the designer's rooms, whose customers are all rolled.
     Inject<CustomerManager> _customerManager{IfBound};
-    Inject<ResourceManager> _resourceManager;
+    Inject<ResourceManager> _resourceManager{IfBound};
     float _blinkPeriodMin = 2.0f;
     float _blinkPeriodMax = 6.0f;
     std::shared_ptr<CustomerInstance> _customerInstance;
