@@ -328,6 +328,33 @@ TEST_F(ServingTest, TheBonusHeartAndStarArePaidOnceAcrossARestart) {
     EXPECT_TRUE(Get<WorldManager>().GetAllCollectables().empty());
 }
 
+TEST_F(ServingTest, AMinigameOfferClosesTenSecondsBeforeTheEndAndWithItsCustomer) {
+    // A level-1 visit with a common cat lasts 20 s.
+    StartCafe({{"CAT_003", 1}, {"CAT_001", 1}},
+              {{"early", 1, {Friendly}, false, "", {0.5f, -1}}, {"late", 1, {Friendly}, false, "", {-0.5f, -1}}});
+    Serve("early", "CAT_003");
+    Serve("late", "CAT_001");
+    Frames(3);
+    Mind("early").StartWaitingForMinigame(MinigameType::Coffee);
+    EXPECT_TRUE(Mind("early").CanRunMinigame) << "offered with the whole visit ahead";
+    ASSERT_TRUE(RunUntil([&] { return !Mind("early").CanRunMinigame; }, 20));
+    const TimeSpan left = Mind("early").InteractionInstance->GetTimeLeftInInteraction();
+    EXPECT_LE(left.TotalSeconds(), 10.0);
+    EXPECT_GT(left.TotalSeconds(), 9.0) << "withdrawn 10 s before the end, not at it";
+    ASSERT_TRUE(
+        RunUntil([&] { return Mind("early").InteractionInstance->GetTimeLeftInInteraction().TotalSeconds() < 7; }, 5));
+    Mind("early").StartWaitingForMinigame(MinigameType::Coffee);
+    Frames();
+    EXPECT_FALSE(Mind("early").CanRunMinigame) << "7 s from the end, an offer does not stay open";
+
+    // A customer taken out of the café ends its open offer at once.
+    Mind("late").StartWaitingForMinigame(MinigameType::MakeSalad);
+    ASSERT_TRUE(Mind("late").CanRunMinigame);
+    const Ref<CustomerAI> late = Body("late")->CustomerMind();
+    Cafe<CustomerManager>().RemoveCustomer(Customer("late"));
+    EXPECT_FALSE(late->CanRunMinigame);
+}
+
 /// What the soak below finds wrong: each kind once, with the first time it was seen.
 class Faults {
 public:

@@ -407,6 +407,10 @@ void CustomerAI::Unsubscribe() {
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
     _modalDialogueManager->OnCustomerBioPanelOpened.Unsubscribe(this);
     _subscribed = false;
+    EndMinigameOffer();
+}
+
+void CustomerAI::EndMinigameOffer() {
     SetMinigamesEnabled(false);
     // An open offer would keep the café waiting for a minigame that can no longer start.
     if (_minigameTask) {
@@ -416,6 +420,8 @@ void CustomerAI::Unsubscribe() {
 }
 
 void CustomerAI::Release() {
+    // A customer taken out of the café at once, on a resume or a restart, ends its offer with it.
+    EndMinigameOffer();
     FullInterrupt();
     InteractionInstance = nullptr;
     AIBase::Release();

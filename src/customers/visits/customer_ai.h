@@ -194,6 +194,8 @@ private:
     Routine RunWaitForMinigame(MinigameType type);
     Routine WaitToOpenBioPanel();
     void StopMinigameOffer();
+    /// Leaves the minigames' lists and withdraws an open offer, with its waiting flag and guidance.
+    void EndMinigameOffer();
 
     Inject<CustomerManager> _customerManager;
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;

@@ -161,7 +161,6 @@ void CustomerManager::RemoveCustomer(const std::shared_ptr<CustomerInstance>& cu
         }
         body->CancelMove();
         body->ReleaseReservedCells();
-        // TODO(MinigameManager): clear the waiting-for-minigame flag and drop the guidance target of this customer
     }
     if (customer->IsVIPInstance()) {
         VIPCustomerLeft(std::static_pointer_cast<VIPCustomerInstance>(customer));
