@@ -220,7 +220,7 @@ void CustomerBehaviour::OnDestroy() {
     BehaviourBase::OnDestroy();
     if (const Ref<CustomerAnimator> animator = _renderer.As<CustomerAnimator>()) animator->Cleanup();
     if (const Ref<CustomerAI> mind = CustomerMind()) mind->Unsubscribe();
-    // TODO(ResourceManager): release unused assets and the rig cache of repacked skins
+    // A customer's skin draws from the shared parts atlas, so nothing of its own is left to release.
 }
 
 }  // namespace Purrlane
