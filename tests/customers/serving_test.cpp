@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "customers/body/customer_animator.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -9,6 +10,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "layout/furniture/furniture_animator.h"
 #include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_instance.h"
@@ -23,6 +25,7 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "simulation/animation/cat_animator.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
@@ -372,14 +375,38 @@ private:
 /// Two hours on the café's clock: the player serves whoever waits with whichever free cat they take, a stretch of
 /// play at a time, between pauses and restarts in which visits run out in the background. Customers keep coming, and
 /// no cell of the floor and no seat stays held for someone who has gone.
+TEST_F(ServingTest, AGuestWhoSitsDownWithHerCatIsDrawnOverTheSeatWithTheCatInFrontOfHer) {
+    StartCafe({{"CAT_003", 8}}, {{"guest", 8}}, 1, {}, {{"FURN_004", {0.0f, -2.5f}}});  // a pouffe, the only seat
+    Serve("guest", "CAT_003");
+    std::shared_ptr<CatInteractionInstance> session;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& running : Get<WorldManager>().GetAllCatInteractions()) {
+                if (running->CustomerID == "guest") session = running;
+            }
+            return session && session->TargetFurnitureInteraction() && !session->AnimationHistory.empty() &&
+                   session->AnimationHistory.back().starts_with("Chair_Hold");
+        },
+        1200))
+        << "she has sat down with the cat";
+    const auto seat = session->TargetFurnitureInteraction()->FurnitureBehaviour->Animator()->Renderer();
+    const auto customer = Body("guest")->Renderer().As<CustomerAnimator>();
+    const auto cat = Cat("CAT_003")->Behaviour.As<CatBehaviour>()->CatMind().As<AIBase>()->Animator.As<CatAnimator>();
+    ASSERT_TRUE(seat && customer && cat);
+    // Her legs lie over the cushion: at the seat's own order the seat would cover her from the hips down.
+    EXPECT_GT(customer->BaseRenderer->SortingOrder(), seat->SortingOrder());
+    EXPECT_GT(cat->BaseRenderer->SortingOrder(), customer->BaseRenderer->SortingOrder()) << "the cat lies on her lap";
+    EXPECT_GT(customer->RArmRenderer->SortingOrder(), cat->BaseRenderer->SortingOrder()) << "her near arm holds it";
+}
+
 TEST_F(ServingTest, TwoHoursOfServingWithPausesAndRestartsNeverStallAndHoldNothingForTheGone) {
     StartCafe({{"CAT_003", 3}, {"CAT_001", 3}, {"CAT_010", 3}, {"CAT_006", 3}, {"CAT_007", 3}, {"CAT_004", 3}}, {}, 3,
               {},
-              {{"FURN_004", {-2.2f, -1.1f}},   // a chair
-               {"FURN_161", {-0.8f, -1.1f}},   // a pouf
-               {"FURN_001", {0.6f, -1.1f}},    // an armchair
-               {"FURN_186", {2.0f, -1.1f}},    // a sofa
-               {"FURN_003", {1.8f, -2.9f}}});  // a table, for the notes
+              {{"FURN_004", {-2.2f, -1.1f}},   // a pouffe
+               {"FURN_161", {-0.8f, -1.1f}},   // a toy
+               {"FURN_001", {0.6f, -1.1f}},    // a chair
+               {"FURN_186", {2.0f, -1.1f}},    // a toy
+               {"FURN_003", {1.8f, -2.9f}}});  // a sofa for two
     constexpr int Stretches = 12;
     constexpr int PlayedSeconds = 150;
     constexpr double AwaySeconds = 450;

@@ -106,6 +106,8 @@ struct CatInteractionInstance : InteractionInstance {
     static constexpr float DefaultFallAsleepChance = 0.9f;
     static constexpr float DefaultAttachmentDelay = 0.2f;
     static constexpr int SleepPairs = 5;
+    /// How far in front of its seat a seated customer is drawn.
+    static constexpr int SeatedInFrontOfSeat = 1;
     static inline const std::string CatBoneName = "Cat_Bone";
 
     /// The cat's `ItemID`.

@@ -222,10 +222,12 @@ void CatInteractionInstance::LockRendererSortingOrders() {
 void CatInteractionInstance::LockRendererSortingOrders(const std::string& catAnimation) {
     LockRendererSortingOrders();
     if (!_customerAnimator || !_customerAnimator->BaseRenderer || !_catAnimator || !_catAnimator->BaseRenderer) return;
-    // On a seat the customer is drawn at the seat's order, so that the seat's back stays behind and its arms in front.
+    // On a seat the customer is drawn by the seat's order rather than her feet's, just in front of it: the seat's back
+    // stays behind her and her thighs and shins lie over its cushion. At the very same order the seat would cover her
+    // legs from the hips down.
     if (_targetFurnitureInteraction && _targetFurnitureInteraction->FurnitureBehaviour) {
         if (const auto seat = _targetFurnitureInteraction->FurnitureBehaviour->Animator(); seat && seat->Renderer()) {
-            _customerAnimator->BaseRenderer->SetSortingOrder(seat->Renderer()->SortingOrder());
+            _customerAnimator->BaseRenderer->SetSortingOrder(seat->Renderer()->SortingOrder() + SeatedInFrontOfSeat);
         }
     }
     const int base = _customerAnimator->BaseRenderer->SortingOrder();
