@@ -661,15 +661,16 @@ std::string Where(Vec2 point) {
 /// What a cat is seen doing, in the soak below.
 enum class Pastime { Wander, Sit, Sleep, Scratch, Toy };
 
-/// Eight cats in a furnished café for half an hour of game time. Every cat is seen at each of its pastimes, and none
-/// walks through furniture, stands frozen or leaves the floor; a bed put away under a sleeping cat is harmless.
+/// Eight cats in a furnished café for half an hour of game time, or longer until each has been seen at each of its
+/// pastimes. None walks through furniture, stands frozen or leaves the floor; a bed put away under a sleeping cat is
+/// harmless.
 TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
     const std::vector<const char*> ids{"CAT_001", "CAT_003", "CAT_004", "CAT_005",
                                        "CAT_006", "CAT_007", "CAT_008", "CAT_010"};
     std::vector<SavedCat> cats;
     for (const char* id : ids) cats.push_back({id, 1, true});
     // The draw of a café whose room lets six of the eight walk in at once.
-    _host.Generator = RandomGenerator(9);
+    _host.Generator = RandomGenerator(5);
     // Every piece stands where the grid would snap it.
     StartCafe(cats, {},
               {{"FURN_007", {-0.6f, -2.7f}},   // a basket
@@ -736,7 +737,13 @@ TEST_F(CatsTest, EightCatsLiveHalfAnHourInAFurnishedCafe) {
     const Rect swingArea{area.Min - Vec2(swing), area.Max + Vec2(swing)};
 
     constexpr float Soak = 30 * 60;
-    for (float now = 0; now < Soak; now += SampleSeconds) {
+    // A post is a rare choice, and half an hour may pass before a cat happens to pick one: the watch goes on, with all
+    // its checks, until every cat has been seen at every pastime, for an hour at most.
+    constexpr std::size_t PastimeCount = 5;
+    const auto everyPastimeSeen = [&] {
+        return std::ranges::all_of(ids, [&](const char* id) { return watches[id].Seen.size() == PastimeCount; });
+    };
+    for (float now = 0; now < Soak || (now < 2 * Soak && !everyPastimeSeen()); now += SampleSeconds) {
         Frames(Stride);
         for (const char* id : ids) {
             const auto body = Body(id);

@@ -136,7 +136,7 @@ public:
     void SetDrawOrderToCatStation(int optionalOffset);
     Ref<FurnitureInteraction> FindNearestInteractionPoint(const std::vector<Ref<FurnitureInteraction>>& spots) const;
     static Vec2 GetNearestPointInList(Vec2 currentPoint, const std::vector<Vec2>& points);
-    /// Every quarter cell of the straight line from one point to the other, past the first, is passable.
+    /// Every quarter cell of the straight line from one point to the other, past the first, lies on open floor.
     bool HopIsClear(Vec2 from, Vec2 to) const;
     std::vector<Vec2> GetViablePlayfulTargetPositions(Vec2 customerLocation) const;
     /// The free spots of these kinds in the shown map whose pieces stand in the cat's map.

@@ -136,7 +136,8 @@ std::vector<Vec2> CatAI::GetViablePlayfulTargetPositions(Vec2 customerLocation) 
     if (!_navigationManager) return points;
     for (const float side : {-PlayfulSideDistance, PlayfulSideDistance}) {
         const Vec2 point = customerLocation + Vec2(side, 0);
-        if (_navigationManager->IsPointFree(point)) points.push_back(point);
+        // The cat stands where the point lies, so it is that cell that must be open floor.
+        if (_navigationManager->IsGroundFree(point)) points.push_back(point);
     }
     return points;
 }
@@ -158,7 +159,7 @@ bool CatAI::HopIsClear(Vec2 from, Vec2 to) const {
     const float reach = glm::distance(from, to);
     const int steps = std::max(1, static_cast<int>(std::ceil(reach / (_navigationManager->GetCellSize() / 4))));
     for (int step = 1; step <= steps; ++step) {
-        if (!_navigationManager->IsPointFree(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
+        if (!_navigationManager->IsGroundFree(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
     }
     return true;
 }
@@ -418,7 +419,10 @@ Routine CatAI::RunActPlayful() {
         SetCurrentAction(CatAction::Unsure);
         co_return;
     }
-    BeginMoveToPoint(GetNearestPointInList(PositionOf(*Behaviour), positions), MovementType::Walk, true);
+    // The customer may have moved on meanwhile: the last steps are straight when nothing stands in the way, and
+    // follow a path round whatever does.
+    const Vec2 beside = GetNearestPointInList(PositionOf(*Behaviour), positions);
+    BeginMoveToPoint(beside, MovementType::Walk, HopIsClear(PositionOf(*Behaviour), beside));
     while (!Behaviour->HasReachedTarget) {
         if (customerIsLost()) {
             FullInterrupt();

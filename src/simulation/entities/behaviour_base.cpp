@@ -1,5 +1,6 @@
 #include "simulation/entities/behaviour_base.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -172,7 +173,14 @@ Routine BehaviourBase::FollowPath(std::vector<Vec2> points, Vec2 destination, Mo
     const auto heading = [this] {
         return Vec2(std::cos(_facingDirection - ANGLE_CORRECTION), std::sin(_facingDirection - ANGLE_CORRECTION));
     };
-    if (!points.empty()) _facingDirection = Math::SignedAngle({0, 1}, node.LocalPosition() - points.front());
+    // The walk sets off facing the first point that it still has to reach, so that it turns onto its path from where
+    // it stands rather than swinging out from a heading that the law would draw: a swing from beside a piece of
+    // furniture crosses it.
+    const auto firstAhead = std::ranges::find_if(points, [&](const Vec2& waypoint) {
+        return Math::SquaredLength(node.LocalPosition() - waypoint) > _sqrTurnDistance;
+    });
+    const Vec2 ahead = (firstAhead != points.end() ? *firstAhead : destination) - node.LocalPosition();
+    if (Math::SquaredLength(ahead) > 0) _facingDirection = std::atan2(ahead.y, ahead.x) + ANGLE_CORRECTION;
     for (const Vec2& waypoint : points) {
         while (Math::SquaredLength(node.LocalPosition() - waypoint) > _sqrTurnDistance) {
             const float delta = Time::Delta();

@@ -67,6 +67,11 @@ NavigationCell* NavigationGrid::GetCellForPoint(Vec2 point) {
     return GetCellForGridPoint({Math::RoundToInt(offset.x), Math::RoundToInt(offset.y)});
 }
 
+NavigationCell* NavigationGrid::GetCellUnderPoint(Vec2 point) {
+    const Vec2 offset = (point - GetCellOrigin()) / CellSize;
+    return GetCellForGridPoint({Math::FloorToInt(offset.x), Math::FloorToInt(offset.y)});
+}
+
 NavigationCell* NavigationGrid::GetCellForGridPoint(GridPosition position) {
     if (_cells.empty()) return nullptr;
     return &CellAt(GetClosestCellIndex(position.X, GridSizeX), GetClosestCellIndex(position.Y, GridSizeY));
@@ -147,8 +152,11 @@ void NavigationGrid::SetGridBorderBlocked() {
     }
 }
 
-NavigationCell* NavigationGrid::GetClosestOpenCell(NavigationCell& target) {
-    if (!target.IsObstacle && target.NavigationState == NavigationState::Walkable) return &target;
+NavigationCell* NavigationGrid::GetClosestOpenCell(NavigationCell& target, bool offTheWall) {
+    const auto isOffLimits = [offTheWall](const NavigationCell& cell) {
+        return cell.IsObstacle || (offTheWall && cell.IsWallCell());
+    };
+    if (!isOffLimits(target) && target.NavigationState == NavigationState::Walkable) return &target;
     const auto indexOf = [this](const NavigationCell& cell) {
         return static_cast<std::size_t>(cell.GridPosition.X) * GridSizeY + cell.GridPosition.Y;
     };
@@ -157,7 +165,7 @@ NavigationCell* NavigationGrid::GetClosestOpenCell(NavigationCell& target) {
     NavigationCell* found = &target;
     for (std::size_t next = 0; next < queue.size(); ++next) {
         NavigationCell& cell = *queue[next];
-        if (!cell.IsObstacle && IsPassable(cell.NavigationState)) {
+        if (!isOffLimits(cell) && IsPassable(cell.NavigationState)) {
             found = &cell;
             break;
         }
@@ -308,7 +316,11 @@ NavigationCell* NavigationGrid::FindBestInList(const std::vector<NavigationCell*
 
 std::optional<std::vector<NavigationCell*>> NavigationGrid::TraceCells(NavigationCell& start,
                                                                        NavigationCell& destination, bool nextBest) {
-    NavigationCell& goal = start.IsObstacle || !IsPassable(start.NavigationState) ? *GetClosestOpenCell(start) : start;
+    // The walker's own cell is the goal when the search may end there. A point in the upper half of the floor's top
+    // row belongs to the wall cell above it, which the search never enters: from there no route could be found, and
+    // the walker would head straight across the room, through whatever stands in its way.
+    const bool canEndHere = !start.IsObstacle && IsPassable(start.NavigationState) && !start.IsWallCell();
+    NavigationCell& goal = canEndHere ? start : *GetClosestOpenCell(start, true);
     _closedSet.clear();
     _openSet.clear();
     _closedSet.reserve(SearchListCapacity);

@@ -42,6 +42,8 @@ public:
     /// The cell whose lower left corner is nearest (halves round to even); a point off the grid gives an edge cell.
     NavigationCell* GetCellForPoint(Vec2 point);
     NavigationCell* GetCellForGridPoint(GridPosition position);
+    /// The cell that the point lies in, which is what a walker standing there stands on; off the grid, an edge cell.
+    NavigationCell* GetCellUnderPoint(Vec2 point);
     /// The cells wholly inside the box, or with `includeEdge` all that it touches.
     CellBlock GetCellsInBounds(const Rect& box, bool includeEdge = false);
     std::vector<NavigationCell*> GetCellsInCircle(Vec2 centre, float radius);
@@ -57,7 +59,9 @@ public:
     bool IsBlocked(Vec2 point);
     void SetNavigationStatusForCellsInBounds(const Rect& box, NavigationState state, bool includeEdge = false);
     void SetGridBorderBlocked();
-    NavigationCell* GetClosestOpenCell(NavigationCell& target);
+    /// The nearest passable cell by a breadth search, the target itself when it is walkable or nothing is open. With
+    /// `offTheWall`, wall cells do not count as open: a route can start only where the search may step.
+    NavigationCell* GetClosestOpenCell(NavigationCell& target, bool offTheWall = false);
     Vec2 GetClosestOpenPoint(Vec2 point);
 
     // Who holds what.
@@ -83,7 +87,9 @@ public:
     /// found; with `nextBest`, a route that stops as near as it got.
     std::shared_ptr<NavigationPath> FindPath(Vec2 start, Vec2 destination, bool nextBest);
     std::shared_ptr<NavigationPath> FindPath(NavigationCell& start, NavigationCell& destination, bool nextBest);
-    /// Searches from the destination back to the walker, so the parents lead the walker's way.
+    /// Searches from the destination back to the walker, so the parents lead the walker's way. A walker whose cell the
+    /// search cannot end on (under furniture, closed, or on the wall, which is never stepped on) sets off from the
+    /// nearest floor cell instead.
     std::optional<std::vector<NavigationCell*>> TraceCells(NavigationCell& start, NavigationCell& destination,
                                                            bool nextBest);
     static std::shared_ptr<NavigationPath> FindDirectPath(Vec2 destination);

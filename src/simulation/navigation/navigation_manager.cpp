@@ -131,6 +131,11 @@ bool NavigationManager::IsPointFree(Vec2 point) {
     return !CurrentGrid().IsBlocked(point);
 }
 
+bool NavigationManager::IsGroundFree(Vec2 point) {
+    const NavigationCell* cell = CurrentGrid().GetCellUnderPoint(point);
+    return !NavigationGrid::IsBlocked(cell) && !cell->IsWallCell();
+}
+
 void NavigationManager::SetCellsReservedInBounds(const Rect& box, bool reserved, ObjectId owner) {
     CurrentGrid().SetCellsReservedInBounds(box, reserved, owner);
 }

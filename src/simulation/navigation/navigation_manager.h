@@ -60,6 +60,9 @@ public:
     bool DoesFreePointInWaitingAreaBoundsExist();
     /// Passable, which is not the same as free.
     bool IsPointFree(Vec2 point);
+    /// Whether the cell that the point lies in is open floor, free of furniture: the test for a straight step that no
+    /// path steers. `IsPointFree` reads the cell whose corner is nearest, half a cell up and right of it.
+    bool IsGroundFree(Vec2 point);
     void SetCellsReservedInBounds(const Rect& box, bool reserved, ObjectId owner = {});
 
     // Furniture.

@@ -195,8 +195,9 @@ TEST_F(NavigationGridTest, TheNearestOpenCellIsFoundByABreadthSearch) {
 /// The search as it reads, with lists that are searched from end to end: what the grid's own must agree with.
 std::optional<std::vector<GridPosition>> ReferenceTrace(NavigationGrid& grid, NavigationCell& start,
                                                         NavigationCell& destination, bool nextBest) {
-    NavigationCell& goal =
-        start.IsObstacle || !IsPassable(start.NavigationState) ? *grid.GetClosestOpenCell(start) : start;
+    NavigationCell& goal = start.IsObstacle || !IsPassable(start.NavigationState) || start.IsWallCell()
+                               ? *grid.GetClosestOpenCell(start, true)
+                               : start;
     std::vector<NavigationCell*> closed;
     std::vector<NavigationCell*> open{&destination};
     destination.CalcHeuristic(goal, grid.Method);
@@ -314,6 +315,36 @@ TEST_F(NavigationGridTest, PathsSqueezeThroughDiagonalsButNeverCrossTheWall) {
     room.GetCellForGridPoint({2, 2})->ValidFurniture.clear();
     EXPECT_THAT(Route(room.FindPath(At(0.25f, 0.25f), At(4.25f, 0.25f), false)),
                 ElementsAre("(0.5,0.5)", "(1.5,1.5)", "(2.5,2.5)", "(3.5,1.5)", "(4.25,0.25)"));
+}
+
+TEST_F(NavigationGridTest, AWalkerByTheWallGoesRoundACatTreeRatherThanThroughIt) {
+    // A floor of 10 by 5 cells under two rows of wall, and a cat tree of 2 by 3 cells between the walker and its goal.
+    NavigationGrid& grid = MakeGrid(10, 7);
+    for (NavigationCell* cell : grid.GetCellsInBounds(Cells(0, 5, 10, 2)).Cells) {
+        cell->ValidFurniture = {FurnitureType::Wall};
+    }
+    grid.SetObstacleActive(Cells(4, 1, 2, 3), true, Sofa);
+    const Vec2 destination = At(8.25f, 1.25f);
+    const struct {
+        Vec2 Start;
+        const char* What;
+    } cases[] = {
+        {At(2.3f, 4.3f), "in the lower half of the top row"},
+        // Its point belongs to the wall cell above, where no route may end.
+        {At(2.3f, 4.6f), "in the upper half of the top row"},
+        {At(2.3f, 5.8f), "on the wall itself"},
+    };
+    for (const auto& [start, what] : cases) {
+        const auto path = grid.FindPath(start, destination, false);
+        ASSERT_NE(path, nullptr) << "no route from " << what << ": the walker would cross the tree";
+        EXPECT_LT(glm::distance(path->PeekPoint(0), start), 3 * Cell) << what << ": sets off from a cell nearby";
+        EXPECT_EQ(path->PeekDestination(), destination) << what;
+        for (int i = 0; i + 1 < path->GetPathLength(); ++i) {
+            const NavigationCell& cell = *grid.GetCellForPoint(path->PeekPoint(i) - Vec2(Cell / 2));
+            EXPECT_FALSE(cell.IsObstacle || cell.IsWallCell()) << what << ": steps on " << cell.ToString();
+        }
+        ExpectAllReset(grid);
+    }
 }
 
 TEST_F(NavigationGridTest, WalkersGoRoundTheRingsOfFurnitureWhenThatIsCheaper) {
