@@ -5,7 +5,7 @@
 namespace Purrlane {
 
 void TestVideoService::Start(const std::string& appKey, const std::string& userId, RewardedVideoCallbacks callbacks) {
-    Log::Info("Test videos for app {0}, player {1}", appKey, userId);
+    Engine::Log::Info("Test videos for app {0}, player {1}", appKey, userId);
     _callbacks = std::move(callbacks);
     _started = true;
     if (_callbacks.AvailabilityChanged) _callbacks.AvailabilityChanged(HasVideos);
@@ -37,7 +37,7 @@ void TestVideoService::FailVideo(const std::string& error) {
 }
 
 void TestVideoService::ValidateIntegration() {
-    Log::Info("Test videos: {0}", _started ? "started" : "not started");
+    Engine::Log::Info("Test videos: {0}", _started ? "started" : "not started");
 }
 
 }  // namespace Purrlane

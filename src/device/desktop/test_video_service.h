@@ -4,13 +4,12 @@
 
 #include "device/rewarded_video_service.h"
 #include "engine/core/event.h"
-#include "foundation/lib/prelude.h"
 
 // The desktop has no ad service. This stand-in plays a card of our own that says plainly it is a test video: it
 // earns its reward after five seconds, and the player may close it sooner. Nothing leaves the machine.
 namespace Purrlane {
 
-class TestVideoService : public Object, public IRewardedVideoService {
+class TestVideoService : public Engine::Object, public IRewardedVideoService {
 public:
     static constexpr float VideoSeconds = 5;
 
@@ -35,7 +34,7 @@ public:
     const std::string& PlayingPlacement() const { return _placement; }
 
     /// The card listens: a video has been asked for at this placement.
-    Event<const std::string&> OnPlayRequested;
+    Engine::Event<const std::string&> OnPlayRequested;
 
     bool IsPaused = false;
     /// While a test has this off no video can be shown.

@@ -1,7 +1,7 @@
 #include "shell/app/cafe_installer.h"
 #include "customers/baskets/delivery_manager.h"
 #include "device/desktop/test_video_service.h"
-#include "device/desktop/test_video_ui.h"
+#include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 
 #include "customers/looks/part_lookup_manager.h"

@@ -3,11 +3,11 @@
 #include "engine/core/log.h"
 
 #include "device/desktop/test_video_service.h"
-#include "device/desktop/test_video_ui.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "foundation/resources/localization_manager.h"
+#include "services/ads/test_video_ui.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/back_button_manager.h"

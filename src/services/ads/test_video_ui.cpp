@@ -1,4 +1,4 @@
-#include "device/desktop/test_video_ui.h"
+#include "services/ads/test_video_ui.h"
 
 #include <cmath>
 
