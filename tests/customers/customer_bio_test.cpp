@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "customers/baskets/delivery_tracker_instances.h"
+
 #include "customers/bio/customer_bio_base.h"
 #include "customers/bio/customer_bio_button.h"
 #include "customers/bio/customer_bio_panel.h"
@@ -74,6 +76,8 @@ protected:
         world.IsNewSave() = false;
         world.InventoryInstance->firstTimePlaying = false;
         world.InventoryInstance->Level = 3;
+        // No free basket is due, so that the café's draws go as they did when it was saved.
+        world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
         auto cat = std::make_shared<CatInstance>();
         cat->ItemID = "CAT_001";
         cat->Level = 1;
