@@ -1,5 +1,6 @@
 #include "shell/app/cafe_installer.h"
 
+#include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/looks/part_lookup_manager.h"
 #include "customers/notes/customer_note.h"
 #include "customers/vips/vip_info_ui.h"
@@ -165,7 +166,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(ShopCardUIController): bind it
     // TODO(ShopUIController): bind it
     // TODO(PopupPackController): bind it
-    // TODO(DeliveryFeedbackUIController): bind it
+    container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
     // TODO(GoalPopupUIController): bind it
