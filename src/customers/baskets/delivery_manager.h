@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ private:
     // TODO(IGEventManager): HandleIGEventFinished pays the unclaimed tier rewards of a regular event that ended
 
     std::shared_ptr<FreeDeliveryTrackerInstance> _freeDeliveryTracker;
+    /// Counting baskets whose row has left the table, warned of once.
+    std::set<const DeliveryInstance*> _rowlessWarned;
     std::shared_ptr<EarnedDeliveryTrackerInstance> _earnedDeliveryTracker;
 
     Inject<WorldManager> _worldManager;

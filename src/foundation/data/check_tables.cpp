@@ -4,10 +4,12 @@
 #include <set>
 #include "customers/looks/customer_name_manager.h"
 #include "engine/core/assets.h"
+#include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/localization_manager.h"
 #include "shell/app/global_settings.h"
+#include "shell/economy/item_rarity_helper.h"
 
 namespace Purrlane {
 
@@ -84,6 +86,10 @@ void CheckTuning(const DataManager& data, TableReport& report) {
         report.Need(std::min({row.InitalHeartsForDelivery, row.HeartRequirementMaxCap, row.HurryValueInMinsOf1HC,
                               row.HoursBetweenFreeDeliveries}) > 0,
                     "the baskets' hearts, hurry minutes and hours must be above 0");
+        // A new save's free clock starts 2.6 hours back; the HUD has room for three free baskets.
+        report.Need(row.HoursBetweenFreeDeliveries > 2.6, "HoursBetweenFreeDeliveries must be above 2.6");
+        report.Need(std::max(row.MaxNumFreeDeliveriesDefault, row.MaxNumFreeDeliveriesPlush) <= 3,
+                    "at most 3 free baskets");
     });
     report.Need(data.MiscConfigDB.Items.size() == 1, "needs exactly one row");
 }
@@ -103,12 +109,39 @@ void CheckTrackedEvents(const DataManager& data, TableReport& report) {
     });
 }
 
+// The award reads the fish coins from the first entry, the rack summary walks back over rarities in ascending order,
+// and a basket grants no furniture.
+void CheckBasketContents(const DeliveryInfoData& basket, TableReport& report) {
+    report.Need(!basket.Contents.empty() && basket.Contents[0].starts_with("SC:"), "Contents must begin with SC:n");
+    int lastRarity = -1;
+    for (std::size_t i = 1; i < basket.Contents.size(); ++i) {
+        const std::string& entry = basket.Contents[i];
+        const auto colon = entry.find(':');
+        report.Need(colon != std::string::npos && Strings::ParseInt(entry.substr(colon + 1)).has_value(),
+                    "every entry needs a count: {0}", entry);
+        const std::string code = entry.substr(0, colon);
+        report.Need(ItemRarityHelper::IsValidRarity(code), "holds only rarity codes after the coins, not {0}", entry);
+        if (!ItemRarityHelper::IsValidRarity(code)) continue;
+        const int rarity = static_cast<int>(ItemRarityHelper::GetRarityFromString(code));
+        report.Need(rarity > lastRarity, "rarities must stand in ascending order: {0}", entry);
+        lastRarity = rarity;
+    }
+}
+
 void CheckOffers(const DataManager& data, TableReport& report) {
     report.Each(data.ShopPackDB, "ShopPackData",
                 [&](const ShopPackData& pack) { report.Need(!pack.Contents.empty(), "has no contents"); });
+    std::set<DeliveryType> kinds;
+    bool hasVideoBasket = false;
     report.Each(data.DeliveryInfoDB, "DeliveryInfoData", [&](const DeliveryInfoData& basket) {
         report.Need(basket.Rarity >= 1 && basket.Rarity <= 5, "Rarity must be 1 to 5");
+        CheckBasketContents(basket, report);
+        kinds.insert(basket.DeliveryType);
+        if (basket.DeliveryType == DeliveryType::Normal && basket.PoolQuantity > 0 && basket.Rarity == 2)
+            hasVideoBasket = true;
     });
+    report.Need(kinds.contains(DeliveryType::Free), "DeliveryInfoData needs a Free basket");
+    report.Need(hasVideoBasket, "DeliveryInfoData needs a Normal basket of rarity 2, which a video gives");
 }
 
 void CheckLuckyCatScript(const DataManager& data, TableReport& report) {

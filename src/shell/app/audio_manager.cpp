@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/os/preferences.h"
+#include "services/ads/video_player.h"
 
 namespace Purrlane {
 
@@ -78,7 +79,9 @@ void AudioManager::Fields(Archive& archive) {
 }
 
 void AudioManager::Awake() {
-    // TODO(VideoPlayer): subscribe OnVideoStarted to its OnStart and OnVideoFinished to its OnFinish
+    if (!_videoPlayer) return;
+    _videoPlayer->OnStart.Subscribe(this, [this] { OnVideoStarted(); });
+    _videoPlayer->OnFinish.Subscribe(this, [this](const VideoEventArgs&) { OnVideoFinished(); });
 }
 
 void AudioManager::Setup() {

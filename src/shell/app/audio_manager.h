@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/container.h"
 #include "engine/scene/component.h"
 #include "foundation/lib/prelude.h"
 #include "shell/app/audio_event.h"
@@ -11,6 +12,8 @@ namespace Purrlane {
 
 /// The game's one sound service: plays an effect by its `AudioEvent`, and keeps the player's music and effects volumes
 /// on their buses and in the preferences. Both buses fall silent while an advert plays.
+class VideoPlayer;
+
 class AudioManager : public Component {
 public:
     static constexpr const char* SfxBusPath = "bus:/SFX";
@@ -45,6 +48,8 @@ private:
     std::string _sfxBus = SfxBusPath;
     std::string _musicBus = MusicBusPath;
     std::map<AudioEvent, std::string> _audioLibrary;
+    /// Only the café has videos.
+    Inject<VideoPlayer> _videoPlayer{IfBound};
 };
 
 /// Marks the object that carries the sound service in a scene.

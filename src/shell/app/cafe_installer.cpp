@@ -1,4 +1,8 @@
 #include "shell/app/cafe_installer.h"
+#include "customers/baskets/delivery_manager.h"
+#include "device/desktop/test_video_service.h"
+#include "device/desktop/test_video_ui.h"
+#include "services/ads/video_player.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/looks/part_lookup_manager.h"
@@ -92,7 +96,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<InputBlockerManager>();
     container.Bind<ModalDialogueManager>();
     container.Bind<ThoughtBubbleManager>();
-    // TODO(DeliveryManager): bind it
+    container.Bind<DeliveryManager>();
     container.Bind<ResourceManager>();
     container.Bind<CollectibleManager>();
     // TODO(MinigameManager): bind it
@@ -132,9 +136,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(SurveryOfferManager): bind it
     // TODO(InterstitialManager): bind it
     // TODO(AchievementsManager): bind it
-    // TODO(VideoPlayer): bind it
+    // The desktop plays test videos of its own, on a card.
+    container.Bind<IRewardedVideoService, TestVideoService>();
+    container.Bind<VideoPlayer>();
+    container.Bind<TestVideoUIController>().Eager();
     container.Bind<AssetBundleManager>();
-    // TODO(DeliveryManager): its tick entry, number 1 after MenuManager
+    container.BindTickable<DeliveryManager>();
     container.BindTickable<CustomerManager>();
     container.BindTickable<CatManager>();
     container.BindTickable<InteractionManager>();

@@ -1,6 +1,8 @@
 #include "shell/app/game_manager.h"
 
+#include "customers/baskets/delivery_manager.h"
 #include "customers/visits/customer_manager.h"
+#include "services/ads/video_player.h"
 
 #include <fmt/format.h>
 
@@ -133,9 +135,7 @@ Routine GameManager::DeferStartup() {
             case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;
             case 13: _collectibleManager->InitializeLoadedCollectibleInstances(); break;
             case 14: StartServicesAndGifts(); break;
-            case 15:
-                // TODO(DeliveryManager): DeliveryInitialization()
-                break;
+            case 15: _deliveryManager->DeliveryInitialization(); break;
             case 16:
                 if (_worldManager->WorldInstance->IsNewSave()) GiveNewSaveGifts();
                 break;
@@ -157,7 +157,9 @@ Routine GameManager::DeferStartup() {
 }
 
 void GameManager::StartServicesAndGifts() {
-    // TODO(DeliveryManager): VideoPlayer::RequestVideo() when a free basket waits or a video can hurry or bring one
+    if (!_deliveryManager->FreeDeliveries().empty() || _deliveryManager->IsVideoHurryableDeliveryRunning() ||
+        _deliveryManager->IsReadyForFreeVideoDelivery())
+        _videoPlayer->RequestVideo();
     _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
     // TODO(GoalManager): Setup()
@@ -322,7 +324,7 @@ void GameManager::OnApplicationPause(bool isPaused) {
         _gamePauseManager->TriggerOnGameResumed();
         _loadingScreenUI->Hide(true, LoadingScreenMode::Normal);
     }
-    // TODO(VideoPlayer): SetGamePauseStatus(isPaused)
+    _videoPlayer->SetGamePauseStatus(isPaused);
 }
 
 void GameManager::OnDestroy() {

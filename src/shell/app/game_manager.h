@@ -25,6 +25,8 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class CatManager;
+class DeliveryManager;
+class VideoPlayer;
 class CollectibleManager;
 class DataManager;
 class EnvironmentCustomisationManager;
@@ -104,7 +106,7 @@ private:
     Inject<CustomerManager> _customerManager;
     Inject<FurnitureManager> _furnitureManager;
     Inject<InteractionManager> _interactionManager;
-    // TODO(DeliveryManager): inject it for the free baskets and DeliveryInitialization
+    Inject<DeliveryManager> _deliveryManager;
     Inject<DataManager> _dataManager;
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
@@ -129,7 +131,7 @@ private:
     Inject<UIManager> _uiManager;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     Inject<BackButtonManager> _backButtonManager;
-    // TODO(VideoPlayer): inject it for RequestVideo and SetGamePauseStatus
+    Inject<VideoPlayer> _videoPlayer;
     Inject<AnalyticsManager> _analyticsManager;
     // TODO(MailboxManager): inject it for the mailbox poll
     Inject<LoadingScreenUI> _loadingScreenUI;

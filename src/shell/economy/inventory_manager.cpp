@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "customers/baskets/delivery_manager.h"
 #include "customers/baskets/delivery_tracker_instances.h"
 #include "customers/vips/vip_manager.h"
 #include "customers/visits/vip_customer_data.h"
@@ -128,7 +129,7 @@ Receipt InventoryManager::GiveHearts(const std::shared_ptr<TransactionInstance>&
     while (true) {
         if (IsBasketRackFull()) return refuse(bars);
         _statisticsManager->SendEvent(TrackedEvent::BasketEarned);
-        // TODO(DeliveryManager): GetNewEarnedDelivery(), which adds the earned basket and raises NumDeliveries
+        if (_deliveryManager) _deliveryManager->GetNewEarnedDelivery();
         ++bars;
         total -= need;
         need = GetHeartsNeeded();
@@ -139,8 +140,7 @@ Receipt InventoryManager::GiveHearts(const std::shared_ptr<TransactionInstance>&
 }
 
 bool InventoryManager::IsBasketRackFull() const {
-    // TODO(DeliveryManager): answer with EarnedDeliveryLimitReached()
-    return false;
+    return _deliveryManager && _deliveryManager->EarnedDeliveryLimitReached();
 }
 
 Receipt InventoryManager::GiveXP(const std::shared_ptr<TransactionInstance>& transaction) {

@@ -20,6 +20,7 @@ class PlatformServer;
 namespace Purrlane {
 
 class CatManager;
+class DeliveryManager;
 class VIPManager;
 class DataManager;
 class StatisticsManager;
@@ -143,6 +144,8 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<CatManager> _catManager{IfBound};
+    /// Not bound where only the wallet is needed: a full bar then makes no basket.
+    Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<VIPManager> _vipManager{IfBound};
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "customers/baskets/delivery_feedback_ui.h"
+#include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
 #include "engine/core/task_runner.h"
@@ -93,6 +94,9 @@ void StatusPanel::OnInjected() {
     _inventoryManager->OnCurrencyModified.Subscribe(this, &StatusPanel::HandleCurrencyModified);
     _currencyFeedbackManager->OnCurrencyFeedback.Subscribe(this, &StatusPanel::HandleCurrencyFeedback);
     _currencyFeedbackManager->OnNewDeliveryFeedbackComplete.Subscribe(this, &StatusPanel::HandleNewDeliveryFeedback);
+    if (_deliveryManager)
+        _deliveryManager->OnEarnedDeliveryOpened.Subscribe(this,
+                                                           [this](const DeliveryEventArgs&) { UpdateHeartsCounter(); });
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 
     Node& panel = GetNode();
@@ -261,7 +265,10 @@ void StatusPanel::PopAndFlash(Currency currency) {
 
 void StatusPanel::RecalculateHeartsCounter(const Receipt& receipt, bool allowWrap) {
     if (!HeartsText) return;
-    // TODO(DeliveryManager): show the localised "MAX" and stop when EarnedDeliveryLimitReached()
+    if (IsBasketRackFull()) {
+        HeartsText->SetText(_localizationManager->GetString("MAX"));
+        return;
+    }
     if (receipt && receipt->BarFills >= 1 && !allowWrap) {
         const std::string filled = std::to_string(_inventoryManager->GetHeartsNeeded(-1));
         HeartsText->SetText(filled + "/" + filled);
@@ -271,8 +278,12 @@ void StatusPanel::RecalculateHeartsCounter(const Receipt& receipt, bool allowWra
                         std::to_string(_inventoryManager->GetHeartsNeeded(0)));
 }
 
+bool StatusPanel::IsBasketRackFull() const {
+    return _deliveryManager && _deliveryManager->EarnedDeliveryLimitReached();
+}
+
 void StatusPanel::UpdateHeartsCounter() {
-    // TODO(DeliveryManager): show the localised "MAX" when EarnedDeliveryLimitReached()
+    if (HeartsText && IsBasketRackFull()) HeartsText->SetText(_localizationManager->GetString("MAX"));
     if (!_currencyIncrementers.contains(Currency::Hearts)) return;
     RecalculateHeartsCounter({}, true);
 }

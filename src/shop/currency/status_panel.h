@@ -17,6 +17,7 @@
 
 namespace Purrlane {
 
+class DeliveryManager;
 class AnimatedProgressBar;
 class CurrencyFeedbackManager;
 class DeliveryFeedbackUIController;
@@ -51,6 +52,7 @@ public:
     void HandleCurrencyModified(const Receipt& receipt);
     void HandleCurrencyFeedback(const Receipt& receipt);
     void HandleNewDeliveryFeedback();
+    bool IsBasketRackFull() const;
     void UpdateHeartsCounter();
     void RefreshMapSpecificUI(MapID map);
     /// The café's hearts meter, or the lounge's cat hearts, while the cover is up.
@@ -122,8 +124,8 @@ private:
 
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
-    // TODO(DeliveryManager): inject it; EarnedDeliveryLimitReached() makes the hearts meter read MAX, and its
-    // OnEarnedDeliveryOpened calls UpdateHeartsCounter
+    /// A full rack makes the hearts meter read MAX; the rooms that try the panel out have no baskets.
+    Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<CurrencyFeedbackManager> _currencyFeedbackManager;
     Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<ResourceManager> _resourceManager;

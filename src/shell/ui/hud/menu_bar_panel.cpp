@@ -1,6 +1,7 @@
 #include "shell/ui/hud/menu_bar_panel.h"
 
 #include "customers/baskets/delivery_instance.h"
+#include "customers/baskets/delivery_manager.h"
 #include "engine/tween/tween.h"
 #include "foundation/lib/scene_object_extension.h"
 #include "shell/app/world_manager.h"
@@ -14,8 +15,16 @@ namespace Purrlane {
 REGISTER_COMPONENT(MenuBarPanel);
 
 void MenuBarPanel::OnInjected() {
-    // TODO(DeliveryManager): earned-basket changes and openings run ApplyDeliveryInstanceModifiedFeedback
-    // TODO(DeliveryManager): free-basket changes and openings run CheckAndUpdateShopIconForDeliveryStatus
+    if (_deliveryManager) {
+        _deliveryManager->OnEarnedDeliveryStatusModified.Subscribe(this,
+                                                                   [this] { ApplyDeliveryInstanceModifiedFeedback(); });
+        _deliveryManager->OnEarnedDeliveryOpened.Subscribe(
+            this, [this](const DeliveryEventArgs&) { ApplyDeliveryInstanceModifiedFeedback(); });
+        _deliveryManager->OnFreeDeliveryStatusModified.Subscribe(this,
+                                                                 [this] { CheckAndUpdateShopIconForDeliveryStatus(); });
+        _deliveryManager->OnFreeDeliveryOpened.Subscribe(
+            this, [this](const DeliveryEventArgs&) { CheckAndUpdateShopIconForDeliveryStatus(); });
+    }
     // TODO(SnapshotModeUIController): OnShown runs ShiftDown, OnHidden runs ShiftUp
     // TODO(PlushManager): OnCurrencyRewardStatusUpdated runs CheckAndUpdateShopIconForDeliveryStatus
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
@@ -89,7 +98,8 @@ void MenuBarPanel::ShowBasketState(const std::vector<std::shared_ptr<DeliveryIns
 void MenuBarPanel::CheckAndUpdateShopIconForDeliveryStatus() {
     if (!_shopButtonDisplay) return;
     const bool clubRewardWaits = false;  // TODO(PlushManager): DailyCurrencyIsAvailable()
-    const bool freeBasketWaits = false;  // TODO(DeliveryManager): eligible, and a free basket waits
+    const bool freeBasketWaits = _deliveryManager && _deliveryManager->IsPlayerEligibleForFreeDeliveries() &&
+                                 !_deliveryManager->FreeDeliveries().empty();
     _shopButtonDisplay->ShowDeliveryAttentionIcon(clubRewardWaits || freeBasketWaits);
 }
 

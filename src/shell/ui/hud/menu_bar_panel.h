@@ -9,6 +9,7 @@
 
 namespace Purrlane {
 
+class DeliveryManager;
 class CustomButton;
 class DeliveryButtonDisplay;
 class HUDUIController;
@@ -54,6 +55,8 @@ private:
     void ShowBasketState(const std::vector<std::shared_ptr<DeliveryInstance>>& deliveries);
 
     Inject<WorldManager> _worldManager;
+    /// The rooms that try the HUD out have no baskets.
+    Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<HUDUIController> _HUDUIController{IfBound};
     // Rooms without the two maps try the bar out without them.
     Inject<MapContextManager> _mapContextManager{IfBound};

@@ -1,0 +1,122 @@
+#include "device/desktop/test_video_ui.h"
+
+#include <cmath>
+
+#include "device/desktop/test_video_service.h"
+#include "engine/core/format.h"
+#include "engine/core/runtime.h"
+#include "engine/tween/tween.h"
+#include "foundation/resources/localization_manager.h"
+#include "shell/ui/input/back_button_manager.h"
+#include "shell/ui/input/input_blocker_manager.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(TestVideoUIBehaviour);
+
+namespace {
+
+constexpr float PopSeconds = 0.25f;
+constexpr float PopStart = 0.85f;
+/// The paw on the film hops once a second.
+constexpr float HopSeconds = 0.5f;
+constexpr float HopHeight = 26;
+
+}  // namespace
+
+void TestVideoUIBehaviour::Actions(ActionList& actions) {
+    actions("Close", this, &TestVideoUIBehaviour::Close);
+}
+
+Routine TestVideoUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
+    ShowMenu();
+    // The video covers the game: a tap beside the card is no answer.
+    if (!std::exchange(_hasBlocker, true))
+        _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, false, nullptr, true);
+    const Ref<Node> window = GetNode().Find("Window");
+    window->SetScale(PopStart);
+    co_await Tween::Scale(window, 1, PopSeconds).Ease(Ease::OutBack);
+}
+
+Routine TestVideoUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
+    const Ref<Node> window = GetNode().Find("Window");
+    Tween::KillAll(window);
+    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
+    HideMenu();
+}
+
+void TestVideoUIBehaviour::CleanUpBeforeHideUI() {
+    _film.Stop();
+    if (std::exchange(_hasBlocker, false))
+        _inputBlockerManager->RemoveBlockingLayer(BlockerLayer::HUDandWorld, InputBlocker::FadeSeconds);
+}
+
+void TestVideoUIBehaviour::Play(Callback<bool> onDone) {
+    _onDone = std::move(onDone);
+    _film.Stop();
+    _film = StartRoutine(PlayFilm());
+}
+
+void TestVideoUIBehaviour::Close() {
+    if (_onDone) Done(false);
+}
+
+Routine TestVideoUIBehaviour::PlayFilm() {
+    const Ref<Image> bar = GetNode().Find("Window/Bar/Fill")->GetComponent<Image>();
+    const Ref<Node> paw = GetNode().Find("Window/Film/Paw");
+    const Vec2 pawHome = paw->AnchoredPosition();
+    float elapsed = 0;
+    while (elapsed < TestVideoService::VideoSeconds) {
+        bar->SetFillAmount(elapsed / TestVideoService::VideoSeconds);
+        ShowSecondsLeft(TestVideoService::VideoSeconds - elapsed);
+        const float hop = std::abs(std::sin(elapsed * 3.14159265f / HopSeconds / 2));
+        paw->SetAnchoredPosition(pawHome + Vec2(0, hop * HopHeight));
+        co_await NextFrame();
+        elapsed += Time::UnscaledDelta();
+    }
+    bar->SetFillAmount(1);
+    ShowSecondsLeft(0);
+    paw->SetAnchoredPosition(pawHome);
+    Done(true);
+}
+
+void TestVideoUIBehaviour::ShowSecondsLeft(float seconds) {
+    const Ref<Text> label = GetNode().Find("Window/Bar/Left")->GetComponent<Text>();
+    const int whole = static_cast<int>(std::ceil(seconds));
+    label->SetText(whole > 0 ? Format(_localizationManager->GetString("TEST_VIDEO_SECONDS_LEFT"), whole)
+                             : _localizationManager->GetString("TEST_VIDEO_WATCHED"));
+}
+
+void TestVideoUIBehaviour::Done(bool watched) {
+    _film.Stop();
+    const auto onDone = std::exchange(_onDone, {});
+    onDone(watched);
+}
+
+void TestVideoUIController::OnInjected() {
+    SceneName = "TestVideoUI";
+    InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
+    _testService = dynamic_cast<TestVideoService*>(&*_service);
+    if (_testService) _testService->OnPlayRequested.Subscribe(this, [this](const std::string& p) { Play(p); });
+}
+
+void TestVideoUIController::Play(const std::string&) {
+    ShowUI({this, [this] {
+                if (const auto card = UIBehaviour.As<TestVideoUIBehaviour>())
+                    card->Play({this, [this](bool watched) { HandleDone(watched); }});
+            }});
+}
+
+bool TestVideoUIController::HandleOnBackButton() {
+    if (!IsShowing) return false;
+    if (const auto card = UIBehaviour.As<TestVideoUIBehaviour>()) card->Close();
+    return true;
+}
+
+void TestVideoUIController::HandleDone(bool watched) {
+    HideUI();
+    if (!_testService) return;
+    watched ? _testService->FinishVideo() : _testService->CloseVideoEarly();
+}
+
+}  // namespace Purrlane
