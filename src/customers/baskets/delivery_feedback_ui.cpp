@@ -1,6 +1,8 @@
 #include "customers/baskets/delivery_feedback_ui.h"
 
 #include "customers/baskets/delivery_info_data.h"
+#include "customers/baskets/delivery_instance.h"
+#include "customers/baskets/delivery_manager.h"
 #include "engine/tween/ease.h"
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localized_text.h"
@@ -88,8 +90,8 @@ Routine DeliveryFeedbackUIBehaviour::AnimateIn(Ref<UIMenuController>) {
     // The show waits for the cat or furniture strip to be put away, so that nothing covers the card.
     co_await Until([this] { return !_itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen(); });
     // The row is taken now: by the end of the show the basket may already have been opened.
-    // TODO(DeliveryManager): SetUp with the row of LastEarnedDelivery, when there is one
-    SetUp(nullptr);
+    const auto basket = _deliveryManager->LastEarnedDelivery();
+    SetUp(basket ? basket->DeliveryInfoData : nullptr);
     co_await PlayFeedback();
 }
 

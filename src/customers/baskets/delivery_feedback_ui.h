@@ -19,6 +19,7 @@ class AudioManager;
 class BackButtonManager;
 class CollectibleManager;
 class CurrencyFeedbackManager;
+class DeliveryManager;
 class ItemSelectionScrollViewManager;
 class LocalizedText;
 class ResourceManager;
@@ -93,7 +94,7 @@ private:
     Inject<CurrencyFeedbackManager> _currencyFeedbackManager;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     Inject<AudioManager> _audioManager;
-    // TODO(DeliveryManager): inject it; set-up takes the row of LastEarnedDelivery
+    Inject<DeliveryManager> _deliveryManager;
     Inject<ResourceManager> _resourceManager;
     Inject<CollectibleManager> _collectibleManager;
 };
