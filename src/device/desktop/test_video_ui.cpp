@@ -18,9 +18,8 @@ namespace {
 
 constexpr float PopSeconds = 0.25f;
 constexpr float PopStart = 0.85f;
-/// The paw on the film hops once a second.
-constexpr float HopSeconds = 0.5f;
-constexpr float HopHeight = 26;
+/// The film pans slowly down the café's front, from its roof to its door.
+constexpr float PanDistance = 150;
 
 }  // namespace
 
@@ -63,20 +62,19 @@ void TestVideoUIBehaviour::Close() {
 
 Routine TestVideoUIBehaviour::PlayFilm() {
     const Ref<Image> bar = GetNode().Find("Window/Bar/Fill")->GetComponent<Image>();
-    const Ref<Node> paw = GetNode().Find("Window/Film/Paw");
-    const Vec2 pawHome = paw->AnchoredPosition();
+    const Ref<Node> picture = GetNode().Find("Window/Film/Window/Picture");
+    const Vec2 start = picture->AnchoredPosition();
     float elapsed = 0;
     while (elapsed < TestVideoService::VideoSeconds) {
         bar->SetFillAmount(elapsed / TestVideoService::VideoSeconds);
         ShowSecondsLeft(TestVideoService::VideoSeconds - elapsed);
-        const float hop = std::abs(std::sin(elapsed * 3.14159265f / HopSeconds / 2));
-        paw->SetAnchoredPosition(pawHome + Vec2(0, hop * HopHeight));
+        const float t = elapsed / TestVideoService::VideoSeconds;
+        picture->SetAnchoredPosition(start + Vec2(0, PanDistance * t * t * (3 - 2 * t)));
         co_await NextFrame();
         elapsed += Time::UnscaledDelta();
     }
     bar->SetFillAmount(1);
     ShowSecondsLeft(0);
-    paw->SetAnchoredPosition(pawHome);
     Done(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include "device/desktop/test_video_service.h"
+#include "device/desktop/test_video_ui.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
@@ -60,6 +62,8 @@ void UiDevInstaller::InstallBindings(Container& container) {
     container.Bind<ModalDialogueManager>();
     container.Bind<ItemSelectionScrollViewManager>();
     container.Bind<DevScreenUIController>().Eager();
+    container.Bind<IRewardedVideoService, TestVideoService>();
+    container.Bind<TestVideoUIController>().Eager();
     container.Bind<LogHandlerManager>();
     container.BindInstance(_errorHandler);
 }
@@ -133,6 +137,17 @@ void UiDevScene::Actions(ActionList& actions) {
     });
     actions("AskAQuestion", this, &UiDevScene::AskAQuestion);
     actions("ShowCover", this, [this] { StartRoutine(ShowTheCoverAwhile()); });
+    actions("TestVideo", this, &UiDevScene::PlayTestVideo);
+}
+
+void UiDevScene::PlayTestVideo() {
+    if (!std::exchange(_videoStarted, true)) {
+        RewardedVideoCallbacks callbacks;
+        callbacks.VideoRewarded = [this](const std::string&) { Say("DEV_UI_VIDEO_WATCHED"); };
+        callbacks.VideoClosedEarly = [this] { Say("DEV_UI_VIDEO_CLOSED"); };
+        _videoService->Start("devroom", "devroom", std::move(callbacks));
+    }
+    _videoService->ShowRewardedVideo("DefaultRewardedVideo");
 }
 
 void UiDevScene::Start() {

@@ -11,6 +11,7 @@
 namespace Purrlane {
 
 class BackButtonManager;
+class IRewardedVideoService;
 class InputBlockerManager;
 class LocalizationManager;
 class ModalDialogueController;
@@ -70,6 +71,7 @@ public:
     void AskAQuestion();
 
 private:
+    void PlayTestVideo();
     void Start() override;
     void Update() override;
     Routine LiftTheCover();
@@ -89,6 +91,8 @@ private:
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<DevScreenUIController> _screenController;
     Inject<LocalizationManager> _localizationManager;
+    Inject<IRewardedVideoService> _videoService;
+    bool _videoStarted = false;
     Ref<Text> _status;
     Ref<Text> _answers;
     int _backsWithNothingOpen = 0;
