@@ -82,8 +82,6 @@ void DeliveryMenuUIBehaviour::OnInjected() {
     _videoPlayer->OnAvailable.Subscribe(this, &DeliveryMenuUIBehaviour::UpdateDeliverySlots);
 }
 
-void DeliveryMenuUIBehaviour::Awake() {}
-
 void DeliveryMenuUIBehaviour::Start() {
     if (_title) _title->SetColor(ColourReference::GetColour(ColourEnum::BrownColourText));
     UpdateHappyHint();

@@ -76,7 +76,6 @@ public:
 
 protected:
     void OnInjected() override;
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

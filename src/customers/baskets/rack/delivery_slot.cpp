@@ -303,8 +303,6 @@ void DeliverySlot::SetView(DeliverySlotView view) {
 }
 
 void DeliverySlot::SetToDefaultView() {
-    const bool hurryLevel = _inventoryManager->GetPlayerLevel() >= HURRY_LEVEL_REQ;
-    (void)hurryLevel;
     Show(_basketArrived, false);
     Show(_basket, true);
     Show(_rope, true);
