@@ -109,9 +109,9 @@ void DeliverySlot::FindParts() {
     _rarityLabel = _rarityText ? _rarityText->GetNode().GetComponent<LocalizedText>() : Ref<LocalizedText>();
     _basket = Part<Image>(_front, "Basket");
     _onItsWay = Part(_front, "OnItsWayText");
-    _hurryButton = Part(_front, "HurryButton");
+    _hurryButton = Part(_front, "HurryRow/HurryButton");
     _hurryCost = Part<Text>(_hurryButton, "CostHC");
-    _videoHurryButton = Part(_front, "VideoHurryButton");
+    _videoHurryButton = Part(_front, "HurryRow/VideoHurryButton");
     _videoHurryTime = Part<Text>(_videoHurryButton, "TimeText");
     _videoHurryWatch = Part<Text>(_videoHurryButton, "WatchText");
     _startButton = Part(_back, "StartDeliveryButton");
@@ -200,7 +200,9 @@ void DeliverySlot::TryToHurryDelivery() {
     if (_hurryConfirmFloatyText) Destroy(_hurryConfirmFloatyText->GetNode());
     const int price = HurryPrice();
     if (_inventoryManager->GetCurrency(Currency::HC) < price) {
-        // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt for HC
+        // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt for HC, in place of this note
+        _modalDialogueManager->CreateAlertDialogue(_localizationManager->GetString(VIDEO_ERROR_TITLE_LOCALISATION_KEY),
+                                                   _localizationManager->GetString("DELIVERY_NOT_ENOUGH_GEMS"), {});
         return;
     }
     _inventoryManager->ModifyCurrency(Currency::HC, -price);
