@@ -117,8 +117,7 @@ void DeliveryManager::AwardDeliveryContents(const DeliveryInstance& delivery) {
             }
         }
     }
-    // TODO(IGEventManager): during a regular event, a basket that is not an event basket and gave fishCoins >= 1
-    // brings GetEventCurrencyAmountForBasketRarity(fishCoins) event currency, its card first
+    // TODO(IGEventManager): a regular event adds an event-currency card first for fishCoins >= 1, not event baskets
     (void)fishCoins;
     _inventoryManager->ModifyItems(upgradeGrants);
 }
