@@ -4,6 +4,9 @@
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 
+#include "customers/baskets/delivery_feedback_ui.h"
+#include "customers/baskets/rack/delivery_contents_info.h"
+#include "customers/baskets/rack/delivery_menu_ui.h"
 #include "customers/looks/part_lookup_manager.h"
 #include "customers/notes/customer_note.h"
 #include "customers/vips/vip_info_ui.h"
@@ -167,12 +170,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(EventUIController): bind it
     // TODO(HubUIController): bind it
     // TODO(MirrowenClubMemberController): bind it
-    // TODO(DeliveryMenuUIController): bind it
+    container.Bind<DeliveryMenuUIController>();
     // TODO(DeliveryRewardUIController): bind it
     // TODO(ShopCardUIController): bind it
     // TODO(ShopUIController): bind it
     // TODO(PopupPackController): bind it
-    // TODO(DeliveryFeedbackUIController): bind it
+    container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
     // TODO(GoalPopupUIController): bind it
@@ -308,12 +311,14 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(ShopRow): its factory, "ShopRow"
     // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
     // TODO(GoalCardBase): its factory, "GoalCard"
-    // TODO(DeliverySlot): its factory, "DeliverySlot"
-    // TODO(DeliverySlotPlaceHolder): its factory, "DeliverySlotPlaceHolder"
+    container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
+    container.Bind<DeliverySlotPlaceHolder::Factory>(
+        FactorySetup{"DeliverySlotPlaceHolder", "DeliverySlotPlaceHolder", {}});
     // TODO(RewardItem): its factory, "RewardItem"
     // TODO(HighlightedReward): its factory, "HighlightedReward"
     // TODO(ShelfGame): its factory, "ShelfGame"
-    // TODO(DeliveryContentsInfo): its factory, "DeliveryContentsInfo"
+    container.Bind<Engine::Factory<DeliveryContentsInfo>>(
+        FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});
     // TODO(AdMouseBehaviour): its factory, with no fixed name
     container.Bind<VIPInventoryCard::Factory>(FactorySetup{"VIPInventoryCard", "", {}});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
@@ -319,8 +320,8 @@ void StatusPanel::IntialXPBarSetup(std::int64_t delta, bool animate) {
 
 void StatusPanel::CompleteHeartsBar(const Receipt& receipt) {
     if (receipt->BarFills < 1) return;
-    // TODO(DeliveryFeedbackUIController): ShowUI() with no callback: the basket-earned show, whose end raises
-    // OnNewDeliveryFeedbackComplete
+    // The show's end raises OnNewDeliveryFeedbackComplete, which brings the counter back from full.
+    if (_deliveryFeedbackUIController) _deliveryFeedbackUIController->ShowUI();
 }
 
 void StatusPanel::CompleteXPBar(const Receipt& receipt) {

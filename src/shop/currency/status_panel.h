@@ -20,6 +20,7 @@ namespace Purrlane {
 class DeliveryManager;
 class AnimatedProgressBar;
 class CurrencyFeedbackManager;
+class DeliveryFeedbackUIController;
 class CurrencyTooltipTarget;
 class DataManager;
 class InventoryManager;
@@ -128,7 +129,8 @@ private:
     Inject<CurrencyFeedbackManager> _currencyFeedbackManager;
     Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<ResourceManager> _resourceManager;
-    // TODO(DeliveryFeedbackUIController): inject it, for the basket-earned show of a filled hearts bar
+    // The basket-earned show of a filled hearts bar; rooms without baskets leave it out.
+    Inject<DeliveryFeedbackUIController> _deliveryFeedbackUIController{IfBound};
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     // TODO(SnapshotModeUIController): inject it; its OnShown calls ShiftDown and its OnHidden ShiftUp

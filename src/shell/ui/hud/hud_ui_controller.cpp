@@ -140,6 +140,11 @@ Ref<StatusPanel> HUDUIController::GetStatusPanel() const {
     return hud && IsLoaded && IsShowing ? hud->StatusPanel : Ref<StatusPanel>();
 }
 
+Ref<MenuBarPanel> HUDUIController::GetMenuBarPanel() const {
+    const auto hud = Behaviour();
+    return hud && IsLoaded && IsShowing ? hud->MenuBarPanel : Ref<MenuBarPanel>();
+}
+
 Ref<CurrencyTooltip> HUDUIController::GetCurrencyTooltip() const {
     const auto hud = Behaviour();
     return hud && IsLoaded && IsShowing ? hud->CurrencyTooltip : Ref<CurrencyTooltip>();

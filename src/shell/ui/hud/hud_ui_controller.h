@@ -15,6 +15,7 @@ class CurrencyTooltip;
 class GamePauseManager;
 class HUDUIBehaviour;
 class InventoryManager;
+class MenuBarPanel;
 class StatusPanel;
 class WorldManager;
 
@@ -70,6 +71,8 @@ public:
     /// The HUD's counters and their tooltip; none while the HUD is not loaded and showing.
     Ref<StatusPanel> GetStatusPanel() const;
     Ref<CurrencyTooltip> GetCurrencyTooltip() const;
+    /// The menu bar; none while the HUD is not loaded and showing.
+    Ref<MenuBarPanel> GetMenuBarPanel() const;
     // TODO(PopupPackSideButton): Create, Has and DestroyPopupPackSideButton, passed on while the HUD shows
     // TODO(ShopManager): IAPManagerIsInitialised and GetActiveAndAvailableIAPPacks(false), passed on
 

@@ -1,5 +1,7 @@
 #include "shell/ui/hud/menu_bar_button_display.h"
 
+#include "customers/baskets/rack/delivery_menu_ui.h"
+
 #include <map>
 
 #include "engine/tween/tween.h"
@@ -98,7 +100,7 @@ Routine MenuBarButtonDisplayBase::DoEraseChalkAnimation(SpritePtr icon, IconSpri
 void DeliveryButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->DeliveryButton = this;
-    // TODO(DeliveryMenuUIController): UISceneController = the basket rack's controller
+    if (_deliveryMenuUIController) UISceneController = Ref<DeliveryMenuUIController>(_deliveryMenuUIController);
 }
 
 void DeliveryButtonDisplay::ShowDeliveryArrived() {

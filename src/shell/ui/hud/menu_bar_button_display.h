@@ -12,6 +12,7 @@ class CatInfoUIController;
 class CatInventoryUIController;
 class CatManager;
 class CustomButton;
+class DeliveryMenuUIController;
 class FurnitureModeUIController;
 class HUDUIController;
 class MenuManager;
@@ -85,6 +86,7 @@ private:
     void Show(IconSpriteType icon, bool hint);
 
     Inject<HUDUIController> _hudUIController{IfBound};
+    Inject<DeliveryMenuUIController> _deliveryMenuUIController{IfBound};
     IconSpriteType _state = IconSpriteType::DeliveryQueueEmpty;
 };
 

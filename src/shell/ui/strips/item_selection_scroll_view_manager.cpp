@@ -1,5 +1,7 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
+#include "customers/baskets/rack/delivery_menu_ui.h"
+
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
@@ -102,7 +104,7 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     CloseCloseAllWindowsContainer();
     HideScrollView(true);
     if (_catInfoUIController) _catInfoUIController->HideUI();
-    // TODO(DeliveryMenuUIController): HideUI with no callback
+    if (_deliveryMenuUIController) _deliveryMenuUIController->HideUI();
     if (_currencyTooltipController) _currencyTooltipController->HideMenu();
     // TODO(ShopUIController): HideUI with no callback
     // TODO(HubUIController): HideUI with no callback

@@ -14,6 +14,7 @@ class FurnitureManager;
 class AudioManager;
 class BackButtonManager;
 class CatInfoUIController;
+class DeliveryMenuUIController;
 class CatSelectionUIController;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
@@ -57,6 +58,7 @@ private:
     Inject<AudioManager> _audioManager;
     Inject<WorldManager> _worldManager;
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
+    Inject<DeliveryMenuUIController> _deliveryMenuUIController{IfBound};
     /// The café's; other rooms have no furniture.
     Inject<FurnitureManager> _furnitureManager{IfBound};
     /// Rooms for developers have no furniture panel.

@@ -1,0 +1,69 @@
+#include "customers/baskets/rack/delivery_contents_info.h"
+
+#include "customers/baskets/delivery_info_data.h"
+#include "customers/baskets/delivery_manager.h"
+#include "engine/core/format.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/resources/localization_manager.h"
+#include "foundation/resources/resource_manager.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(DeliveryContentsInfo);
+
+void DeliveryContentsInfo::Fields(Archive& archive) {
+    archive("containsText", _containsText);
+    archive("padding", _padding);
+    archive("scReward", _scReward);
+    archive("eventCurrencyReward", _eventCurrencyReward);
+    archive("itemsReward", _itemsReward);
+    archive("rarityReward", _rarityReward);
+    archive("scText", _scText);
+    archive("eventCurrencyText", _eventCurrencyText);
+    archive("itemsText", _itemsText);
+    archive("rarityText", _rarityText);
+}
+
+void DeliveryContentsInfo::SetDeliverySlotFieldsForDeliveryID(const std::string& deliveryID) {
+    const auto row = _dataManager->DeliveryInfoDB.GetByID(deliveryID);
+    if (!row) return;
+    const std::string fish = row->Contents.empty() ? "0" : row->Contents.front().substr(3);
+    if (_scText) _scText->SetText(fish + " " + _localizationManager->GetString("FISH"));
+    // TODO(IGEventManager): during an event with a currency, show GetMinimumEventCurrencyGainForSC of the fish
+    EnableEventCurrencyField(false);
+    if (_itemsText) {
+        _itemsText->SetText(ToString(DeliveryManager::GetTotalItemsInDelivery(*row), "n0") + " " +
+                            _localizationManager->GetString("ITEM_PLURAL"));
+    }
+    const std::string best = DeliveryManager::GetStringOfHighestRarityCards(*row);
+    const ItemRarity rarity = _deliveryManager->GetRarityOfCard(best);
+    std::string rarityLine;
+    if (!best.empty() && rarity != ItemRarity::Common) {
+        rarityLine = DeliveryManager::GetAmountOfCard(best) + " " +
+                     _localizationManager->GetString(ResourceManager::GetLocalizationKeyFromRarity(rarity));
+    }
+    if (_rarityText) _rarityText->SetText(rarityLine);
+    if (_rarityReward) _rarityReward->SetActive(!rarityLine.empty());
+    CheckPadding();
+}
+
+void DeliveryContentsInfo::SetTextColor(Color colour) {
+    for (const Ref<Text>& text : {_containsText, _scText, _eventCurrencyText, _itemsText, _rarityText}) {
+        if (text) text->SetColor(colour);
+    }
+}
+
+void DeliveryContentsInfo::EnableEventCurrencyField(bool enabled) {
+    if (_eventCurrencyReward) _eventCurrencyReward->SetActive(enabled);
+}
+
+void DeliveryContentsInfo::CheckPadding() {
+    if (!_padding) return;
+    bool allShown = true;
+    for (const Ref<Node>& field : {_scReward, _eventCurrencyReward, _itemsReward, _rarityReward}) {
+        allShown = allShown && field && field->IsActive();
+    }
+    _padding->SetActive(!allShown);
+}
+
+}  // namespace Purrlane
