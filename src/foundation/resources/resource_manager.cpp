@@ -10,6 +10,7 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "layout/furniture/furniture_info_data.h"
 #include "shell/economy/item_info_instance.h"
+#include "shell/economy/item_manager.h"
 #include "shop/offers/shop_pack_data.h"
 #include "simulation/cats/cat_info_data.h"
 
@@ -169,7 +170,7 @@ void ResourceManager::GetSpriteForInfoItemInstanceAsync(const ItemInfoInstance& 
         case Furniture:
         case FurnitureStorage:
         case UpgradeItem:
-        case Delivery: return GetSpriteForIDAsync(item.ItemID, item.ItemType, onLoad);
+        case Delivery: return GetSpriteForTypedIDAsync(item.ItemID, item.ItemType, onLoad);
         case GenericCurrency:
         case HC:
         case SC:
@@ -179,7 +180,11 @@ void ResourceManager::GetSpriteForInfoItemInstanceAsync(const ItemInfoInstance& 
     }
 }
 
-void ResourceManager::GetSpriteForIDAsync(Name id, ItemType type, OnSprite onLoad) {
+void ResourceManager::GetSpriteForIDAsync(Name id, OnSprite onLoad) {
+    GetSpriteForTypedIDAsync(id, ItemManager::GetItemTypeForID(id), std::move(onLoad));
+}
+
+void ResourceManager::GetSpriteForTypedIDAsync(Name id, ItemType type, OnSprite onLoad) {
     switch (type) {
         using enum ItemType;
         case Cats: return GetCatPortraitAsync(ResourceTagOf(id), onLoad);
@@ -272,8 +277,8 @@ void ResourceManager::GetSpriteFromCatTraitIntoImage(CatTrait trait, Ref<SpriteR
     IntoAndActivate(renderer)(GetSpriteFromCatTrait(trait));
 }
 
-void ResourceManager::GetSpriteForID(Name id, ItemType type, Ref<Image> image) {
-    GetSpriteForIDAsync(id, type, IntoAndActivate(image));
+void ResourceManager::GetSpriteForID(Name id, Ref<Image> image) {
+    GetSpriteForIDAsync(id, IntoAndActivate(image));
 }
 
 void ResourceManager::GetSpriteForGiftItemInstanceIntoImage(const ItemInfoInstance& item, Ref<Image> image) {

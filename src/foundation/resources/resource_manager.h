@@ -89,13 +89,13 @@ public:
     void GetSpriteFromEnvironmentID(Name id, OnSprite onLoad);
     void GetCustomerPartAsync(Name path, Name name, OnSprite onLoad);
     void GetSpriteFromResourcesOrBundle(Name bundleID, Name atlasName, Name spriteName, OnSprite onLoad);
-    // TODO(ItemManager): drop the `type` of this and of GetSpriteForID, and ask GetItemTypeForID for it
-    void GetSpriteForIDAsync(Name id, ItemType type, OnSprite onLoad);
+    /// The icon of an item id, by the kind of item that the id names.
+    void GetSpriteForIDAsync(Name id, OnSprite onLoad);
     void GetSpriteForInfoItemInstanceAsync(const ItemInfoInstance& item, OnSprite onLoad);
     void GetSpriteForShopPackDataAsync(const ShopPackData& pack, OnSprite onLoad);
 
     // Into a target, if it still exists when the sprite arrives. These activate it too.
-    void GetSpriteForID(Name id, ItemType type, Ref<Image> image);
+    void GetSpriteForID(Name id, Ref<Image> image);
     void GetSpriteForGiftItemInstanceIntoImage(const ItemInfoInstance& item, Ref<Image> image);
     void GetSpriteFromUpgradeItemIntoImage(Name id, Ref<Image> image);
     void GetSpriteFromBoostIntoImage(Name boostID, Ref<Image> image);
@@ -141,6 +141,8 @@ private:
     void OnInjected() override;
     void FromAtlas(Name atlasName, Name spriteName, OnSprite onLoad);
     OnSprite IntoImageOrWarn(Ref<Image> image, std::string_view kind, Name id);
+    /// The icon of an item id whose kind is already known, as an item record carries it.
+    void GetSpriteForTypedIDAsync(Name id, ItemType type, OnSprite onLoad);
     std::string ResourceTagOf(Name catID) const;
     /// A toy's own sprite is only its stand, as its rig draws the rest, so cards and rewards show its preview.
     bool IsToy(Name furnitureID) const;
