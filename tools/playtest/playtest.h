@@ -84,7 +84,7 @@ private:
     void ThrowOnErrors();
 
     const PlaytestOptions _options;
-    /// Of the next start: the options' until a script names another.
+    /// The seed of the next launch: the runner's, until a script's `seed` names another.
     std::uint64_t _seed;
     LaunchFlags _flags;
     std::filesystem::path _script;
