@@ -8,9 +8,11 @@
 #include "customers/visits/vip_customer_data.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/rig/rig.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "layout/furniture/furniture_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/persistence_manager.h"
@@ -22,6 +24,9 @@
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/entities/map_context_manager.h"
+#include "simulation/navigation/map_bounds_manager.h"
+#include "simulation/navigation/navigation_manager.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/sessions/interaction_manager.h"
 
@@ -272,6 +277,35 @@ TEST_F(SessionsTest, TheCatIsDrawnBetweenTheGuestsBackAndNearArmAndInFrontOfItWh
     session->UnlockRendererSortingOrders();
     EXPECT_TRUE(customer->ShouldUpdateRendererSortingOrder);
     EXPECT_TRUE(cat->ShouldUpdateRendererSortingOrder);
+}
+
+TEST_F(SessionsTest, ACarriedCatStaysInHerArmsAndBetweenHerBodyAndNearArmWhenTheWalkEnds) {
+    StartCafe({{"CAT_003", 2}}, {{"guest-1", 2}});
+    const auto guest = Guest("guest-1");
+    const auto body = guest->Behaviour.As<CustomerBehaviour>();
+    ASSERT_TRUE(RunUntil([&] { return body->HasReachedTarget; }, 20));
+    const auto customer = body->Renderer().As<CustomerAnimator>();
+    const auto catBody = Cat("CAT_003")->Behaviour.As<CatBehaviour>();
+    const auto cat = catBody->CatMind().As<AIBase>()->Animator.As<CatAnimator>();
+    // A session held standing, walked by hand rather than by the loop's draws.
+    const auto session = CatInteractionInstance::Create(&Sessions(), &Cafe<NavigationManager>(), &Get<TimeManager>(),
+                                                        &Cafe<FurnitureManager>(), &Get<DataManager>(), guest, nullptr,
+                                                        &Cafe<CustomerManager>(), Cat("CAT_003"),
+                                                        &Cafe<MapBoundsManager>(), &Cafe<MapContextManager>());
+    catBody->AttachToCustomerBone(body, customer->SkeletonView, CatInteractionInstance::CatBoneName);
+    catBody->LockBoneAttachment();
+    session->SetInteractionState(CatInteractionState::Standing_Hold);
+    body->CustomerMind()->RunTask(session->RunMoveLogic());
+    ASSERT_TRUE(RunUntil([&] { return session->FindInAnimationHistory("Moved", 0); }, 60)) << "the walk ends";
+
+    EXPECT_EQ(session->InteractionState(), CatInteractionState::Standing_Hold);
+    EXPECT_EQ(customer->SkeletonView->CurrentAnimation(), "Stand_Hold") << "she holds the cat, not stands idle";
+    EXPECT_FALSE(cat->ShouldUpdateRendererSortingOrder) << "the cat is not sorted by its own feet, behind her";
+    const int base = customer->BaseRenderer->SortingOrder();
+    EXPECT_EQ(cat->BaseRenderer->SortingOrder() - base, 3);
+    EXPECT_EQ(cat->HeadRenderer->SortingOrder() - base, 9);
+    EXPECT_EQ(customer->RArmRenderer->SortingOrder() - base, 5);
+    session->FreeTargetSeat();
 }
 
 TEST_F(SessionsTest, ASaveKeepsOneLineOfHistoryAndARestartRecomputesTheLengthAndDropsOrphans) {

@@ -12,6 +12,7 @@
 #include "engine/os/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "server/schema.h"
@@ -101,7 +102,9 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"load", "FILE [FLAGS]", 1, Many, &Playtest::LoadWorld},
     {"server", "SETTING on|off|N", 2, 2, &Playtest::SetServer},
     {"wait", "S", 1, 1, &Playtest::Wait},
+    {"seed", "N", 1, 1, &Playtest::SetSeed},
     {"until", "TARGET [S]", 1, 2, &Playtest::WaitUntil},
+    {"until-playing", "TARGET ANIMATION [S] [left|right]", 2, 4, &Playtest::WaitUntilPlaying},
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
     {"tap", "TARGET", 1, 1, &Playtest::Tap},
     {"drag", "FROM TO [S]", 2, 3, &Playtest::Drag},
@@ -127,7 +130,10 @@ const std::vector<Playtest::Command> Playtest::Commands{
 };
 
 Playtest::Playtest(PlaytestOptions options)
-    : _options(std::move(options)), _monkey(_options.Seed), _listener([this](const LogLine& line) { Hear(line); }) {}
+    : _options(std::move(options)),
+      _seed(_options.Seed),
+      _monkey(_options.Seed),
+      _listener([this](const LogLine& line) { Hear(line); }) {}
 
 void Playtest::RunScript(const std::filesystem::path& script) {
     std::ifstream file(script);
@@ -171,7 +177,7 @@ void Playtest::RunLine(std::string_view line) {
         throw std::runtime_error(Format("expected: {0} {1}", command->Name, command->Usage));
     }
     const bool needsGame = command->Name != "launch" && command->Name != "load" && command->Name != "include" &&
-                           command->Name != "expect-error" && command->Name != "network";
+                           command->Name != "expect-error" && command->Name != "network" && command->Name != "seed";
     if (needsGame && !_run) Launch({});
     (this->*command->Run)(words);
     ThrowOnErrors();
@@ -265,7 +271,7 @@ void Playtest::Launch(const Words& words) {
     _flags.AddTo(parser);
     parser.parse(Words(words.rbegin(), words.rend()));
     const auto folder = _flags.DataFolder.empty() ? _freshFolder.emplace().Path : _flags.DataFolder;
-    _host.emplace(HostOptions{.DataFolder = folder, .Seed = _options.Seed, .VirtualNow = _options.Now});
+    _host.emplace(HostOptions{.DataFolder = folder, .Seed = _seed, .VirtualNow = _options.Now});
     _host->IsNetworkReachable = _isNetworkReachable;
     if (_flags.Size) std::tie(_host->ScreenWidth, _host->ScreenHeight) = std::pair(_flags.Size->x, _flags.Size->y);
     Restart({});
@@ -322,6 +328,47 @@ void Playtest::WaitUntil(const Words& words) {
 
 void Playtest::WaitUntilGone(const Words& words) {
     Await(words, false);
+}
+
+// Chance is seeded when the game is launched, so the seed counts from the next `launch` or `load`.
+void Playtest::SetSeed(const Words& words) {
+    const auto seed = Strings::ParseInt64(words[0]);
+    if (!seed || *seed < 0) throw std::runtime_error("\"" + words[0] + "\" is not a whole number from 0 up");
+    _seed = static_cast<std::uint64_t>(*seed);
+}
+
+// Looks at the puppets on or below the target as they are drawn: it saves nothing and draws no chance, so the game
+// plays on exactly as it would have without the look. A side asks the puppet to face it too.
+void Playtest::WaitUntilPlaying(const Words& words) {
+    Words rest(words.begin() + 2, words.end());
+    std::optional<bool> facesLeft;
+    if (!rest.empty() && (rest.back() == "left" || rest.back() == "right")) {
+        facesLeft = rest.back() == "left";
+        rest.pop_back();
+    }
+    if (rest.size() > 1) throw std::runtime_error("expected: until-playing TARGET ANIMATION [S] [left|right]");
+    const double patience = SecondsIn(rest, 0, DefaultPatience);
+    // Puppets face left unless turned.
+    const auto side = [](const Rig& rig) { return rig.FlipX ? "right" : "left"; };
+    // What the puppets play instead, or nothing once one of them plays the animation facing the side asked.
+    const auto instead = [&]() -> std::optional<std::string> {
+        std::vector<std::string> names;
+        for (const Ref<Node>& node : Targets::Matching(words[0])) {
+            for (const Ref<Rig>& rig : node->GetComponentsInChildren<Rig>()) {
+                const bool sideHolds = !facesLeft || *facesLeft == !rig->FlipX;
+                if (rig->CurrentAnimation() == words[1] && sideHolds) return std::nullopt;
+                names.push_back(rig->CurrentAnimation() + " facing " + side(*rig));
+            }
+        }
+        return names.empty() ? "no puppet" : Strings::Join(names, ", ");
+    };
+    for (int frame = 0;; ++frame) {
+        const std::optional<std::string> playing = instead();
+        if (!playing) return;
+        if (frame >= patience * Runtime::FramesPerSecond)
+            throw std::runtime_error("it never came; playing: " + *playing);
+        Frames(1);
+    }
 }
 
 void Playtest::Tap(const Words& words) {

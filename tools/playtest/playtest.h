@@ -49,6 +49,8 @@ private:
     void Wait(const Words& words);
     void WaitUntil(const Words& words);
     void WaitUntilGone(const Words& words);
+    void SetSeed(const Words& words);
+    void WaitUntilPlaying(const Words& words);
     void Tap(const Words& words);
     void Drag(const Words& words);
     void Hold(const Words& words);
@@ -82,6 +84,8 @@ private:
     void ThrowOnErrors();
 
     const PlaytestOptions _options;
+    /// The seed of the next launch: the runner's, until a script's `seed` names another.
+    std::uint64_t _seed;
     LaunchFlags _flags;
     std::filesystem::path _script;
     std::string _place;

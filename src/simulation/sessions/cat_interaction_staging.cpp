@@ -57,6 +57,8 @@ constexpr int CarryRArmOffset = 4;
 constexpr int CarrySortingOffset = 3;
 constexpr int CarryHeadOffset = 5;
 constexpr int CarryLEarOffset = 4;
+/// The pair of a cat held standing: the customer's animation and the cat's share the name.
+const std::string HeldStandingPose = "Stand_Hold";
 
 const std::vector<FurnitureInteractionType> SeatTypes{
     FurnitureInteractionType::CustomerSit, FurnitureInteractionType::CustomerSit_Tall,
@@ -171,6 +173,13 @@ Routine CatInteractionInstance::RunMoveLogic() {
             if (_catAnimator) {
                 _catAnimator->ReferenceBehaviour = nullptr;
                 _catAnimator->ResetRendererSortingOrders();
+            }
+            // A carried cat is still in her arms until the next pair begins, a pass later when she has reached a
+            // seat: she holds it standing, and it stays drawn between her body and near arm rather than by its own
+            // feet, which would put it behind her.
+            if (carrying) {
+                if (_customerAnimator) _customerAnimator->PlayAnimationAndGetDuration(HeldStandingPose);
+                LockRendererSortingOrders(HeldStandingPose);
             }
             co_return;
         }
