@@ -20,6 +20,7 @@ namespace Purrlane {
 class AnalyticsManager;
 class DataManager;
 class GoalCreator;
+class GoalPopupUIController;
 class HUDUIController;
 class MenuManager;
 class StatisticsManager;
@@ -104,7 +105,7 @@ private:
     Inject<TimeManager> _timeManager;
     // TODO(IGEventManager): inject it; subscribe HandleEventStatusUpdated to OnEventStatusUpdated, read GetEventState
     Inject<HUDUIController> _hudUIController;
-    // TODO(GoalPopupUIController): inject it, for ShowGoalPopup on every advance
+    Inject<GoalPopupUIController> _goalPopupUIController{IfBound};
     Inject<MenuManager> _menuManager;
     Inject<AnalyticsManager> _analyticsManager;
 };
