@@ -252,7 +252,7 @@ void ToDoButtonDisplay::SetButtonAlertStatus(bool alert, bool forced) {
     if (!_worldManager || !_worldManager->WorldInstance) return;
     if (_worldManager->WorldInstance->InventoryInstance->Level < FirstAlertLevel) return;
     if (alert || FirstTimeClicked) {
-        if (_currentIcon == ToDoIconNormalHighlighted) {
+        if (_currentIcon == ToDoIconNormalHighlighted || _currentIcon == ToDoIconAlertHighlighted) {
             _currentIcon = ToDoIconAlertHighlighted;
         } else {
             ChangeToDoIcon(ToDoIconAlert, forced);
