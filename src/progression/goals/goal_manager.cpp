@@ -145,7 +145,7 @@ void GoalManager::RetireSlotGoal(int slot, const std::shared_ptr<GoalInstance>& 
     GiveReward(goal);
     _worldManager->RemoveGoal(goal);
     _goalInstances[static_cast<std::size_t>(slot)] = nullptr;
-    if (_menuManager->HubButton) _menuManager->HubButton->FirstTimeClicked = true;
+    if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->FirstTimeClicked = true;
 }
 
 void GoalManager::GetNewAllCompleteGoal() {
@@ -249,7 +249,7 @@ void GoalManager::ManageGoals(TrackedEvent event, const EventParameters* data) {
         GiveReward(late);
     }
     OnGoalsUpdated.Raise();
-    if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+    if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
 }
 
 bool GoalManager::AdvanceSlots(GoalType type, const Matcher& matches) {
@@ -370,7 +370,7 @@ void GoalManager::OnLoungeGoalTrigger(GoalType type) {
 
 std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstance> goal) {
     if (!goal || goal->RewardGiven || goal->currentAmount < goal->Amount) {
-        if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+        if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
         return goal;
     }
     goal->RewardGiven = true;
@@ -394,7 +394,7 @@ std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstan
     }
     OnGoalsUpdated.Raise();
     _statisticsManager->SendEvent(TrackedEvent::GoalComplete, GetEventInfo(*goal));
-    if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+    if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
     return result;
 }
 

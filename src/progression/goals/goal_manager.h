@@ -21,7 +21,6 @@ class AnalyticsManager;
 class DataManager;
 class GoalCreator;
 class GoalPopupUIController;
-class HUDUIController;
 class MenuManager;
 class StatisticsManager;
 class TimeManager;
@@ -104,9 +103,9 @@ private:
     // TODO(TutorialUIContainer): inject it, for SetGoalInstance, PlayFeedback, FindAllReferences, RefreshContents
     Inject<TimeManager> _timeManager;
     // TODO(IGEventManager): inject it; subscribe HandleEventStatusUpdated to OnEventStatusUpdated, read GetEventState
-    Inject<HUDUIController> _hudUIController;
     Inject<GoalPopupUIController> _goalPopupUIController{IfBound};
-    Inject<MenuManager> _menuManager;
+    /// Holds the HUD's to-do button.
+    Inject<MenuManager> _menuManager{IfBound};
     Inject<AnalyticsManager> _analyticsManager;
 };
 
