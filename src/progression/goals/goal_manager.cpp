@@ -249,7 +249,8 @@ void GoalManager::ManageGoals(TrackedEvent event, const EventParameters* data) {
         GiveReward(late);
     }
     OnGoalsUpdated.Raise();
-    if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+    if (_menuManager && _menuManager->HubButton)
+        _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
 }
 
 bool GoalManager::AdvanceSlots(GoalType type, const Matcher& matches) {
@@ -370,7 +371,8 @@ void GoalManager::OnLoungeGoalTrigger(GoalType type) {
 
 std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstance> goal) {
     if (!goal || goal->RewardGiven || goal->currentAmount < goal->Amount) {
-        if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+        if (_menuManager && _menuManager->HubButton)
+            _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
         return goal;
     }
     goal->RewardGiven = true;
@@ -394,7 +396,8 @@ std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstan
     }
     OnGoalsUpdated.Raise();
     _statisticsManager->SendEvent(TrackedEvent::GoalComplete, GetEventInfo(*goal));
-    if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+    if (_menuManager && _menuManager->HubButton)
+        _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
     return result;
 }
 

@@ -88,6 +88,7 @@ void GoalView::FillAllSlots() {
         card->GetNode().SetScale(Vec2(1));
         card->GetNode().SetLocalPosition({0, 0});
         card->GetNode().SetSiblingIndex(slot);
+        card->GetNode().Name = Format("GoalCard{0}", slot + 1);
         _goalCards[slot] = card;
     }
 }
