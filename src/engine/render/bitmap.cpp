@@ -46,7 +46,9 @@ Bitmap::Bitmap(int width, int height, Color fill)
       _pixels(static_cast<std::size_t>(_width) * _height, Pixel::From(fill)) {}
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes, Alpha stored) {
-    if (bytes.empty()) return std::nullopt;
+    // The decoder tries every format it knows whatever the type it is given, so the signature is checked here.
+    static constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.starts_with(Signature)) return std::nullopt;
     const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1, "PNG"), &SDL_FreeSurface);
     if (!decoded) return std::nullopt;
     Bitmap bitmap(decoded->w, decoded->h);

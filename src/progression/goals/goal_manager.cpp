@@ -7,6 +7,7 @@
 #include "foundation/data/time_manager.h"
 #include "minigames/snapshots/snapshot_content_instance.h"
 #include "minigames/snapshots/snapshot_objective_instance.h"
+#include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/goal_creation_data.h"
 #include "progression/goals/goal_creator.h"
 #include "progression/goals/goal_info_data.h"
@@ -15,6 +16,8 @@
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
+#include "shell/ui/hud/menu_manager.h"
 #include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
@@ -142,7 +145,7 @@ void GoalManager::RetireSlotGoal(int slot, const std::shared_ptr<GoalInstance>& 
     GiveReward(goal);
     _worldManager->RemoveGoal(goal);
     _goalInstances[static_cast<std::size_t>(slot)] = nullptr;
-    // TODO(ToDoButtonDisplay): set the HUD to-do button's FirstTimeClicked, when it exists
+    if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->FirstTimeClicked = true;
 }
 
 void GoalManager::GetNewAllCompleteGoal() {
@@ -246,7 +249,8 @@ void GoalManager::ManageGoals(TrackedEvent event, const EventParameters* data) {
         GiveReward(late);
     }
     OnGoalsUpdated.Raise();
-    // TODO(ToDoButtonDisplay): SetButtonAlertStatus(CheckGoalsReady(), false) on the HUD to-do button, when it exists
+    if (_menuManager && _menuManager->HubButton)
+        _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
 }
 
 bool GoalManager::AdvanceSlots(GoalType type, const Matcher& matches) {
@@ -269,7 +273,7 @@ void GoalManager::AdvanceSlots(GoalType first, GoalType second) {
 }
 
 void GoalManager::ShowPopup(const std::shared_ptr<GoalInstance>& goal) {
-    // TODO(GoalPopupUIController): ShowGoalPopup(goal)
+    if (_goalPopupUIController) _goalPopupUIController->ShowGoalPopup(goal);
 }
 
 void GoalManager::OnAssignGoalTrigger(const EventParameters* data) {
@@ -367,7 +371,8 @@ void GoalManager::OnLoungeGoalTrigger(GoalType type) {
 
 std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstance> goal) {
     if (!goal || goal->RewardGiven || goal->currentAmount < goal->Amount) {
-        // TODO(ToDoButtonDisplay): SetButtonAlertStatus(CheckGoalsReady(), false) on the HUD to-do button
+        if (_menuManager && _menuManager->HubButton)
+            _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
         return goal;
     }
     goal->RewardGiven = true;
@@ -391,7 +396,8 @@ std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstan
     }
     OnGoalsUpdated.Raise();
     _statisticsManager->SendEvent(TrackedEvent::GoalComplete, GetEventInfo(*goal));
-    // TODO(ToDoButtonDisplay): SetButtonAlertStatus(CheckGoalsReady(), false) on the HUD to-do button
+    if (_menuManager && _menuManager->HubButton)
+        _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
     return result;
 }
 

@@ -41,6 +41,8 @@ TEST_F(RenderTest, TargetsAndEditedTexturesShowInTheSameFrameAndAMissingSpriteSh
     photo->Picture->Edit().At(0, 0) = Green;
     EXPECT_EQ(Screen::Capture().At(360, 600), Green);
     EXPECT_FALSE(Bitmap::FromPng("not a picture"));
+    EXPECT_FALSE(Bitmap::FromPng(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)"))
+        << "only a PNG is a PNG";
 }
 
 TEST_F(RenderTest, AnOffsetShiftsTheTilesOfATiledSpriteAndWholeTilesChangeNothing) {

@@ -289,5 +289,39 @@ TEST_F(HudTest, TheHudHidesItsPartsAndPutsThemBackWhereTheyWere) {
     EXPECT_GT(Hud().GetMenuPanelRect().Width(), 700);
 }
 
+// The goals button alerts only from level 3: while a goal waits, or until the board is first opened after the
+// tutorial pointed at it. While its screen shows, a change of alert only moves the lit icon along.
+TEST_F(HudTest, TheGoalsButtonAlertsFromLevelThreeAndKeepsItsAlertWhileLit) {
+    using enum IconSpriteType;
+    ToDoButtonDisplay& button = *Menus().HubButton;
+    auto& level = Get<WorldManager>().WorldInstance->InventoryInstance->Level;
+    level = 2;
+    button.SetButtonAlertStatus(true, false);
+    button.FirstTimeClicked = true;
+    button.SetButtonAlertStatus(false, false);
+    EXPECT_EQ(button.Icon(), ToDoIconNormal) << "level 2 never changes the icon";
+
+    level = 3;
+    button.FirstTimeClicked = false;
+    struct Step {
+        bool alert, firstTime, lit;
+        IconSpriteType icon;
+    };
+    for (const Step& step :
+         {Step{true, false, false, ToDoIconAlert}, Step{false, false, false, ToDoIconNormal},
+          Step{false, true, false, ToDoIconAlert}, Step{false, true, true, ToDoIconAlertHighlighted},
+          Step{false, false, true, ToDoIconNormalHighlighted}, Step{true, false, true, ToDoIconAlertHighlighted},
+          Step{true, false, false, ToDoIconAlert}}) {
+        button.FirstTimeClicked = step.firstTime;
+        if (step.lit != button.IsHighlighted()) button.SetButtonHighlightStatus(step.lit);
+        button.SetButtonAlertStatus(step.alert, false);
+        EXPECT_EQ(button.Icon(), step.icon) << step.alert << step.firstTime << step.lit;
+    }
+    RunFor(1.5f);
+    EXPECT_EQ(NodeAt("ToDoButton").FindInDepth("ButtonImage")->GetComponent<Image>()->GetSprite(),
+              Scene<ResourceManager>().GetSpriteFromEnum(ToDoIconAlert))
+        << "the paw has rubbed the alert in";
+}
+
 }  // namespace
 }  // namespace Purrlane
