@@ -30,6 +30,8 @@
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
+#include "progression/goals/goal_creator.h"
+#include "progression/goals/goal_manager.h"
 #include "progression/hints/drag_hint.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/hints/soft_guidance.h"
@@ -120,8 +122,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // With its tick entry, which makes it the first of the tick list.
     container.Bind<MenuManager>();
     container.BindTickable<MenuManager>();
-    // TODO(GoalManager): bind it
-    // TODO(GoalCreator): bind it
+    container.Bind<GoalManager>();
+    container.Bind<GoalCreator>();
     container.Bind<VIPManager>();
     container.Bind<GamePauseManager>();
     container.Bind<EnvironmentCustomisationManager>();
