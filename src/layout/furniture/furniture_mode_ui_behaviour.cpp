@@ -10,6 +10,8 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/recycle_area.h"
+#include "progression/goals/goal_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/strips/scroll_rect_contents.h"
@@ -88,18 +90,19 @@ void FurnitureModeUIBehaviour::Show(FurnitureType furnitureType) {
 
 void FurnitureModeUIBehaviour::HideMenu() {
     if (_navigationManager) _navigationManager->SetGridVisible(false, FurnitureArea::All);
-    // TODO(HintsManager): hide the drag hint
+    if (_hintsManager) _hintsManager->HideDragHint();
     ShiftUp(true);
     ScrollRectContainer::HideMenu();
 }
 
 void FurnitureModeUIBehaviour::FinishedAnimatingIn() {
-    if (_inventoryManager->GetPlayerLevel() > ShowHintLevelCutoff) return;
-    // TODO(GoalManager): when "t_chooseWall1" or "t_chooseSeat" is active, force the drag hint to show (HintsManager)
+    if (_inventoryManager->GetPlayerLevel() > ShowHintLevelCutoff || !_goalManager || !_hintsManager) return;
+    if (_goalManager->IsGoalActive(ChooseWallGoalID) || _goalManager->IsGoalActive(ChooseSeatGoalID))
+        _hintsManager->ForceShowDragHint();
 }
 
 void FurnitureModeUIBehaviour::CardWasDraggedOut() {
-    // TODO(HintsManager): hide the drag hint
+    if (_hintsManager) _hintsManager->HideDragHint();
 }
 
 void FurnitureModeUIBehaviour::RefreshFurnitureCards() {

@@ -16,6 +16,7 @@ namespace Purrlane {
 
 class DataManager;
 class FurnitureManager;
+class GoalManager;
 class FurnitureModeUIController;
 class InventoryManager;
 class MapContextManager;
@@ -30,6 +31,9 @@ class FurnitureModeUIBehaviour : public ScrollRectContainer {
 public:
     /// Up to this player level the shift buttons stay hidden, and the tutorial's drag hint may show.
     static constexpr float ShowHintLevelCutoff = 3;
+    /// While one of these tutorial goals is on, the drag hint leads from the first card.
+    static constexpr const char* ChooseWallGoalID = "t_chooseWall1";
+    static constexpr const char* ChooseSeatGoalID = "t_chooseSeat";
     /// Between the left edge and the card that a tab glides to.
     static constexpr float HORIZONTAL_SCROLL_PADDING = 9.5f;
     static constexpr float TabUpdateSeconds = 0.1f;
@@ -117,8 +121,7 @@ private:
     /// Rooms for developers have no grid.
     Inject<NavigationManager> _navigationManager{IfBound};
     Inject<MapContextManager> _mapContextManager;
-    // TODO(GoalManager): inject it, for the tutorial goals that want the drag hint when the panel is in
-    // TODO(HintsManager): inject it, for the drag hint
+    Inject<GoalManager> _goalManager{IfBound};
 };
 
 }  // namespace Purrlane

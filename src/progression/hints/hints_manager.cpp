@@ -17,11 +17,11 @@ void HintsManager::HideDragHint() {
     if (DragHint) DragHint->Hide();
 }
 
-void HintsManager::GuideTowards(Ref<Node> target) {
+void HintsManager::GuideTowards(NodeRef target) {
     if (SoftGuidance && target) SoftGuidance->SetTargetToGuideTowards(std::move(target));
 }
 
-void HintsManager::StopGuidingTowards(Ref<Node> target) {
+void HintsManager::StopGuidingTowards(NodeRef target) {
     if (SoftGuidance && target) SoftGuidance->RemoveTargetToGuideTowards(std::move(target));
 }
 

@@ -21,8 +21,8 @@ public:
     void ForceShowDragHint();
     void HideDragHint();
     /// The edge arrows' targets.
-    void GuideTowards(Ref<Node> target);
-    void StopGuidingTowards(Ref<Node> target);
+    void GuideTowards(NodeRef target);
+    void StopGuidingTowards(NodeRef target);
 
     // Rooms for developers may go without them.
     Inject<Purrlane::TapHint> TapHint{IfBound};
