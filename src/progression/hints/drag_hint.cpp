@@ -24,6 +24,11 @@ Vec2 CentreOf(const Node& card) {
     return card.WorldRect().Center();
 }
 
+/// A strip's cards lie under its card parent, or under its content where it names none.
+Ref<Node> CardsOf(const ScrollRectContainer& strip, const Ref<Node>& cardParent) {
+    return cardParent ? cardParent : strip.ContentHolder;
+}
+
 /// Degrees anticlockwise that turn `from` onto `to`.
 float SignedAngle(Vec2 from, Vec2 to) {
     const float cross = from.x * to.y - from.y * to.x;
@@ -72,10 +77,9 @@ void DragHint::SetDisplayWidget(bool active) {
 }
 
 void DragHint::PointFromFurnitureStrip() {
-    const Ref<FurnitureModeUIBehaviour> strip = _furnitureModeUIController ? _furnitureModeUIController->Panel()
-                                                                           : Ref<FurnitureModeUIBehaviour>();
-    if (strip && strip->CardParent) {
-        const Ref<Node> parent = strip->CardParent;
+    const Ref<FurnitureModeUIBehaviour> strip =
+        _furnitureModeUIController ? _furnitureModeUIController->Panel() : Ref<FurnitureModeUIBehaviour>();
+    if (const Ref<Node> parent = strip ? CardsOf(*strip, strip->CardParent) : Ref<Node>()) {
         if (const Ref<Node> first = parent->Search(Include::Active, [&](Node& node) { return &node != parent.Get(); }))
             _origin = first;
     }
@@ -90,9 +94,14 @@ void DragHint::PointFromCatPicker() {
         const Ref<CustomerBehaviour> body = customer->Behaviour.As<CustomerBehaviour>();
         if (body && body->GetSelected()) _target = body->GetNode();
     }
+    // The first card that shows: the strip puts the shown ones first. With none, there is nothing to drag.
     const Ref<CatSelectionUIBehaviour> strip = _catSelectionUIController->Strip();
-    if (strip && strip->CardParent && strip->CardParent->ChildCount() > 0) _origin = strip->CardParent->Child(0);
-    if (!_origin) return;
+    const Ref<Node> cards = strip ? CardsOf(*strip, strip->CardParent) : Ref<Node>();
+    _origin = cards && cards->ChildCount() > 0 && cards->Child(0).IsActive() ? Ref<Node>(cards->Child(0)) : Ref<Node>();
+    if (!_origin) {
+        SetPartsShown(false, false);
+        return;
+    }
     SetPartsShown(true, AdoptedCats() <= 1 || (_textRenderer && _textRenderer->IsEnabled()));
     GetNode().SetPosition(CentreOf(*_origin));
     // With no customer picked the arrow points up into the room, as over the furniture strip.

@@ -31,10 +31,14 @@ void SoftGuidanceHint::Fields(Archive& archive) {
     archive("IsCircleGuidance", IsCircleGuidance);
 }
 
-void SoftGuidanceHint::Start() {
+// Before anything can ask for a bounce or a pulse, which may come in the same frame as the first showing.
+void SoftGuidanceHint::Awake() {
     _mainImage = GetNode().GetComponent<Image>();
     _startDimensions = GetNode().Size();
     _startSizeDelta = GetNode().SizeDelta();
+}
+
+void SoftGuidanceHint::Start() {
     if (!DeviceManager::IsiPhoneX()) return;
     if (IsCircleGuidance) {
         GetNode().SetAnchoredPosition(GetNode().AnchoredPosition() + iPhoneXCircleBump);

@@ -32,6 +32,7 @@ public:
     void Fields(Archive& archive) override;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
