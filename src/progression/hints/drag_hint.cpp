@@ -63,6 +63,13 @@ void DragHint::Start() {
     }
 }
 
+// The strips scroll and settle and customers shift on their feet, so a showing arrow keeps to its card and target.
+void DragHint::LateUpdate() {
+    if (!IsArrowShowing() || !_origin || !_origin->IsActiveInHierarchy()) return;
+    GetNode().SetPosition(CentreOf(*_origin));
+    if (_pointsAtTarget && _target) PointArrow(AngleToTarget());
+}
+
 void DragHint::SetDisplayWidget(bool active) {
     HintBase::SetDisplayWidget(active);
     if (!active) {
@@ -85,6 +92,7 @@ void DragHint::PointFromFurnitureStrip() {
     }
     if (!_origin) return;
     SetPartsShown(true, false);
+    _pointsAtTarget = false;
     PointArrow(FurnitureArrowRotation);
     GetNode().SetPosition(CentreOf(*_origin));
 }
@@ -105,6 +113,7 @@ void DragHint::PointFromCatPicker() {
     SetPartsShown(true, AdoptedCats() <= 1 || (_textRenderer && _textRenderer->IsEnabled()));
     GetNode().SetPosition(CentreOf(*_origin));
     // With no customer picked the arrow points up into the room, as over the furniture strip.
+    _pointsAtTarget = static_cast<bool>(_target);
     PointArrow(_target ? AngleToTarget() : FurnitureArrowRotation);
 }
 

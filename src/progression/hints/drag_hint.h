@@ -40,6 +40,7 @@ public:
 protected:
     void OnInjected() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void PointFromFurnitureStrip();
@@ -55,6 +56,7 @@ private:
     Ref<Node> _arrowPivot;
     Ref<Node> _origin;
     Ref<Node> _target;
+    bool _pointsAtTarget = false;
 
     Inject<WorldManager> _worldManager;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;

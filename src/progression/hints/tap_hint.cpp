@@ -1,5 +1,6 @@
 #include "progression/hints/tap_hint.h"
 
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "progression/goals/goal_manager.h"
 #include "simulation/entities/entity_groups.h"
@@ -16,6 +17,7 @@ void TapHint::Fields(Archive& archive) {
 void TapHint::OnInjected() {
     HintBase::OnInjected();
     _textRenderers = GetNode().GetComponentsInChildren<TextMesh>(Include::Inactive);
+    if (!_textRenderers.empty()) _captionRestX = _textRenderers.front()->GetNode().LocalPosition().x;
     SetDisplayWidget(false);
 }
 
@@ -39,6 +41,20 @@ void TapHint::StartArrowAnimation() {
 
 void TapHint::ResetParent() {
     if (_hintsRootTransform) GetNode().SetParent(_hintsRootTransform->GetNode(), Keep::World);
+}
+
+// A customer may wait at the screen's edge: the caption slides along under them so that it reads whole.
+void TapHint::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || _textRenderers.empty() || !_textRenderers.front()) return;
+    const Ref<Node> caption = _textRenderers.front()->GetNode();
+    caption->SetLocalPosition({_captionRestX, caption->LocalPosition().y});
+    const Rect bounds = _textRenderers.front()->Bounds();
+    const Rect view = camera->View();
+    float shift = 0;
+    if (bounds.Min.x < view.Min.x + CaptionEdgeMargin) shift = view.Min.x + CaptionEdgeMargin - bounds.Min.x;
+    if (bounds.Max.x > view.Max.x - CaptionEdgeMargin) shift = view.Max.x - CaptionEdgeMargin - bounds.Max.x;
+    if (shift != 0) caption->SetPosition(caption->Position() + Vec2(shift, 0));
 }
 
 bool TapHint::IsArrowShowing() const {

@@ -23,6 +23,8 @@ public:
     static constexpr const char* assignCatTutorialStepGoalID = "t_assign1";
     /// Where a customer hangs the hint, below its origin.
     static constexpr Vec2 OffsetUnderCustomer{0.0f, -0.2f};
+    /// The caption keeps this far inside the screen's edges, in world units.
+    static constexpr float CaptionEdgeMargin = 0.1f;
 
     void SetDisplayWidget(bool active) override;
     void StartArrowAnimation();
@@ -37,11 +39,13 @@ public:
 
 protected:
     void OnInjected() override;
+    void LateUpdate() override;
 
 private:
     std::vector<Ref<TextMesh>> _textRenderers;
     Ref<SpriteRenderer> _spriteRenderer;
     bool _arrowIsAnimating = false;
+    float _captionRestX = 0;
 
     Inject<HintsRoot> _hintsRootTransform;
     Inject<GoalManager> _goalManager{IfBound};
