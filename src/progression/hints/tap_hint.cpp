@@ -43,7 +43,8 @@ void TapHint::ResetParent() {
     if (_hintsRootTransform) GetNode().SetParent(_hintsRootTransform->GetNode(), Keep::World);
 }
 
-// A customer may wait at the screen's edge: the caption slides along under them so that it reads whole.
+// A customer may wait at the screen's edge: the caption slides along under them so that it reads whole, as long as
+// they are on the screen.
 void TapHint::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || _textRenderers.empty() || !_textRenderers.front()) return;
@@ -51,6 +52,9 @@ void TapHint::LateUpdate() {
     caption->SetLocalPosition({_captionRestX, caption->LocalPosition().y});
     const Rect bounds = _textRenderers.front()->Bounds();
     const Rect view = camera->View();
+    // Off the screen with its customer, it stays with them.
+    const float x = GetNode().Position().x;
+    if (x < view.Min.x || x > view.Max.x) return;
     float shift = 0;
     if (bounds.Min.x < view.Min.x + CaptionEdgeMargin) shift = view.Min.x + CaptionEdgeMargin - bounds.Min.x;
     if (bounds.Max.x > view.Max.x - CaptionEdgeMargin) shift = view.Max.x - CaptionEdgeMargin - bounds.Max.x;
