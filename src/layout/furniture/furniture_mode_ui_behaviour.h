@@ -14,6 +14,7 @@
 
 namespace Purrlane {
 
+class GoalManager;
 class DataManager;
 class FurnitureManager;
 class GoalManager;
@@ -121,6 +122,7 @@ private:
     /// Rooms for developers have no grid.
     Inject<NavigationManager> _navigationManager{IfBound};
     Inject<MapContextManager> _mapContextManager;
+    /// The tutorial's furniture steps want the drag hint when the panel is in.
     Inject<GoalManager> _goalManager{IfBound};
 };
 

@@ -127,7 +127,6 @@ private:
     Inject<CatManager> _catManager;
     Inject<HintsManager> _hintsManager{IfBound};
     // TODO(MinigameManager): inject it, for the first cat's brushing
-    // TODO(GoalManager): inject it, for the tapped cat's analytics
     // TODO(TutorialUIController): inject it, for the goal that a drag marks
     // TODO(SnapshotModeUIController): inject it, for IsShowing
 
