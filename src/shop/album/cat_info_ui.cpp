@@ -9,11 +9,8 @@
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
-<<<<<<< HEAD
-#include "progression/hints/soft_guidance_hint.h"
-=======
 #include "progression/goals/goal_manager.h"
->>>>>>> goals
+#include "progression/hints/soft_guidance_hint.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"

@@ -16,11 +16,8 @@
 
 namespace Purrlane {
 
-<<<<<<< HEAD
-class SoftGuidanceHint;
-=======
 class GoalManager;
->>>>>>> goals
+class SoftGuidanceHint;
 class AudioManager;
 class BackButtonManager;
 class CatLevelUpRequirement;

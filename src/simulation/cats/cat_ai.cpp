@@ -6,11 +6,8 @@
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
-<<<<<<< HEAD
-#include "progression/hints/hints_manager.h"
-=======
 #include "progression/goals/goal_manager.h"
->>>>>>> goals
+#include "progression/hints/hints_manager.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_manager.h"
 #include "simulation/animation/cat_animator.h"
