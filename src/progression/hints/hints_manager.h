@@ -7,8 +7,6 @@
 namespace Purrlane {
 
 class DragHint;
-class FurnitureManager;
-class ModalDialogueManager;
 class SoftGuidance;
 class TapHint;
 
@@ -28,10 +26,6 @@ public:
     Inject<Purrlane::TapHint> TapHint{IfBound};
     Inject<Purrlane::DragHint> DragHint{IfBound};
     Inject<Purrlane::SoftGuidance> SoftGuidance{IfBound};
-
-private:
-    Inject<FurnitureManager> _furnitureManager{IfBound};
-    Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
 };
 
 }  // namespace Purrlane

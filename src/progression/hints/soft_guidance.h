@@ -11,10 +11,8 @@ class Camera;
 
 namespace Purrlane {
 
-class GamePauseManager;
 class HUDUIController;
 class MapContextManager;
-class WorldManager;
 
 /// Two arrows at the screen's left and right edges that point to what waits for a tap out of sight: a cat or a
 /// customer who wants to play, the reward chest, paw prints, a pickup. The first waiting thing on each side, in the
@@ -62,11 +60,8 @@ private:
     Ref<Node> _wallHintLeft, _wallHintRight;
 
     Inject<Engine::Camera> _mainCamera;
-    Inject<WorldManager> _worldManager;
     Inject<HUDUIController> _hudUIController{IfBound};
     Inject<MapContextManager> _mapContextManager;
-    // The guidance is handed the pause service with the others, and has no use for it.
-    Inject<GamePauseManager> _gamePauseManager{IfBound};
 };
 
 }  // namespace Purrlane

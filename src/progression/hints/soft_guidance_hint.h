@@ -5,8 +5,6 @@
 
 namespace Purrlane {
 
-class DeviceManager;
-
 /// A picture on the HUD that draws the eye to a button: an arrow that bounces toward it, or a ring that pulses round
 /// it. It waits invisible until asked.
 class SoftGuidanceHint : public Component {
@@ -45,9 +43,6 @@ private:
     Vec2 _startDimensions{0};
     Vec2 _startSizeDelta{0};
     bool _pulseMarker = false;
-
-    // Notch facts come from the device's static answers.
-    Inject<DeviceManager> _deviceManager{IfBound};
 };
 
 }  // namespace Purrlane
