@@ -138,9 +138,10 @@ void CheckTemplates(const DataManager& data, TableReport& report) {
         report.Need(paidByAllComplete.contains(currency), "needs an AllComplete goal that pays {0}", currency);
     report.NeedTexts("GOAL_ALLCOMPLETE");
 
-    // A daily slot draws a type that the other two do not hold, so every level after the tutorial needs three.
+    // A daily slot draws a type that the other two do not hold, so every level after the tutorial needs three. The
+    // slots fill as the last step ends, before its reward lifts the player to level 3.
     const int top = data.PlayerLevelDB.Items.empty() ? 0 : data.PlayerLevelDB.Items.back()->Level;
-    for (int level = 3; level <= top; ++level) {
+    for (int level = 2; level <= top; ++level) {
         std::set<GoalType> types;
         for (const auto& row : data.GoalCreationDB.Items) {
             if (row->UnlockLevel <= level && row->GoalType != AllComplete && row->GoalType != Photo &&
