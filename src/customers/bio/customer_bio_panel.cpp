@@ -17,8 +17,11 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/hints/drag_hint.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
+#include "shell/app/world_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/custom_button.h"
@@ -209,7 +212,7 @@ Routine CustomerBioPanel::AnimateIn() {
     SetCustomerSkin();
     SetupRenderTexture();
     _audioManager->PlaySFX(SoundEventIn);
-    // TODO(DragHint): SetWidgetActive(false) on the tutorial's drag hint
+    if (_hintsManager && _hintsManager->DragHint) _hintsManager->DragHint->SetWidgetActive(false);
     if (_window) {
         _window->SetScale(Vec2(StartScale));
         const Sequence popIn = Sequence(this).Append(Tween::Scale(_window, 1, _animationDuration).Ease(Ease::OutBack));
@@ -234,7 +237,9 @@ Routine CustomerBioPanel::AnimateOut(Ref<ModalDialogueController>) {
     if (_portraitImage) _portraitImage->Picture = nullptr;
     ReleaseRenderTexture();
     GetNode().SetActive(false);
-    // TODO(DragHint): when GetTotalInteractionCount() is 0, SetWidgetActive(true) on the tutorial's drag hint
+    // Until the first customer has been served the hint comes back over the picker, if that is still up.
+    if (_hintsManager && _hintsManager->DragHint && _worldManager && _worldManager->GetTotalInteractionCount() == 0)
+        _hintsManager->DragHint->SetWidgetActive(true);
     IsAnimating = false;
     co_await NextFrame();
 }

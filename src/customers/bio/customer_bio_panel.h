@@ -16,10 +16,12 @@ class Rig;
 namespace Purrlane {
 
 class CustomerManager;
+class HintsManager;
 class LocalizationManager;
 class ModalDialogueManager;
 class ResourceManager;
 class StatisticsManager;
+class WorldManager;
 struct CustomerInstance;
 struct VIPCustomerInstance;
 
@@ -76,6 +78,8 @@ private:
     Inject<ResourceManager> _resourceManager{IfBound};
     Inject<CustomerManager> _customerManager{IfBound};
     Inject<ModalDialogueManager> _modalDialogueManager;
+    Inject<HintsManager> _hintsManager{IfBound};
+    Inject<WorldManager> _worldManager{IfBound};
 
     Ref<Node> _window;
     Ref<Node> _body;

@@ -12,6 +12,7 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/colour_reference.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
@@ -225,7 +226,7 @@ Routine CustomerAI::RunWaitForService() {
     while (true) {
         if (InteractionInstance || ShouldGiveUpWaitingAndLeave()) {
             _behaviour->SetTapHintTextActive(false);
-            // TODO(DragHint): hide the drag hint
+            if (_hintsManager) _hintsManager->HideDragHint();
             co_await NextFrame();
             if (ShouldGiveUpWaitingAndLeave()) SetCurrentAction(CustomerAction::Leave);
             co_return;
@@ -238,9 +239,7 @@ Routine CustomerAI::RunWaitForService() {
             if (Animator && Animator->GetCurrentMode() != AnimationMode::Waiting)
                 Animator->SetMode(AnimationMode::Wait_No_Pre);
         }
-        if (needsDragHint && Time::Now() - startTime > DragHintSeconds) {
-            // TODO(DragHint): shown while the picker serves this customer, hidden when the picker is closed
-        }
+        if (needsDragHint && Time::Now() - startTime > DragHintSeconds) UpdateDragHint(isTarget);
         const bool anySession = !_worldManager->GetAllCatInteractions().empty();
         if (anySession || target) tapHintStart = Time::Now();
         const float tapDelay = PlayerLevel() < NewPlayerLevel ? TapHintSecondsForNewPlayers : TapHintSeconds;
@@ -399,6 +398,17 @@ void CustomerAI::DisplayThoughtBubble() {
             bubble->SetAttentionIconTint(ColourReference::GetColour(ColourEnum::UnaffordableRed));
         }
     }
+}
+
+void CustomerAI::UpdateDragHint(bool isTarget) {
+    if (!_hintsManager || !_catSelectionUIController) return;
+    if (_catSelectionUIController->IsShowing) {
+        if (isTarget) _hintsManager->TryShowDragHint();
+        return;
+    }
+    // The furniture strip has a drag hint of its own.
+    if (!(_itemSelectionScrollViewManager && _itemSelectionScrollViewManager->IsFurnitureScrollViewOpen()))
+        _hintsManager->HideDragHint();
 }
 
 void CustomerAI::Unsubscribe() {

@@ -28,6 +28,7 @@ class ResourceManager;
 class VIPTraitUnlockFeedback;
 class DoorBehaviour;
 class FurnitureManager;
+class HintsManager;
 class InteractionManager;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
@@ -194,6 +195,8 @@ private:
     Routine RunWaitForMinigame(MinigameType type);
     Routine WaitToOpenBioPanel();
     void StopMinigameOffer();
+    /// While the player is new: the drag hint shows over the cat picker opened for this customer, and goes with it.
+    void UpdateDragHint(bool isTarget);
     /// Leaves the minigames' lists and withdraws an open offer, with its waiting flag and guidance.
     void EndMinigameOffer();
 
@@ -220,6 +223,7 @@ private:
     Inject<ResourceManager> _resourceManager;
     Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback{IfBound};
+    Inject<HintsManager> _hintsManager{IfBound};
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;

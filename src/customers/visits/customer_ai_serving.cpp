@@ -22,6 +22,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/tracked_event.h"
 #include "shell/app/world_manager.h"
@@ -324,7 +325,7 @@ Routine CustomerAI::RunWaitForMinigame(MinigameType type) {
     // TODO(MinigameManager): SetMinigameWaitingToStart(true)
     DisplayThoughtBubble();
     if (BehaviourThoughtBubble) _thoughtBubbleManager->SetThoughtBubbleAlert(BehaviourThoughtBubble);
-    // TODO(HintsManager): the soft guidance points at this customer
+    if (_hintsManager) _hintsManager->GuideTowards(_behaviour->GetNode());
     CanRunMinigame = true;
     _pendingMinigame = type;
     while (SecondsToSessionEnd() >= SecondsLeftToKeepMinigameOffer && CanRunMinigame) co_await NextFrame();
@@ -332,7 +333,7 @@ Routine CustomerAI::RunWaitForMinigame(MinigameType type) {
 }
 
 void CustomerAI::StopMinigameOffer() {
-    // TODO(HintsManager): the soft guidance stops pointing at this customer
+    if (_hintsManager && _behaviour) _hintsManager->StopGuidingTowards(_behaviour->GetNode());
     // TODO(MinigameManager): SetMinigameWaitingToStart(false)
     CanRunMinigame = false;
     _minigameTask = nullptr;
@@ -342,7 +343,7 @@ void CustomerAI::StopMinigameOffer() {
 void CustomerAI::AcceptMinigameOffer() {
     if (!CanRunMinigame) return;
     HideThoughtBubble();
-    // TODO(HintsManager): stop the soft guidance
+    if (_hintsManager) _hintsManager->StopGuidingTowards(_behaviour->GetNode());
     CanRunMinigame = false;
     const bool furniture = _furnitureManager && _furnitureManager->IsFurnitureModeActive();
     if (!furniture) {

@@ -11,6 +11,8 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/hints/hints_manager.h"
+#include "progression/hints/tap_hint.h"
 #include "shell/app/world_manager.h"
 #include "simulation/navigation/navigation_agent.h"
 #include "simulation/sessions/thought_bubble.h"
@@ -135,7 +137,8 @@ void CustomerBehaviour::SetRenderersActive(bool active) {
         if (renderer) renderer->SetEnabled(active);
     }
     SetShadowVisible(active);
-    // TODO(HintsManager): the tap hint's HandleFurnitureModeSet(!active), so it hides and comes back with the customer
+    // The hint hides with the customer and comes back with it, if it is still wanted.
+    if (const Ref<TapHint> hint = HeldTapHint()) hint->HandleFurnitureModeSet(!active);
 }
 
 void CustomerBehaviour::SetCollidersActive(bool active) {
@@ -157,8 +160,28 @@ void CustomerBehaviour::SetDisplayLevelRenderer(bool show) {
     }
 }
 
-void CustomerBehaviour::SetTapHintTextActive(bool) {
-    // TODO(HintsManager): move the shared tap hint under the body at (0, -0.2) and TryShow, or send it home and hide
+// One hint serves every waiting customer, so it stays with the first that asks until that one lets it go: a customer
+// that does not hold it neither takes it nor sends it home.
+void CustomerBehaviour::SetTapHintTextActive(bool active) {
+    const Ref<TapHint> hint = _hintsManager ? _hintsManager->TapHint.ToRef() : Ref<TapHint>();
+    if (!hint) return;
+    const bool isHeld = static_cast<bool>(HeldTapHint());
+    if (active) {
+        if (!isHeld && hint->WantsToShow) return;
+        if (!isHeld) {
+            hint->GetNode().SetParent(GetNode());
+            hint->GetNode().SetLocalPosition(TapHint::OffsetUnderCustomer);
+        }
+        hint->TryShow();
+    } else if (isHeld) {
+        hint->ResetParent();
+        hint->Hide();
+    }
+}
+
+Ref<TapHint> CustomerBehaviour::HeldTapHint() const {
+    const Ref<TapHint> hint = _hintsManager ? _hintsManager->TapHint.ToRef() : Ref<TapHint>();
+    return hint && hint->GetNode().Parent() == Ref<Node>(GetNode()) ? hint : Ref<TapHint>();
 }
 
 void CustomerBehaviour::SetInteractionTime(DateTime expiry) {

@@ -25,6 +25,8 @@ class DataManager;
 class PartLookupManager;
 class ResourceManager;
 class FurnitureManager;
+class HintsManager;
+class TapHint;
 class ThoughtBubbleBase;
 class ThoughtBubbleManager;
 class WorldManager;
@@ -121,7 +123,10 @@ private:
     Inject<CustomerManager> _customerManager;
     Inject<CustomerAI::Factory> _customerAIFactory;
     Inject<MapContextManager> _mapContextManager;
-    // TODO(HintsManager): inject it, for the tap hint that hangs under a waiting customer
+    Inject<HintsManager> _hintsManager{IfBound};
+
+    /// The shared tap hint while it hangs under this body.
+    Ref<TapHint> HeldTapHint() const;
 
     Ref<IRenderer> _renderer;
     Ref<CircleCollider> _tapCollider;

@@ -166,6 +166,8 @@ void CustomerManager::RemoveCustomer(const std::shared_ptr<CustomerInstance>& cu
         VIPCustomerLeft(std::static_pointer_cast<VIPCustomerInstance>(customer));
     } else if (body) {
         body->DestroyThoughtBubble();
+        // The shared tap hint may hang under the body; it must not go with it.
+        body->SetTapHintTextActive(false);
         Destroy(Ref<Node>(body->GetNode()));
     }
 }
@@ -177,6 +179,7 @@ void CustomerManager::VIPCustomerLeft(const std::shared_ptr<VIPCustomerInstance>
         if (const auto animator = body->Renderer().As<IGameStartable>())
             _startableManager->DeregisterForStartup(animator);
         body->DestroyThoughtBubble();
+        body->SetTapHintTextActive(false);
         Destroy(Ref<Node>(body->GetNode()));
     }
 }

@@ -11,6 +11,7 @@
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/recycle_area.h"
 #include "progression/goals/goal_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/strips/scroll_rect_contents.h"
@@ -89,20 +90,19 @@ void FurnitureModeUIBehaviour::Show(FurnitureType furnitureType) {
 
 void FurnitureModeUIBehaviour::HideMenu() {
     if (_navigationManager) _navigationManager->SetGridVisible(false, FurnitureArea::All);
-    // TODO(HintsManager): hide the drag hint
+    if (_hintsManager) _hintsManager->HideDragHint();
     ShiftUp(true);
     ScrollRectContainer::HideMenu();
 }
 
 void FurnitureModeUIBehaviour::FinishedAnimatingIn() {
-    if (_inventoryManager->GetPlayerLevel() > ShowHintLevelCutoff) return;
-    if (!_goalManager || !(_goalManager->IsGoalActive("t_chooseWall1") || _goalManager->IsGoalActive("t_chooseSeat")))
-        return;
-    // TODO(HintsManager): force the drag hint to show
+    if (_inventoryManager->GetPlayerLevel() > ShowHintLevelCutoff || !_goalManager || !_hintsManager) return;
+    if (_goalManager->IsGoalActive(ChooseWallGoalID) || _goalManager->IsGoalActive(ChooseSeatGoalID))
+        _hintsManager->ForceShowDragHint();
 }
 
 void FurnitureModeUIBehaviour::CardWasDraggedOut() {
-    // TODO(HintsManager): hide the drag hint
+    if (_hintsManager) _hintsManager->HideDragHint();
 }
 
 void FurnitureModeUIBehaviour::RefreshFurnitureCards() {

@@ -17,6 +17,7 @@ namespace Purrlane {
 class GoalManager;
 class DataManager;
 class FurnitureManager;
+class GoalManager;
 class FurnitureModeUIController;
 class InventoryManager;
 class MapContextManager;
@@ -31,6 +32,9 @@ class FurnitureModeUIBehaviour : public ScrollRectContainer {
 public:
     /// Up to this player level the shift buttons stay hidden, and the tutorial's drag hint may show.
     static constexpr float ShowHintLevelCutoff = 3;
+    /// While one of these tutorial goals is on, the drag hint leads from the first card.
+    static constexpr const char* ChooseWallGoalID = "t_chooseWall1";
+    static constexpr const char* ChooseSeatGoalID = "t_chooseSeat";
     /// Between the left edge and the card that a tab glides to.
     static constexpr float HORIZONTAL_SCROLL_PADDING = 9.5f;
     static constexpr float TabUpdateSeconds = 0.1f;
@@ -120,7 +124,6 @@ private:
     Inject<MapContextManager> _mapContextManager;
     /// The tutorial's furniture steps want the drag hint when the panel is in.
     Inject<GoalManager> _goalManager{IfBound};
-    // TODO(HintsManager): inject it, for the drag hint
 };
 
 }  // namespace Purrlane

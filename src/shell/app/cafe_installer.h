@@ -13,6 +13,7 @@ class CloseAllTooltipsContainer;
 class CloseAllWindowsContainer;
 class DoorBehaviour;
 class ErrorHandlerManager;
+class SoftGuidance;
 class ExpansionDefinitions;
 class FurnitureBounds;
 class NavigationGrid;
@@ -52,6 +53,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void BindHints(Container& container);
+
     Ref<Camera> _mainCamera;
     Ref<DoorBehaviour> _cafeDoor;
     Ref<WorldBounds> _cafeWorldBounds, _loungeWorldBounds;
@@ -69,6 +72,7 @@ private:
     Ref<VIPPortraitDirectory> _vipPortraitDirectory;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
+    Ref<SoftGuidance> _softGuidance;
 };
 
 /// The scene objects that the café and the lounge would share. They have none yet, so it binds nothing.

@@ -10,6 +10,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "progression/goals/goal_manager.h"
+#include "progression/hints/soft_guidance_hint.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -265,7 +266,9 @@ void CatInfoContainer::ShowAdoptionView() {
     _catPromotionText->SetText(_localizationManager->GetString("CAT_ADOPTION_TITLE"));
     _levelUpBenefitsRoot->SetActive(false);
     DisplayLevelUpButtonIfShouldDisplayLevelUpButton();
-    // TODO(SoftGuidanceHint): below player level 4, StartPulse on every hint under the level-up button
+    if (_inventoryManager->GetPlayerLevel() < SoftGuidanceLevelCutoff) {
+        for (const auto& hint : LevelUpButtonHints()) hint->StartPulse(0);
+    }
 }
 
 void CatInfoContainer::ShowOwnedView() {
@@ -335,6 +338,10 @@ void CatInfoContainer::CreateLevelUpRequirements() {
     DisplayLevelUpButtonIfShouldDisplayLevelUpButton();
 }
 
+std::vector<Ref<SoftGuidanceHint>> CatInfoContainer::LevelUpButtonHints() const {
+    return _levelUpButtonRoot->GetComponentsInChildren<SoftGuidanceHint>(Include::Inactive);
+}
+
 void CatInfoContainer::DisplayLevelUpButtonIfShouldDisplayLevelUpButton() {
     if (_catInstance->Level > CatManager::MaxCatLevel - 1) return SetDisplayLevelUpButton(false);
     SetDisplayLevelUpButton(true);
@@ -391,7 +398,9 @@ void CatInfoContainer::SetPostUpgradeView(bool upgraded) {
     if (level <= 1) {
         FadeInSection(_infoArea, FadeSeconds);
         FadeInSection(Ref<Node>(_longDescription->GetNode()), FadeSeconds);
-        // TODO(SoftGuidanceHint): below player level 4, Stop the hints under the level-up button
+        if (_inventoryManager->GetPlayerLevel() < SoftGuidanceLevelCutoff) {
+            for (const auto& hint : LevelUpButtonHints()) hint->Stop();
+        }
         return;
     }
     const TimeSpan session = _catManager->GetMaxInteractionTimeForCatLevelAndRarity(level, row->Rarity);

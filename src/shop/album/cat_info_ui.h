@@ -17,6 +17,7 @@
 namespace Purrlane {
 
 class GoalManager;
+class SoftGuidanceHint;
 class AudioManager;
 class BackButtonManager;
 class CatLevelUpRequirement;
@@ -110,6 +111,8 @@ public:
     void RemoveLevelUpRequirements();
     void DisplayTopUpButtonIfShouldDisplayTopUpButton();
     void DisplayLevelUpButtonIfShouldDisplayLevelUpButton();
+    /// The rings that lead a new player to the adoption.
+    std::vector<Ref<SoftGuidanceHint>> LevelUpButtonHints() const;
     void SetPostUpgradeView(bool upgraded);
     void SetDisplayTopUpButton(bool visible) { _topUpButtonRoot->SetActive(visible); }
     void SetDisplayLevelUpButton(bool visible) { _levelUpButtonRoot->SetActive(visible); }
@@ -204,7 +207,6 @@ private:
     Inject<CatLevelUpRequirement::Factory> _reqFactory;
     Inject<MenuManager> _menuManager;
     Inject<InventoryManager> _inventoryManager;
-    // TODO(SoftGuidance): inject it, for the hints under the level-up button
     Inject<InputBlockerManager> _inputBlockerManager;
     // TODO(ShopManager): inject it, for today's sale prices of upgrade items
     Inject<HUDUIController> _hudUIController{IfBound};

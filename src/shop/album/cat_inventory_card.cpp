@@ -7,6 +7,7 @@
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/hints/soft_guidance_hint.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
@@ -242,7 +243,13 @@ Routine CatInventoryCard::Guidance() {
     if (ItemInstance->Level == 0) {
         const bool showPointer = upgradable && _inventoryManager->GetPlayerLevel() < PointerHintLevelCutoff;
         SoftGuidance->SetActive(showPointer);
-        // TODO(SoftGuidanceHint): StartBounce on every hint below the pointer while it shows, Stop otherwise
+        for (const auto& hint : SoftGuidance->GetComponentsInChildren<SoftGuidanceHint>(Include::Inactive)) {
+            if (showPointer) {
+                hint->StartBounce(0);
+            } else {
+                hint->Stop();
+            }
+        }
         if (!upgradable) co_return;
         AdoptionGuidance->GetNode().SetActive(true);
         while (!AdoptionGuidance->GetNode().IsActiveInHierarchy()) co_await NextFrame();

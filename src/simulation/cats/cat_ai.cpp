@@ -7,6 +7,7 @@
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "progression/goals/goal_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_manager.h"
 #include "simulation/animation/cat_animator.h"
@@ -221,7 +222,7 @@ void CatAI::HandleBehaviourTap(PointerEvent& event) {
         return;
     }
     HideThoughtBubble();
-    // TODO(SoftGuidance): RemoveTargetToGuideTowards(the cat)
+    if (_hintsManager) _hintsManager->StopGuidingTowards(Behaviour);
     _canRunMinigame = false;
     if (_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing()) return;
     // TODO(MinigameManager): CreateMinigame(the cat, the pending minigame)

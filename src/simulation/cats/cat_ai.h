@@ -26,6 +26,7 @@ class GhostCollectibleBehaviour;
 class CollectibleManager;
 class FurnitureInteraction;
 class FurnitureManager;
+class HintsManager;
 class InteractionManager;
 class InteractiveFurnitureAnimatorBase;
 class MapBoundsManager;
@@ -194,7 +195,7 @@ private:
     Inject<ThoughtBubbleManager> _thoughtBubbleManager{IfBound};
     Inject<TimeManager> _timeManager;
     // TODO(MinigameManager): inject it, to register the cat and to start a pending minigame
-    // TODO(HintsManager): inject it, for the soft guidance towards a waiting cat
+    Inject<HintsManager> _hintsManager{IfBound};
     // TODO(MinigameInitiatorManager): inject it, for the minigame starters
     /// For the mini-interactions' tokens.
     Inject<CollectibleManager> _collectibleManager{IfBound};

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/data/time_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "simulation/animation/cat_animator.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -64,7 +65,7 @@ void CatAI::EndMiniInteraction() {
     _hoveringCollectible = nullptr;
     if (!_isWaitingForMiniInteraction) return;
     _isWaitingForMiniInteraction = false;
-    // TODO(SoftGuidance): RemoveTargetToGuideTowards(the cat), when its body exists
+    if (_hintsManager && Behaviour) _hintsManager->StopGuidingTowards(Behaviour);
     SetCurrentAction(CatAction::Unsure);
 }
 
@@ -127,7 +128,7 @@ Routine CatAI::RunWaitForMinigame(MinigameType type) {
     if (Animator) Animator->SetMode(AnimationMode::Sad);
     if (_thoughtBubbleManager && BehaviourThoughtBubble)
         _thoughtBubbleManager->SetThoughtBubbleAlert(BehaviourThoughtBubble);
-    // TODO(SoftGuidance): SetTargetToGuideTowards(the cat)
+    if (_hintsManager) _hintsManager->GuideTowards(Behaviour);
     const DateTime deadline = _timeManager->GetTime() + TimeSpan::FromSeconds(MAX_SECS_TO_WAIT_FOR_MINIGAME);
     _canRunMinigame = true;
     while (_timeManager->GetTime() < deadline && IsUndisturbed() && _canRunMinigame) co_await NextFrame();
@@ -139,7 +140,7 @@ Routine CatAI::RunWaitForMinigame(MinigameType type) {
         SetCurrentAction(CatAction::Unsure);
         co_return;
     }
-    // TODO(SoftGuidance): RemoveTargetToGuideTowards(the cat)
+    if (_hintsManager) _hintsManager->StopGuidingTowards(Behaviour);
     // TODO(MinigameManager): SetMinigameWaitingToStart(false)
     _canRunMinigame = false;
     _minigameTask = nullptr;

@@ -8,6 +8,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -205,9 +206,7 @@ void CatBehaviour::OnEndDrag(PointerEvent& event) {
         }
     }
     PutCardBack();
-    if (_worldManager->GetTotalInteractionCount() == 0) {
-        // TODO(HintsManager): the drag hint's TryShow
-    }
+    if (_worldManager->GetTotalInteractionCount() == 0 && _hintsManager) _hintsManager->TryShowDragHint();
     if (_overlappedWithScrollView) RemoveFromWorld();
 }
 

@@ -24,6 +24,7 @@ class CatManager;
 class CatNameRenderer;
 class DataManager;
 class FurnitureManager;
+class HintsManager;
 class ICatAssignable;
 class ItemSelectionScrollViewManager;
 class LocalizationManager;
@@ -124,7 +125,7 @@ private:
     Inject<CatAI::Factory> _catAIFactory;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CatManager> _catManager;
-    // TODO(HintsManager): inject it, for the drag hint after a drop
+    Inject<HintsManager> _hintsManager{IfBound};
     // TODO(MinigameManager): inject it, for the first cat's brushing
     // TODO(TutorialUIController): inject it, for the goal that a drag marks
     // TODO(SnapshotModeUIController): inject it, for IsShowing

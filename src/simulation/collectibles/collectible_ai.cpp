@@ -15,6 +15,8 @@
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/hints/hints_manager.h"
+#include "progression/hints/soft_guidance.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
@@ -92,7 +94,7 @@ void CollectibleAI::InitializeAI(bool instant) {
     const CollectibleInstance& record = *_collectibleInstance;
     if (record.Currency == Currency::Tokens && !ShouldAutoCollect) {
         body->StartRoutine(Bubble());
-        // TODO(HintsManager): show the soft guidance towards the token
+        if (_hintsManager && _hintsManager->SoftGuidance) _hintsManager->SoftGuidance->TryShow();
     } else if (!CreatedFromSave || record.FreshThisSession) {
         body->StartRoutine(Float(ShouldAutoCollect));
     } else if (const auto table = GetTableFromID()) {

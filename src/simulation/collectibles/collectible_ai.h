@@ -22,6 +22,7 @@ class CustomerNoteFactory;
 class DataManager;
 class FurnitureManager;
 class HUDUIController;
+class HintsManager;
 class InventoryManager;
 class ResourceManager;
 class WorldManager;
@@ -116,7 +117,7 @@ private:
     // TODO(BoostManager): inject it, for GetActiveModifierForCurrency
     Inject<Camera> _mainCamera;
     Inject<FurnitureManager> _furnitureManager{IfBound};
-    // TODO(HintsManager): inject it, for the soft guidance towards a waiting token
+    Inject<HintsManager> _hintsManager{IfBound};
     Inject<CustomerNoteFactory> _heartCollectableFactory{IfBound};
     Inject<CollectableCanvas> _collectableCanvas{IfBound};
     // TODO(SnapshotModeUIController): inject it, for its shown and hidden events and IsShowing

@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/event_parameters.h"
 #include "shell/app/statistics_manager.h"
@@ -63,7 +64,7 @@ void CollectibleBehaviour::Start() {
         }
         return;
     }
-    // TODO(HintsManager): SoftGuidance::SetTargetToGuideTowards(this body)
+    if (_hintsManager) _hintsManager->GuideTowards(*this);
     if (CollectibleInstance->Currency != Currency::Hearts) return;
     _itemIcon->SetSprite(_resourceManager->GetSpriteFromCurrency(std::string(WaitingNoteSprite)));
     if (!_itemIconFG) return;
@@ -77,7 +78,7 @@ void CollectibleBehaviour::OnTapStart(PointerEvent& event) {
     if (!_collectibleAI || _collectibleAI->ShouldAutoCollect) return;
     StopAllRoutines();
     if (!_collectibleAI->KeepsRecordUntilPaid()) _worldManager->RemoveCollectibleFromWorld(CollectibleInstance);
-    // TODO(HintsManager): SoftGuidance::RemoveTargetToGuideTowards(this body)
+    if (_hintsManager) _hintsManager->StopGuidingTowards(*this);
     _collectibleAI->Collect(this);
     _statsManager->SendEvent(TrackedEvent::TapCollectable,
                              EventParameters{{"Currency", EnumName(CollectibleInstance->Currency)}});

@@ -14,6 +14,7 @@ class AudioManager;
 class CollectibleAI;
 class CollectibleBehaviourFactory;
 class FurnitureManager;
+class HintsManager;
 class ResourceManager;
 class StatisticsManager;
 class WorldManager;
@@ -79,7 +80,7 @@ protected:
     Inject<ResourceManager> _resourceManager;
     Inject<StatisticsManager> _statsManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
-    // TODO(HintsManager): inject it, for the soft guidance towards a waiting pickup
+    Inject<HintsManager> _hintsManager{IfBound};
 };
 
 }  // namespace Purrlane

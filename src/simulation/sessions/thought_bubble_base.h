@@ -131,7 +131,6 @@ protected:
     /// The developer's rooms have no furniture.
     Inject<FurnitureManager> _furnitureManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for IsShowing and the two snapshot handlers
-    // TODO(HintsManager): inject it, for the soft guidance of the bubbles that ask for a tap
 
 private:
     Routine Glide(Vec2 goal);

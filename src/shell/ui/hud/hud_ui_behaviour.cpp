@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "foundation/lib/scene_object_extension.h"
+#include "progression/hints/soft_guidance_hint.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/hud/menu_bar_panel.h"
@@ -36,6 +37,15 @@ void HUDUIBehaviour::Awake() {
     StationCircleHintCanvas = canvas("StationCircleHintCanvas");
     LuckyCatCircleHintCanvas = canvas("LuckyCatCircleHintCanvas");
     StatusViewCanvas = canvas("StatusViewCanvas");
+    const auto hintUnder = [](NodeRef place) {
+        return place ? place->GetComponentInChildren<SoftGuidanceHint>(Include::Inactive) : Ref<SoftGuidanceHint>();
+    };
+    CatInventoryCircleHint = hintUnder(CatInventoryCircleHintCanvas);
+    DeliveryCircleHint = hintUnder(DeliveryCircleHintCanvas);
+    FurnitureCircleHint = hintUnder(FurnitureCircleHintCanvas);
+    StationCircleHint = hintUnder(StationCircleHintCanvas);
+    LuckyCatCircleHint = hintUnder(LuckyCatCircleHintCanvas);
+    CatInventoryCloseHint = hintUnder(SceneObjectExtension::SearchForNamedChild(hud, "CloseGuidance", true));
     ToDoButtonDisplay = SceneObjectExtension::SearchForNamedChild<Purrlane::ToDoButtonDisplay>(hud, "ToDoButton", true);
     StatusPanel = hud.GetComponentInChildren<Purrlane::StatusPanel>();
     CurrencyTooltip = hud.GetComponentInChildren<Purrlane::CurrencyTooltip>(Include::Inactive);

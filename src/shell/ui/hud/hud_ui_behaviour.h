@@ -7,6 +7,7 @@
 
 namespace Purrlane {
 
+class SoftGuidanceHint;
 class CurrencyTooltip;
 class HUDUIController;
 class MenuBarPanel;
@@ -39,7 +40,13 @@ public:
     Ref<Canvas> LuckyCatCircleHintCanvas;
     Ref<Canvas> StatusViewCanvas;
     Ref<ToDoButtonDisplay> ToDoButtonDisplay;
-    // TODO(SoftGuidanceHint): the first hint under each circle-hint canvas, and the one on "CloseGuidance"
+    /// The first hint under each circle-hint canvas, and the one on "CloseGuidance".
+    Ref<SoftGuidanceHint> CatInventoryCircleHint;
+    Ref<SoftGuidanceHint> DeliveryCircleHint;
+    Ref<SoftGuidanceHint> FurnitureCircleHint;
+    Ref<SoftGuidanceHint> StationCircleHint;
+    Ref<SoftGuidanceHint> LuckyCatCircleHint;
+    Ref<SoftGuidanceHint> CatInventoryCloseHint;
     /// The counters, the first panel under the HUD.
     Ref<StatusPanel> StatusPanel;
     /// The counters' tooltip, the first under the HUD, hidden ones included.

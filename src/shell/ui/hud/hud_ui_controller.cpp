@@ -1,5 +1,6 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 
+#include "progression/hints/soft_guidance_hint.h"
 #include "shell/app/game_pause_manager.h"
 
 #include "engine/core/log.h"
@@ -22,6 +23,10 @@ namespace {
 /// Below this player level the hints wait only a second, to lead a new player.
 constexpr float CatThreshold = 3.0f;
 constexpr float StationThreshold = 9.5f;
+
+bool IsOnAndEnabled(const SoftGuidanceHint& hint) {
+    return hint.IsEnabled() && hint.GetNode().IsActiveInHierarchy();
+}
 
 }  // namespace
 
@@ -83,17 +88,37 @@ void HUDUIController::StartHint(Hint hint, int savedLevel) {
     if (hint == Hint::Cat || hint == Hint::Close) {
         if (!IsShowing || IsAnimating()) return;
         SetCircleHintSortingLayer("UI");
-        // TODO(SoftGuidanceHint): CatInventoryCircleHint->StartPulse(0)
+        if (const auto circle = CircleHintFor(hint)) circle->StartPulse(0);
         return;
     }
     if (!IsSettled()) return;
-    // TODO(SoftGuidanceHint): StartPulse(0) on the hint's widget, when it is active and enabled
+    if (const auto circle = CircleHintFor(hint); circle && IsOnAndEnabled(*circle)) circle->StartPulse(0);
 }
 
 void HUDUIController::StopHint(Hint hint) {
     if (!IsSettled()) return;
     if ((hint == Hint::Cat || hint == Hint::Close) && (IsHintOn(Hint::Cat) || IsHintOn(Hint::Close))) return;
-    // TODO(SoftGuidanceHint): Stop() on the hint's widget, when it is active and enabled
+    if (const auto circle = CircleHintFor(hint); circle && IsOnAndEnabled(*circle)) circle->Stop();
+}
+
+// The cat and close flags share the circle over the cats' button.
+Ref<SoftGuidanceHint> HUDUIController::CircleHintFor(Hint hint) const {
+    const auto hud = Behaviour();
+    if (!hud) return {};
+    switch (hint) {
+        case Hint::Cat:
+        case Hint::Close: return hud->CatInventoryCircleHint;
+        case Hint::Delivery: return hud->DeliveryCircleHint;
+        case Hint::Furniture: return hud->FurnitureCircleHint;
+        case Hint::Station: return hud->StationCircleHint;
+        case Hint::LuckyCat: return hud->LuckyCatCircleHint;
+    }
+    return {};
+}
+
+Ref<SoftGuidanceHint> HUDUIController::GetCatInventoryCloseHint() const {
+    const auto hud = Behaviour();
+    return hud && IsLoaded && IsShowing ? hud->CatInventoryCloseHint : Ref<SoftGuidanceHint>();
 }
 
 void HUDUIController::SetCircleHintSortingLayer(const std::string& layerName) {

@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class SoftGuidanceHint;
 class CatManager;
 class CurrencyTooltip;
 class GamePauseManager;
@@ -67,7 +68,8 @@ public:
     /// Refreshes the boost indicators while the HUD shows.
     void HandleGameResumed();
 
-    // TODO(SoftGuidanceHint): GetCatInventoryCloseHint, the hint on "CloseGuidance", while the HUD shows
+    /// The ring over the album's cross, on "CloseGuidance"; none while the HUD is not loaded and showing.
+    Ref<SoftGuidanceHint> GetCatInventoryCloseHint() const;
     /// The HUD's counters and their tooltip; none while the HUD is not loaded and showing.
     Ref<StatusPanel> GetStatusPanel() const;
     Ref<CurrencyTooltip> GetCurrencyTooltip() const;
@@ -91,6 +93,7 @@ private:
     bool IsSettled() const { return IsLoaded && !IsAnimating(); }
     void StartHint(Hint hint, int savedLevel);
     void StopHint(Hint hint);
+    Ref<SoftGuidanceHint> CircleHintFor(Hint hint) const;
 
     std::string _sceneName = "HUDUI";
     float timeSinceUpdate = 0;

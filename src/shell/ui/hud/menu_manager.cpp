@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "progression/hints/hints_manager.h"
+#include "progression/hints/soft_guidance.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/screens/ui_scene_controller.h"
@@ -131,7 +133,7 @@ bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) cons
 
 void MenuManager::HideWhileMenuUp(bool value) {
     // TODO(TutorialUIController): HideWhileMenuUp(value)
-    // TODO(SoftGuidance): HideWhileMenuUp(value)
+    if (_hintsManager && _hintsManager->SoftGuidance) _hintsManager->SoftGuidance->HideWhileMenuUp(value);
 }
 
 }  // namespace Purrlane

@@ -9,6 +9,7 @@
 
 namespace Purrlane {
 
+class HintsManager;
 class AudioManager;
 class CatInfoUIController;
 class VIPInventoryUIController;
@@ -79,6 +80,7 @@ private:
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
     Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
+    Inject<HintsManager> _hintsManager{IfBound};
 };
 
 }  // namespace Purrlane

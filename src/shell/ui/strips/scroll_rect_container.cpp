@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "foundation/lib/scene_object_extension.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/ui/strips/scroll_rect_contents.h"
@@ -130,9 +131,8 @@ Routine ScrollRectContainer::AnimateOut(Ref<UIMenuController> controller) {
         co_return;
     }
     _audioManager->PlaySFX(soundEventSlideOut);
-    if (_worldManager->GetTotalInteractionCount() == 0) {
-        // TODO(HintsManager): hide the drag hint widget, as no customer has been served yet
-    }
+    // Until a customer has been served the hint may be up over this strip.
+    if (_worldManager->GetTotalInteractionCount() == 0 && _hintsManager) _hintsManager->HideDragHint();
     co_await Tween::AnchorMoveY(GetNode(), OffScreenPosition, SlideSeconds);
     HideMenu();
 }

@@ -14,6 +14,7 @@
 namespace Purrlane {
 
 class AudioManager;
+class HintsManager;
 class ScrollRectContents;
 class WorldManager;
 
@@ -76,7 +77,7 @@ protected:
 
     Inject<WorldManager> _worldManager;
     Inject<ScrollRectCard::Factory> _cardFactory{IfBound};
-    // TODO(HintsManager): inject it, for the drag hint that the slide-out hides
+    Inject<HintsManager> _hintsManager{IfBound};
     Inject<AudioManager> _audioManager;
 
 private:

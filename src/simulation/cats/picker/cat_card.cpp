@@ -4,6 +4,7 @@
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/strips/scroll_rect_container.h"
@@ -130,7 +131,7 @@ void CatCard::RemoveCard(PointerEvent& event) {
 
 void CatCard::PickUpCat(PointerEvent& event) {
     GetCat(event);
-    // TODO(HintsManager): hide the drag hint
+    if (_hintsManager) _hintsManager->HideDragHint();
 }
 
 // A cat already walking in the room is lifted where it is; one that is elsewhere comes into the world first.

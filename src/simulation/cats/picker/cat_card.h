@@ -13,6 +13,7 @@ namespace Purrlane {
 
 class CatManager;
 class DataManager;
+class HintsManager;
 class InventoryManager;
 class LocalizedText;
 class MapContextManager;
@@ -81,7 +82,7 @@ private:
     Inject<ResourceManager> _resourceManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<MapContextManager> _mapContextManager;
-    // TODO(HintsManager): inject it, for the drag hint that a taken card hides
+    Inject<HintsManager> _hintsManager{IfBound};
 };
 
 }  // namespace Purrlane

@@ -10,6 +10,7 @@
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/hints/hints_manager.h"
 #include "shell/app/world_manager.h"
 #include "simulation/cats/cat_assignable.h"
 #include "simulation/cats/cat_info_data.h"
@@ -55,13 +56,11 @@ void CatSelectionUIBehaviour::Show(Ref<ICatAssignable> target, FurnitureType fur
 }
 
 void CatSelectionUIBehaviour::FinishedAnimatingIn() {
-    if (_worldManager->GetTotalInteractionCount() == 0) {
-        // TODO(HintsManager): show the drag hint from the first card up into the room
-    }
+    if (_worldManager->GetTotalInteractionCount() == 0 && _hintsManager) _hintsManager->TryShowDragHint();
 }
 
 void CatSelectionUIBehaviour::CardWasDraggedOut() {
-    // TODO(HintsManager): hide the drag hint
+    if (_hintsManager) _hintsManager->HideDragHint();
 }
 
 void CatSelectionUIBehaviour::RefreshCatCardsForCustomer(const CustomerInstance& customer) {

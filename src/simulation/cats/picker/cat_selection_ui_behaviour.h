@@ -70,7 +70,6 @@ private:
     Inject<LocalizationManager> _localizationManager;
     Inject<DataManager> _dataManager;
     Inject<ResourceManager> _resourceManager;
-    // TODO(HintsManager): inject it, for the drag hint over the first card
 };
 
 /// The picker's screen content, with nothing of its own.

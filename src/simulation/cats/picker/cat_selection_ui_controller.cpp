@@ -1,5 +1,6 @@
 #include "simulation/cats/picker/cat_selection_ui_controller.h"
 
+#include "progression/hints/hints_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "simulation/cats/cat_assignable.h"
@@ -34,7 +35,7 @@ void CatSelectionUIController::HideUI(Callback<> onFinishedUnloadingCallback) {
     if (IsShowing && !IsAnimating()) {
         _itemSelectionScrollViewManager->DeselectAllCustomers();
         _itemSelectionScrollViewManager->CloseCloseAllWindowsContainer();
-        // TODO(HintsManager): hide the drag hint
+        if (_hintsManager) _hintsManager->HideDragHint();
     }
     UISceneController::HideUI(std::move(onFinishedUnloadingCallback));
 }

@@ -9,6 +9,7 @@ namespace Purrlane {
 
 class BackButtonManager;
 class CatSelectionUIBehaviour;
+class HintsManager;
 class ICatAssignable;
 class ItemSelectionScrollViewManager;
 
@@ -37,7 +38,7 @@ private:
 
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     Inject<BackButtonManager> _backButtonManager;
-    // TODO(HintsManager): inject it, for the drag hint that the picker hides when it closes
+    Inject<HintsManager> _hintsManager{IfBound};
 };
 
 }  // namespace Purrlane
