@@ -72,11 +72,13 @@ Routine BonusBasketsButton::UpdateEveryFrame() {
 }
 
 void BonusBasketsButton::OnTap() {
-    _deliveryManager->AttemptToClaimNextFreeDelivery();
+    if (_deliveryManager) _deliveryManager->AttemptToClaimNextFreeDelivery();
 }
 
 void BonusBasketsButton::Refresh() {
-    if (!_deliveryManager->IsPlayerEligibleForFreeDeliveries()) {
+    if (!_deliveryManager) {
+        Show(_foreground, false);
+    } else if (!_deliveryManager->IsPlayerEligibleForFreeDeliveries()) {
         SetIneligibleView();
     } else if (!_deliveryManager->FreeDeliveries().empty()) {
         SetAvailableView();

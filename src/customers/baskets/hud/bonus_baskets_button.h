@@ -54,7 +54,8 @@ private:
     std::array<Ref<Node>, Places> _backgrounds;
     std::array<Ref<Node>, Places> _placeholders;
 
-    Inject<DeliveryManager> _deliveryManager;
+    /// Missing in the rooms that try the HUD out without a café: the button then stays empty.
+    Inject<DeliveryManager> _deliveryManager{IfBound};
     // TODO(PlushManager): inject it; OnPlushStatusChanged refreshes the view, and a member shows the third place
 };
 

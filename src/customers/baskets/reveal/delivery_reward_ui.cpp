@@ -27,6 +27,7 @@
 #include "shell/economy/item_manager.h"
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shell/ui/hud/menu_buttons.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
@@ -194,7 +195,7 @@ void DeliveryRewardUIBehaviour::Setup() {
     if (_fade) _fadeColour = _fade->GetColor();
     _specialEffect = Part(root, "SpecialEffect");
     _specialTextNode = Part(_specialEffect, "SpecialText");
-    _specialText = LabelOf(Part<Text>(_specialEffect, "SpecialText"));
+    _specialText = LabelOf(Part<Text>(_specialTextNode, "Text"));
     _newParticles = Part<ParticleSystem>(_specialEffect, "NewCatParticles");
     _epicParticles = Part<ParticleSystem>(_specialEffect, "EpicCatParticles");
     _legendaryParticles = Part<ParticleSystem>(_specialEffect, "LegendaryCatParticles");
@@ -374,10 +375,16 @@ void DeliveryRewardUIBehaviour::HandleDrag(float distance) {
     FastForwardCard = false;
 }
 
+void DeliveryRewardUIBehaviour::FastForward() {
+    FastForwardCard = true;
+    if (!_close || !_close->IsActiveInHierarchy()) return;
+    if (const auto button = _close->GetComponent<RewardCloseButton>()) button->CloseDeliveryRewardWindow();
+}
+
 // Cards
 
 void DeliveryRewardUIBehaviour::MakeSummaryCards(const std::vector<DeliveryRewardBase>& rewards) {
-    auto& factory = static_cast<DeliveryRewardCard::Factory&>(*_deliveryRewardCardFactory);
+    auto& factory = *_deliveryRewardCardFactory;
     for (const DeliveryRewardBase& reward : rewards) {
         if (reward.IsCat()) {
             MakeNewRewardCard(factory.Create(_content, reward.CatInstance, 1));
@@ -584,7 +591,7 @@ Routine DeliveryRewardUIBehaviour::CheckSpecialEffects(std::shared_ptr<UpgradeIt
     }
     if (!key || !_specialTextNode) co_return;
     if (_specialText) _specialText->SetKeyAndUpdate(key);
-    if (const auto text = _specialTextNode->GetComponent<Text>()) text->SetColor(ColourReference::GetColour(colour));
+    if (const auto pill = _specialTextNode->GetComponent<Image>()) pill->SetColor(ColourReference::GetColour(colour));
     _specialTextNode->SetActive(true);
     Tween::Scale(_specialTextNode, 1, BannerSeconds).Ease(Ease::OutBack);
     if (effect) effect->Play();

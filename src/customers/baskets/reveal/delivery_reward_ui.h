@@ -22,7 +22,6 @@ class AudioManager;
 class CatManager;
 class DataManager;
 class DeliveryManager;
-class DeliveryRewardCard;
 class DeliveryRewardUIController;
 class DeviceManager;
 class InventoryManager;
@@ -37,6 +36,64 @@ class WorldManager;
 struct CatInstance;
 struct UpgradeItemData;
 struct VideoEventArgs;
+
+/// One small card of the reveal's closing row: a cat, an upgrade item or a currency, with its count and, once the
+/// row is shown, the badge of the modifier it was granted with.
+class DeliveryRewardCard : public Component {
+public:
+    class Factory;
+
+    void Fields(Archive& archive) override;
+    void Setup();
+    /// The modifier badge: "+50%" below double, "x2" from there.
+    void ShowMultiple(float multiple);
+    Routine AnimateMultiplier();
+    static std::string MultipleText(float multiple);
+
+    float MultiplierAnimateInTime = 0.5f;
+    Purrlane::ItemType ItemType = Purrlane::ItemType::Cats;
+    int Amount() const { return _amount; }
+
+private:
+    friend class Factory;
+    void Awake() override;
+    void FindParts();
+    void DisplayCat();
+    void DisplayItem();
+    void DisplayCurrency();
+    void SetFrame(Color colour);
+
+    std::shared_ptr<CatInstance> _catInstance;
+    int _amount = 0;
+    Currency _currency = Currency::SC;
+    std::shared_ptr<UpgradeItemData> _item;
+
+    Ref<Image> _rewardIcon;
+    Ref<Text> _numberOfRewardsText;
+    Ref<Image> _amountInner;
+    Ref<Node> _levelHolder;
+    Ref<Text> _levelText;
+    Ref<Node> _traitHolder;
+    Ref<Image> _traitImage;
+    Ref<Image> _border;
+    Ref<LocalizedText> _name;
+    Ref<Node> _multiplierText;
+    Ref<Text> _multiplierLabel;
+
+    Inject<DataManager> _dataManager;
+    Inject<ResourceManager> _resourceManager;
+    Inject<AudioManager> _audioManager;
+};
+
+/// Makes a summary card from the template "DeliveryRewardCard".
+class DeliveryRewardCard::Factory : public Engine::Factory<DeliveryRewardCard> {
+public:
+    using Engine::Factory<DeliveryRewardCard>::Factory;
+
+    Ref<DeliveryRewardCard> Create(NodeRef parent, std::shared_ptr<CatInstance> cat, int amount);
+    Ref<DeliveryRewardCard> Create(NodeRef parent, Currency currency, int amount);
+    Ref<DeliveryRewardCard> Create(NodeRef parent, std::shared_ptr<UpgradeItemData> item, int amount);
+};
 
 /// The reveal of an opened basket, played as a small ceremony: the basket comes up dark and lights up, the player
 /// swipes it open, each reward rises on a big card and counts up into what the player holds, new and rare items get
@@ -63,8 +120,9 @@ public:
     /// A drag of the catcher: how far the finger has gone down since the press, in pixels (negative going up), or
     /// 0 at the release.
     void HandleDrag(float distance);
-    /// A tap of the catcher: skips the count of the card on show and the wait after it.
-    void FastForward() { FastForwardCard = true; }
+    /// A tap of the catcher: skips the count of the card on show and the wait after it, and once everything has
+    /// been shown it closes the screen as the close button does.
+    void FastForward();
     /// The multiply button: plays a video that grants the basket `multiplier` times in all.
     void ShowVideoWithRewardMultiplier(int multiplier);
     void MultiplyRewards(int multiple);
@@ -161,7 +219,7 @@ private:
     Ref<Text> _multiplyRewardsText;
     Ref<Node> _content;
 
-    Inject<Engine::Factory<DeliveryRewardCard>> _deliveryRewardCardFactory;
+    Inject<DeliveryRewardCard::Factory> _deliveryRewardCardFactory;
     Inject<DeliveryRewardUIController> _deliveryRewardUIController;
     Inject<DataManager> _dataManager;
     Inject<WorldManager> _worldManager;
@@ -178,64 +236,6 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     // TODO(IGEventManager): inject it; an event's currency is named and counted only while the event runs
     // TODO(TutorialUIController): inject it; the reveal's mark events carry the id of the goal on the tutorial card
-};
-
-/// One small card of the reveal's closing row: a cat, an upgrade item or a currency, with its count and, once the
-/// row is shown, the badge of the modifier it was granted with.
-class DeliveryRewardCard : public Component {
-public:
-    class Factory;
-
-    void Fields(Archive& archive) override;
-    void Setup();
-    /// The modifier badge: "+50%" below double, "x2" from there.
-    void ShowMultiple(float multiple);
-    Routine AnimateMultiplier();
-    static std::string MultipleText(float multiple);
-
-    float MultiplierAnimateInTime = 0.5f;
-    Purrlane::ItemType ItemType = Purrlane::ItemType::Cats;
-    int Amount() const { return _amount; }
-
-private:
-    friend class Factory;
-    void Awake() override;
-    void FindParts();
-    void DisplayCat();
-    void DisplayItem();
-    void DisplayCurrency();
-    void SetFrame(Color colour);
-
-    std::shared_ptr<CatInstance> _catInstance;
-    int _amount = 0;
-    Currency _currency = Currency::SC;
-    std::shared_ptr<UpgradeItemData> _item;
-
-    Ref<Image> _rewardIcon;
-    Ref<Text> _numberOfRewardsText;
-    Ref<Image> _amountInner;
-    Ref<Node> _levelHolder;
-    Ref<Text> _levelText;
-    Ref<Node> _traitHolder;
-    Ref<Image> _traitImage;
-    Ref<Image> _border;
-    Ref<LocalizedText> _name;
-    Ref<Node> _multiplierText;
-    Ref<Text> _multiplierLabel;
-
-    Inject<DataManager> _dataManager;
-    Inject<ResourceManager> _resourceManager;
-    Inject<AudioManager> _audioManager;
-};
-
-/// Makes a summary card from the template "DeliveryRewardCard".
-class DeliveryRewardCard::Factory : public Engine::Factory<DeliveryRewardCard> {
-public:
-    using Engine::Factory<DeliveryRewardCard>::Factory;
-
-    Ref<DeliveryRewardCard> Create(NodeRef parent, std::shared_ptr<CatInstance> cat, int amount);
-    Ref<DeliveryRewardCard> Create(NodeRef parent, Currency currency, int amount);
-    Ref<DeliveryRewardCard> Create(NodeRef parent, std::shared_ptr<UpgradeItemData> item, int amount);
 };
 
 /// The whole screen's catcher: a tap hurries the reveal on, and a swipe up opens the basket.
