@@ -173,7 +173,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(HubUIController): bind it
     // TODO(MirrowenClubMemberController): bind it
     container.Bind<DeliveryMenuUIController>();
-    container.Bind<DeliveryRewardUIController>();
+    // Eager, so that it hears of every basket opened, from the rack or not.
+    container.Bind<DeliveryRewardUIController>().Eager();
     // TODO(ShopCardUIController): bind it
     // TODO(ShopUIController): bind it
     // TODO(PopupPackController): bind it

@@ -37,11 +37,11 @@ void BonusBasketsButton::Awake() {
 void BonusBasketsButton::FindParts() {
     _foreground = SearchForNamedChild(GetNode(), "Foreground");
     if (!_foreground) return;
-    const Ref<Node> images = SearchForNamedChild(_foreground, "BasketImageHolder");
-    const Ref<Node> backgrounds = SearchForNamedChild(_foreground, "BasketImageBGHolder");
-    _tapToCollect = SearchForNamedChild(_foreground, "TapToCollectText");
-    _readyLabel = SearchForNamedChild(_foreground, "BasketReadyLabel");
-    _countdown = SearchForNamedChild(_foreground, "CountdownString");
+    const Ref<Node> images = SearchForNamedChild(_foreground, "BasketImageHolder", true);
+    const Ref<Node> backgrounds = SearchForNamedChild(_foreground, "BasketImageBGHolder", true);
+    _tapToCollect = SearchForNamedChild(_foreground, "TapToCollectText", true);
+    _readyLabel = SearchForNamedChild(_foreground, "BasketReadyLabel", true);
+    _countdown = SearchForNamedChild(_foreground, "CountdownString", true);
     _countdownText = _countdown ? SearchForNamedChild<Text>(_countdown, "CountdownText") : Ref<Text>();
     for (int i = 0; i < Places; ++i) {
         if (backgrounds) {
