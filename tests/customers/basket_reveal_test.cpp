@@ -202,6 +202,8 @@ TEST_F(BasketRevealTest, TheFreeBasketButtonCollectsAndAVideoGrantsTheBasketAgai
     ASSERT_TRUE(RunUntil([] { return Reveal().UIBehaviour && Reveal().IsAnimatingIn; }, 5));
     Frames();
     EXPECT_EQ(button->View(), BonusBasketsView::Unavailable);
+    EXPECT_THAT(button->ReadyShown(), ElementsAre(false, false, false));
+    EXPECT_THAT(button->PlaceholdersShown(), ElementsAre(true, true, false));
 
     const std::vector<DeliveryRewardBase> granted = Baskets().DeliveryRewardCards;
     PlayToTheSummary();

@@ -104,7 +104,11 @@ void BonusBasketsButton::SetUnavailableView() {
     Show(_tapToCollect, false);
     Show(_readyLabel, false);
     Show(_countdown, true);
-    for (const auto& ready : _ready) Show(ready, false);
+    // Each place the player may fill waits empty, rather than keeping the gap of a basket just collected.
+    for (int i = 0; i < Places; ++i) {
+        Show(_ready[i], false);
+        Show(_placeholders[i], Shown(_backgrounds[i]));
+    }
 }
 
 void BonusBasketsButton::SetAvailableView() {
