@@ -78,8 +78,9 @@ protected:
         world.InventoryInstance->Level = 3;
         // No free basket is due, so that the café's draws go as they did when it was saved.
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
+        // A friendly cat: a playful one may run up to a guest to play, which takes the guest out of the wait.
         auto cat = std::make_shared<CatInstance>();
-        cat->ItemID = "CAT_001";
+        cat->ItemID = "CAT_003";
         cat->Level = 1;
         cat->IsInWorld = true;
         cat->PositionX = 1;

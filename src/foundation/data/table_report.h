@@ -54,6 +54,8 @@ private:
 
 void CheckCatTables(const DataManager& data, TableReport& report);
 void CheckCustomerTables(const DataManager& data, TableReport& report);
+/// The tutorial, the daily goal templates and the tutorial marks.
+void CheckGoalTables(const DataManager& data, TableReport& report);
 void CheckLayoutTables(const DataManager& data, TableReport& report);
 /// The animations, skins and sprites that the code asks of the art.
 void CheckArt(DataManager& data, TableReport& report);

@@ -9,6 +9,7 @@
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/goals/goal_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -51,7 +52,7 @@ void CatInfoUIController::OnInjected() {
 void CatInfoUIController::ShowInfoPanel(std::shared_ptr<CatInstance> cat, std::string animationName, bool celebrate) {
     _catInstance = std::move(cat);
     _animName = std::move(animationName);
-    // TODO(GoalManager): SendAnalyticIfRelevant(CatInfoOpened)
+    if (_goalManager) _goalManager->SendAnalyticIfRelevant(TrackedEvent::CatInfoOpened);
     ShowUI({this, [this, celebrate] {
                 SetCatInUIBehaviour();
                 if (celebrate) TriggerAlternateCatUpgradeFeedbackInUIBehaviour();

@@ -126,7 +126,6 @@ private:
     Inject<CatManager> _catManager;
     // TODO(HintsManager): inject it, for the drag hint after a drop
     // TODO(MinigameManager): inject it, for the first cat's brushing
-    // TODO(GoalManager): inject it, for the tapped cat's analytics
     // TODO(TutorialUIController): inject it, for the goal that a drag marks
     // TODO(SnapshotModeUIController): inject it, for IsShowing
 

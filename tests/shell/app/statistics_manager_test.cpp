@@ -46,7 +46,9 @@ TEST_F(StatisticsManagerTest, SendsNothingBeforeItsListsAreSetUp) {
 }
 
 TEST_F(StatisticsManagerTest, SendsEachTutorialMarkOnceThePlayerGetsThere) {
+    // The test's own marks, in place of the tutorial's.
     auto& marks = Get<DataManager>().MarkAnalyticsDB.Items;
+    marks.clear();
     const auto mark = [&marks](const char* id, const char* tutorial, TrackedEvent event) {
         auto row = std::make_shared<MarkAnalyticsData>();
         row->ID = id;
