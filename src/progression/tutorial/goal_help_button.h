@@ -19,7 +19,7 @@ public:
     GoalType Type() const { return _type; }
 
 private:
-    void Awake() override;
+    void Actions(ActionList& actions) override;
 
     GoalType _type{};
     Inject<ModalDialogueManager> _modalManager;

@@ -52,6 +52,8 @@ public:
     void RefreshContents();
     void FindAllReferences();
     void HideWhileMenuUp(bool show);
+    /// Pays, once a run, the finished goals whose reward the last run did not get to pay.
+    void PayUnclaimedRewards();
     /// The slide-out that closes the tutorial, started by the controller's `HideMenu`.
     Routine AnimateOut(Ref<UIMenuController> controller) override;
     Routine AnimateIn(Ref<UIMenuController> controller) override;
@@ -86,6 +88,7 @@ private:
     float _timeTutorialMenuUp = 0;
     RoutineHandle _guidanceRoutine;
     bool _referencesFound = false;
+    bool _unclaimedRewardsPaid = false;
 
     Ref<LocalizedText> _description;
     Ref<Image> _barFill;

@@ -30,6 +30,8 @@
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
+#include "progression/tutorial/tutorial_ui_container.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -166,7 +168,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(SettingsUIController): bind it
     // TODO(GoalUIController): bind it
     // TODO(QuillmoorGameShelfController): bind it
-    // TODO(TutorialUIController): bind it
+    container.Bind<TutorialUIController>();
     // TODO(EventUIController): bind it
     // TODO(HubUIController): bind it
     // TODO(MirrowenClubMemberController): bind it
@@ -227,6 +229,7 @@ void MainInstaller::Fields(Archive& archive) {
     archive("VIPPortraitDirectory", _vipPortraitDirectory);
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
     archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
+    archive("TutorialUIContainer", _tutorialUIContainer);
 }
 
 void MainInstaller::InstallBindings(Container& container) {
@@ -252,7 +255,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_closeAllTooltipsContainer);
     // TODO(SoftGuidance): bind its scene object
     container.BindInstance(_audioManager);
-    // TODO(TutorialUIContainer): bind its scene object
+    container.BindInstance(_tutorialUIContainer);
     container.BindInstance(_loadingScreenUI);
     // TODO(ZendeskManager): bind it
 }

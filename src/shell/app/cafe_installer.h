@@ -10,6 +10,7 @@ namespace Purrlane {
 
 class CameraBounds;
 class CloseAllTooltipsContainer;
+class TutorialUIContainer;
 class CloseAllWindowsContainer;
 class DoorBehaviour;
 class ErrorHandlerManager;
@@ -69,6 +70,7 @@ private:
     Ref<VIPPortraitDirectory> _vipPortraitDirectory;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
+    Ref<TutorialUIContainer> _tutorialUIContainer;
 };
 
 /// The scene objects that the café and the lounge would share. They have none yet, so it binds nothing.
