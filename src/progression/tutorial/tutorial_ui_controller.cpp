@@ -1,6 +1,7 @@
 #include "progression/tutorial/tutorial_ui_controller.h"
 
 #include "foundation/resources/localization_manager.h"
+#include "progression/goals/goal_instance.h"
 #include "progression/tutorial/tutorial_recap_dialogue.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "shell/economy/inventory_manager.h"
@@ -58,6 +59,11 @@ void TutorialUIController::HideWhileMenuUp(bool show) {
 
 std::shared_ptr<GoalInstance> TutorialUIController::GetTutorialGoalInstance() const {
     return _container->GetCurrentGoalInstance();
+}
+
+std::string TutorialGoalID(const Ref<TutorialUIController>& tutorial) {
+    const auto goal = tutorial ? tutorial->GetTutorialGoalInstance() : nullptr;
+    return goal ? goal->ItemID : std::string();
 }
 
 }  // namespace Purrlane

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/screens/ui_scene_controller.h"
@@ -90,7 +91,7 @@ void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
         }
     }
     if (!_openingAnotherMenu) AllMenusClosed.Raise();
-    // TODO(TutorialUIController): HideWhileMenuUp(true)
+    if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(true);
     // TODO(SettingsUIController): HideUI with no callback
     // TODO(StationQueueUIController): HideUI with no callback
     allMenusClosed = !_openingAnotherMenu;
@@ -130,7 +131,7 @@ bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) cons
 }
 
 void MenuManager::HideWhileMenuUp(bool value) {
-    // TODO(TutorialUIController): HideWhileMenuUp(value)
+    if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(value);
     // TODO(SoftGuidance): HideWhileMenuUp(value)
 }
 

@@ -23,6 +23,7 @@ class MenuBarButtonDisplayBase;
 class ShopButtonDisplay;
 class StationInventoryButtonDisplay;
 class ToDoButtonDisplay;
+class TutorialUIController;
 class UISceneController;
 enum class ShopPackType : std::int32_t;
 
@@ -79,6 +80,8 @@ private:
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
     Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
+    /// Steps aside while a menu is open; rooms for developers have no tutorial card.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 
 }  // namespace Purrlane
