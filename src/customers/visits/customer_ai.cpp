@@ -342,7 +342,7 @@ void CustomerAI::HandleBehaviourTap() {
                     SetWaiting();
                 }
             }
-            // TODO(GoalManager): the current tutorial goal's id for the CustomerTapped mark
+            // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's goal id, CustomerTapped)
             break;
         case CustomerAction::InteractWithCat:
             if (!CanRunMinigame) {

@@ -10,6 +10,7 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/recycle_area.h"
+#include "progression/goals/goal_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/strips/scroll_rect_contents.h"
@@ -95,7 +96,9 @@ void FurnitureModeUIBehaviour::HideMenu() {
 
 void FurnitureModeUIBehaviour::FinishedAnimatingIn() {
     if (_inventoryManager->GetPlayerLevel() > ShowHintLevelCutoff) return;
-    // TODO(GoalManager): when "t_chooseWall1" or "t_chooseSeat" is active, force the drag hint to show (HintsManager)
+    if (!_goalManager || !(_goalManager->IsGoalActive("t_chooseWall1") || _goalManager->IsGoalActive("t_chooseSeat")))
+        return;
+    // TODO(HintsManager): force the drag hint to show
 }
 
 void FurnitureModeUIBehaviour::CardWasDraggedOut() {

@@ -14,6 +14,7 @@
 
 namespace Purrlane {
 
+class GoalManager;
 class DataManager;
 class FurnitureManager;
 class FurnitureModeUIController;
@@ -117,7 +118,8 @@ private:
     /// Rooms for developers have no grid.
     Inject<NavigationManager> _navigationManager{IfBound};
     Inject<MapContextManager> _mapContextManager;
-    // TODO(GoalManager): inject it, for the tutorial goals that want the drag hint when the panel is in
+    /// The tutorial's furniture steps want the drag hint when the panel is in.
+    Inject<GoalManager> _goalManager{IfBound};
     // TODO(HintsManager): inject it, for the drag hint
 };
 

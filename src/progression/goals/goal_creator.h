@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +32,7 @@ public:
     /// Below this many seconds a running session no longer counts towards a serving goal's head start.
     static constexpr int AssignHeadStartSeconds = 10;
     static constexpr const char* FirstOpenBasketsGoalID = "t_openbasket1";
+    static constexpr float AllCompleteTarget = 3;
 
     /// The next tutorial goal, else a daily goal of a type not in `typesToAvoid`; null when no template can be made
     /// into a goal at this level.
@@ -49,13 +51,15 @@ private:
     /// The template can be made into a goal now.
     bool IsBuildable(const GoalCreationData& row) const;
     std::shared_ptr<GoalInstance> CreateRandomGoal(const GoalCreationData& row);
-    std::shared_ptr<GoalInfoData> BuildRow(const GoalCreationData& row, int target);
     void DescribePhotoGoal(GoalInfoData& info, int target);
-    std::shared_ptr<CatInstance> RandomEligibleCat() const;
+    /// An adopted cat of rarity Common to Rare, or null.
+    std::shared_ptr<CatInstance> RandomEligibleCat(bool needsTrait) const;
     std::shared_ptr<CatInstance> RandomAdoptedCat() const;
+    std::string CatName(const CatInstance& cat) const;
     int Draw(int min, int max) const;
     std::string Reward(const GoalCreationData& row) const;
-    std::string Format(const std::string& key, std::initializer_list<std::string> arguments) const;
+    /// The localised text of `key`, filled with the arguments.
+    std::string Localised(const std::string& key, std::initializer_list<std::string> arguments) const;
 
     Inject<WorldManager> _worldManager;
     Inject<DataManager> _dataManager;

@@ -35,7 +35,6 @@ struct GoalInstance;
 class GoalManager : public Object {
 public:
     static constexpr int SlotCount = 3;
-    static constexpr float AllCompleteTarget = 3;
     /// Reward-code prefixes that the all-complete goal may carry while each kind of event runs.
     static const std::map<IGEventState, std::vector<std::string>> AvailableRewardsForEventStatus;
 
@@ -76,16 +75,18 @@ public:
     bool CheckGoalsDailyReset() const;
 
 private:
+    using Matcher = std::function<bool(const GoalInstance&)>;
+
     void GetNewAllCompleteGoal();
     IGEventState CurrentEventState() const;
     void RetireSlotGoal(int slot, const std::shared_ptr<GoalInstance>& goal);
-    void ShowOnTutorialCard(const std::shared_ptr<GoalInstance>& goal);
     void ShowPopup(const std::shared_ptr<GoalInstance>& goal);
-    void RefreshToDoAlert();
-    void PlayFeedback(const std::shared_ptr<GoalInstance>& goal);
 
-    // Triggers: each advances the goals that a tracked event is for.
-    void AdvanceSlots(GoalType type, const std::function<bool(GoalInstance&)>& matches = {});
+    // Triggers: each advances the goals that one tracked event is for.
+    /// Walks the slots in order up to the first empty one, adding 1 to each goal of the type that matches; false when
+    /// the walk met an empty slot.
+    bool AdvanceSlots(GoalType type, const Matcher& matches = {});
+    void AdvanceSlots(GoalType first, GoalType second);
     void OnAssignGoalTrigger(const EventParameters* data);
     void OnEarnGoalTrigger(const EventParameters* data);
     void OnSnapshotTakenGoalTrigger(const EventParameters* data);

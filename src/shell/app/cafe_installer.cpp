@@ -32,6 +32,8 @@
 #include "layout/rooms/expansion_manager.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "progression/goals/goal_creator.h"
+#include "progression/goals/goal_manager.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -117,8 +119,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // With its tick entry, which makes it the first of the tick list.
     container.Bind<MenuManager>();
     container.BindTickable<MenuManager>();
-    // TODO(GoalManager): bind it
-    // TODO(GoalCreator): bind it
+    container.Bind<GoalManager>();
+    container.Bind<GoalCreator>();
     container.Bind<VIPManager>();
     container.Bind<GamePauseManager>();
     container.Bind<EnvironmentCustomisationManager>();

@@ -24,6 +24,7 @@
 #include "layout/rooms/expansion_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
+#include "progression/goals/goal_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -162,7 +163,7 @@ void GameManager::StartServicesAndGifts() {
         _videoPlayer->RequestVideo();
     _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
-    // TODO(GoalManager): Setup()
+    _goalManager->Setup();
     // TODO(PushNotificationManager): Setup(false)
     // TODO(ZendeskManager): InitialiseZendeskMenuActions(UserGameData, AccountInformation, the two build numbers)
     // TODO(MinigameManager): CheckIfPlayerEligibleForMinigames()
@@ -273,7 +274,7 @@ void GameManager::CheckDailyReset() {
     if (key == lastReset) return;
     lastReset = key;
     // TODO(ShopManager): GetNewItems()
-    // TODO(GoalManager): GetNewGoals(false)
+    _goalManager->GetNewGoals(false);
     _catManager->RefreshMatchXPForAllCats();
     _catManager->ResetChanceToRefreshMatchXPFromStation();
 }

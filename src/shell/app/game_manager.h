@@ -36,6 +36,7 @@ class CatInventoryUIController;
 class CatSelectionUIController;
 class FurnitureModeUIController;
 class GamePauseManager;
+class GoalManager;
 class GlobalSettings;
 class InteractionManager;
 class InventoryManager;
@@ -119,7 +120,7 @@ private:
     Inject<AudioManager> _audioManager;
     Inject<PlayerAccountManager> _playerAccountManager;
     Inject<StatisticsManager> _statisticsManager;
-    // TODO(GoalManager): inject it for Setup and the daily GetNewGoals
+    Inject<GoalManager> _goalManager;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<EnvironmentCustomisationManager> _environmentCustomisationManager;
     Inject<MiniInteractionManager> _miniInteractionManager;

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "foundation/data/data_manager.h"
+#include "progression/goals/goal_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/mark_analytics_data.h"
 #include "shell/app/mark_analytics_instance.h"
@@ -38,7 +39,7 @@ void StatisticsManager::Route(TrackedEvent event, const EventParameters* paramet
     if (Holds(_analyticsEvents, event)) _analyticsManager->LogAnalytic(event, parameters);
     if (Holds(_statisticsEvents, event) || Holds(_achievementsEvents, event))
         _worldManager->IncrementEvent(event, AmountOf(parameters));
-    // TODO(GoalManager): ManageGoals(event, parameters) if the event is in _goalEvents
+    if (Holds(_goalEvents, event)) _goalManager->ManageGoals(event, parameters);
     // TODO(AchievementsManager): CheckAchievementsForTrackedEvent(event, parameters) if in _achievementsEvents
 }
 

@@ -12,6 +12,7 @@ namespace Purrlane {
 
 class AnalyticsManager;
 class DataManager;
+class GoalManager;
 class WorldManager;
 
 /// The one bus between what the player does and whoever keeps track of it: analytics, the saved counters, goals and
@@ -37,6 +38,7 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<DataManager> _dataManager;
     Inject<AnalyticsManager> _analyticsManager;
+    Inject<GoalManager> _goalManager{IfBound};
 
     std::vector<TrackedEvent> _analyticsEvents;
     std::vector<TrackedEvent> _statisticsEvents;

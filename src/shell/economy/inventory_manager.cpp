@@ -15,6 +15,7 @@
 #include "foundation/data/time_manager.h"
 #include "layout/rooms/expansion_area_data.h"
 #include "platform/client/platform_server.h"
+#include "progression/goals/goal_manager.h"
 #include "progression/player_level_data.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -271,7 +272,7 @@ void InventoryManager::HandlePlayerLevelUp(float level) {
     }
     CheckForUnlockedCats();
     CheckForNewVIPs();
-    // TODO(GoalManager): GetNewLateTutorialGoal()
+    if (_goalManager) _goalManager->GetNewLateTutorialGoal();
     _statisticsManager->SendEvent(TrackedEvent::PlayerLevelUp, {{"NewLevel", std::to_string(newLevel)}});
     if (_catManager) _catManager->TriggerOnCatUpgradeStatusChanged();
 }

@@ -21,6 +21,7 @@ namespace Purrlane {
 
 class CatManager;
 class DeliveryManager;
+class GoalManager;
 class VIPManager;
 class DataManager;
 class StatisticsManager;
@@ -144,6 +145,7 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<CatManager> _catManager{IfBound};
+    Inject<GoalManager> _goalManager{IfBound};
     /// Not bound where only the wallet is needed: a full bar then makes no basket.
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<VIPManager> _vipManager{IfBound};

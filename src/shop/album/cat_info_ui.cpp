@@ -10,6 +10,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "progression/goals/goal_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -52,7 +53,7 @@ void CatInfoUIController::OnInjected() {
 void CatInfoUIController::ShowInfoPanel(std::shared_ptr<CatInstance> cat, std::string animationName, bool celebrate) {
     _catInstance = std::move(cat);
     _animName = std::move(animationName);
-    // TODO(GoalManager): SendAnalyticIfRelevant(CatInfoOpened)
+    if (_goalManager) _goalManager->SendAnalyticIfRelevant(TrackedEvent::CatInfoOpened);
     ShowUI({this, [this, celebrate] {
                 SetCatInUIBehaviour();
                 if (celebrate) TriggerAlternateCatUpgradeFeedbackInUIBehaviour();

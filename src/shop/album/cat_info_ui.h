@@ -17,6 +17,7 @@
 namespace Purrlane {
 
 class TutorialUIController;
+class GoalManager;
 class AudioManager;
 class BackButtonManager;
 class CatLevelUpRequirement;
@@ -57,7 +58,8 @@ private:
     std::shared_ptr<CatInstance> _catInstance;
     std::string _animName = "Idle";
     Inject<TooltipController> _tooltipController;
-    // TODO(GoalManager): inject it, for the tutorial's analytic when a cat's details open
+    /// For the tutorial's analytic when a cat's details open.
+    Inject<GoalManager> _goalManager{IfBound};
     Inject<BackButtonManager> _backButtonManager;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "progression/goals/goal_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/device_manager.h"
 #include "shell/app/world_manager.h"
@@ -169,7 +170,7 @@ void CatInventoryUIBehaviour::CloseMenu() {
 
 Routine CatInventoryUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
     ShowMenu();
-    // TODO(GoalManager): SendAnalyticIfRelevant(CatInventoryOpened)
+    if (_goalManager) _goalManager->SendAnalyticIfRelevant(TrackedEvent::CatInventoryOpened);
     if (_hudUIController) _hudUIController->ShowCatHint(false);
     RefreshCatInventoryCards();
     _audioManager->PlaySFX(AudioEvent::SlideInLong);

@@ -13,6 +13,7 @@
 
 namespace Purrlane {
 
+class GoalManager;
 class AudioManager;
 class BackButtonManager;
 class CatInfoUIController;
@@ -96,7 +97,8 @@ private:
     Inject<CatInventoryUIController> _catInventoryUIController;
     Inject<HUDUIController> _hudUIController{IfBound};
     Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
-    // TODO(GoalManager): inject it, for the tutorial's analytic when the album slides in
+    /// For the tutorial's analytic when the album slides in.
+    Inject<GoalManager> _goalManager{IfBound};
     Inject<LocalizationManager> _localizationManager;
 };
 

@@ -6,6 +6,7 @@
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
+#include "progression/goals/goal_manager.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_manager.h"
 #include "simulation/animation/cat_animator.h"
@@ -215,7 +216,7 @@ void CatAI::HandleBehaviourTap(PointerEvent& event) {
     }
     if (!_canRunMinigame) {
         if (_isWaitingForMiniInteraction) return HandleCollectibleChildTapped();
-        // TODO(GoalManager): SendAnalyticIfRelevant(CatTapped)
+        if (_goalManager) _goalManager->SendAnalyticIfRelevant(TrackedEvent::CatTapped);
         _catBehaviour->CatNameRenderer->PeekAtWidget(NamePeekSeconds);
         return;
     }

@@ -17,6 +17,7 @@
 
 namespace Purrlane {
 
+class GoalManager;
 class CatAnimator;
 class CatBehaviour;
 class CatManager;
@@ -199,7 +200,8 @@ private:
     Inject<CollectibleManager> _collectibleManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers
     Inject<InteractionManager> _interactionManager{IfBound};
-    // TODO(GoalManager): inject it, for the tapped cat's analytics
+    /// For the tapped cat's analytics.
+    Inject<GoalManager> _goalManager{IfBound};
 
     Ref<CatBehaviour> _catBehaviour;
     /// The toy that the cat is on its way to or plays with.

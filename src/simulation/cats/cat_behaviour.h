@@ -127,7 +127,6 @@ private:
     Inject<CatManager> _catManager;
     // TODO(HintsManager): inject it, for the drag hint after a drop
     // TODO(MinigameManager): inject it, for the first cat's brushing
-    // TODO(GoalManager): inject it, for the tapped cat's analytics
     /// The goal that a drag marks; rooms for developers have no tutorial card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
     // TODO(SnapshotModeUIController): inject it, for IsShowing
