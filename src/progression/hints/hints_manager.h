@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/container.h"
+#include "engine/scene/node.h"
 #include "foundation/lib/prelude.h"
 
 namespace Purrlane {
@@ -14,9 +16,18 @@ class TapHint;
 /// first card, and the soft guidance at the screen's edges.
 class HintsManager : public Object {
 public:
-    Inject<Purrlane::TapHint> TapHint;
-    Inject<Purrlane::DragHint> DragHint;
-    Inject<Purrlane::SoftGuidance> SoftGuidance;
+    /// The drag hint's wishes, for the strips and the cats; nothing where the scene has no hints.
+    void TryShowDragHint();
+    void ForceShowDragHint();
+    void HideDragHint();
+    /// The edge arrows' targets.
+    void GuideTowards(Ref<Node> target);
+    void StopGuidingTowards(Ref<Node> target);
+
+    // Rooms for developers may go without them.
+    Inject<Purrlane::TapHint> TapHint{IfBound};
+    Inject<Purrlane::DragHint> DragHint{IfBound};
+    Inject<Purrlane::SoftGuidance> SoftGuidance{IfBound};
 
 private:
     Inject<FurnitureManager> _furnitureManager{IfBound};

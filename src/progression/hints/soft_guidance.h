@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "foundation/lib/prelude.h"
-#include "simulation/widgets/behaviour_widget.h"
+#include "progression/hints/hint_base.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Purrlane {
 
-class Camera;
 class GamePauseManager;
 class HUDUIController;
 class MapContextManager;
@@ -16,10 +19,12 @@ class WorldManager;
 /// Two arrows at the screen's left and right edges that point to what waits for a tap out of sight: a cat or a
 /// customer who wants to play, the reward chest, paw prints, a pickup. The first waiting thing on each side, in the
 /// order they asked, sets the arrow's height.
-class SoftGuidance : public BehaviourWidget {
+class SoftGuidance : public HintBase {
 public:
-    /// A target this close to the camera on x is on the screen and gets no arrow.
+    /// A target this close to the camera on x gets no arrow.
     static constexpr float DistanceToCancel = 1.0f;
+    static constexpr const char* WallHintLeftName = "WallHintLeft";
+    static constexpr const char* WallHintRightName = "WallHintRight";
 
     void SetTargetToGuideTowards(Ref<Node> target);
     /// Forgets the first entry of that target.
@@ -32,25 +37,36 @@ public:
     const std::vector<Ref<Node>>& Targets() const { return _targetTransforms; }
     Ref<Node> WallHintLeft() const { return _wallHintLeft; }
     Ref<Node> WallHintRight() const { return _wallHintRight; }
+    /// Whether the arrow on that side is seen: its object on and its picture drawn.
+    static bool IsArrowShowing(const Ref<Node>& arrow);
+
+    /// How far in from the screen's edge the arrows stand, in world units.
+    float EdgeInset = 0.3f;
+    /// Each arrow's picture nudges this far toward its edge and back.
+    static constexpr float NudgeDistance = 0.1f;
+    static constexpr float NudgeSeconds = 0.45f;
+
+    void Fields(Archive& archive) override;
 
 protected:
-    void Awake() override;
     void OnInjected() override;
+    void Start() override;
     void Update() override;
 
 private:
-    /// Puts the arrow at the target's height and keeps its own x.
-    static void PlaceArrow(const Ref<Node>& arrow, const Ref<Node>& target);
+    /// At the screen's edge on its side, at the target's height.
+    void PlaceArrow(const Ref<Node>& arrow, const Ref<Node>& target, float edgeX) const;
     static void ShowArrowPicture(const Ref<Node>& arrow, bool show);
 
     std::vector<Ref<Node>> _targetTransforms;
     Ref<Node> _wallHintLeft, _wallHintRight;
 
-    Inject<Camera> _mainCamera;
+    Inject<Engine::Camera> _mainCamera;
     Inject<WorldManager> _worldManager;
-    Inject<HUDUIController> _hudUIController;
+    Inject<HUDUIController> _hudUIController{IfBound};
     Inject<MapContextManager> _mapContextManager;
-    Inject<GamePauseManager> _gamePauseManager;
+    // The guidance is handed the pause service with the others, and has no use for it.
+    Inject<GamePauseManager> _gamePauseManager{IfBound};
 };
 
 }  // namespace Purrlane

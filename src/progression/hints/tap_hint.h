@@ -37,7 +37,6 @@ public:
 
 protected:
     void OnInjected() override;
-    void Awake() override;
 
 private:
     std::vector<Ref<TextMesh>> _textRenderers;

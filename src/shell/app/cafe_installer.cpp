@@ -34,6 +34,10 @@
 #include "progression/tutorial/tutorial_ui_controller.h"
 #include "progression/goals/goal_creator.h"
 #include "progression/goals/goal_manager.h"
+#include "progression/hints/drag_hint.h"
+#include "progression/hints/hints_manager.h"
+#include "progression/hints/soft_guidance.h"
+#include "progression/hints/tap_hint.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -73,6 +77,7 @@
 #include "simulation/collectibles/collectible_factory.h"
 #include "simulation/collectibles/collectible_manager.h"
 #include "simulation/entities/door_behaviour.h"
+#include "simulation/entities/entity_groups.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/cell_behaviour.h"
 #include "simulation/navigation/map_bounds_manager.h"
@@ -108,7 +113,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(MinigameManager): bind it
     container.Bind<NavigationManager>();
     container.Bind<ExpansionManager>();
-    // TODO(HintsManager): bind it
+    container.Bind<HintsManager>();
     // TODO(PushNotificationManager): bind it
     // TODO(MinigameInitiatorManager): bind it
     container.Bind<ItemManager>();
@@ -231,6 +236,7 @@ void MainInstaller::Fields(Archive& archive) {
     archive("VIPPortraitDirectory", _vipPortraitDirectory);
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
     archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
+    archive("SoftGuidance", _softGuidance);
     archive("TutorialUIContainer", _tutorialUIContainer);
 }
 
@@ -252,14 +258,23 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_vipPortraitDirectory);
     container.BindInstance(_collectableCanvas);
     container.BindInstance(_floatyTextCanvas);
-    // TODO(HintsRoot): bind the direct child "HintsRoot" of GameEntitiesRoot, then its children TapHint and DragHint
+    BindHints(container);
     container.BindInstance(_closeAllWindowsContainer);
     container.BindInstance(_closeAllTooltipsContainer);
-    // TODO(SoftGuidance): bind its scene object
+    container.BindInstance(_softGuidance);
     container.BindInstance(_audioManager);
     container.BindInstance(_tutorialUIContainer);
     container.BindInstance(_loadingScreenUI);
     // TODO(ZendeskManager): bind it
+}
+
+// The hints wait in the direct child "HintsRoot" of the entities' root, the tap and drag hints directly below it.
+void MainInstaller::BindHints(Container& container) {
+    const Ref<Node> root = _gameEntitiesRoot ? _gameEntitiesRoot->Find("HintsRoot") : Ref<Node>();
+    if (!root) return;
+    container.BindInstance(root->GetComponent<HintsRoot>());
+    if (const Ref<Node> tap = root->Find("TapHint")) container.BindInstance(tap->GetComponent<TapHint>());
+    if (const Ref<Node> drag = root->Find("DragHint")) container.BindInstance(drag->GetComponent<DragHint>());
 }
 
 void SharedFactoryInstaller::Fields(Archive& archive) {

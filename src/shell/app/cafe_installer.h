@@ -14,6 +14,7 @@ class TutorialUIContainer;
 class CloseAllWindowsContainer;
 class DoorBehaviour;
 class ErrorHandlerManager;
+class SoftGuidance;
 class ExpansionDefinitions;
 class FurnitureBounds;
 class NavigationGrid;
@@ -53,6 +54,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void BindHints(Container& container);
+
     Ref<Camera> _mainCamera;
     Ref<DoorBehaviour> _cafeDoor;
     Ref<WorldBounds> _cafeWorldBounds, _loungeWorldBounds;
@@ -70,6 +73,7 @@ private:
     Ref<VIPPortraitDirectory> _vipPortraitDirectory;
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
+    Ref<SoftGuidance> _softGuidance;
     Ref<TutorialUIContainer> _tutorialUIContainer;
 };
 
