@@ -207,8 +207,9 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
             report.Need(row.ID.empty() || ids.insert(row.ID).second, "the id is used twice");
         });
     });
-    for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables})
+    for (const auto check :
+         {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
+          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalHelp})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

@@ -54,6 +54,22 @@ TEST_F(Tables, TheCheckNamesTheFileAndRowOfBrokenContent) {
          "row B: refers back to itself"},
         {[](Data d) { d.GoalHelpDB.Items.push_back(HelpPicturedBy("Hint_Nope")); },
          "GoalHelpItemData.json, row HELP: no sprite \"Hints/Hint_Nope\""},
+        {[](Data d) { d.GoalHelpDB.GetByID("HELP_PHOTO")->SpriteNames.pop_back(); },
+         "row HELP_PHOTO: each tip needs its picture: 4 tips, 3 pictures"},
+        {[](Data d) { d.LocalisedStringsFallback.erase("GOALHELP_TIP_DRAG_CAT"); },
+         "GoalHelpItemData.json, row HELP_ASSIGN: no English text \"GOALHELP_TIP_DRAG_CAT\""},
+        {[](Data d) {
+             d.GoalHelpDB.Items.push_back(std::make_shared<GoalHelpData>(*d.GoalHelpDB.GetByID("HELP_MINIGAME")));
+             d.GoalHelpDB.Items.back()->ID = "HELP_MINIGAME_2";
+         },
+         "row HELP_MINIGAME_2: Minigame already has its page in row HELP_MINIGAME"},
+        // A pickup template makes an earn goal, so it is the earn page that must be there.
+        {[](Data d) {
+             std::erase_if(d.GoalHelpDB.Items, [](const auto& help) { return help->Type == GoalType::Earn; });
+             d.GoalCreationDB.Items.push_back(std::make_shared<GoalCreationData>());
+             d.GoalCreationDB.Items.back()->GoalType = GoalType::TapCollectable;
+         },
+         "there is no help page for Earn goals"},
         {[](Data d) {
              d.ShopPackDB.Items.push_back(std::make_shared<ShopPackData>());
              d.ShopPackDB.Items.back()->ImagePath = "Fish_99";
