@@ -12,6 +12,7 @@
 #include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
+#include "shell/app/statistics_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
@@ -34,7 +35,8 @@ std::shared_ptr<GoalInstance> MakeGoal(const std::string& id, float current, flo
     return goal;
 }
 
-/// A café with no goal logic: the tests put goals on the card by hand, as the goal manager would.
+/// A café whose tutorial starts as a new player's does (its first step, adopting a cat, comes to the card), or one
+/// past the tutorial, on whose card the tests put goals by hand as the goal manager would.
 class TutorialCardTest : public GameTest {
 protected:
     void SetUp() override {
@@ -45,10 +47,11 @@ protected:
     }
 
     /// Writes the world that the café will load; `prepare` changes it first.
-    void WriteWorld(const std::function<void(WorldInstance&)>& prepare = {}) {
+    void WriteWorld(bool withTutorial, const std::function<void(WorldInstance&)>& prepare = {}) {
         WorldInstance world;
         world.IsNewSave() = false;
         world.InventoryInstance->firstTimePlaying = false;
+        world.InventoryInstance->firstTimeGoalSetup = withTutorial;
         if (prepare) prepare(world);
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         auto account = std::make_shared<AccountInformationInstance>();
@@ -70,6 +73,15 @@ protected:
     static float CardY() { return Card().AnchoredPosition().y; }
     static std::int64_t FishCoins() { return Get<WorldManager>().GetInventory()->SC; }
     static std::size_t Unclaimed() { return Get<WorldManager>().GetUnclaimedRewards().size(); }
+    static std::string GoalOnCard() { return TutorialGoalID(Cafe<TutorialUIController>()); }
+
+    /// A new player's café, once its card has slid in with the first step.
+    void LoadCafeWithTutorial() {
+        WriteWorld(true);
+        LoadCafe();
+        ASSERT_EQ(GoalOnCard(), "t_adopt_001");
+        ASSERT_TRUE(RunUntil([] { return CardY() == TutorialUIContainer::OnScreenPosition; }, 5));
+    }
 
     /// Puts the goal on the card and shows it, as the goal manager does; the card's first start pops it in.
     void ShowGoal(const std::shared_ptr<GoalInstance>& goal) {
@@ -89,37 +101,36 @@ protected:
     }
 };
 
-// A finished goal is saved as unpaid at once; its coins fly only once the dialogue in front of the card has gone, and
-// then the save forgets it. A second report of the same finished goal pays nothing more.
-TEST_F(TutorialCardTest, CompletionRunPaysOnceAfterTheWindowsClose) {
-    WriteWorld();
-    LoadCafe();
-    const auto goal = MakeGoal("t_assign1", 0, 3, "SC:50");
-    ShowGoal(goal);
-    EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OnScreenPosition);
+// A finished step is saved as unpaid at once; its coins fly only once the dialogue in front of the card has gone, the
+// save then forgets it and the next step comes to the card. A second report of the same event pays nothing more.
+TEST_F(TutorialCardTest, CompletionRunPaysOnceAfterTheWindowsCloseAndBringsTheNextStep) {
+    LoadCafeWithTutorial();
     const std::int64_t before = FishCoins();
-
     ShowNotification();
-    goal->currentAmount = 3;
-    Card().PlayFeedback(goal);
-    EXPECT_TRUE(goal->RewardDoubleCheck);
+    Cafe<StatisticsManager>().SendEvent(TrackedEvent::AdoptCat);
     EXPECT_EQ(Unclaimed(), 1u);
     RunFor(3);
     EXPECT_EQ(Unclaimed(), 1u) << "paid behind a dialogue";
     EXPECT_EQ(FishCoins(), before);
 
     CloseDialogue();
-    ASSERT_TRUE(RunUntil([&] { return FishCoins() == before + 50; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return FishCoins() == before + 10; }, 10));
     EXPECT_EQ(Unclaimed(), 0u);
-    Card().PlayFeedback(goal);
+    EXPECT_EQ(GoalOnCard(), "t_assign1");
+    // The card pops out and comes back with the new step.
+    const Ref<Text> barText = Card().GetNode().Find("Card/BarHolder/BarText")->GetComponent<Text>();
+    ASSERT_TRUE(RunUntil([&] { return CardY() < 0; }, 3));
+    ASSERT_TRUE(RunUntil([] { return CardY() == TutorialUIContainer::OnScreenPosition; }, 5));
+    EXPECT_EQ(barText->GetText(), "0/1");
+    Cafe<StatisticsManager>().SendEvent(TrackedEvent::AdoptCat);
     RunFor(4);
-    EXPECT_EQ(FishCoins(), before + 50);
-    EXPECT_EQ(Unclaimed(), 0u);
+    EXPECT_EQ(FishCoins(), before + 10);
+    EXPECT_EQ(GoalOnCard(), "t_assign1");
 }
 
 // Progress below the target runs the bar, not the payout.
 TEST_F(TutorialCardTest, ProgressFillsTheBarWithoutPaying) {
-    WriteWorld();
+    WriteWorld(false);
     LoadCafe();
     const auto goal = MakeGoal("t_assign1", 0, 4, "SC:50");
     ShowGoal(goal);
@@ -135,7 +146,7 @@ TEST_F(TutorialCardTest, ProgressFillsTheBarWithoutPaying) {
 
 // A reward that the last run saved but never paid is paid at the next start, though no goal comes to the card.
 TEST_F(TutorialCardTest, SavedUnpaidRewardIsPaidAtStartWithoutTheCard) {
-    WriteWorld([](WorldInstance& world) {
+    WriteWorld(false, [](WorldInstance& world) {
         world.InventoryInstance->SC = 5;
         world.UnclaimedRewards->UnclaimedRewardList.push_back(MakeGoal("t_chooseSeat", 1, 1, "SC:40"));
     });
@@ -149,14 +160,12 @@ TEST_F(TutorialCardTest, SavedUnpaidRewardIsPaidAtStartWithoutTheCard) {
     EXPECT_EQ(FishCoins(), 45);
 }
 
-// With no progress the help page opens by itself once the idle time passes the goal's wait, counted only while
+// With no progress the first step's help page opens by itself once the idle time passes its 20 s, counted only while
 // nothing stands in front of the card; a goal with progress, or one that never forces help, stays quiet.
 TEST_F(TutorialCardTest, IdleHelpOpensOnlyAfterItsWaitWithNothingInFront) {
-    WriteWorld();
-    LoadCafe();
-    const auto goal = MakeGoal("t_assign1", 0, 3, "SC:50");
-    goal->SecondsToForceHelp = 20;
-    ShowGoal(goal);
+    LoadCafeWithTutorial();
+    const auto goal = Cafe<TutorialUIController>().GetTutorialGoalInstance();
+    ASSERT_FLOAT_EQ(goal->SecondsToForceHelp, 20);
     const auto helpShown = [] {
         return Cafe<ModalDialogueController>().ContainsOrIsShowingDialogueOfType<ModalGoalHelpBase>();
     };
@@ -171,7 +180,7 @@ TEST_F(TutorialCardTest, IdleHelpOpensOnlyAfterItsWaitWithNothingInFront) {
     ASSERT_TRUE(RunUntil(helpShown, 16));
     CloseDialogue();
 
-    for (const float progress : {1.0f, 0.0f}) {
+    for (const float progress : {0.5f, 0.0f}) {
         goal->currentAmount = progress;
         goal->SecondsToForceHelp = progress > 0 ? 20.0f : -1.0f;
         Card().HideWhileMenuUp(true);
@@ -182,9 +191,7 @@ TEST_F(TutorialCardTest, IdleHelpOpensOnlyAfterItsWaitWithNothingInFront) {
 
 // A menu sends the card off the screen and its closing brings it back, and each resets the idle time.
 TEST_F(TutorialCardTest, HideWhileMenuUpSlidesTheCardAsideAndBack) {
-    WriteWorld();
-    LoadCafe();
-    ShowGoal(MakeGoal("t_assign1", 0, 3, "SC:50"));
+    LoadCafeWithTutorial();
     RunFor(2);
     EXPECT_GT(Card().IdleTime(), 1.5f);
     Cafe<TutorialUIController>().HideWhileMenuUp(false);
@@ -207,7 +214,7 @@ class TutorialEndTest : public TutorialCardTest, public testing::WithParamInterf
 // The last goal paid, the card slides away and the tutorial ends: with a notice up to level 4, with the lounge's
 // recap above it, whose panel shows the first two of its four texts.
 TEST_P(TutorialEndTest, IsANoticeUpToLevelFourAndTheRecapAbove) {
-    WriteWorld([](WorldInstance& world) { world.InventoryInstance->Level = GetParam().level; });
+    WriteWorld(false, [](WorldInstance& world) { world.InventoryInstance->Level = GetParam().level; });
     LoadCafe();
     const auto goal = MakeGoal("t_last", 0, 1, "SC:10");
     ShowGoal(goal);

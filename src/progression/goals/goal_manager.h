@@ -24,6 +24,8 @@ class HUDUIController;
 class MenuManager;
 class StatisticsManager;
 class TimeManager;
+class TutorialUIContainer;
+class TutorialUIController;
 class WorldManager;
 struct GoalInstance;
 
@@ -75,6 +77,9 @@ public:
     bool CheckGoalsDailyReset() const;
 
 private:
+    /// Puts a solo goal on the tutorial card, and brings the card out when it is away.
+    void PutOnTutorialCard(const std::shared_ptr<GoalInstance>& goal);
+    bool TutorialCardIsUp() const;
     using Matcher = std::function<bool(const GoalInstance&)>;
 
     void GetNewAllCompleteGoal();
@@ -99,8 +104,8 @@ private:
     Inject<GoalCreator> _goalCreator;
     Inject<StatisticsManager> _statisticsManager;
     Inject<DataManager> _dataManager;
-    // TODO(TutorialUIController): inject it, for ShowMenu when a solo goal comes to the card
-    // TODO(TutorialUIContainer): inject it, for SetGoalInstance, PlayFeedback, FindAllReferences, RefreshContents
+    Inject<TutorialUIController> _tutorialUIController;
+    Inject<TutorialUIContainer> _tutorialUIContainer;
     Inject<TimeManager> _timeManager;
     // TODO(IGEventManager): inject it; subscribe HandleEventStatusUpdated to OnEventStatusUpdated, read GetEventState
     Inject<HUDUIController> _hudUIController;

@@ -72,8 +72,8 @@ void DragHint::SetDisplayWidget(bool active) {
 }
 
 void DragHint::PointFromFurnitureStrip() {
-    const Ref<FurnitureModeUIBehaviour> strip = _furnitureModeUIController ? _furnitureModeUIController->Panel()
-                                                                           : Ref<FurnitureModeUIBehaviour>();
+    const Ref<FurnitureModeUIBehaviour> strip =
+        _furnitureModeUIController ? _furnitureModeUIController->Panel() : Ref<FurnitureModeUIBehaviour>();
     if (strip && strip->CardParent) {
         const Ref<Node> parent = strip->CardParent;
         if (const Ref<Node> first = parent->Search(Include::Active, [&](Node& node) { return &node != parent.Get(); }))

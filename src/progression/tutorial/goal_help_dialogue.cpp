@@ -46,7 +46,7 @@ void ModalGoalHelpPanel::GetReferences() {
 
 void ModalGoalHelpPanel::Start() {
     // Once for each load of the dialogue layer, at the first page it shows.
-    _statisticsManager->SendEvent(TrackedEvent::GoalHelpOpened);
+    if (_statisticsManager) _statisticsManager->SendEvent(TrackedEvent::GoalHelpOpened);
 }
 
 void ModalGoalHelpPanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue) {
@@ -64,7 +64,7 @@ void ModalGoalHelpPanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue
         if (_localizedHelpTexts[i]) _localizedHelpTexts[i]->SetKeyAndUpdate(_goalHelpData->Descriptions[i]);
     }
     for (std::size_t i = 0; i < _goalHelpData->SpriteNames.size() && i < TileCount; ++i) {
-        if (_helpImages[i]) {
+        if (_helpImages[i] && _resourceManager) {
             _helpImages[i]->SetSprite(_resourceManager->GetSpriteFromGoalHelpSpriteName(_goalHelpData->SpriteNames[i]));
         }
     }
@@ -92,7 +92,7 @@ Routine ModalGoalHelpPanel::AnimateOut(Ref<ModalDialogueController> modalDialogu
 
 void ModalGoalHelpPanel::HandleCloseDialogue() {
     _modalDialogueController->TriggerCloseOfCurrentDialogue(false);
-    if (!_tutorialUIController) return;
+    if (!_tutorialUIController || !_statisticsManager) return;
     if (const auto goal = _tutorialUIController->GetTutorialGoalInstance()) {
         _statisticsManager->TrySendMarkEvent(goal->ItemID, TrackedEvent::ShutHelpPopup);
     }

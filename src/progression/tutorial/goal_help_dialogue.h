@@ -55,10 +55,10 @@ private:
     std::array<Ref<LocalizedText>, TileCount> _localizedHelpTexts;
     Ref<LocalizedText> _localizedDescription;
 
+    // The dialogue layer also stands over the login screen, which has no café and shows no help page.
     Inject<DataManager> _dataManager;
-    Inject<ResourceManager> _resourceManager;
-    Inject<StatisticsManager> _statisticsManager;
-    /// The dialogue layer of rooms without a tutorial card has none.
+    Inject<ResourceManager> _resourceManager{IfBound};
+    Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 

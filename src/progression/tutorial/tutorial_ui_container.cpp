@@ -7,6 +7,8 @@
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
 #include "progression/goals/goal_instance.h"
+#include "progression/goals/goal_manager.h"
+#include "progression/hints/soft_guidance_hint.h"
 #include "progression/tutorial/goal_help_button.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
@@ -77,6 +79,7 @@ void TutorialUIContainer::FindAllReferences() {
     _rewardNumber = ComponentAt<Text>(card, "Card/RewardHolder/RewardNumber");
     _rewardIcon = ComponentAt<Image>(card, "Card/RewardHolder/RewardIcon");
     _helpIcon = ComponentAt<GoalHelpButton>(card, "Card/HelpIcon");
+    _tutorialHint = ComponentAt<SoftGuidanceHint>(card, "Card/HelpIcon/TutorialHint");
     if (_helpIcon && _goalInstance) _helpIcon->SetGoalType(_goalInstance->Type);
     _referencesFound = true;
 }
@@ -141,7 +144,8 @@ void TutorialUIContainer::RefreshContents() {
         }
     }
     if (_helpIcon) _helpIcon->SetGoalType(goal.Type);
-    // TODO(GoalManager): GiveReward(_goalInstance), which completes at once a goal that is already finished
+    // A goal that is already finished is completed at once.
+    _goalManager->GiveReward(_goalInstance);
 }
 
 void TutorialUIContainer::PlayFeedback(std::shared_ptr<GoalInstance> goal) {
@@ -268,12 +272,17 @@ void TutorialUIContainer::TriggerWaitToShowGuidance() {
 Routine TutorialUIContainer::WaitToShowGuidance(float amountAtStart) {
     co_await Seconds(SHOW_GUIDANCE_COOLDOWN);
     if (!_goalInstance || _goalInstance->currentAmount > amountAtStart) co_return;
-    // TODO(SoftGuidanceHint): StartPulse(0) on "HelpIcon/TutorialHint", or Stop while the card is not in the scene
+    if (!_tutorialHint) co_return;
+    if (GetNode().IsActiveInHierarchy()) {
+        _tutorialHint->StartPulse(0);
+    } else {
+        _tutorialHint->Stop();
+    }
 }
 
 void TutorialUIContainer::StopGuidance() {
     _guidanceRoutine.Stop();
-    // TODO(SoftGuidanceHint): Stop on "HelpIcon/TutorialHint"
+    if (_tutorialHint) _tutorialHint->Stop();
 }
 
 void TutorialUIContainer::HideWhileMenuUp(bool show) {

@@ -14,6 +14,7 @@ namespace Purrlane {
 
 class AudioManager;
 class CollectibleManager;
+class GoalManager;
 class GoalHelpButton;
 class HUDUIController;
 class InventoryManager;
@@ -23,6 +24,7 @@ class LocalizedText;
 class MenuManager;
 class ModalDialogueController;
 class ResourceManager;
+class SoftGuidanceHint;
 class StatisticsManager;
 class TutorialUIController;
 class WorldManager;
@@ -97,11 +99,12 @@ private:
     Ref<Text> _rewardNumber;
     Ref<Image> _rewardIcon;
     Ref<GoalHelpButton> _helpIcon;
+    Ref<SoftGuidanceHint> _tutorialHint;
 
     // Injected in this order.
     Inject<CollectibleManager> _collectibleManager;
     Inject<AudioManager> _audioManager;
-    // TODO(GoalManager): inject it, to complete a paid goal (GiveReward) and put the next one on the card
+    Inject<GoalManager> _goalManager;
     Inject<TutorialUIController> _tutorialUIController;
     Inject<ResourceManager> _resourceManager;
     Inject<MenuManager> _menuManager;
