@@ -101,7 +101,7 @@ void CheckTrackedEvents(const DataManager& data, TableReport& report) {
     });
     for (const auto event : EnumValues<TrackedEvent>())
         report.Need(events.contains(event), "has no row for {0}", event);
-    for (const auto event : {TrackedEvent::CustomerInteraction, TrackedEvent::Minigame}) {
+    for (const auto event : {TrackedEvent::CustomerInteraction, TrackedEvent::Minigame, TrackedEvent::StartBasket}) {
         report.Need(events[event].Stats, "the game reads the count of {0}, so it needs Stats", event);
     }
     report.Each(data.AchievementsDataDB, "AchievementsData", [&](const AchievementsData& row) {
@@ -209,7 +209,8 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     });
     for (const auto check :
          {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
-          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalHelp})
+          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalHelp,
+          CheckGoalTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

@@ -54,6 +54,8 @@ private:
 
 void CheckCatTables(const DataManager& data, TableReport& report);
 void CheckCustomerTables(const DataManager& data, TableReport& report);
+/// The tutorial, the daily goal templates and the tutorial marks.
+void CheckGoalTables(const DataManager& data, TableReport& report);
 void CheckLayoutTables(const DataManager& data, TableReport& report);
 /// Every goal that a card can show has a help page, and every page a picture for each tip.
 void CheckGoalHelp(const DataManager& data, TableReport& report);

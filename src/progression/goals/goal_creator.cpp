@@ -159,7 +159,8 @@ float GoalCreator::StartingAmount(const GoalInfoData& row) const {
             return static_cast<float>(
                 std::ranges::count_if(_worldManager->GetAllEarnedDeliveries(),
                                       [](const auto& basket) { return basket->TimerIsCountingDown; }));
-        case GoalType::GoToMap: return _mapContextManager->CurrentMapContext() == MapID::Lounge ? 1 : 0;
+        case GoalType::GoToMap:
+            return _mapContextManager && _mapContextManager->CurrentMapContext() == MapID::Lounge ? 1 : 0;
         case GoalType::UpgradeStation: {
             const auto station = _worldManager->GetCatStationInstance(row.VarString);
             return station && station->Level > 0 ? 1 : 0;

@@ -11,12 +11,10 @@
 
 namespace Purrlane {
 
-class CatManager;
 class DataManager;
 class InventoryManager;
 class LocalizationManager;
 class MapContextManager;
-class ResourceManager;
 class TimeManager;
 class WorldManager;
 struct CatInstance;
@@ -65,11 +63,9 @@ private:
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<TimeManager> _timeManager;
-    // TODO(IGEventManager): inject it; the creator keeps it but reads nothing from it
-    Inject<CatManager> _catManager;
-    Inject<MapContextManager> _mapContextManager;
+    /// Rooms for developers have no maps.
+    Inject<MapContextManager> _mapContextManager{IfBound};
     Inject<InventoryManager> _inventoryManager;
-    Inject<ResourceManager> _resourceManager;
 };
 
 }  // namespace Purrlane

@@ -20,7 +20,6 @@ namespace Purrlane {
 class AnalyticsManager;
 class DataManager;
 class GoalCreator;
-class HUDUIController;
 class MenuManager;
 class StatisticsManager;
 class TimeManager;
@@ -108,9 +107,9 @@ private:
     Inject<TutorialUIContainer> _tutorialUIContainer;
     Inject<TimeManager> _timeManager;
     // TODO(IGEventManager): inject it; subscribe HandleEventStatusUpdated to OnEventStatusUpdated, read GetEventState
-    Inject<HUDUIController> _hudUIController;
     // TODO(GoalPopupUIController): inject it, for ShowGoalPopup on every advance
-    Inject<MenuManager> _menuManager;
+    /// Holds the HUD's to-do button.
+    Inject<MenuManager> _menuManager{IfBound};
     Inject<AnalyticsManager> _analyticsManager;
 };
 
