@@ -7,6 +7,8 @@
 #include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/rack/delivery_contents_info.h"
 #include "customers/baskets/rack/delivery_menu_ui.h"
+#include "customers/baskets/reveal/delivery_reward_ui.h"
+#include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "customers/looks/part_lookup_manager.h"
 #include "customers/notes/customer_note.h"
 #include "customers/vips/vip_info_ui.h"
@@ -180,7 +182,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(HubUIController): bind it
     // TODO(MirrowenClubMemberController): bind it
     container.Bind<DeliveryMenuUIController>();
-    // TODO(DeliveryRewardUIController): bind it
+    container.Bind<DeliveryRewardUIController>();
     // TODO(ShopCardUIController): bind it
     // TODO(ShopUIController): bind it
     // TODO(PopupPackController): bind it
@@ -319,7 +321,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
-    // TODO(DeliveryRewardCard): its factory, "DeliveryRewardCard"
+    container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
     // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
     // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
     container.Bind<CustomerNote::Factory>(

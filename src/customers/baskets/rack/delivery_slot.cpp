@@ -6,6 +6,7 @@
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
 #include "customers/baskets/rack/delivery_contents_info.h"
+#include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -281,8 +282,8 @@ Routine DeliverySlot::ShakeBasket() {
     if (!_basketArrived) co_return;
     const Ref<Node> image = _basketArrived->GetNode();
     while (true) {
-        // TODO(DeliveryRewardUIController): no particles while RewardsShowing
-        if (_basketShakeParticles) _basketShakeParticles->Play();
+        // No sparkles over the reveal of the basket just collected.
+        if (_basketShakeParticles && !_deliveryRewardUIController->RewardsShowing()) _basketShakeParticles->Play();
         for (int swing = 0; swing < ShakeSwings; ++swing) {
             co_await Tween::Rotate(image, ShakeDegrees, ShakeStepSeconds).Ease(Ease::InOutQuad);
             co_await Tween::Rotate(image, -ShakeDegrees, ShakeStepSeconds).Ease(Ease::InOutQuad);

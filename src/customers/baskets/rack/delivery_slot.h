@@ -154,7 +154,7 @@ private:
     Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<Engine::Factory<DeliveryContentsInfo>> _contentsInfoFactory;
     Inject<FloatyTextBehaviour::Factory> _floatyTextFactory;
-    // TODO(DeliveryRewardUIController): inject it; the shake holds back its particles while RewardsShowing
+    Inject<DeliveryRewardUIController> _deliveryRewardUIController;
 };
 
 /// Makes a basket card from the template "DeliverySlot".

@@ -1,5 +1,6 @@
 #include "shell/ui/hud/menu_buttons.h"
 
+#include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
@@ -33,7 +34,7 @@ void RewardCloseButton::Actions(ActionList& actions) {
 
 void RewardCloseButton::CloseDeliveryRewardWindow() {
     if (_inventoryManager->GetPlayerLevel() < BackToTheCafeBelowLevel) _menuManager->DeselectAllButtons(true);
-    // TODO(DeliveryRewardUIController): HideRewards()
+    _deliveryRewardUIController->HideRewards();
 }
 
 }  // namespace Purrlane

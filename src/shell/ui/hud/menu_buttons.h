@@ -5,6 +5,7 @@
 
 namespace Purrlane {
 
+class DeliveryRewardUIController;
 class InventoryManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
@@ -43,6 +44,7 @@ public:
 private:
     Inject<InventoryManager> _inventoryManager;
     Inject<MenuManager> _menuManager;
+    Inject<DeliveryRewardUIController> _deliveryRewardUIController;
 };
 
 /// The full-screen catcher behind the card strips: a tap beside a strip closes it.
