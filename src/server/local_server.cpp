@@ -97,6 +97,15 @@ void ServePage(const std::string& name, Response& response) {
     }
 }
 
+// The pictures of the news stories, baked beside the game's assets.
+void ServeNewsPicture(const std::string& name, Response& response) {
+    if (const auto picture = Assets::Read("news/" + name + ".png")) {
+        response.set_content(*picture, "image/png");
+    } else {
+        response.status = NotFound;
+    }
+}
+
 std::string DataKeyOf(const ServerOptions& options) {
     std::string key =
         options.DataKey.empty() ? Assets::ReadJson("platform.json")["DataKey"].AsString() : options.DataKey;
@@ -144,6 +153,8 @@ private:
         _http.Get(R"(/data/\w{1,32}/([\w-]{1,100})\.json)", std::bind_front(&Listener::ServeDataFile, this));
         _http.Get("/pages/([a-z]{1,32})",
                   [](const Request& request, Response& response) { ServePage(request.matches[1], response); });
+        _http.Get("/news/([a-z0-9_-]{1,40})\\.png",
+                  [](const Request& request, Response& response) { ServeNewsPicture(request.matches[1], response); });
         // The game's connection check.
         _http.Get("/", [](const Request&, Response& response) { response.set_content("Purr.\n", "text/plain"); });
     }

@@ -15,6 +15,8 @@ from sprites import atlas_names, read_atlas
 CACHE = Cache("pages")
 VERSION = digest([(TOOL_DIR / name).read_bytes() for name in ("atlases.py", "packing.py")])
 MANIFEST = "Android"
+# Its pictures are also written one to a file, with straight alpha, for the game's server to hand out as the news'.
+SERVED_ATLAS = "News"
 
 
 def _padding_modes(sprite):
@@ -101,6 +103,15 @@ def _write_manifest(bundles_dir, names):
     write_file(bundles_dir / MANIFEST, json_bytes({"bundles": bundles}))
 
 
+def _write_served_pictures(folder, groups):
+    contents = {}
+    for sprite in (sprite for group in groups for sprite in group.sprites):
+        png = io.BytesIO()
+        render.picture_of(sprite).image().save(png, "PNG", optimize=True)
+        contents[f"{sprite.name}.png"] = png.getvalue()
+    write_folder(folder, contents)
+
+
 def bake(content_dir, out_dir, jobs, only=None):
     """Returns a line on what was done."""
     art_dir = content_dir / "art"
@@ -117,6 +128,8 @@ def bake(content_dir, out_dir, jobs, only=None):
     for name, atlas in atlases.items():
         write_folder(out_dir / "bundles" / name.lower(), _bundle(name, atlas))
     _write_manifest(out_dir / "bundles", bundle_names)
+    if SERVED_ATLAS in atlases:
+        _write_served_pictures(out_dir / SERVED_ATLAS.lower(), atlases[SERVED_ATLAS])
     for cache in (CACHE, render.CACHE):
         cache.forget_unused()
     return f"{sum(len(group.sprites) for group in groups)} sprites in {len(atlases)} atlases, {rendered} rendered"

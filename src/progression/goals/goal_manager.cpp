@@ -7,6 +7,7 @@
 #include "foundation/data/time_manager.h"
 #include "minigames/snapshots/snapshot_content_instance.h"
 #include "minigames/snapshots/snapshot_objective_instance.h"
+#include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/goal_creation_data.h"
 #include "progression/goals/goal_creator.h"
 #include "progression/goals/goal_info_data.h"
@@ -17,6 +18,8 @@
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
+#include "shell/ui/hud/menu_manager.h"
 #include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
@@ -144,7 +147,7 @@ void GoalManager::RetireSlotGoal(int slot, const std::shared_ptr<GoalInstance>& 
     GiveReward(goal);
     _worldManager->RemoveGoal(goal);
     _goalInstances[static_cast<std::size_t>(slot)] = nullptr;
-    // TODO(ToDoButtonDisplay): set the HUD to-do button's FirstTimeClicked, when it exists
+    if (_menuManager->HubButton) _menuManager->HubButton->FirstTimeClicked = true;
 }
 
 void GoalManager::GetNewAllCompleteGoal() {
@@ -259,7 +262,7 @@ void GoalManager::ManageGoals(TrackedEvent event, const EventParameters* data) {
         GiveReward(late);
     }
     OnGoalsUpdated.Raise();
-    // TODO(ToDoButtonDisplay): SetButtonAlertStatus(CheckGoalsReady(), false) on the HUD to-do button, when it exists
+    if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
 }
 
 bool GoalManager::AdvanceSlots(GoalType type, const Matcher& matches) {
@@ -282,7 +285,7 @@ void GoalManager::AdvanceSlots(GoalType first, GoalType second) {
 }
 
 void GoalManager::ShowPopup(const std::shared_ptr<GoalInstance>& goal) {
-    // TODO(GoalPopupUIController): ShowGoalPopup(goal)
+    if (_goalPopupUIController) _goalPopupUIController->ShowGoalPopup(goal);
 }
 
 void GoalManager::OnAssignGoalTrigger(const EventParameters* data) {
@@ -380,7 +383,7 @@ void GoalManager::OnLoungeGoalTrigger(GoalType type) {
 
 std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstance> goal) {
     if (!goal || goal->RewardGiven || goal->currentAmount < goal->Amount) {
-        // TODO(ToDoButtonDisplay): SetButtonAlertStatus(CheckGoalsReady(), false) on the HUD to-do button
+        if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
         return goal;
     }
     goal->RewardGiven = true;
@@ -405,7 +408,7 @@ std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstan
     }
     OnGoalsUpdated.Raise();
     _statisticsManager->SendEvent(TrackedEvent::GoalComplete, GetEventInfo(*goal));
-    // TODO(ToDoButtonDisplay): SetButtonAlertStatus(CheckGoalsReady(), false) on the HUD to-do button
+    if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
     return result;
 }
 

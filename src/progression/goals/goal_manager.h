@@ -20,6 +20,7 @@ namespace Purrlane {
 class AnalyticsManager;
 class DataManager;
 class GoalCreator;
+class GoalPopupUIController;
 class MenuManager;
 class StatisticsManager;
 class TimeManager;
@@ -107,7 +108,7 @@ private:
     Inject<TutorialUIContainer> _tutorialUIContainer;
     Inject<TimeManager> _timeManager;
     // TODO(IGEventManager): inject it; subscribe HandleEventStatusUpdated to OnEventStatusUpdated, read GetEventState
-    // TODO(GoalPopupUIController): inject it, for ShowGoalPopup on every advance
+    Inject<GoalPopupUIController> _goalPopupUIController{IfBound};
     /// Holds the HUD's to-do button.
     Inject<MenuManager> _menuManager{IfBound};
     Inject<AnalyticsManager> _analyticsManager;

@@ -32,6 +32,9 @@
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
+#include "progression/goals/board/goal_card_base.h"
+#include "progression/goals/board/goal_popup_ui_controller.h"
+#include "progression/goals/board/goal_ui_controller.h"
 #include "progression/goals/goal_creator.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/hints/drag_hint.h"
@@ -40,6 +43,9 @@
 #include "progression/hints/tap_hint.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "services/hub/hub_ui_controller.h"
+#include "services/hub/news_item.h"
+#include "services/hub/news_manager.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -136,7 +142,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(RatePromptManager): bind it
     // TODO(MailboxUI): bind it eager
     // TODO(IGEventManager): bind it eager
-    // TODO(NewsManager): bind it eager
+    container.Bind<NewsManager>().Eager();
     // TODO(PlushManager): bind it
     // TODO(ShareIncentiveManager): bind it
     container.Bind<MapBoundsManager>();
@@ -175,11 +181,11 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<CurrencyTooltipController>();
     container.Bind<TooltipController>();
     // TODO(SettingsUIController): bind it
-    // TODO(GoalUIController): bind it
+    container.Bind<GoalUIController>();
     // TODO(QuillmoorGameShelfController): bind it
     container.Bind<TutorialUIController>();
     // TODO(EventUIController): bind it
-    // TODO(HubUIController): bind it
+    container.Bind<HubUIController>();
     // TODO(MirrowenClubMemberController): bind it
     container.Bind<DeliveryMenuUIController>();
     container.Bind<DeliveryRewardUIController>();
@@ -189,7 +195,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
-    // TODO(GoalPopupUIController): bind it
+    container.Bind<GoalPopupUIController>();
     // TODO(LuckyCatUIController): bind it
     // TODO(StationInventoryUIController): bind it
     // TODO(StationInfoUIController): bind it
@@ -315,7 +321,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<InputBlocker::Factory>();
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
     container.Bind<CatLevelUpRequirement::Factory>(FactorySetup{"Requirement", "Requirement", {}});
-    // TODO(NewsManager): the factory of NewsItem, "NewsItem"
+    container.Bind<NewsItem::Factory>(FactorySetup{"NewsItem", "NewsItem", {}});
     container.Bind<ScrollRectCard::Factory>(FactorySetup{"Card", "Card", {}});
     container.Bind<CatCard::Factory>(FactorySetup{"CatCard", "CatCard", {}});
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
@@ -332,7 +338,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(PurchaseItem): its factory, "PurchaseItem"
     // TODO(ShopRow): its factory, "ShopRow"
     // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
-    // TODO(GoalCardBase): its factory, "GoalCard"
+    container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});
     container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
     container.Bind<DeliverySlotPlaceHolder::Factory>(
         FactorySetup{"DeliverySlotPlaceHolder", "DeliverySlotPlaceHolder", {}});

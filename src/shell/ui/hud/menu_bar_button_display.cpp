@@ -8,6 +8,10 @@
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "progression/goals/goal_manager.h"
+#include "services/hub/hub_ui_controller.h"
+#include "shell/app/world_manager.h"
+#include "shell/economy/inventory_instance.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
@@ -236,11 +240,69 @@ IconSpriteType StationInventoryButtonDisplay::CurrentIcon() const {
 void ToDoButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->HubButton = this;
-    // TODO(HubUIController): UISceneController = the hub's controller
+    if (_hubUIController) UISceneController = Ref<HubUIController>(_hubUIController);
 }
 
-IconSpriteType ToDoButtonDisplay::CurrentIcon() const {
-    return IsHighlighted() ? IconSpriteType::ToDoIconNormalHighlighted : IconSpriteType::ToDoIconNormal;
+void ToDoButtonDisplay::OnEnable() {
+    if (_goalManager) SetButtonAlertStatus(_goalManager->CheckGoalsReady(), false);
+}
+
+void ToDoButtonDisplay::SetButtonAlertStatus(bool alert, bool forced) {
+    using enum IconSpriteType;
+    if (!_worldManager || !_worldManager->WorldInstance) return;
+    if (_worldManager->WorldInstance->InventoryInstance->Level < FirstAlertLevel) return;
+    if (alert || FirstTimeClicked) {
+        if (_currentIcon == ToDoIconNormalHighlighted) {
+            _currentIcon = ToDoIconAlertHighlighted;
+        } else {
+            ChangeToDoIcon(ToDoIconAlert, forced);
+        }
+    } else if (_currentIcon == ToDoIconAlertHighlighted) {
+        _currentIcon = ToDoIconNormalHighlighted;
+    } else if (_currentIcon == ToDoIconAlert) {
+        ChangeToDoIcon(ToDoIconNormal, forced);
+    }
+}
+
+void ToDoButtonDisplay::ChangeToDoIcon(IconSpriteType icon, bool forced) {
+    using enum IconSpriteType;
+    const bool isLit = _currentIcon == ToDoIconNormalHighlighted || _currentIcon == ToDoIconAlertHighlighted;
+    _currentIcon = icon;
+    if (forced || isLit) return;
+    if (icon == ToDoIconNormal || icon == ToDoIconAlert) ChangeIcon(icon);
+}
+
+void ToDoButtonDisplay::SetButtonHighlightStatus(bool highlighted) {
+    using enum IconSpriteType;
+    if (highlighted) {
+        if (_currentIcon == ToDoIconAlert) _currentIcon = ToDoIconAlertHighlighted;
+        if (_currentIcon == ToDoIconNormal) _currentIcon = ToDoIconNormalHighlighted;
+    } else {
+        if (_currentIcon == ToDoIconAlertHighlighted) _currentIcon = ToDoIconAlert;
+        if (_currentIcon == ToDoIconNormalHighlighted) _currentIcon = ToDoIconNormal;
+    }
+    MenuBarButtonDisplayBase::SetButtonHighlightStatus(highlighted);
+}
+
+void ToDoButtonDisplay::OnTapped() {
+    if (_hubUIController && _hubUIController->IsAnimating()) return;
+    MenuBarButtonDisplayBase::OnTapped();
+    // The paw hurries back down if it was rubbing.
+    StopAllRoutines();
+    if (_catPaw) Tween::LocalMove(_catPaw, {0, PawRestY}, ChalkStepSeconds);
+    if (_ps) _ps->Stop();
+    OnIconShown(_currentIcon);
+    if (std::exchange(FirstTimeClicked, false)) SetButtonAlertStatus(false, true);
+}
+
+// The way back is drawn larger than the clipboard, so that both read the same.
+void ToDoButtonDisplay::OnIconShown(IconSpriteType icon) {
+    using enum IconSpriteType;
+    if (!_buttonImage) return;
+    const bool isLit = icon == ToDoIconNormalHighlighted || icon == ToDoIconAlertHighlighted;
+    Node& image = _buttonImage->GetNode();
+    image.SetSize(isLit ? Vec2(84, 84) : Vec2(76, 76));
+    image.SetAnchoredPosition({image.AnchoredPosition().x, isLit ? 6.0f : 8.0f});
 }
 
 }  // namespace Purrlane

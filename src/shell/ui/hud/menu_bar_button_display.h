@@ -14,10 +14,13 @@ class CatManager;
 class CustomButton;
 class DeliveryMenuUIController;
 class FurnitureModeUIController;
+class GoalManager;
+class HubUIController;
 class HUDUIController;
 class MenuManager;
 class ResourceManager;
 class UISceneController;
+class WorldManager;
 
 /// A button of the menu bar: it opens and closes one screen through the menu manager, lights up while that screen
 /// shows, and swaps its icon by having a cat's paw rub out the chalk.
@@ -154,11 +157,34 @@ protected:
     IconSpriteType CurrentIcon() const override;
 };
 
-/// Opens the hub of goals and news.
+/// Opens the hub of goals and news. From level 3 its chalk alerts while a goal waits to be collected, and until the
+/// player first opens the board after the tutorial points at it.
 class ToDoButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    static constexpr int FirstAlertLevel = 3;
+
+    void SetButtonAlertStatus(bool alert, bool forced);
+    void SetButtonHighlightStatus(bool highlighted) override;
+    IconSpriteType Icon() const { return _currentIcon; }
+
+    /// Points the player at the goal board until it is opened.
+    bool FirstTimeClicked = false;
+
 protected:
     void OnInjected() override;
-    IconSpriteType CurrentIcon() const override;
+    void OnEnable() override;
+    IconSpriteType CurrentIcon() const override { return _currentIcon; }
+    void OnTapped() override;
+    void OnIconShown(IconSpriteType icon) override;
+
+private:
+    /// Forced, or while the board is open, only the state changes; else the paw rubs the new icon in.
+    void ChangeToDoIcon(IconSpriteType icon, bool forced);
+
+    IconSpriteType _currentIcon = IconSpriteType::ToDoIconNormal;
+    Inject<HubUIController> _hubUIController{IfBound};
+    Inject<GoalManager> _goalManager{IfBound};
+    Inject<WorldManager> _worldManager{IfBound};
 };
 
 }  // namespace Purrlane

@@ -1,6 +1,7 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 
 #include "customers/baskets/rack/delivery_menu_ui.h"
+#include "services/hub/hub_ui_controller.h"
 
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
@@ -107,7 +108,7 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     if (_deliveryMenuUIController) _deliveryMenuUIController->HideUI();
     if (_currencyTooltipController) _currencyTooltipController->HideMenu();
     // TODO(ShopUIController): HideUI with no callback
-    // TODO(HubUIController): HideUI with no callback
+    if (_hubUIController) _hubUIController->HideUI();
 }
 
 }  // namespace Purrlane

@@ -19,6 +19,7 @@ class CatSelectionUIController;
 class CloseAllWindowsContainer;
 class CurrencyTooltipController;
 class FurnitureModeUIController;
+class HubUIController;
 class ICatAssignable;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
@@ -67,6 +68,7 @@ private:
     /// The café scene's catcher behind the strips.
     Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};
     Inject<CurrencyTooltipController> _currencyTooltipController{IfBound};
+    Inject<HubUIController> _hubUIController{IfBound};
 };
 
 }  // namespace Purrlane
