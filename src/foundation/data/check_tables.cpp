@@ -209,8 +209,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     });
     for (const auto check :
          {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
-          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalHelp,
-          CheckGoalTables})
+          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalHelp, CheckGoalTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

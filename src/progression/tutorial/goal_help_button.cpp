@@ -13,7 +13,7 @@ void GoalHelpButton::Actions(ActionList& actions) {
 
 void GoalHelpButton::CreateHelpModal() {
     _modalManager->CreateGoalHelpModalDialogue(_type, {});
-    _tutorialController->OnTutorialHelpOpened.Raise();
+    if (_tutorialController) _tutorialController->OnTutorialHelpOpened.Raise();
 }
 
 }  // namespace Purrlane

@@ -23,7 +23,8 @@ private:
 
     GoalType _type{};
     Inject<ModalDialogueManager> _modalManager;
-    Inject<TutorialUIController> _tutorialController;
+    /// Rooms for developers show goal cards without a tutorial card.
+    Inject<TutorialUIController> _tutorialController{IfBound};
 };
 
 }  // namespace Purrlane
