@@ -50,6 +50,9 @@ private:
     void WaitUntil(const Words& words);
     void WaitUntilGone(const Words& words);
     void Tap(const Words& words);
+    void TapIfThere(const Words& words);
+    void Dismiss(const Words& words);
+    void WaitUntilText(const Words& words);
     void Drag(const Words& words);
     void Hold(const Words& words);
     void Carry(const Words& words);

@@ -59,18 +59,28 @@ std::pair<std::string, std::optional<int>> SplitPick(const std::string& tail) {
 std::vector<Ref<Node>> Matching(const std::string& quotedTail) {
     // A name with spaces is written in double quotes.
     const bool quoted = quotedTail.size() > 1 && quotedTail.starts_with('"') && quotedTail.ends_with('"');
-    const auto [tail, pick] = SplitPick(quoted ? quotedTail.substr(1, quotedTail.size() - 2) : quotedTail);
+    std::string target = quoted ? quotedTail.substr(1, quotedTail.size() - 2) : quotedTail;
+    // Each "/.." at the end climbs from what was found to its parent.
+    int climbs = 0;
+    for (; target.ends_with("/.."); ++climbs) target.resize(target.size() - 3);
+    const auto [tail, pick] = SplitPick(target);
     const std::vector<std::string> names = Strings::Split(tail, '/');
     std::vector<Ref<Node>> found;
     Scenes::Search([&](Node& node) {
         if (EndsWith(node, names)) found.emplace_back(node);
         return false;
     });
-    if (!pick) return found;
-    const int count = static_cast<int>(found.size());
-    const int index = *pick > 0 ? *pick - 1 : count + *pick;
-    if (index < 0 || index >= count) return {};
-    return {found[static_cast<std::size_t>(index)]};
+    if (pick) {
+        const int count = static_cast<int>(found.size());
+        const int index = *pick > 0 ? *pick - 1 : count + *pick;
+        found = index >= 0 && index < count ? std::vector{found[static_cast<std::size_t>(index)]}
+                                            : std::vector<Ref<Node>>{};
+    }
+    for (Ref<Node>& node : found) {
+        for (int i = 0; i < climbs && node; ++i) node = node->Parent();
+    }
+    std::erase_if(found, [](const Ref<Node>& node) { return !node; });
+    return found;
 }
 
 Node& Only(const std::string& tail) {

@@ -104,6 +104,24 @@ void MenuManager::OpenShop(ShopPackType shopSectionToScrollTo) {
 
 void MenuManager::Tick() {
     UpdateMenuButtons();
+    NoticeMenuClosedByItself();
+}
+
+// A screen of the menu bar can also close itself, by its cross or the back key: once none is left up, the menus count
+// as closed, as after a tap on the bar.
+void MenuManager::NoticeMenuClosedByItself() {
+    if (allMenusClosed || _openingAnotherMenu) return;
+    for (const auto& button : _managedMenuBarButtons) {
+        const Ref<UISceneController> screen = button ? button->UISceneController : Ref<UISceneController>();
+        if (screen && (screen->IsShowing || screen->IsAnimating())) return;
+    }
+    if (_vipInventoryUIController && _vipInventoryUIController->IsShowing) return;
+    if (_itemSelectionScrollViewManager->IsFurnitureScrollViewOpen()) return;
+    _currentlyOpenMenuBarButton = nullptr;
+    allMenusClosed = true;
+    AllMenusClosed.Raise();
+    HideWhileMenuUp(true);
+    _audioManager->ChangeVolumeMutliplier(false);
 }
 
 void MenuManager::UpdateMenuButtons() {

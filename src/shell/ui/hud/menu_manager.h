@@ -66,6 +66,7 @@ private:
     bool IsFurnitureMode(const Ref<UISceneController>& controller) const;
     static bool IsCatAlbum(const Ref<UISceneController>& controller);
     void HideWhileMenuUp(bool value);
+    void NoticeMenuClosedByItself();
 
     std::vector<Ref<MenuBarButtonDisplayBase>> _managedMenuBarButtons;
     bool _openingAnotherMenu = false;
