@@ -125,12 +125,12 @@ void GoalManager::GetNewGoals(bool forceNew) {
         usedTypes.push_back(goal->Type);
         _statisticsManager->AddTrackedEventToGoalTracking(goal->EventType);
         if (goal->SoloGoal) {
-            _tutorialUIContainer->SetGoalInstance(goal);
+            if (_tutorialUIContainer) _tutorialUIContainer->SetGoalInstance(goal);
             // On a card that is up, the refresh of its next showing completes a step that is already done.
             if (TutorialCardIsUp()) return;
-            _tutorialUIController->ShowMenu();
+            if (_tutorialUIController) _tutorialUIController->ShowMenu();
             // A step already done when it comes (a head start) is completed at once, and the next one drawn.
-            _tutorialUIContainer->PlayFeedback(goal);
+            if (_tutorialUIContainer) _tutorialUIContainer->PlayFeedback(goal);
             GiveReward(goal);
             return;
         }
@@ -147,7 +147,7 @@ void GoalManager::RetireSlotGoal(int slot, const std::shared_ptr<GoalInstance>& 
     GiveReward(goal);
     _worldManager->RemoveGoal(goal);
     _goalInstances[static_cast<std::size_t>(slot)] = nullptr;
-    if (_menuManager->HubButton) _menuManager->HubButton->FirstTimeClicked = true;
+    if (_menuManager && _menuManager->HubButton) _menuManager->HubButton->FirstTimeClicked = true;
 }
 
 void GoalManager::GetNewAllCompleteGoal() {
@@ -181,12 +181,17 @@ void GoalManager::HandleEventStatusUpdated(bool) {
 }
 
 void GoalManager::PutOnTutorialCard(const std::shared_ptr<GoalInstance>& goal) {
+    if (!_tutorialUIContainer || !_tutorialUIController) return;
     _tutorialUIContainer->SetGoalInstance(goal);
     if (!TutorialCardIsUp()) _tutorialUIController->ShowMenu();
 }
 
+void GoalManager::PlayFeedback(const std::shared_ptr<GoalInstance>& goal) {
+    if (_tutorialUIContainer) _tutorialUIContainer->PlayFeedback(goal);
+}
+
 bool GoalManager::TutorialCardIsUp() const {
-    return _tutorialUIContainer->GetNode().IsActiveInHierarchy();
+    return _tutorialUIContainer && _tutorialUIContainer->GetNode().IsActiveInHierarchy();
 }
 
 // The lounge tutorial
@@ -205,6 +210,7 @@ void GoalManager::GetNewLateTutorialGoal() {
     if (!LateTutorialGoalInstance) return;
     _statisticsManager->AddTrackedEventToGoalTracking(LateTutorialGoalInstance->EventType);
     if (!LateTutorialGoalInstance->SoloGoal) return;
+    if (!_tutorialUIContainer || !_tutorialUIController) return;
     _tutorialUIContainer->SetGoalInstance(LateTutorialGoalInstance);
     if (TutorialCardIsUp()) return;
     _tutorialUIContainer->FindAllReferences();
@@ -254,15 +260,16 @@ void GoalManager::ManageGoals(TrackedEvent event, const EventParameters* data) {
     }
 
     if (const auto first = _goalInstances[0]; first && first->SoloGoal) {
-        _tutorialUIContainer->PlayFeedback(first);
+        PlayFeedback(first);
         GiveReward(first);
     }
     if (const auto late = LateTutorialGoalInstance; late && late->SoloGoal) {
-        _tutorialUIContainer->PlayFeedback(late);
+        PlayFeedback(late);
         GiveReward(late);
     }
     OnGoalsUpdated.Raise();
-    if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+    if (_menuManager && _menuManager->HubButton)
+        _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
 }
 
 bool GoalManager::AdvanceSlots(GoalType type, const Matcher& matches) {
@@ -383,14 +390,15 @@ void GoalManager::OnLoungeGoalTrigger(GoalType type) {
 
 std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstance> goal) {
     if (!goal || goal->RewardGiven || goal->currentAmount < goal->Amount) {
-        if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+        if (_menuManager && _menuManager->HubButton)
+            _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
         return goal;
     }
     goal->RewardGiven = true;
     std::shared_ptr<GoalInstance> result = goal;
     if (goal->SoloGoal) {
-        _tutorialUIContainer->SetGoalInstance(nullptr);
-        _tutorialUIContainer->PlayFeedback(goal);  // The card's completion run pays it.
+        if (_tutorialUIContainer) _tutorialUIContainer->SetGoalInstance(nullptr);
+        PlayFeedback(goal);  // The card's completion run pays it.
         if (goal == LateTutorialGoalInstance || goal->LateTutorialGoal) {
             _worldManager->RemoveLateTutorialGoal(goal);
             LateTutorialGoalInstance = nullptr;
@@ -408,7 +416,8 @@ std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstan
     }
     OnGoalsUpdated.Raise();
     _statisticsManager->SendEvent(TrackedEvent::GoalComplete, GetEventInfo(*goal));
-    if (_menuManager->HubButton) _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
+    if (_menuManager && _menuManager->HubButton)
+        _menuManager->HubButton->SetButtonAlertStatus(CheckGoalsReady(), false);
     return result;
 }
 
