@@ -18,6 +18,7 @@
 #include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/hud/hud_ui_controller.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/currency/status_panel.h"
@@ -297,7 +298,11 @@ Routine TutorialUIContainer::AnimateOut(Ref<UIMenuController> controller) {
     _audioManager->PlaySFX(AudioEvent::SlideOutLong);
     SlideTo(OffScreenPosition, AsideSlideSeconds);
     co_await Seconds(AsideSlideSeconds);
-    // TODO(ToDoButtonDisplay): at player level 4.0 or below, SetButtonAlertStatus(true, false) and FirstTimeClicked
+    // A young café is pointed to its goal board next.
+    if (_menuManager->HubButton && _inventoryManager->GetPlayerLevel() <= TutorialUIController::RecapAboveLevel) {
+        _menuManager->HubButton->SetButtonAlertStatus(true, false);
+        _menuManager->HubButton->FirstTimeClicked = true;
+    }
     _tutorialUIController->Hide();
 }
 
