@@ -75,6 +75,8 @@ protected:
         WorldInstance world;
         world.IsNewSave() = false;
         world.InventoryInstance->firstTimePlaying = false;
+        // Past the tutorial, whose card would pay and point things out on its own.
+        world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 3;
         // No free basket is due, so that the café's draws go as they did when it was saved.
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;

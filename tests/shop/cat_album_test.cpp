@@ -48,6 +48,8 @@ protected:
         WorldInstance world;
         world.IsNewSave() = false;
         world.InventoryInstance->firstTimePlaying = false;
+        // Past the tutorial, whose card would pay and point things out on its own.
+        world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->SC = coins;
         world.InventoryInstance->Level = playerLevel;
         for (const auto& item : items) world.InventoryInstance->ModifyItem(item.id, item.amount);

@@ -107,6 +107,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"until-playing", "TARGET ANIMATION [S] [left|right]", 2, 4, &Playtest::WaitUntilPlaying},
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
     {"tap", "TARGET", 1, 1, &Playtest::Tap},
+    {"tap-if", "TARGET", 1, 1, &Playtest::TapIfThere},
+    {"dismiss", "TARGET", 1, 1, &Playtest::Dismiss},
     {"drag", "FROM TO [S]", 2, 3, &Playtest::Drag},
     {"hold", "FROM TO [S]", 2, 3, &Playtest::Hold},
     {"carry", "TO [S]", 1, 2, &Playtest::Carry},
@@ -119,6 +121,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"shot", "FILE", 1, 1, &Playtest::Shot},
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
+    {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
     {"save", "", 0, 0, &Playtest::Save},
     {"expect", "JSON-POINTER OP VALUE", 3, Many, &Playtest::Expect},
     {"monkey", "N", 1, 1, &Playtest::Monkey},
@@ -376,6 +379,30 @@ void Playtest::Tap(const Words& words) {
     Stroke(point, point, TapSeconds);
 }
 
+// For what comes when it will, such as a note left on a table: a tap when it is there and on the screen, uncovered.
+void Playtest::TapIfThere(const Words& words) {
+    if (Targets::Matching(words[0]).empty()) return;
+    std::optional<Vec2> point;
+    try {
+        point = Targets::TouchPointOf(words[0]);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    Stroke(*point, *point, TapSeconds);
+}
+
+// Taps the target until it has gone, for a dialogue that takes no answer while it comes in or a panel that is still
+// sliding; nothing when it is not there. Fails when it stays.
+void Playtest::Dismiss(const Words& words) {
+    constexpr int Tries = 6;
+    constexpr float Pause = 0.5f;
+    for (int tries = 0; !Targets::Matching(words[0]).empty(); ++tries) {
+        if (tries == Tries) throw std::runtime_error("it stayed");
+        TapIfThere(words);
+        Frames(static_cast<int>(Pause * Runtime::FramesPerSecond));
+    }
+}
+
 void Playtest::Drag(const Words& words) {
     Stroke(Targets::TouchPointOf(words[0]), Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds));
 }
@@ -439,6 +466,21 @@ void Playtest::ExpectText(const Words& words) {
     if (!label) throw std::runtime_error(words[0] + " shows no text");
     if (!Strings::Contains(label->GetText(), Strings::Join({words.begin() + 1, words.end()}, " "))) {
         throw std::runtime_error(Format("it says \"{0}\"", label->GetText()));
+    }
+}
+
+// Waits for the first text on or below the node to hold the text.
+void Playtest::WaitUntilText(const Words& words) {
+    const double patience = SecondsIn(words, 1, DefaultPatience);
+    const std::string wanted = Strings::Join({words.begin() + 2, words.end()}, " ");
+    const auto holds = [&] {
+        const auto found = Targets::Matching(words[0]);
+        const Ref<Text> label = found.size() == 1 ? found.front()->GetComponentInChildren<Text>() : Ref<Text>();
+        return label && Strings::Contains(label->GetText(), wanted);
+    };
+    for (int frame = 0; !holds(); ++frame) {
+        if (frame >= patience * Runtime::FramesPerSecond) throw std::runtime_error("it never said so");
+        Frames(1);
     }
 }
 

@@ -52,6 +52,9 @@ private:
     void SetSeed(const Words& words);
     void WaitUntilPlaying(const Words& words);
     void Tap(const Words& words);
+    void TapIfThere(const Words& words);
+    void Dismiss(const Words& words);
+    void WaitUntilText(const Words& words);
     void Drag(const Words& words);
     void Hold(const Words& words);
     void Carry(const Words& words);

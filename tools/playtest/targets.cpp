@@ -36,17 +36,50 @@ void ForEachVisible(Visit visit) {
     }
 }
 
+/// Whether the node's path ends in these names; a name "*" stands for any one.
+bool EndsWith(const Node& node, const std::vector<std::string>& names) {
+    const Node* at = &node;
+    for (auto name = names.rbegin(); name != names.rend(); ++name, at = at->Parent().Get()) {
+        if (!at || (*name != "*" && *name != at->Name)) return false;
+    }
+    return true;
+}
+
+/// "...#N" picks the Nth of the matches in the tree's order, and "#-1" the last; none when there are fewer.
+std::pair<std::string, std::optional<int>> SplitPick(const std::string& tail) {
+    const auto hash = tail.rfind('#');
+    if (hash == std::string::npos) return {tail, std::nullopt};
+    const auto pick = Strings::ParseInt(tail.substr(hash + 1));
+    if (!pick || *pick == 0) return {tail, std::nullopt};
+    return {tail.substr(0, hash), static_cast<int>(*pick)};
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> Matching(const std::string& quotedTail) {
     // A name with spaces is written in double quotes.
     const bool quoted = quotedTail.size() > 1 && quotedTail.starts_with('"') && quotedTail.ends_with('"');
-    const std::string tail = quoted ? quotedTail.substr(1, quotedTail.size() - 2) : quotedTail;
+    std::string target = quoted ? quotedTail.substr(1, quotedTail.size() - 2) : quotedTail;
+    // Each "/.." at the end climbs from what was found to its parent.
+    int climbs = 0;
+    for (; target.ends_with("/.."); ++climbs) target.resize(target.size() - 3);
+    const auto [tail, pick] = SplitPick(target);
+    const std::vector<std::string> names = Strings::Split(tail, '/');
     std::vector<Ref<Node>> found;
     Scenes::Search([&](Node& node) {
-        if (tail.ends_with(node.Name) && ("/" + node.Path()).ends_with("/" + tail)) found.emplace_back(node);
+        if (EndsWith(node, names)) found.emplace_back(node);
         return false;
     });
+    if (pick) {
+        const int count = static_cast<int>(found.size());
+        const int index = *pick > 0 ? *pick - 1 : count + *pick;
+        found = index >= 0 && index < count ? std::vector{found[static_cast<std::size_t>(index)]}
+                                            : std::vector<Ref<Node>>{};
+    }
+    for (Ref<Node>& node : found) {
+        for (int i = 0; i < climbs && node; ++i) node = node->Parent();
+    }
+    std::erase_if(found, [](const Ref<Node>& node) { return !node; });
     return found;
 }
 

@@ -1,4 +1,5 @@
 #include "customers/visits/customer_ai.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 
 #include "customers/bio/customer_bio_panel.h"
 #include "customers/body/customer_animator.h"
@@ -341,7 +342,10 @@ void CustomerAI::HandleBehaviourTap() {
                     SetWaiting();
                 }
             }
-            // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's goal id, CustomerTapped)
+            if (_statisticsManager) {
+                _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController),
+                                                     TrackedEvent::CustomerTapped);
+            }
             break;
         case CustomerAction::InteractWithCat:
             if (!CanRunMinigame) {

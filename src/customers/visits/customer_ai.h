@@ -36,6 +36,7 @@ class MenuManager;
 class ModalDialogueManager;
 class NavigationManager;
 class StatisticsManager;
+class TutorialUIController;
 class ThoughtBubbleManager;
 class TimeManager;
 class WaitingAreaBounds;
@@ -213,6 +214,8 @@ private:
     Inject<CatSelectionUIController> _catSelectionUIController{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
+    /// The goal on the tutorial card, which the tap's mark carries; rooms for developers have none.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<DoorBehaviour> _door{IfBound};
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;

@@ -13,6 +13,7 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/strips/scroll_rect_container.h"
@@ -161,7 +162,7 @@ void FurnitureCard::OnEndDrag(PointerEvent& event) {
 
 void FurnitureCard::OnDrag(PointerEvent& event) {
     ScrollRectCard::OnDrag(event);
-    // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's current goal, FurnitureDrag)
+    _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::FurnitureDrag);
 }
 
 // The card stays in the strip: it is the piece that leaves.

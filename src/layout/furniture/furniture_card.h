@@ -12,6 +12,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class DataManager;
 class EnvironmentCustomisationManager;
 class FurnitureManager;
@@ -86,7 +87,8 @@ private:
     Inject<EnvironmentCustomisationManager> _environmentCustomisationManager{IfBound};
     Inject<ResourceManager> _resourceManager;
     Inject<LocalizationManager> _localizationManager;
-    // TODO(TutorialUIController): inject it, for the goal that the drag's tutorial mark belongs to
+    /// The goal that the drag's tutorial mark belongs to; rooms for developers have no tutorial card.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<StatisticsManager> _statisticsManager;
     Inject<Camera> _mainCamera;
     Inject<InventoryManager> _inventoryManager;

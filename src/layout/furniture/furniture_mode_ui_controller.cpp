@@ -3,6 +3,7 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_behaviour.h"
 #include "layout/furniture/recycle_area.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -28,7 +29,7 @@ void FurnitureModeUIController::ShowUI(Callback<> onFinishedLoadingCallback) {
     if (!IsShowing && !IsAnimating()) {
         _itemSelectionScrollViewManager->HideAllWindows();
         if (_hudUIController) _hudUIController->SetSideButtonsVisible(false);
-        // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's current goal, OpenFuniturePanel)
+        _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::OpenFuniturePanel);
     }
     UISceneController::ShowUI({this, [this, then = std::move(onFinishedLoadingCallback)] {
                                    OpenPanel();
@@ -47,7 +48,7 @@ void FurnitureModeUIController::HideUI(Callback<> onFinishedUnloadingCallback) {
     if (IsShowing && !IsAnimating()) {
         _furnitureManager->OnFurnitureModeSet.Raise(false);
         if (_hudUIController) _hudUIController->SetSideButtonsVisible(true);
-        // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's current goal, CloseFurniturePanel)
+        _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::CloseFurniturePanel);
     }
     UISceneController::HideUI(std::move(onFinishedUnloadingCallback));
 }

@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class BackButtonManager;
 class FurnitureManager;
 class FurnitureModeUIBehaviour;
@@ -58,7 +59,8 @@ private:
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     /// Rooms for developers show no HUD.
     Inject<HUDUIController> _hudUIController{IfBound};
-    // TODO(TutorialUIController): inject it, for the goal that the panel's tutorial marks belong to
+    /// The goal that the panel's tutorial marks belong to; rooms for developers have no tutorial card.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<StatisticsManager> _statisticsManager;
     Inject<BackButtonManager> _backButtonManager;
 };

@@ -12,6 +12,8 @@
 #include "progression/goals/goal_creator.h"
 #include "progression/goals/goal_info_data.h"
 #include "progression/goals/goal_instance.h"
+#include "progression/tutorial/tutorial_ui_container.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -72,7 +74,6 @@ void GoalManager::Setup() {
             inventory->BurntInLateTutorialGoalIDs.push_back(row->ID);
         inventory->firstTimeLateTutorialGoalSetup = false;
     }
-    // TODO(TutorialUIContainer): pay the saved unclaimed tutorial rewards here, once a start, card shown or not
     _goalInstances.fill(nullptr);
     GetNewGoals(false);
     GetNewLateTutorialGoal();
@@ -111,8 +112,7 @@ void GoalManager::GetNewGoals(bool forceNew) {
         _statisticsManager->AddTrackedEventToGoalTracking(goal->EventType);
         if (goal->SoloGoal) {
             // A tutorial step stands alone: the other slots wait until the tutorial is over.
-            // TODO(TutorialUIContainer): SetGoalInstance(goal)
-            // TODO(TutorialUIController): ShowMenu() when the card is not active
+            PutOnTutorialCard(goal);
             return;
         }
     }
@@ -125,10 +125,12 @@ void GoalManager::GetNewGoals(bool forceNew) {
         usedTypes.push_back(goal->Type);
         _statisticsManager->AddTrackedEventToGoalTracking(goal->EventType);
         if (goal->SoloGoal) {
-            // TODO(TutorialUIContainer): SetGoalInstance(goal); when the card is active end here, its refresh completes
-            // it
-            // TODO(TutorialUIController): ShowMenu(), then TutorialUIContainer::PlayFeedback(goal)
+            if (_tutorialUIContainer) _tutorialUIContainer->SetGoalInstance(goal);
+            // On a card that is up, the refresh of its next showing completes a step that is already done.
+            if (TutorialCardIsUp()) return;
+            if (_tutorialUIController) _tutorialUIController->ShowMenu();
             // A step already done when it comes (a head start) is completed at once, and the next one drawn.
+            if (_tutorialUIContainer) _tutorialUIContainer->PlayFeedback(goal);
             GiveReward(goal);
             return;
         }
@@ -178,6 +180,20 @@ void GoalManager::HandleEventStatusUpdated(bool) {
     OnGoalsUpdated.Raise();
 }
 
+void GoalManager::PutOnTutorialCard(const std::shared_ptr<GoalInstance>& goal) {
+    if (!_tutorialUIContainer || !_tutorialUIController) return;
+    _tutorialUIContainer->SetGoalInstance(goal);
+    if (!TutorialCardIsUp()) _tutorialUIController->ShowMenu();
+}
+
+void GoalManager::PlayFeedback(const std::shared_ptr<GoalInstance>& goal) {
+    if (_tutorialUIContainer) _tutorialUIContainer->PlayFeedback(goal);
+}
+
+bool GoalManager::TutorialCardIsUp() const {
+    return _tutorialUIContainer && _tutorialUIContainer->GetNode().IsActiveInHierarchy();
+}
+
 // The lounge tutorial
 
 void GoalManager::GetNewLateTutorialGoal() {
@@ -185,8 +201,7 @@ void GoalManager::GetNewLateTutorialGoal() {
         if (goal->Type == GoalType::AllComplete) continue;
         LateTutorialGoalInstance = goal;
         _statisticsManager->AddTrackedEventToGoalTracking(goal->EventType);
-        // TODO(TutorialUIContainer): SetGoalInstance(goal)
-        // TODO(TutorialUIController): ShowMenu() when the card is not active
+        PutOnTutorialCard(goal);
         return;
     }
     if (IsCurrentSoloGoal()) return;
@@ -195,8 +210,12 @@ void GoalManager::GetNewLateTutorialGoal() {
     if (!LateTutorialGoalInstance) return;
     _statisticsManager->AddTrackedEventToGoalTracking(LateTutorialGoalInstance->EventType);
     if (!LateTutorialGoalInstance->SoloGoal) return;
-    // TODO(TutorialUIContainer): SetGoalInstance(goal); when the card is not active FindAllReferences, RefreshContents
-    // TODO(TutorialUIController): ShowMenu() when the card is not active
+    if (!_tutorialUIContainer || !_tutorialUIController) return;
+    _tutorialUIContainer->SetGoalInstance(LateTutorialGoalInstance);
+    if (TutorialCardIsUp()) return;
+    _tutorialUIContainer->FindAllReferences();
+    _tutorialUIContainer->RefreshContents();
+    _tutorialUIController->ShowMenu();
 }
 
 // Progress
@@ -241,11 +260,11 @@ void GoalManager::ManageGoals(TrackedEvent event, const EventParameters* data) {
     }
 
     if (const auto first = _goalInstances[0]; first && first->SoloGoal) {
-        // TODO(TutorialUIContainer): PlayFeedback(first)
+        PlayFeedback(first);
         GiveReward(first);
     }
     if (const auto late = LateTutorialGoalInstance; late && late->SoloGoal) {
-        // TODO(TutorialUIContainer): PlayFeedback(late)
+        PlayFeedback(late);
         GiveReward(late);
     }
     OnGoalsUpdated.Raise();
@@ -378,7 +397,8 @@ std::shared_ptr<GoalInstance> GoalManager::GiveReward(std::shared_ptr<GoalInstan
     goal->RewardGiven = true;
     std::shared_ptr<GoalInstance> result = goal;
     if (goal->SoloGoal) {
-        // TODO(TutorialUIContainer): SetGoalInstance(nullptr), then PlayFeedback(goal), which starts the payout
+        if (_tutorialUIContainer) _tutorialUIContainer->SetGoalInstance(nullptr);
+        PlayFeedback(goal);  // The card's completion run pays it.
         if (goal == LateTutorialGoalInstance || goal->LateTutorialGoal) {
             _worldManager->RemoveLateTutorialGoal(goal);
             LateTutorialGoalInstance = nullptr;

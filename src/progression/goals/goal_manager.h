@@ -24,6 +24,8 @@ class GoalPopupUIController;
 class MenuManager;
 class StatisticsManager;
 class TimeManager;
+class TutorialUIContainer;
+class TutorialUIController;
 class WorldManager;
 struct GoalInstance;
 
@@ -75,6 +77,10 @@ public:
     bool CheckGoalsDailyReset() const;
 
 private:
+    /// Puts a solo goal on the tutorial card, and brings the card out when it is away.
+    void PutOnTutorialCard(const std::shared_ptr<GoalInstance>& goal);
+    bool TutorialCardIsUp() const;
+    void PlayFeedback(const std::shared_ptr<GoalInstance>& goal);
     using Matcher = std::function<bool(const GoalInstance&)>;
 
     void GetNewAllCompleteGoal();
@@ -99,8 +105,9 @@ private:
     Inject<GoalCreator> _goalCreator;
     Inject<StatisticsManager> _statisticsManager;
     Inject<DataManager> _dataManager;
-    // TODO(TutorialUIController): inject it, for ShowMenu when a solo goal comes to the card
-    // TODO(TutorialUIContainer): inject it, for SetGoalInstance, PlayFeedback, FindAllReferences, RefreshContents
+    /// The tutorial card; rooms and tests without it run the goals alone.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
+    Inject<TutorialUIContainer> _tutorialUIContainer{IfBound};
     Inject<TimeManager> _timeManager;
     // TODO(IGEventManager): inject it; subscribe HandleEventStatusUpdated to OnEventStatusUpdated, read GetEventState
     Inject<GoalPopupUIController> _goalPopupUIController{IfBound};

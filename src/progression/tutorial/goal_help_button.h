@@ -19,11 +19,12 @@ public:
     GoalType Type() const { return _type; }
 
 private:
-    void Awake() override;
+    void Actions(ActionList& actions) override;
 
     GoalType _type{};
     Inject<ModalDialogueManager> _modalManager;
-    Inject<TutorialUIController> _tutorialController;
+    /// Rooms for developers show goal cards without a tutorial card.
+    Inject<TutorialUIController> _tutorialController{IfBound};
 };
 
 }  // namespace Purrlane

@@ -14,6 +14,7 @@ namespace Purrlane {
 
 class AudioManager;
 class CollectibleManager;
+class GoalManager;
 class GoalHelpButton;
 class HUDUIController;
 class InventoryManager;
@@ -23,6 +24,7 @@ class LocalizedText;
 class MenuManager;
 class ModalDialogueController;
 class ResourceManager;
+class SoftGuidanceHint;
 class StatisticsManager;
 class TutorialUIController;
 class WorldManager;
@@ -52,6 +54,8 @@ public:
     void RefreshContents();
     void FindAllReferences();
     void HideWhileMenuUp(bool show);
+    /// Pays, once a run, the finished goals whose reward the last run did not get to pay.
+    void PayUnclaimedRewards();
     /// The slide-out that closes the tutorial, started by the controller's `HideMenu`.
     Routine AnimateOut(Ref<UIMenuController> controller) override;
     Routine AnimateIn(Ref<UIMenuController> controller) override;
@@ -86,6 +90,7 @@ private:
     float _timeTutorialMenuUp = 0;
     RoutineHandle _guidanceRoutine;
     bool _referencesFound = false;
+    bool _unclaimedRewardsPaid = false;
 
     Ref<LocalizedText> _description;
     Ref<Image> _barFill;
@@ -94,11 +99,12 @@ private:
     Ref<Text> _rewardNumber;
     Ref<Image> _rewardIcon;
     Ref<GoalHelpButton> _helpIcon;
+    Ref<SoftGuidanceHint> _tutorialHint;
 
     // Injected in this order.
     Inject<CollectibleManager> _collectibleManager;
     Inject<AudioManager> _audioManager;
-    // TODO(GoalManager): inject it, to complete a paid goal (GiveReward) and put the next one on the card
+    Inject<GoalManager> _goalManager;
     Inject<TutorialUIController> _tutorialUIController;
     Inject<ResourceManager> _resourceManager;
     Inject<MenuManager> _menuManager;

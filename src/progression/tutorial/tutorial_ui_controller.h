@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/container.h"
 #include "engine/core/event.h"
@@ -56,5 +57,8 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<ModalDialogueController> _modalDialogueController;
 };
+
+/// The id of the goal on the tutorial card, which the tutorial's marks carry; empty without a card or a goal.
+std::string TutorialGoalID(const Ref<TutorialUIController>& tutorial);
 
 }  // namespace Purrlane

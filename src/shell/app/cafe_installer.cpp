@@ -41,6 +41,8 @@
 #include "progression/hints/hints_manager.h"
 #include "progression/hints/soft_guidance.h"
 #include "progression/hints/tap_hint.h"
+#include "progression/tutorial/tutorial_ui_container.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
@@ -181,7 +183,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(SettingsUIController): bind it
     container.Bind<GoalUIController>();
     // TODO(QuillmoorGameShelfController): bind it
-    // TODO(TutorialUIController): bind it
+    container.Bind<TutorialUIController>();
     // TODO(EventUIController): bind it
     container.Bind<HubUIController>();
     // TODO(MirrowenClubMemberController): bind it
@@ -244,6 +246,7 @@ void MainInstaller::Fields(Archive& archive) {
     archive("CloseAllWindowsContainer", _closeAllWindowsContainer);
     archive("CloseAllTooltipsContainer", _closeAllTooltipsContainer);
     archive("SoftGuidance", _softGuidance);
+    archive("TutorialUIContainer", _tutorialUIContainer);
 }
 
 void MainInstaller::InstallBindings(Container& container) {
@@ -269,7 +272,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_closeAllTooltipsContainer);
     container.BindInstance(_softGuidance);
     container.BindInstance(_audioManager);
-    // TODO(TutorialUIContainer): bind its scene object
+    container.BindInstance(_tutorialUIContainer);
     container.BindInstance(_loadingScreenUI);
     // TODO(ZendeskManager): bind it
 }

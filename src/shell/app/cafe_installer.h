@@ -10,6 +10,7 @@ namespace Purrlane {
 
 class CameraBounds;
 class CloseAllTooltipsContainer;
+class TutorialUIContainer;
 class CloseAllWindowsContainer;
 class DoorBehaviour;
 class ErrorHandlerManager;
@@ -73,6 +74,7 @@ private:
     Ref<CloseAllWindowsContainer> _closeAllWindowsContainer;
     Ref<CloseAllTooltipsContainer> _closeAllTooltipsContainer;
     Ref<SoftGuidance> _softGuidance;
+    Ref<TutorialUIContainer> _tutorialUIContainer;
 };
 
 /// The scene objects that the café and the lounge would share. They have none yet, so it binds nothing.

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -80,10 +81,11 @@ int CatInfoUpgradeCatButton::LevelUpCat(const std::shared_ptr<CatInstance>& cat,
         _catManager->CreateCatInWorldFromInstance(cat);
         Tween::DelayedCall(
             &*_menuManager, AdoptionFollowUpSeconds,
-            [menus = Ref<MenuManager>(*_menuManager), inventory = Ref<InventoryManager>(*_inventoryManager)] {
+            [menus = Ref<MenuManager>(*_menuManager), inventory = Ref<InventoryManager>(*_inventoryManager),
+             stats = _statsManager.ToRef(), tutorial = _tutorialUIController.ToRef()] {
                 if (inventory->GetPlayerLevel() >= TutorialLevel) return;
                 menus->DeselectAllButtons(true);
-                // TODO(TutorialUIController): TrySendMarkEvent(the tutorial card's goal id, CatInfoClosed)
+                if (stats) stats->TrySendMarkEvent(TutorialGoalID(tutorial), TrackedEvent::CatInfoClosed);
             });
     }
     _catManager->RefreshMatchXPForAllCats();

@@ -11,6 +11,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class AudioManager;
 class CatInfoContainer;
 class CatInfoUIController;
@@ -52,7 +53,8 @@ private:
     Inject<StatisticsManager> _statsManager;
     Inject<AudioManager> _audioManager;
     Inject<MenuManager> _menuManager;
-    // TODO(TutorialUIController): inject it, for the goal on the tutorial card after an adoption
+    /// The goal on the tutorial card after an adoption; rooms for developers have no card.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 
 /// The panel's top-up button: for fish coins, it buys the upgrade items that the shown cat's next level still lacks,

@@ -11,6 +11,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/hints/soft_guidance_hint.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -484,8 +485,9 @@ void CatInfoContainer::ChangeCat(int step) {
 }
 
 void CatInfoContainer::TrySendAnalyticInTutorial() {
-    // TODO(TutorialUIController): at cat level 1 with a goal on the tutorial card, TrySendMarkEvent(its ItemID,
-    // CatInfoClosed)
+    if (!_catInstance || _catInstance->Level != 1 || !_tutorialUIController) return;
+    const std::string goalID = TutorialGoalID(_tutorialUIController);
+    if (!goalID.empty()) _statsManager->TrySendMarkEvent(goalID, TrackedEvent::CatInfoClosed);
 }
 
 // The buttons on the album card and the panel

@@ -16,6 +16,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class GoalManager;
 class SoftGuidanceHint;
 class AudioManager;
@@ -210,7 +211,8 @@ private:
     Inject<InputBlockerManager> _inputBlockerManager;
     // TODO(ShopManager): inject it, for today's sale prices of upgrade items
     Inject<HUDUIController> _hudUIController{IfBound};
-    // TODO(TutorialUIController): inject it, for the goal on the tutorial card
+    /// The goal on the tutorial card; rooms for developers have none.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<StatisticsManager> _statsManager;
 };
 

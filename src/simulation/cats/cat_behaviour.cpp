@@ -9,6 +9,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "layout/furniture/furniture_manager.h"
 #include "progression/hints/hints_manager.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -122,8 +123,7 @@ void CatBehaviour::OnTapStart(PointerEvent& event) {
 }
 
 void CatBehaviour::PickUp(PointerEvent& event, Ref<ScrollRectCard> card) {
-    // TODO(TutorialUIController): the current tutorial goal's id in place of the empty one
-    _statisticsManager->TrySendMarkEvent("", TrackedEvent::CatDragged);
+    _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::CatDragged);
     IsDragging = true;
     _animator->ShouldUpdateRendererSortingOrder = false;
     _animator->SetSortingLayer(DraggingLayerName);

@@ -16,6 +16,7 @@ class Rig;
 
 namespace Purrlane {
 
+class TutorialUIController;
 class AudioManager;
 class CatAI;
 class CatAnimator;
@@ -127,7 +128,8 @@ private:
     Inject<CatManager> _catManager;
     Inject<HintsManager> _hintsManager{IfBound};
     // TODO(MinigameManager): inject it, for the first cat's brushing
-    // TODO(TutorialUIController): inject it, for the goal that a drag marks
+    /// The goal that a drag marks; rooms for developers have no tutorial card.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
     // TODO(SnapshotModeUIController): inject it, for IsShowing
 
     Ref<CatAnimator> _animator;

@@ -46,9 +46,10 @@ TEST_F(StatisticsManagerTest, SendsNothingBeforeItsListsAreSetUp) {
 }
 
 TEST_F(StatisticsManagerTest, SendsEachTutorialMarkOnceThePlayerGetsThere) {
-    // The test's own marks, in place of the tutorial's.
+    // Only the marks made here: the shipped table's wait from the start of a new save.
     auto& marks = Get<DataManager>().MarkAnalyticsDB.Items;
     marks.clear();
+    Get<WorldManager>().GetMarkInstance()->WaitToMarkList.clear();
     const auto mark = [&marks](const char* id, const char* tutorial, TrackedEvent event) {
         auto row = std::make_shared<MarkAnalyticsData>();
         row->ID = id;

@@ -13,6 +13,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/misc_config_data.h"
 #include "foundation/resources/colour_reference.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "services/ads/video_player.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
@@ -45,13 +46,12 @@ void DeliveryMenuUIController::OnInjected() {
 
 void DeliveryMenuUIController::ShowUI(Callback<> onFinishedLoadingCallback) {
     UISceneController::ShowUI(std::move(onFinishedLoadingCallback));
-    // TODO(TutorialUIController): the ItemID of the goal on the tutorial card
-    _statisticsManager->TrySendMarkEvent({}, TrackedEvent::OpenBasketPanel);
+    _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::OpenBasketPanel);
 }
 
 void DeliveryMenuUIController::HideUI(Callback<> onFinishedUnloadingCallback) {
     UISceneController::HideUI(std::move(onFinishedUnloadingCallback));
-    _statisticsManager->TrySendMarkEvent({}, TrackedEvent::CloseBasketPanel);
+    _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::CloseBasketPanel);
 }
 
 // The rack

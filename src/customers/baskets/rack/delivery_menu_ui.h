@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class AudioManager;
 class DataManager;
 class BackButtonManager;
@@ -34,7 +35,8 @@ private:
     std::string _sceneName = SceneNameOfRack;
     Inject<BackButtonManager> _backButtonManager;
     Inject<StatisticsManager> _statisticsManager;
-    // TODO(TutorialUIController): inject it; the panel's mark events carry the id of the goal on the card
+    /// The panel's mark events carry the id of the goal on the tutorial card.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 
 /// How the rack is laid out: four slots in two rows, or a member's six in three with the bottom bar.

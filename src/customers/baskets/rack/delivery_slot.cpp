@@ -19,6 +19,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "services/ads/video_player.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
@@ -122,8 +123,7 @@ void DeliverySlot::FindParts() {
 }
 
 std::string DeliverySlot::Tutorial() const {
-    // TODO(TutorialUIController): the ItemID of the goal on the tutorial card
-    return {};
+    return TutorialGoalID(_tutorialUIController);
 }
 
 bool DeliverySlot::IsShowingBack() const {

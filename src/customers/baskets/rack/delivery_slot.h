@@ -13,6 +13,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class AudioManager;
 class DataManager;
 class DeliveryContentsInfo;
@@ -149,6 +150,8 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     Inject<VideoPlayer> _videoPlayer;
     Inject<AudioManager> _audioManager;
+    /// The goal on the tutorial card, which the slot's marks carry; rooms for developers have none.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<Engine::Factory<DeliveryContentsInfo>> _contentsInfoFactory;
     Inject<FloatyTextBehaviour::Factory> _floatyTextFactory;
     Inject<DeliveryRewardUIController> _deliveryRewardUIController;

@@ -1,4 +1,5 @@
 #include "customers/baskets/reveal/delivery_reward_ui.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -254,8 +255,7 @@ Routine DeliveryRewardUIBehaviour::FullRewardAnimationRun() {
     const std::vector<DeliveryRewardBase> rewards = _deliveryManager->DeliveryRewardCards;
     MakeSummaryCards(rewards);
     for (DeliveryRewardBase reward : rewards) {
-        // TODO(TutorialUIController): the ItemID of the goal on the tutorial card
-        _statisticsManager->TrySendMarkEvent({}, TrackedEvent::ClickRewardInBasket);
+        _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::ClickRewardInBasket);
         // TODO(IGEventManager): event currency shows only while its event runs
         if (reward.IsCurrency() && reward.Currency == Currency::EventCurrency) reward.Amount = 0;
         _audioManager->PlaySFX(AudioEvent::CollectItem);
@@ -341,8 +341,7 @@ void DeliveryRewardUIBehaviour::HandleDrag(float distance) {
     if (!readyForDrag) return;
     if (!_dragged) {
         if (distance < -SwipeToOpen) {
-            // TODO(TutorialUIController): the ItemID of the goal on the tutorial card
-            _statisticsManager->TrySendMarkEvent({}, TrackedEvent::SwipeOpenBasket);
+            _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::SwipeOpenBasket);
             _dragged = true;
         } else if (distance < 0) {
             if (_basketFull) {

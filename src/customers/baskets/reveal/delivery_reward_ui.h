@@ -18,6 +18,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class AudioManager;
 class CatManager;
 class DataManager;
@@ -235,7 +236,8 @@ private:
     Inject<DeviceManager> _deviceManager;
     Inject<StatisticsManager> _statisticsManager;
     // TODO(IGEventManager): inject it; an event's currency is named and counted only while the event runs
-    // TODO(TutorialUIController): inject it; the reveal's mark events carry the id of the goal on the tutorial card
+    /// The reveal's marks carry the id of the goal on the tutorial card; rooms for developers have none.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 
 /// The whole screen's catcher: a tap hurries the reveal on, and a swipe up opens the basket.

@@ -1,4 +1,5 @@
 #include "customers/baskets/reveal/delivery_reward_ui_controller.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 
 #include "customers/baskets/delivery_manager.h"
 #include "shell/app/statistics_manager.h"
@@ -33,8 +34,8 @@ void DeliveryRewardUIController::HideRewards() {
     // The whole reveal plays as the screen's way in: a hide asked for before it ends would be dropped, and the
     // screen would stay up with nothing to close it.
     if (!IsShowing || IsAnimating()) return;
-    // TODO(TutorialUIController): the ItemID of the goal on the tutorial card
-    _statisticsManager->TrySendMarkEvent({}, TrackedEvent::TapCloseBasketRewardPanel);
+    _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController),
+                                         TrackedEvent::TapCloseBasketRewardPanel);
     HideUI();
     CurrentDeliveryReward = nullptr;
     CurrentDeliveryEventArgs = {};

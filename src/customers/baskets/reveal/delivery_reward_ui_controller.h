@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class BackButtonManager;
 class DeliveryManager;
 class StatisticsManager;
@@ -41,7 +42,8 @@ private:
     Inject<BackButtonManager> _backButtonManager;
     Inject<DeliveryManager> _deliveryManager;
     Inject<StatisticsManager> _statisticsManager;
-    // TODO(TutorialUIController): inject it; the close mark carries the id of the goal on the tutorial card
+    /// The close mark carries the id of the goal on the tutorial card; rooms for developers have none.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 
 }  // namespace Purrlane

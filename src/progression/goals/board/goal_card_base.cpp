@@ -1,4 +1,5 @@
 #include "progression/goals/board/goal_card_base.h"
+#include "progression/tutorial/goal_help_button.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void GoalCardBase::GetFields() {
     _barFill = ImageAt(card, "GoalBarHolder/BarFill");
     _barFull = ImageAt(card, "GoalBarHolder/BarFull");
     _barGlow = card.Find("GoalBarHolder/BarGlow");
-    _helpIcon = card.Find("HelpIcon");
+    if (const Ref<Node> help = card.Find("HelpIcon")) _helpIcon = help->GetComponent<GoalHelpButton>();
 }
 
 GoalType GoalCardBase::HelpTypeOf(const GoalInstance& goal) {
@@ -112,7 +113,7 @@ void GoalCardBase::UpdateFields() {
 
 void GoalCardBase::FillFields() {
     const GoalInstance& goal = *_goalInstance;
-    // TODO(GoalHelpButton): SetGoalType(HelpTypeOf(goal)) on the help icon
+    if (_helpIcon) _helpIcon->SetGoalType(HelpTypeOf(goal));
     if (_descriptionText) _descriptionText->SetText(goal.Description);
     const GoalProgressView progress = GoalProgressView::Of(goal.currentAmount, goal.Amount);
     if (_amountCompletedText) _amountCompletedText->SetText(Format("{0}/{1}", progress.Shown, goal.Amount));

@@ -13,6 +13,7 @@
 
 namespace Purrlane {
 
+class GoalHelpButton;
 class CollectibleManager;
 class GoalCollectButton;
 class GoalManager;
@@ -71,8 +72,8 @@ protected:
     Ref<Image> _barFill;
     Ref<Image> _barFull;
     Ref<Node> _barGlow;
-    // TODO(GoalHelpButton): the card's "HelpIcon", given HelpTypeOf(goal) on every update
-    Ref<Node> _helpIcon;
+    /// The card's "HelpIcon", given HelpTypeOf(goal) on every update.
+    Ref<GoalHelpButton> _helpIcon;
 
     Inject<ResourceManager> _resourceManager;
     Inject<GoalManager> _goalManager;

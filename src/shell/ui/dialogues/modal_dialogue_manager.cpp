@@ -1,6 +1,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 
 #include "customers/bio/customer_bio_base.h"
+#include "progression/tutorial/goal_help_dialogue.h"
 #include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
@@ -73,6 +74,12 @@ void ModalDialogueManager::CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBa
     // Also when the request was a duplicate: the card, or the one before it, must not stand behind a menu.
     if (_menuManager) _menuManager->DeselectAllButtons(true);
     _scrollViewManager->HideAllWindows();
+}
+
+void ModalDialogueManager::CreateGoalHelpModalDialogue(GoalType goalType,
+                                                       OnDialogueDismissedHandler onDialogueDismissedHandler) {
+    _modalDialogueController->AddModalDialogueToQueue(
+        std::make_shared<ModalGoalHelpBase>(goalType, std::move(onDialogueDismissedHandler)));
 }
 
 void ModalDialogueManager::CreateEraseExplanationDialogue() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/container.h"
+#include "progression/goals/goal_type.h"
 #include "shell/ui/dialogues/modal_dialogue_base.h"
 
 namespace Purrlane {
@@ -43,7 +44,8 @@ public:
                                       OnDialogueDismissedHandler onDialogueDismissedHandler, float animationDuration);
     /// A level-up card, which is not deniable.
     void CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp);
-    // TODO(ModalGoalHelpBase): CreateGoalHelpModalDialogue
+    /// The help page of a goal type.
+    void CreateGoalHelpModalDialogue(GoalType goalType, OnDialogueDismissedHandler onDialogueDismissedHandler);
     // TODO(RatePromptDialogBase): CreateRatePromptDialogue
     // TODO(SnapshotShareBase): CreateSnapshotSharePrompt and IsSnapshotShareDialogOpen
     // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt with the missing currency

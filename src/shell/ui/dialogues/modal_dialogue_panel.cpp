@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localized_text.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/input/custom_button.h"
@@ -139,7 +140,7 @@ void FirstTimePlayingDialogue::SetModalDialogueFields(ModalDialogueBase& modalDi
 }
 
 void FirstTimePlayingDialogue::HandleDialogueDismissed(bool accepted) {
-    // TODO(TutorialUIController): HideWhileMenuUp(true), which brings the tutorial card back
+    if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(true);
 }
 
 }  // namespace Purrlane

@@ -8,6 +8,7 @@
 
 namespace Purrlane {
 
+class TutorialUIController;
 class AudioManager;
 class BackButtonManager;
 class CustomButton;
@@ -72,6 +73,8 @@ private:
     Ref<Text> _bottomDescription;
     Ref<LocalizedText> _localizedTopDescription;
     Ref<LocalizedText> _localizedBottomDescription;
+    /// The welcome's end brings the tutorial card in; rooms for developers have none.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 
 }  // namespace Purrlane

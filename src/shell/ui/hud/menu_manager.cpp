@@ -5,6 +5,7 @@
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/hints/soft_guidance.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/screens/ui_scene_controller.h"
@@ -92,7 +93,7 @@ void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
         }
     }
     if (!_openingAnotherMenu) AllMenusClosed.Raise();
-    // TODO(TutorialUIController): HideWhileMenuUp(true)
+    if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(true);
     // TODO(SettingsUIController): HideUI with no callback
     // TODO(StationQueueUIController): HideUI with no callback
     allMenusClosed = !_openingAnotherMenu;
@@ -105,6 +106,24 @@ void MenuManager::OpenShop(ShopPackType shopSectionToScrollTo) {
 
 void MenuManager::Tick() {
     UpdateMenuButtons();
+    NoticeMenuClosedByItself();
+}
+
+// A screen of the menu bar can also close itself, by its cross or the back key: once none is left up, the menus count
+// as closed, as after a tap on the bar.
+void MenuManager::NoticeMenuClosedByItself() {
+    if (allMenusClosed || _openingAnotherMenu) return;
+    for (const auto& button : _managedMenuBarButtons) {
+        const Ref<UISceneController> screen = button ? button->UISceneController : Ref<UISceneController>();
+        if (screen && (screen->IsShowing || screen->IsAnimating())) return;
+    }
+    if (_vipInventoryUIController && _vipInventoryUIController->IsShowing) return;
+    if (_itemSelectionScrollViewManager->IsFurnitureScrollViewOpen()) return;
+    _currentlyOpenMenuBarButton = nullptr;
+    allMenusClosed = true;
+    AllMenusClosed.Raise();
+    HideWhileMenuUp(true);
+    _audioManager->ChangeVolumeMutliplier(false);
 }
 
 void MenuManager::UpdateMenuButtons() {
@@ -132,7 +151,7 @@ bool MenuManager::IsFurnitureMode(const Ref<UISceneController>& controller) cons
 }
 
 void MenuManager::HideWhileMenuUp(bool value) {
-    // TODO(TutorialUIController): HideWhileMenuUp(value)
+    if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(value);
     if (_hintsManager && _hintsManager->SoftGuidance) _hintsManager->SoftGuidance->HideWhileMenuUp(value);
 }
 

@@ -24,6 +24,7 @@ class MenuBarButtonDisplayBase;
 class ShopButtonDisplay;
 class StationInventoryButtonDisplay;
 class ToDoButtonDisplay;
+class TutorialUIController;
 class UISceneController;
 enum class ShopPackType : std::int32_t;
 
@@ -66,6 +67,7 @@ private:
     bool IsFurnitureMode(const Ref<UISceneController>& controller) const;
     static bool IsCatAlbum(const Ref<UISceneController>& controller);
     void HideWhileMenuUp(bool value);
+    void NoticeMenuClosedByItself();
 
     std::vector<Ref<MenuBarButtonDisplayBase>> _managedMenuBarButtons;
     bool _openingAnotherMenu = false;
@@ -81,6 +83,8 @@ private:
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
     Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
     Inject<HintsManager> _hintsManager{IfBound};
+    /// Steps aside while a menu is open; rooms for developers have no tutorial card.
+    Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
 
 }  // namespace Purrlane
