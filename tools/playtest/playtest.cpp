@@ -130,6 +130,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-error", "TEXT", 1, Many, &Playtest::ExpectError},
     {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
+    {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -506,6 +507,14 @@ void Playtest::ExpectObjects(const Words& words) {
     if (words[1] == "stats" && _objectsAtStats) wanted = static_cast<std::int64_t>(*_objectsAtStats);
     if (!wanted) throw std::runtime_error("expected a number, or stats after a stats");
     if (!Holds(Json(live), words[0], Json(*wanted))) throw std::runtime_error(Format("{0} are alive", live));
+}
+
+// The game's clock since the launch: the frames played, not the time skipped by `away`.
+void Playtest::ExpectClock(const Words& words) {
+    const double played = _framesSinceLaunch / static_cast<double>(Runtime::FramesPerSecond);
+    const double wanted = SecondsIn(words, 1);
+    if (!Holds(Json(played), words[0], Json(wanted)))
+        throw std::runtime_error(Format("{0:0.00} s have passed on the game's clock since the launch", played));
 }
 
 void Playtest::Monkey(const Words& words) {

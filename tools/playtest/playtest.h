@@ -75,6 +75,7 @@ private:
     void ExpectError(const Words& words);
     void ExpectReport(const Words& words);
     void ExpectObjects(const Words& words);
+    void ExpectClock(const Words& words);
 
     void Quit();
     void Frames(int count);
