@@ -69,15 +69,9 @@ protected:
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = now;
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        ASSERT_TRUE(OpenCafe());
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static DeliveryManager& Baskets() { return Cafe<DeliveryManager>(); }
     static DeliveryRewardUIController& Reveal() { return Cafe<DeliveryRewardUIController>(); }
     static TestVideoService& Ads() { return static_cast<TestVideoService&>(Cafe<IRewardedVideoService>()); }

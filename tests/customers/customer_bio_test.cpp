@@ -118,12 +118,8 @@ protected:
             world.VIPCustomerDB->AddInstance(vip);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        SignInLocally();
+        ASSERT_TRUE(OpenCafe());
     }
 
     static void Arrive(CustomerInstance& customer, const char* id, Vec2 position) {
@@ -136,10 +132,6 @@ protected:
         customer.MaxWaitTime = CustomerInstance::NewCustomerMaxWaitTime;
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static Ref<CustomerBehaviour> Body(const char* id) {
         return Get<WorldManager>().GetCustomerForInstanceID(id)->Behaviour.As<CustomerBehaviour>();
     }

@@ -97,18 +97,10 @@ protected:
             world.CatInteractionInstanceDB->AddInstance(session);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        SignInLocally();
+        ASSERT_TRUE(OpenCafe());
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static CustomerManager& Customers() { return Cafe<CustomerManager>(); }
     static InstanceList<CustomerInstance> Present() { return Get<WorldManager>().GetAllCustomersInWorld(); }
     static std::vector<std::string> Names(const InstanceList<CustomerInstance>& customers) {

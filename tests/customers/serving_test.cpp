@@ -131,22 +131,12 @@ protected:
             world.FurnitureInstanceDB->AddInstance(piece);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
+        SignInLocally();
         LoadCafe();
     }
 
-    void LoadCafe() {
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
-    }
+    void LoadCafe() { ASSERT_TRUE(OpenCafe()); }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static std::shared_ptr<CatInstance> Cat(const char* id) { return Get<WorldManager>().GetCatForItemID(id); }
     static std::shared_ptr<CustomerInstance> Customer(const char* id) {
         return Get<WorldManager>().GetCustomerForInstanceID(id);

@@ -17,6 +17,15 @@ protected:
     static T& Get() {
         return *Scenes::ProjectContainer().Resolve<T>();
     }
+    /// A service of the open scene: the café's, once `OpenCafe` has loaded it.
+    template <class T>
+    static T& Cafe() {
+        return *Scenes::Active().GetContainer().Resolve<T>();
+    }
+    /// Signs a player in as the login scene does before it opens the café: a local account with no server game.
+    void SignInLocally();
+    /// Opens the café on the saved world, and waits until it has started and its loading cover has gone.
+    [[nodiscard]] bool OpenCafe(float maxSeconds = 10);
 };
 
 }  // namespace Purrlane

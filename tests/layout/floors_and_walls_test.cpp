@@ -52,11 +52,8 @@ protected:
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
         Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        EXPECT_TRUE(RunUntil([] { return Cafe<StartableManager>().IsGameStarted() && !Cover().IsShowing; }, 10));
+        SignInLocally();
+        EXPECT_TRUE(OpenCafe());
         // The new player's welcome goes first.
         EXPECT_TRUE(
             RunUntil([] { return Dialogues().CurrentModalPanel && !Dialogues().CurrentModalPanel->IsAnimating; }, 5));
@@ -66,10 +63,6 @@ protected:
         Frames();
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static EnvironmentCustomisationManager& Rooms() { return Cafe<EnvironmentCustomisationManager>(); }
     static WorldManager& World() { return Cafe<WorldManager>(); }
     static MapContextManager& Maps() { return Cafe<MapContextManager>(); }

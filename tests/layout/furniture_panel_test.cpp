@@ -35,18 +35,12 @@ protected:
     FurniturePanelTest() {
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
+        SignInLocally();
         Scenes::LoadNow("MainScene");
         EXPECT_TRUE(RunUntil(
             [] { return Scenes::FindComponent<GameManager>()->StartupStep() == GameManager::StartupSteps; }, 10));
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static FurnitureModeUIController& Controller() { return Cafe<FurnitureModeUIController>(); }
     static FurnitureModeUIBehaviour& Panel() { return *Controller().UIBehaviour.As<FurnitureModeUIBehaviour>(); }
     static WorldManager& World() { return Get<WorldManager>(); }

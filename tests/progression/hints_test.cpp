@@ -86,19 +86,11 @@ protected:
             world.CustomerInstanceDB->AddInstance(customer);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        SignInLocally();
+        ASSERT_TRUE(OpenCafe());
         Cafe<CustomerManager>().CheckForCustomerArrival = false;
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     /// Only this goal stands in the daily slots.
     static void SetGoal(const std::string& id) {
         auto goal = std::make_shared<GoalInstance>();

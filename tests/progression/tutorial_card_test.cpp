@@ -54,21 +54,11 @@ protected:
         world.InventoryInstance->firstTimeGoalSetup = withTutorial;
         if (prepare) prepare(world);
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
+        SignInLocally();
     }
 
-    void LoadCafe() {
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
-    }
+    void LoadCafe() { ASSERT_TRUE(OpenCafe()); }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static TutorialUIContainer& Card() { return Cafe<TutorialUIContainer>(); }
     static float CardY() { return Card().AnchoredPosition().y; }
     static std::int64_t FishCoins() { return Get<WorldManager>().GetInventory()->SC; }

@@ -52,21 +52,13 @@ protected:
             world.CatInstanceDB->AddInstance(cat);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        SignInLocally();
+        ASSERT_TRUE(OpenCafe());
         // Saved walking cats come in where the player looks; put them back where the test wants them.
         x = -1.5f;
         for (const std::string& id : cats) Body(id)->GetNode().SetPosition({x += 1, -2});
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static Ref<CatBehaviour> Body(const std::string& id) {
         return Get<WorldManager>().GetCatForItemID(id)->Behaviour.As<CatBehaviour>();
     }

@@ -85,12 +85,8 @@ protected:
         customer->PositionY = 0.6f;
         world.CustomerInstanceDB->AddInstance(customer);
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        SignInLocally();
+        ASSERT_TRUE(OpenCafe());
         Cafe<CustomerManager>().CheckForCustomerArrival = false;
         // A start sends away the customers whom no free cat could serve, so the wish and the busy cats come after.
         ASSERT_TRUE(Tess());
@@ -104,10 +100,6 @@ protected:
         }
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static Ref<CustomerBehaviour> Tess() {
         for (const auto& customer : Get<WorldManager>().GetAllCustomersInWorld()) {
             if (customer->InstanceID == "customer-Tess") return customer->Behaviour.As<CustomerBehaviour>();

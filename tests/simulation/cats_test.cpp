@@ -145,17 +145,10 @@ protected:
             world.FurnitureInstanceDB->AddInstance(piece);
         }
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil([] { return Cafe<StartableManager>().IsGameStarted() && !Cover().IsShowing; }, 10));
+        SignInLocally();
+        ASSERT_TRUE(OpenCafe());
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static LoadingScreenUI& Cover() { return Cafe<LoadingScreenUI>(); }
     static CatManager& Roster() { return Cafe<CatManager>(); }
     static std::shared_ptr<CatInstance> Record(const char* id) { return Get<WorldManager>().GetCatForItemID(id); }
@@ -396,8 +389,7 @@ TEST_F(CatsTest, TheSaveKeepsEachCatsRecordAndTheWalkingCatsWalkAgainAfterAResta
     EXPECT_EQ(record["_heartsForLevel"].AsInt64(), 25);
     EXPECT_TRUE(record["IsPinned"].AsBool());
 
-    Scenes::LoadNow("MainScene");
-    ASSERT_TRUE(RunUntil([] { return Cafe<StartableManager>().IsGameStarted() && !Cover().IsShowing; }, 10));
+    ASSERT_TRUE(OpenCafe());
     const auto loaded = Record("CAT_001");
     EXPECT_EQ(loaded->InstanceID, instanceID);
     EXPECT_EQ(loaded->Level, 4);

@@ -65,22 +65,12 @@ protected:
         table->IsPlaced = true;
         world.FurnitureInstanceDB->AddInstance(table);
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
+        SignInLocally();
         LoadCafe();
     }
 
-    void LoadCafe() {
-        Scenes::LoadNow("MainScene");
-        ASSERT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
-    }
+    void LoadCafe() { ASSERT_TRUE(OpenCafe()); }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static CollectibleManager& Pickups() { return Cafe<CollectibleManager>(); }
     static InstanceList<CollectibleInstance> Saved() { return Get<WorldManager>().GetAllCollectables(); }
     static std::int64_t Wallet(Currency currency) { return Cafe<InventoryManager>().GetCurrency(currency); }

@@ -38,18 +38,10 @@ protected:
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
         Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-        Scenes::LoadNow("MainScene");
-        EXPECT_TRUE(RunUntil(
-            [] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; }, 10));
+        SignInLocally();
+        EXPECT_TRUE(OpenCafe());
     }
 
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static MapBoundsManager& MapBounds() { return Cafe<MapBoundsManager>(); }
     static NavigationManager& Navigation() { return Cafe<NavigationManager>(); }
 

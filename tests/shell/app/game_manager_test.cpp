@@ -39,18 +39,10 @@ protected:
         Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
     }
 
-    static void LogIn() {
-        auto account = std::make_shared<AccountInformationInstance>();
-        account->GameUserData = std::make_shared<Lumaro::UserGame>();
-        Get<PlayerAccountManager>().AccountInformation = account;
-    }
+    void LogIn() { SignInLocally(); }
 
-    static void OpenCafe() { Scenes::LoadNow("MainScene"); }
+    static void LoadCafeScene() { Scenes::LoadNow("MainScene"); }
     static GameManager& Game() { return *Scenes::FindComponent<GameManager>(); }
-    template <class T>
-    static T& Cafe() {
-        return *Scenes::Active().GetContainer().Resolve<T>();
-    }
     static WorldInstance& World() { return *Get<WorldManager>().WorldInstance; }
     static InventoryInstance& Wallet() { return *World().InventoryInstance; }
     static bool IsStartedUp() { return Game().StartupStep() == GameManager::StartupSteps; }
@@ -64,7 +56,7 @@ TEST_F(GameManagerTest, ANewSaveIsGivenItsGiftsOnceAndTheCoverLiftsLast) {
     std::vector<std::string> played;
     Audio::OnPlayed().Subscribe(&_owner, [&](const std::string& path) { played.push_back(path); });
     LogIn();
-    OpenCafe();
+    LoadCafeScene();
     Frames(1);
     // The café's music starts behind the cover.
     EXPECT_THAT(played, Contains("event:/Music/bgm_cafe"));
@@ -101,7 +93,7 @@ TEST_F(GameManagerTest, ANewSaveIsGivenItsGiftsOnceAndTheCoverLiftsLast) {
     EXPECT_EQ(SavedWorld()["InventoryInstance"]["SC"].AsInt64(), 5);
     EXPECT_FALSE(SavedWorld()["SaveInformationInstance"]["IsNewSave"].AsBool());
     Preferences::SetInt(GameManager::LowGraphicsModeKey, 1);
-    OpenCafe();
+    LoadCafeScene();
     ASSERT_TRUE(RunUntil(IsStartedUp, 5));
     EXPECT_EQ(Wallet().SC, 5);
     EXPECT_FALSE(
@@ -111,7 +103,7 @@ TEST_F(GameManagerTest, ANewSaveIsGivenItsGiftsOnceAndTheCoverLiftsLast) {
 
 TEST_F(GameManagerTest, WithoutAnAccountTheCafeGoesBackToTheLoginAtOnce) {
     SceneFiles::Define("LoginScene", "{}");
-    OpenCafe();
+    LoadCafeScene();
     Frames(2);
     EXPECT_EQ(Scenes::Active().Name, "LoginScene");
     EXPECT_THAT(Logged(LogType::Warning), Contains("UserID not set when loading game, returning to Login Scene"));
@@ -122,7 +114,7 @@ TEST_F(GameManagerTest, WithoutAnAccountTheCafeGoesBackToTheLoginAtOnce) {
 
 TEST_F(GameManagerTest, TheWalletOfTheRunningCafeLevelsUpAndIsSavedOnPause) {
     LogIn();
-    OpenCafe();
+    LoadCafeScene();
     ASSERT_TRUE(RunUntil(IsStartedUp, 5));
 
     // Level 2 takes 10 XP and pays 13 fish coins and 50 tokens, on top of the five of the new save.
@@ -140,7 +132,7 @@ TEST_F(GameManagerTest, TheWalletOfTheRunningCafeLevelsUpAndIsSavedOnPause) {
 
 TEST_F(GameManagerTest, TheHUDOfTheRunningCafeCountsTheWalletUpAndShowsALevelUpWithItsRewards) {
     LogIn();
-    OpenCafe();
+    LoadCafeScene();
     ASSERT_TRUE(RunUntil(IsStartedUp, 5));
     // The welcome goes first, so that the level-up card is next in the queue.
     Input::FeedKey(Key::Back);
@@ -174,7 +166,7 @@ TEST_F(GameManagerTest, TheHUDOfTheRunningCafeCountsTheWalletUpAndShowsALevelUpW
 
 TEST_F(GameManagerTest, TheCafesFactoriesMakeTheirObjectsWhereTheyBelong) {
     LogIn();
-    OpenCafe();
+    LoadCafeScene();
     ASSERT_TRUE(RunUntil(IsStartedUp, 5));
     const Ref<PriceTag> tag = Cafe<PriceTag::Factory>().Create();
     ASSERT_TRUE(tag);
@@ -185,7 +177,7 @@ TEST_F(GameManagerTest, TheCafesFactoriesMakeTheirObjectsWhereTheyBelong) {
 
 TEST_F(GameManagerTest, APauseDuringTheStartUpSavesNothingAndLeavesTheCoverUp) {
     LogIn();
-    OpenCafe();
+    LoadCafeScene();
     int pauses = 0;
     Cafe<GamePauseManager>().OnGamePaused.Subscribe(&_owner, [&] { ++pauses; });
     Frames(3);
@@ -200,7 +192,7 @@ TEST_F(GameManagerTest, APauseDuringTheStartUpSavesNothingAndLeavesTheCoverUp) {
 
 TEST_F(GameManagerTest, TheBackKeyClosesTheWelcomeFirstAndThenSendsTheGameAway) {
     LogIn();
-    OpenCafe();
+    LoadCafeScene();
     ASSERT_TRUE(RunUntil(IsStartedUp, 5));
     auto& requests = Application::Requests::Get();
     Input::FeedKey(Key::Back);
@@ -223,7 +215,7 @@ TEST_F(GameManagerTest, TheDailyResetKeyRunsTheDigitsTogetherUnpadded) {
 
 TEST_F(GameManagerTest, APauseIsTimedFromThePauseToTheResume) {
     LogIn();
-    OpenCafe();
+    LoadCafeScene();
     ASSERT_TRUE(RunUntil(IsStartedUp, 5));
     Runtime::Current().SetPaused(true);
     _host.Advance(90.5);
