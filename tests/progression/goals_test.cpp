@@ -4,12 +4,14 @@
 
 #include "customers/baskets/delivery_info_data.h"
 #include "customers/baskets/delivery_instance.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "progression/goals/goal_creation_data.h"
 #include "progression/goals/goal_creator.h"
+#include "progression/goals/goal_dev_button.h"
 #include "progression/goals/goal_info_data.h"
 #include "progression/goals/goal_instance.h"
 #include "progression/goals/goal_manager.h"
@@ -428,6 +430,25 @@ TEST_F(GoalTest, DailyGoalsNeverRepeatATypeAndAreNeverAllCompleteGoals) {
         EXPECT_EQ(types.size(), 3u) << day;
         Goals().GetNewGoals(true);
     }
+}
+
+TEST_F(GoalTest, TheDevelopersNewGoalsButtonReplacesTheDaysGoals) {
+    EndTutorial();
+    ReachLevel(5);
+    AdoptCat("CAT_003");
+    Goals().Setup();
+    const auto before = Goals()._goalInstances;
+    const auto allCompleteBefore = Goals().AllCompleteGoalInstance;
+
+    Node::Create("NewGoals")->AddComponent<GoalDevButton>()->NewGoals();
+    const auto saved = World().GetAllGoals();
+    for (std::size_t slot = 0; slot < before.size(); ++slot) {
+        ASSERT_TRUE(before[slot] && Goals()._goalInstances[slot]) << slot;
+        EXPECT_NE(Goals()._goalInstances[slot], before[slot]) << slot;
+        EXPECT_EQ(std::ranges::count(saved, before[slot]), 0) << "a retired goal stays saved";
+    }
+    EXPECT_NE(Goals().AllCompleteGoalInstance, allCompleteBefore);
+    EXPECT_EQ(saved.size(), 4u);  // three new goals and their all-complete goal
 }
 
 TEST_F(GoalTest, AtADayChangeStaleGoalsAreRetiredInSavedOrder) {

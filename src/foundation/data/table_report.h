@@ -59,6 +59,8 @@ void CheckGoalTables(const DataManager& data, TableReport& report);
 void CheckLayoutTables(const DataManager& data, TableReport& report);
 /// Every goal that a card can show has a help page, and every page a picture for each tip.
 void CheckGoalHelp(const DataManager& data, TableReport& report);
+/// The shelf of other games and the achievements.
+void CheckOutsideTables(const DataManager& data, TableReport& report);
 /// The animations, skins and sprites that the code asks of the art.
 void CheckArt(DataManager& data, TableReport& report);
 

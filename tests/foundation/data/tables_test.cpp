@@ -70,6 +70,21 @@ TEST_F(Tables, TheCheckNamesTheFileAndRowOfBrokenContent) {
              d.GoalCreationDB.Items.back()->GoalType = GoalType::TapCollectable;
          },
          "there is no help page for Earn goals"},
+        {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Email")->IsSocialNetwork = false; },
+         "QuillmoorShelfData.json, row Email: the newsletter must be a social entry"},
+        {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Reefmoor")->ShelfItemType = ShelfItemType::Nightglen; },
+         "row Reefmoor: repeats the entry Nightglen"},
+        {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Reefmoor")->ShelfItemType = ShelfItemType::Nightglen; },
+         "QuillmoorShelfData.json: needs exactly one row for each entry, and none is for Reefmoor"},
+        {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Nestholm")->IconProxy = "NestholmIcons"; },
+         "row Nestholm: \"NestholmIcons\" names no icon"},
+        {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Wingdale")->Reward = "HC"; }, "row Wingdale: cannot grant"},
+        {[](Data d) { d.AchievementsDataDB.GetByID("MAXLEVEL_CAT")->Target = 0; },
+         "AchievementsData.json, row MAXLEVEL_CAT: Target must be above 0"},
+        {[](Data d) { d.AchievementsDataDB.GetByID("MAXLEVEL_CAT")->ID = "MAX_LEVEL_CAT"; },
+         "row MAX_LEVEL_CAT: no milestone is called"},
+        {[](Data d) { d.AchievementsDataDB.GetByID("MAXLEVEL_CAT")->ID = "MAX_LEVEL_CAT"; },
+         "AchievementsData.json: needs the milestone \"MAXLEVEL_CAT\""},
         {[](Data d) {
              d.ShopPackDB.Items.push_back(std::make_shared<ShopPackData>());
              d.ShopPackDB.Items.back()->ImagePath = "Fish_99";
