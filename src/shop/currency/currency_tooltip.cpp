@@ -230,7 +230,6 @@ void CurrencyTooltipTarget::TintTargets(bool pressed) {
 // The controller
 
 void CurrencyTooltipController::OnInjected() {
-    // TODO(UIBehaviour): SetUIBehaviour(the currency tooltip), once tooltips are screen content
     InitialiseBackButton(*_backButtonManager, "CurrencyTooltip", UISceneController::ScreenBackPriority);
 }
 
@@ -243,6 +242,8 @@ void CurrencyTooltipController::ShowMenu(Currency currency, float x, float y) {
     if (_itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen()) return;
     _currencyTooltip = HudTooltip();
     if (!_currencyTooltip) return;
+    // The HUD's tooltip is this menu's screen content while the HUD is loaded.
+    SetUIBehaviour(_currencyTooltip);
     if (_currencyTooltip->CurrentCurrency == currency && _currencyTooltip->GetNode().IsActive()) {
         HideMenu();
         return;

@@ -20,27 +20,26 @@ void MapBoundsManager::OnInjected() {
 }
 
 Ref<CameraBounds> MapBoundsManager::GetCurrentCameraBounds() const {
-    return _cameraBoundsLookup.at(_currentMapID);
+    return _cameraBoundsLookup.at(_mapContextManager->CurrentMapContext());
 }
 
 Ref<WorldBounds> MapBoundsManager::GetCurrentWorldBounds() const {
-    return _worldBoundsLookup.at(_currentMapID);
+    return _worldBoundsLookup.at(_mapContextManager->CurrentMapContext());
 }
 
 Ref<FurnitureBounds> MapBoundsManager::GetCurrentFurnitureBounds() const {
-    return _furnitureBoundsLookup.at(_currentMapID);
+    return _furnitureBoundsLookup.at(_mapContextManager->CurrentMapContext());
 }
 
 Ref<ExpansionDefinitions> MapBoundsManager::GetCurrentExpansionDefinitions() const {
-    return _expansionDefinitionsLookup.at(_currentMapID);
+    return _expansionDefinitionsLookup.at(_mapContextManager->CurrentMapContext());
 }
 
 Ref<NavigationGrid> MapBoundsManager::GetCurrentNavigationGrid() const {
-    return _navigationGridLookup.at(_currentMapID);
+    return _navigationGridLookup.at(_mapContextManager->CurrentMapContext());
 }
 
-void MapBoundsManager::OnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
-    _currentMapID = targetMapID;
+void MapBoundsManager::OnMapContextSwitchLoadingScreenShown(MapID) {
     OnExpansionDefinitionsUpdated.Raise();
     OnWorldBoundsUpdated.Raise();
     OnCameraBoundsUpdated.Raise();

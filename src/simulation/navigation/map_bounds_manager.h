@@ -14,6 +14,7 @@ namespace Purrlane {
 class CameraBounds;
 class ExpansionDefinitions;
 class FurnitureBounds;
+class MapContextManager;
 class MapContextSwitchableManager;
 class NavigationGrid;
 class WorldBounds;
@@ -27,7 +28,8 @@ public:
     Ref<FurnitureBounds> GetCurrentFurnitureBounds() const;
     Ref<ExpansionDefinitions> GetCurrentExpansionDefinitions() const;
 
-    // The map switch. Told first of all its listeners, so that every other one already sees the new map's objects.
+    // The map switch, which has set the map on screen before it tells anyone. Told first of all its listeners, so
+    // that every other one already sees the new map's objects.
     void OnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
     void OnMapContextSwitchCompleted(MapID) override {}
 
@@ -42,6 +44,7 @@ private:
 
     void OnInjected() override;
 
+    Inject<MapContextManager> _mapContextManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Inject<CameraBounds> _cafeCameraBounds{MapID::Cafe};
     Inject<CameraBounds> _loungeCameraBounds{MapID::Lounge};
@@ -58,8 +61,6 @@ private:
     std::map<MapID, Ref<FurnitureBounds>> _furnitureBoundsLookup;
     std::map<MapID, Ref<ExpansionDefinitions>> _expansionDefinitionsLookup;
     std::map<MapID, Ref<NavigationGrid>> _navigationGridLookup;
-    // TODO(MapContextManager): read its CurrentMapContext instead, which the switch sets before these notices
-    MapID _currentMapID = MapID::Cafe;
 };
 
 }  // namespace Purrlane

@@ -9,7 +9,9 @@
 #include "game_support/maps_installer.h"
 #include "layout/rooms/expansion_area_data.h"
 #include "layout/rooms/expansion_definitions.h"
+#include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
+#include "shell/app/statistics_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
@@ -25,13 +27,18 @@ namespace {
 class ExpansionTestInstaller : public Installer {
 public:
     static inline Ref<InventoryManager> Inventory;
+    static inline Ref<StatisticsManager> Statistics;
 
     void Fields(Archive& archive) override {
         archive("startableManager", _startableManager);
         archive("camera", _camera);
+        archive("cover", _cover);
     }
     void InstallBindings(Container& container) override {
         container.BindInstance(Inventory);
+        container.BindInstance(Statistics);
+        container.BindInstance(_cover);
+        container.Bind<MapContextManager>();
         container.Bind<MapContextSwitchableManager>();
         container.BindInstance(_startableManager);
         container.BindInstance(_camera);
@@ -40,13 +47,14 @@ public:
 private:
     Ref<StartableManager> _startableManager;
     Ref<Camera> _camera;
+    Ref<LoadingScreenUI> _cover;
 };
 REGISTER_COMPONENT(ExpansionTestInstaller);
 
 /// A café whose areas A (x 0 to 10) and B (10 to 16) open first, then C (16 to 18) and D (-4 to 0) at one player
 /// level, with a camera 8 wide; and a lounge of one area at x -50 to -44.
 constexpr std::string_view Maps = R"({"roots": [
-    {"name": "Maps", "components": {"ExpansionTestInstaller": {"startableManager": ".", "camera": "MainCamera"}, "StartableManager": {}, "MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
+    {"name": "Maps", "components": {"ExpansionTestInstaller": {"startableManager": ".", "camera": "MainCamera", "cover": "LoadingScreen"}, "StartableManager": {}, "MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
         "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea", "cafeCamera": "CafeCamera",
         "loungeCamera": "LoungeCamera", "cafeFurniture": "CafeRules", "loungeFurniture": "LoungeRules",
         "cafeAreas": "CafeAreas", "loungeAreas": "LoungeAreas"}}},
@@ -68,7 +76,8 @@ constexpr std::string_view Maps = R"({"roots": [
       {"name": "Lounge", "position": [-47, 0], "size": [6, 4], "components": {"ExpansionArea": {"ID": "10"}}}]},
     {"name": "LeftWall", "components": {"WorldBoundaryBehaviour": {"IsLeftWall": true}}},
     {"name": "RightWall", "components": {"WorldBoundaryBehaviour": {}}},
-    {"name": "LoungeRightWall", "components": {"WorldBoundaryBehaviour": {"MapID": "Lounge"}}}
+    {"name": "LoungeRightWall", "components": {"WorldBoundaryBehaviour": {"MapID": "Lounge"}}},
+    {"name": "LoadingScreen", "template": "LoadingScreen", "components": {"LoadingScreenUI": {"ShowOnStart": false}}}
 ]})";
 
 std::shared_ptr<ExpansionAreaData> Row(std::string id, MapID map, int expansionLevel, int levelRequired,
@@ -90,7 +99,10 @@ protected:
             {Row("A", MapID::Cafe, 1, 1, 3), Row("Ghost", MapID::Cafe, 1, 1, 9), Row("B", MapID::Cafe, 2, 3, 4),
              Row("C", MapID::Cafe, 3, 6, 5), Row("D", MapID::Cafe, 4, 6, 6), Row("10", MapID::Lounge, 1, 9, 0)});
         ExpansionTestInstaller::Inventory = &Inventory();
+        ExpansionTestInstaller::Statistics = &Statistics();
         LoadScene(Maps, "Cafe");
+        // The cover only comes up for a switch of maps.
+        NodeAt("LoadingScreen").SetActive(false);
         Expansions().UpdateBoundsFromUnlockedAreas();
         Expansions().OnUpdateWorldArea.Subscribe(
             &_owner, [this](const Rect& area, MapID map) { _announced.emplace_back(area, map); });
@@ -175,10 +187,9 @@ TEST_F(ExpansionManagerTest, TheCustomersOfALevelAreThoseOfItsFirstCafeRow) {
 }
 
 TEST_F(ExpansionManagerTest, TheLoungeSizesItsCameraWhateverTheCafesLevel) {
-    const TaskRunner pass(
-        &_owner,
-        Scene().Resolve<MapContextSwitchableManager>()->TriggerOnMapContextSwitchLoadingScreenShown(MapID::Lounge));
-    Frames();
+    MapContextManager& maps = *Scene().Resolve<MapContextManager>();
+    maps.RequestContextSwitch(MapID::Lounge);
+    ASSERT_TRUE(RunUntil([&maps] { return !maps.IsMapContextTransitionInProgress(); }, 10));
     EXPECT_EQ(Expansions().TotalUnlockedArea(), (Rect{{-50, -2}, {-44, 2}}));
     EXPECT_EQ(Area("LoungeWorld"), (Rect{{-50, -2.5f}, {-44, 0.5f}}));
     EXPECT_NEAR(Area("LoungeCamera").Width(), 6.8f, 1e-5f);

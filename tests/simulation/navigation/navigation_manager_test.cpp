@@ -1,10 +1,13 @@
 #include "simulation/navigation/navigation_manager.h"
 
+#include "engine/core/archive.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
 #include "game_support/economy_test.h"
 #include "game_support/maps_installer.h"
 #include "layout/rooms/expansion_manager.h"
+#include "shell/app/loading_screen_ui.h"
+#include "shell/app/statistics_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/entities/map_context_manager.h"
@@ -20,15 +23,23 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Binds what the café scene has under the navigation: the economy of the test and the map switch's listeners.
+/// Binds what the café scene has under the navigation: the economy of the test and the map switch behind its cover.
 class NavigationTestInstaller : public Installer {
 public:
     static inline Ref<InventoryManager> Inventory;
+    static inline Ref<StatisticsManager> Statistics;
 
+    void Fields(Archive& archive) override { archive("cover", _cover); }
     void InstallBindings(Container& container) override {
         container.BindInstance(Inventory);
+        container.BindInstance(Statistics);
+        container.BindInstance(_cover);
+        container.Bind<MapContextManager>();
         container.Bind<MapContextSwitchableManager>();
     }
+
+private:
+    Ref<LoadingScreenUI> _cover;
 };
 REGISTER_COMPONENT(NavigationTestInstaller);
 
@@ -38,7 +49,7 @@ constexpr float Cell = 0.4f;
 /// waiting area is column 1, rows 2 and 3; floor furniture may stand in rows 0 to 2 and wall furniture in rows 4 and 5,
 /// and the first nine columns are open. A lounge of 6 by 5 cells lies to its left.
 constexpr std::string_view Maps = R"({"roots": [
-    {"name": "Navigation", "components": {"NavigationTestInstaller": {}, "MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
+    {"name": "Navigation", "components": {"NavigationTestInstaller": {"cover": "LoadingScreen"}, "MapsInstaller": {"cafeGrid": "CafeGrid", "loungeGrid": "LoungeGrid",
         "cafeWorld": "CafeWorld", "loungeWorld": "LoungeWorld", "waitingArea": "WaitingArea", "cafeCamera": "CafeCamera",
         "loungeCamera": "LoungeCamera", "cafeFurniture": "CafeRules", "loungeFurniture": "LoungeRules", "cafeAreas": "CafeAreas",
         "loungeAreas": "LoungeAreas"}}},
@@ -61,14 +72,18 @@ constexpr std::string_view Maps = R"({"roots": [
     {"name": "LoungeAreas", "components": {"ExpansionDefinitions": {"MapContext": "Lounge"}}, "children": [
       {"name": "Lounge", "position": [-8.8, 1], "size": [1.6, 1.2], "components": {"ExpansionArea": {"ID": "10"}}}]},
     {"name": "Walker", "position": [1.3, 0.9], "components": {"NavigationAgent": {"AgentSize": [1.3, 0.9]}}},
-    {"name": "Sofa", "position": [2.2, 1.2], "components": {"NavigationObstacle": {}, "SnapToGrid": {}}}
+    {"name": "Sofa", "position": [2.2, 1.2], "components": {"NavigationObstacle": {}, "SnapToGrid": {}}},
+    {"name": "LoadingScreen", "template": "LoadingScreen", "components": {"LoadingScreenUI": {"ShowOnStart": false}}}
 ]})";
 
 class NavigationManagerTest : public EconomyTest {
 protected:
     NavigationManagerTest() {
         NavigationTestInstaller::Inventory = &Inventory();
+        NavigationTestInstaller::Statistics = &Statistics();
         LoadScene(Maps, "Cafe");
+        // The cover only comes up for a switch of maps.
+        NodeAt("LoadingScreen").SetActive(false);
         Navigation().RefreshCurrentBounds();
     }
 
@@ -90,11 +105,11 @@ protected:
         return rows;
     }
 
-    /// Through the listeners as the switch tells them: the map bounds first, so the navigation sees the new map.
+    /// Through the map switch, behind its cover: the map bounds hear first, so the navigation sees the new map.
     void SwitchTo(MapID map) {
-        const TaskRunner pass(
-            &_owner, Scene().Resolve<MapContextSwitchableManager>()->TriggerOnMapContextSwitchLoadingScreenShown(map));
-        Frames();
+        MapContextManager& maps = *Scene().Resolve<MapContextManager>();
+        maps.RequestContextSwitch(map);
+        ASSERT_TRUE(RunUntil([&maps] { return !maps.IsMapContextTransitionInProgress(); }, 10));
     }
     static int Squares(std::string_view parent) { return NodeAt(parent).ChildCount(); }
 };
@@ -237,7 +252,7 @@ TEST_F(NavigationManagerTest, TheMapBoundsAnnounceASwitchAndHandOutTheNewMapsObj
     listen(MapBounds().OnExpansionDefinitionsUpdated, "expansions");
     listen(MapBounds().OnNavigationGridUpdated, "grid");
     EXPECT_EQ(&*MapBounds().GetCurrentNavigationGrid(), &Grid("CafeGrid"));
-    MapBounds().OnMapContextSwitchLoadingScreenShown(MapID::Lounge);
+    SwitchTo(MapID::Lounge);
     EXPECT_THAT(heard, ElementsAre("expansions", "world", "camera", "furniture", "grid"));
     EXPECT_EQ(&*MapBounds().GetCurrentNavigationGrid(), &Grid("LoungeGrid"));
     EXPECT_EQ(&MapBounds().GetCurrentWorldBounds()->GetNode(), &NodeAt("LoungeWorld"));
