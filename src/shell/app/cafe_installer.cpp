@@ -46,6 +46,7 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/sharing/share_incentive_manager.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -144,7 +145,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(IGEventManager): bind it eager
     container.Bind<NewsManager>().Eager();
     // TODO(PlushManager): bind it
-    // TODO(ShareIncentiveManager): bind it
+    container.Bind<ShareIncentiveManager>();
     container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
