@@ -42,7 +42,7 @@ public:
 
     // What the panel shows, for those who check it.
     bool HasPhoto() const { return _photoTexture != nullptr; }
-    Vector2 PhotoPreferredSize() const;
+    Vec2 PhotoPreferredSize() const;
     bool IsIncentiveBadgeShown() const;
 
 private:
