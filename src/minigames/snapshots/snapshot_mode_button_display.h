@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 #include "foundation/lib/prelude.h"
-#include "shell/app/startable_manager.h"
 
 namespace Purrlane {
 
@@ -11,19 +10,18 @@ class SnapshotModeUIController;
 class WorldManager;
 
 /// The camera button of the HUD, which opens snapshot mode. It shows from player level 3.
-class SnapshotModeButtonDisplay : public Component, public IGameStartable {
+class SnapshotModeButtonDisplay : public Component {
 public:
     static constexpr float UnlockLevel = 3.0f;
 
     void Actions(ActionList& actions) override;
-    void GameStarted() override;
     void HandlePlayerLevelUp(float level);
     void OnClick();
 
 protected:
     void OnInjected() override;
     void Awake() override;
-    void OnDestroy() override;
+    void Start() override;
 
 private:
     Ref<Node> _badge;
@@ -32,7 +30,6 @@ private:
     Inject<SnapshotModeUIController> _snapshotModeUIController;
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
-    Inject<StartableManager> _startableManager;
 };
 
 }  // namespace Purrlane

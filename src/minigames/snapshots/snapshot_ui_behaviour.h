@@ -62,6 +62,8 @@ public:
     Ref<Node> SideButtons() const { return _sideButtons; }
     const std::string& LastSavePath() const { return _lastSavePath; }
     bool IsCapturing() const { return _isCapturing; }
+    /// The nodes whose pictures went into the last picture taken.
+    const std::vector<Ref<Node>>& LastCaptureSources() const { return _lastCaptureSources; }
 
     // Sharing. These bodies live in snapshot_ui_behaviour_share.cpp.
     void TwitterShareHandler();
@@ -94,7 +96,7 @@ private:
     /// Writes the encoded picture to the save path; false, with a warning, when it cannot.
     bool WritePicture(const std::string& path, const Bitmap& picture);
     void QueueSharePrompt(SnapshotCameraSize size);
-    /// The delayed share of the More button, which waits for the file to appear.
+    /// The More button's share, which waits for the file to appear.
     Routine DelayedShare(std::string path);
 
     Ref<SnapshotWidget> _snapshotWidget;
@@ -106,6 +108,7 @@ private:
     Ref<Image> _mediumCameraButtonImage;
     Ref<Image> _largeCameraButtonImage;
     std::string _lastSavePath;
+    std::vector<Ref<Node>> _lastCaptureSources;
     Vec2 _viewHalfExtents;
     bool _isCapturing = false;
 

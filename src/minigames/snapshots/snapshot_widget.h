@@ -5,6 +5,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "foundation/lib/prelude.h"
 #include "minigames/snapshots/snapshot_camera_size.h"
 
@@ -19,7 +20,6 @@ public:
     static constexpr float MaskScale = 0.75f;
     static constexpr float MoveSeconds = 0.075f;
 
-    void Fields(Archive& archive) override;
     void SetupWithManager(SnapshotUIBehaviour& manager);
     void SetToCameraSize(SnapshotCameraSize size);
     /// The shutter: raises `OnSnapshotTaken`.
@@ -64,7 +64,7 @@ private:
     Ref<Camera> MainCamera() const;
 
     Ref<SnapshotUIBehaviour> _manager;
-    RoutineHandle _move;
+    Tween _move;
 };
 
 }  // namespace Purrlane
