@@ -16,6 +16,7 @@ namespace Purrlane {
 class ShareIncentiveManager;
 class SnapshotModeUIController;
 class SnapshotShareBase;
+class SnapshotUIBehaviour;
 
 /// The prompt after a picture: the picture itself, read back from its file and shown at a size that suits its frame,
 /// the share buttons, and a badge with the reward while sharing pays one.
@@ -29,6 +30,7 @@ public:
 
     SnapshotShareDialogue();
 
+    void Actions(ActionList& actions) override;
     void GetReferences() override;
     void SetModalDialogueFields(ModalDialogueBase& modalDialogue) override;
     void HandleCloseDialogue() override;
@@ -46,12 +48,15 @@ public:
     bool IsIncentiveBadgeShown() const;
 
 private:
-    void OnCreated();
     void HandleDialogueDismissed(bool accepted);
     /// Reads the picture back into the photo; false, with a warning, when the file is missing or is no picture.
     bool LoadPhoto(const SnapshotShareBase& request);
     void SizePhoto(const SnapshotShareBase& request);
     void FreePhoto();
+    /// A prompt with no picture to offer goes again as soon as it has come in.
+    void CloseOnceShown();
+    /// The snapshot screen's content, which does the sharing; none once the screen has closed.
+    Ref<SnapshotUIBehaviour> Content() const;
 
     std::shared_ptr<SnapshotShareBase> _currentRequest;
     Ref<Node> _photoHolder;
