@@ -135,6 +135,8 @@ void SnapshotShareDialogue::SizePhoto(const SnapshotShareBase& request) {
         size = Vec2(static_cast<float>(static_cast<int>(width)), static_cast<float>(static_cast<int>(height)));
     }
     if (_photoLayoutElement) _photoLayoutElement->Preferred = size;
+    // The column keeps its children's own sizes, so the holder takes the size itself too.
+    if (_photoHolder) _photoHolder->SetSize(size);
 }
 
 Vec2 SnapshotShareDialogue::PhotoPreferredSize() const {
