@@ -301,7 +301,7 @@ bool SnapshotUIBehaviour::WritePicture(const std::string& path, const Bitmap& pi
 }
 
 void SnapshotUIBehaviour::QueueSharePrompt(SnapshotCameraSize size) {
-    // TODO(SnapshotShareBase): CreateSnapshotSharePrompt(_lastSavePath, size) queues the share prompt
+    _modalDialogueManager->CreateSnapshotSharePrompt(_lastSavePath, size);
 }
 
 }  // namespace Purrlane

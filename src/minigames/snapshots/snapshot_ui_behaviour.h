@@ -12,11 +12,18 @@
 #include "minigames/snapshots/snapshot_content_instance.h"
 #include "shell/ui/screens/ui_behaviour.h"
 
+namespace Quillmoor {
+class ShareProvider;
+enum class ShareResult : std::int32_t;
+}  // namespace Quillmoor
+
 namespace Purrlane {
 
 class AudioManager;
+class IShareSheet;
 class DataManager;
 class ExpansionManager;
+class GlobalSettings;
 class InventoryManager;
 class LocalizationManager;
 class MapBoundsManager;
@@ -29,7 +36,6 @@ class SnapshotWidget;
 class StatisticsManager;
 class TimeManager;
 class WorldManager;
-enum class ShareResult : std::int32_t;
 enum class PurrlanePermissionStatus : std::int32_t;
 
 /// The content of snapshot mode: the frame, the side buttons and the capture. A framed picture reads the frame's
@@ -126,6 +132,10 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<PurrlanePermissionManager> _permissionManager{IfBound};
     Inject<ShareIncentiveManager> _shareIncentiveManager{IfBound};
+    Inject<ShareProvider> _shareProvider{IfBound};
+    Inject<IShareSheet> _shareSheet{IfBound};
+    /// For the store link that a shared picture goes out with.
+    Inject<GlobalSettings> _globalSettings;
     Inject<Camera> _mainCamera;
     Inject<MapContextManager> _mapContextManager;
 };

@@ -18,6 +18,8 @@
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_manager.h"
+#include "device/desktop/desktop_picture_share.h"
+#include "device/desktop/test_account_publishing.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_behaviour.h"
@@ -47,6 +49,8 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/sharing/share_incentive_manager.h"
+#include "services/sharing/share_provider.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -145,7 +149,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(IGEventManager): bind it eager
     container.Bind<NewsManager>().Eager();
     // TODO(PlushManager): bind it
-    // TODO(ShareIncentiveManager): bind it
+    container.Bind<ShareIncentiveManager>();
+    // The desktop keeps a copy of a shared picture in the pictures folder, for the share sheet and for Twitter.
+    container.Bind<IShareSheet, DesktopPictureShare>();
+    container.Bind<ISocialShareService, DesktopPictureShare>();
+    container.Bind<ISocialPublishing, TestAccountSocialPublishing>();
+    container.Bind<ShareProvider>();
     container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
