@@ -15,6 +15,7 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "minigames/snapshots/snapshot_ui_behaviour.h"
 #include "server/schema.h"
 #include "server/settings.h"
 #include "shell/app/persistence_manager.h"
@@ -119,6 +120,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"restart", "[S]", 0, 1, &Playtest::Restart},
     {"network", "on|off", 1, 1, &Playtest::Network},
     {"shot", "FILE", 1, 1, &Playtest::Shot},
+    {"photo", "FILE|- [WxH] [with|without NAME...]", 1, Many, &Playtest::Photo},
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
@@ -456,6 +458,52 @@ void Playtest::Network(const Words& words) {
 void Playtest::Shot(const Words& words) {
     const Bitmap screen = Screen::Capture();
     if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), screen.ToPng());
+}
+
+namespace {
+
+/// True when the node, or one of its ancestors, or its scene, has that name.
+bool IsBelow(const Node& node, std::string_view name) {
+    if (node.GetScene().Name == name) return true;
+    for (const Node* at = &node; at; at = at->Parent() ? &*at->Parent() : nullptr) {
+        if (at->Name == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Checks the picture that snapshot mode wrote last: an 8-bit RGB PNG, of that size, drawn with or without the nodes
+// below the names; and keeps a copy of it.
+void Playtest::Photo(const Words& words) {
+    const Ref<SnapshotUIBehaviour> snapshots = Scenes::FindComponent<SnapshotUIBehaviour>();
+    if (!snapshots || snapshots->LastSavePath().empty()) throw std::runtime_error("snapshot mode has taken no picture");
+    const std::optional<std::string> bytes = Files::Read(snapshots->LastSavePath());
+    if (!bytes) throw std::runtime_error(snapshots->LastSavePath() + " was not written");
+    // The header's bit depth and colour type: 8 bits of red, green and blue.
+    constexpr std::size_t BitDepth = 24, ColourType = 25;
+    if (bytes->size() <= ColourType || (*bytes)[BitDepth] != 8 || (*bytes)[ColourType] != 2) {
+        throw std::runtime_error("the picture is not an 8-bit RGB PNG");
+    }
+    const std::optional<Bitmap> picture = Bitmap::FromPng(*bytes);
+    if (!picture) throw std::runtime_error("the picture cannot be read");
+    bool wanted = true;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "with" || word == "without") {
+            wanted = word == "with";
+        } else if (word.find('x') != std::string::npos && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            const std::string size = Format("{0}x{1}", picture->Width(), picture->Height());
+            if (size != word) throw std::runtime_error("the picture is " + size);
+        } else {
+            const auto& drawn = snapshots->LastCaptureSources();
+            const bool found = std::any_of(drawn.begin(), drawn.end(),
+                                           [&](const Ref<Node>& node) { return node && IsBelow(*node, word); });
+            if (found != wanted)
+                throw std::runtime_error(Format("{0} is {1}in the picture", word, found ? "" : "not "));
+        }
+    }
+    if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), *bytes);
 }
 
 void Playtest::Tree(const Words&) {

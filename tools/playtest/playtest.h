@@ -65,6 +65,7 @@ private:
     void Restart(const Words& words);
     void Network(const Words& words);
     void Shot(const Words& words);
+    void Photo(const Words& words);
     void Tree(const Words& words);
     void ExpectText(const Words& words);
     void Save(const Words& words);

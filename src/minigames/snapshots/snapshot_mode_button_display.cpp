@@ -33,7 +33,7 @@ void SnapshotModeButtonDisplay::HandlePlayerLevelUp(float level) {
 }
 
 void SnapshotModeButtonDisplay::OnClick() {
-    _snapshotModeUIController->ShowUI();
+    if (_snapshotModeUIController) _snapshotModeUIController->ShowUI();
 }
 
 }  // namespace Purrlane

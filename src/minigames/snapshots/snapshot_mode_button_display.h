@@ -27,7 +27,8 @@ private:
     Ref<Node> _badge;
     Ref<Node> _snapshotIcon;
 
-    Inject<SnapshotModeUIController> _snapshotModeUIController;
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
 };

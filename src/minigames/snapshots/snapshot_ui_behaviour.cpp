@@ -139,21 +139,25 @@ std::pair<float, float> SnapshotUIBehaviour::GetPixelDimensionsForCameraSize(Sna
 void SnapshotUIBehaviour::OnSnapshotTakenHandler(Ref<SnapshotWidget> widget) {
     if (_isCapturing) return;
     _audioManager->PlaySFX(AudioEvent::CameraSnap);
+    const Ref<Camera> snapshotCamera = SnapshotCamera();
+    if (!snapshotCamera) {
+        Log::Warning("Snapshot mode has no {0}; no picture", SnapshotCameraName);
+        if (widget->CurrentSize == SnapshotCameraSize::Large) widget->SetToCameraSize(widget->PreviousSize);
+        return;
+    }
     if (widget->CurrentSize == SnapshotCameraSize::Large) {
-        Ref<Camera> snapshotCamera;
-        for (const Ref<Node>& root : GetNode().GetScene().Roots()) {
-            if (const Ref<Node> node = root->FindInDepth(SnapshotCameraName))
-                snapshotCamera = node->GetComponent<Camera>();
-        }
-        if (!snapshotCamera) {
-            Log::Warning("Snapshot mode has no {0}; no panorama", SnapshotCameraName);
-            widget->SetToCameraSize(widget->PreviousSize);
-            return;
-        }
         widget->StartRoutine(TakePanoramaSnapshot(snapshotCamera));
     } else {
-        widget->StartRoutine(TakeFramedSnapshot());
+        widget->StartRoutine(TakeFramedSnapshot(snapshotCamera));
     }
+}
+
+Ref<Camera> SnapshotUIBehaviour::SnapshotCamera() const {
+    for (const Ref<Node>& root : GetNode().GetScene().Roots()) {
+        const Ref<Node> node = root->Name == SnapshotCameraName ? root : root->FindInDepth(SnapshotCameraName);
+        if (node) return node->GetComponent<Camera>();
+    }
+    return {};
 }
 
 void SnapshotUIBehaviour::HandleOnSnapshotReady() {
@@ -187,7 +191,7 @@ std::vector<SnapshotContentInstance> SnapshotUIBehaviour::CollectSubjects(const 
     return subjects;
 }
 
-Routine SnapshotUIBehaviour::TakeFramedSnapshot() {
+Routine SnapshotUIBehaviour::TakeFramedSnapshot(Ref<Camera> snapshotCamera) {
     _isCapturing = true;
     OnSnapshotReady.Raise();
     co_await NextFrame();
@@ -203,8 +207,13 @@ Routine SnapshotUIBehaviour::TakeFramedSnapshot() {
     const int screenWidth = Host::Current().ScreenWidth, screenHeight = Host::Current().ScreenHeight;
     const int left = static_cast<int>((anchored.x - rect.x * 0.5f) * s + static_cast<float>(screenWidth / 2));
     const int bottom = static_cast<int>((anchored.y - rect.y * 0.5f) * s + static_cast<float>(screenHeight / 2));
-    const Bitmap picture =
-        Screen::CaptureBlock({left, screenHeight - bottom - height, width, height}, &_lastCaptureSources);
+    // The snapshot camera sees what the main one does, but draws no screen canvases: the café alone.
+    Node& cameraNode = snapshotCamera->GetNode();
+    snapshotCamera->SetHalfHeight(_mainCamera->HalfHeight());
+    cameraNode.SetPosition(_mainCamera->GetNode().Position());
+    const Bitmap view = snapshotCamera->Capture(screenWidth, screenHeight, &_lastCaptureSources);
+    cameraNode.SetPosition({0, 0});
+    const Bitmap picture = view.Cropped({left, screenHeight - bottom - height, width, height});
 
     const std::string path = GetImageLocation() + ".png";
     _lastSavePath = path;

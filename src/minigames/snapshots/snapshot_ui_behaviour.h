@@ -97,7 +97,9 @@ private:
     void OnSnapshotTakenHandler(Ref<SnapshotWidget> widget);
     void HandleOnSnapshotReady();
     void HandleOnSnapshotComplete(bool fullCafe);
-    Routine TakeFramedSnapshot();
+    /// The camera that takes the pictures, a child of the scene that draws no screen canvases.
+    Ref<Camera> SnapshotCamera() const;
+    Routine TakeFramedSnapshot(Ref<Camera> snapshotCamera);
     Routine TakePanoramaSnapshot(Ref<Camera> snapshotCamera);
     /// Writes the encoded picture to the save path; false, with a warning, when it cannot.
     bool WritePicture(const std::string& path, const Bitmap& picture);

@@ -34,6 +34,7 @@
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/goals/board/goal_card_base.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/board/goal_ui_controller.h"
@@ -178,7 +179,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<VIPManager>();
     // TODO(IGEventManager): its tick entry, number 8 after MenuManager
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
-    // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
+    container.Bind<SnapshotModeUIController>().Eager();
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
     container.Bind<CatSelectionUIController>();
