@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "customers/baskets/delivery_tracker_instances.h"
+#include "device/desktop/desktop_storage_permission.h"
 #include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/text.h"
@@ -11,9 +12,12 @@
 #include "minigames/snapshots/snapshot_share_base.h"
 #include "minigames/snapshots/snapshot_share_dialogue.h"
 #include "minigames/snapshots/snapshot_ui_behaviour.h"
+#include "minigames/snapshots/snapshot_widget.h"
 #include "services/sharing/share_incentive_manager.h"
+#include "services/sharing/share_result.h"
 #include "shell/app/world_instance.h"
 #include "shell/economy/inventory_instance.h"
+#include "shell/economy/inventory_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 
@@ -135,6 +139,73 @@ TEST_F(SnapshotShareTest, TheBadgeShowsTheRewardWhileTheIncentiveIsOn) {
     prompt = Prompt(path, SnapshotCameraSize::Medium);
     ASSERT_TRUE(prompt);
     EXPECT_FALSE(prompt->IsIncentiveBadgeShown());
+}
+
+TEST_F(SnapshotShareTest, AShareAnswersWithADialogueAndPaysOnlyForASuccessWhileOnOffer) {
+    OpenSnapshotMode();
+    SnapshotUIBehaviour& content = *Cafe<SnapshotModeUIController>().Content();
+    InventoryManager& inventory = Cafe<InventoryManager>();
+    const std::int64_t coins = inventory.GetCurrency(Currency::SC);
+    const int reward = Cafe<ShareIncentiveManager>().GetIncentivisedShareReward();
+    struct Case {
+        ShareResult Result;
+        const char* Title;  // None: no dialogue.
+        std::int64_t Paid;
+    };
+    const Case cases[] = {
+        {ShareResult::Cancelled, nullptr, 0},
+        {ShareResult::LogInError, "SNAPSHOT_SHARE_FAILURE_TITLE", 0},
+        {ShareResult::ServerPostError, "SNAPSHOT_SHARE_FAILURE_TITLE", 0},
+        {ShareResult::Success, "Shared!", reward},
+        // The incentive has been paid: a second success says so plainly.
+        {ShareResult::Success, "SNAPSHOT_SHARE_SUCCESS_TITLE", reward},
+    };
+    for (const Case& c : cases) {
+        content.HandleOnShareComplete(c.Result, "");
+        EXPECT_EQ(inventory.GetCurrency(Currency::SC), coins + c.Paid) << EnumName(c.Result);
+        if (!c.Title) {
+            Frames(2);
+            EXPECT_FALSE(Dialogues().IsShowing) << EnumName(c.Result);
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([] { return Dialogues().IsShowing && !Dialogues().IsAnimating(); }, 5));
+        EXPECT_EQ(Dialogues().CurrentModalBase->Title, c.Title);
+        EXPECT_FALSE(Dialogues().CurrentModalBase->CanDeny);
+        Close();
+    }
+}
+
+TEST_F(SnapshotShareTest, TwitterAsksForThePermissionFirstAndARefusalLeadsToTheSettings) {
+    OpenSnapshotMode();
+    auto& system = dynamic_cast<DesktopStoragePermission&>(Get<IStoragePermission>());
+    system.Grants = false;
+    const Ref<SnapshotShareDialogue> prompt = Prompt(Picture("MyPurrlane.png", 806, 618), SnapshotCameraSize::Medium);
+    ASSERT_TRUE(prompt);
+    prompt->HandleTwitterButtonPressed();
+    Frames(3);
+    EXPECT_EQ(system.RequestCount, 1);
+    // The prompt stays; the refusal waits behind it.
+    EXPECT_TRUE(Dialogues().IsShowingDialogueOfType<SnapshotShareBase>());
+    EXPECT_EQ(Dialogues().QueuedCount(), 1u);
+    Close();
+    ASSERT_TRUE(RunUntil([] { return Dialogues().IsShowing && !Dialogues().IsAnimating(); }, 5));
+    const std::string title = Cafe<SnapshotModeUIController>().Content()->PERMISSION_DENIED_TITLE;
+    EXPECT_EQ(Dialogues().CurrentModalBase->Title, title);
+    EXPECT_TRUE(Dialogues().CurrentModalBase->CanDeny);
+    Dialogues().TriggerCloseOfCurrentDialogue(true);
+    EXPECT_EQ(system.SettingsOpenedCount, 1);
+    ASSERT_TRUE(RunUntil([] { return !Dialogues().IsShowing; }, 5));
+
+    // Granted, the share of the picture just taken goes at once: the prompt closes and the result comes.
+    system.Grants = true;
+    Cafe<SnapshotModeUIController>().Content()->Frame()->SnapshotTaken();
+    ASSERT_TRUE(RunUntil(
+        [] { return Dialogues().IsShowingDialogueOfType<SnapshotShareBase>() && !Dialogues().IsAnimating(); }, 5));
+    Dialogues().CurrentModalPanel.As<SnapshotShareDialogue>()->HandleTwitterButtonPressed();
+    ASSERT_TRUE(RunUntil([] { return !Dialogues().IsShowingDialogueOfType<SnapshotShareBase>(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return Dialogues().IsShowing && !Dialogues().IsAnimating(); }, 5));
+    EXPECT_EQ(Dialogues().CurrentModalBase->Title, "Shared!");
+    EXPECT_EQ(system.RequestCount, 2);
 }
 
 }  // namespace
