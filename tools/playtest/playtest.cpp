@@ -497,11 +497,16 @@ void Playtest::Photo(const Words& words) {
             const std::string size = Format("{0}x{1}", picture->Width(), picture->Height());
             if (size != word) throw std::runtime_error("the picture is " + size);
         } else {
+            const std::string name = word.size() > 1 && word.front() == '"' ? word.substr(1, word.size() - 2) : word;
             const auto& drawn = snapshots->LastCaptureSources();
             const bool found = std::any_of(drawn.begin(), drawn.end(),
-                                           [&](const Ref<Node>& node) { return node && IsBelow(*node, word); });
-            if (found != wanted)
-                throw std::runtime_error(Format("{0} is {1}in the picture", word, found ? "" : "not "));
+                                           [&](const Ref<Node>& node) { return node && IsBelow(*node, name); });
+            if (found != wanted) {
+                std::string all;
+                for (const Ref<Node>& node : drawn) all += "\n  " + (node ? node->Path() : "");
+                throw std::runtime_error(
+                    Format("{0} is {1}in the picture, drawn by:{2}", name, found ? "" : "not ", all));
+            }
         }
     }
     if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), *bytes);

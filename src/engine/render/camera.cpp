@@ -105,11 +105,12 @@ void Camera::BuildDrawList(DrawList& list, int width, int height) const {
     DrawStage(list, Subject, DrawsCanvases);
 }
 
-Bitmap Camera::Capture(int width, int height, std::vector<Ref<Node>>* drawn) const {
+Bitmap Camera::Capture(int width, int height, std::vector<Ref<Node>>* drawn,
+                       std::optional<PixelRect> drawnWithin) const {
     DrawList list;
     list.KeepsSources = drawn != nullptr;
     BuildDrawList(list, width, height);
-    if (drawn) *drawn = list.NodesDrawnIn({0, 0, width, height});
+    if (drawn) *drawn = list.NodesDrawnIn(drawnWithin.value_or(PixelRect{0, 0, width, height}));
     return Develop(list);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
@@ -30,8 +32,10 @@ public:
     Vec2 WorldToViewport(Vec2 point) const { return (point - View().Min) / View().Size(); }
 
     void BuildDrawList(DrawList& list, int width, int height) const;
-    /// Draws what it sees now into a new picture; `drawn`, when given, gets the nodes that drew into it.
-    Bitmap Capture(int width, int height, std::vector<Ref<Node>>* drawn = nullptr) const;
+    /// Draws what it sees now into a new picture. `drawn`, when given, gets the nodes that drew into it, or into the
+    /// block `drawnWithin` of it (pixels from the top left).
+    Bitmap Capture(int width, int height, std::vector<Ref<Node>>* drawn = nullptr,
+                   std::optional<PixelRect> drawnWithin = {}) const;
 
     Color Background = Color::Clear();
     /// Drawn anew before every frame that is shown.

@@ -211,9 +211,10 @@ Routine SnapshotUIBehaviour::TakeFramedSnapshot(Ref<Camera> snapshotCamera) {
     Node& cameraNode = snapshotCamera->GetNode();
     snapshotCamera->SetHalfHeight(_mainCamera->HalfHeight());
     cameraNode.SetPosition(_mainCamera->GetNode().Position());
-    const Bitmap view = snapshotCamera->Capture(screenWidth, screenHeight, &_lastCaptureSources);
+    const PixelRect block{left, screenHeight - bottom - height, width, height};
+    const Bitmap view = snapshotCamera->Capture(screenWidth, screenHeight, &_lastCaptureSources, block);
     cameraNode.SetPosition({0, 0});
-    const Bitmap picture = view.Cropped({left, screenHeight - bottom - height, width, height});
+    const Bitmap picture = view.Cropped(block);
 
     const std::string path = GetImageLocation() + ".png";
     _lastSavePath = path;
