@@ -133,6 +133,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
     {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
+    {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -568,6 +569,29 @@ void Playtest::ExpectClock(const Words& words) {
     const double wanted = SecondsIn(words, 1);
     if (!Holds(Json(played), words[0], Json(wanted)))
         throw std::runtime_error(Format("{0:0.00} s have passed on the game's clock since the launch", played));
+}
+
+// Counts the PNG files below the game's data folder whose names match the pattern, where "*" stands for any text.
+void Playtest::ExpectFiles(const Words& words) {
+    const std::filesystem::path pattern = words[0];
+    if (pattern.is_absolute() || pattern.string().find("..") != std::string::npos)
+        throw std::runtime_error("the pattern names a folder below the data folder");
+    const std::filesystem::path folder = _host->DataFolder / pattern.parent_path();
+    const std::string name = pattern.filename().string();
+    const auto matches = [&name](std::string_view file) {
+        const std::size_t star = name.find('*');
+        if (star == std::string::npos) return file == name;
+        const std::string_view head = std::string_view(name).substr(0, star),
+                               tail = std::string_view(name).substr(star + 1);
+        return file.size() >= head.size() + tail.size() && file.starts_with(head) && file.ends_with(tail);
+    };
+    int count = 0;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (entry.is_regular_file() && entry.file_size() > 0 && matches(entry.path().filename().string())) ++count;
+    }
+    if (!Holds(Json(count), words[1], Json(std::stod(words[2]))))
+        throw std::runtime_error(Format("{0} files in {1} match {2}", count, folder.string(), name));
 }
 
 void Playtest::Monkey(const Words& words) {

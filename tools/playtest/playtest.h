@@ -77,6 +77,7 @@ private:
     void ExpectReport(const Words& words);
     void ExpectObjects(const Words& words);
     void ExpectClock(const Words& words);
+    void ExpectFiles(const Words& words);
 
     void Quit();
     void Frames(int count);

@@ -49,6 +49,7 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
 #include "shell/app/error_handler_manager.h"
@@ -155,6 +156,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<ISocialShareService, DesktopPictureShare>();
     container.Bind<ISocialPublishing, TestAccountSocialPublishing>();
     container.Bind<ShareProvider>();
+    container.Bind<PictureSavedUIController>().Eager();
     container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
