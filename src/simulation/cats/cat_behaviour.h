@@ -16,6 +16,7 @@ class Rig;
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class TutorialUIController;
 class AudioManager;
 class CatAI;
@@ -130,7 +131,8 @@ private:
     // TODO(MinigameManager): inject it, for the first cat's brushing
     /// The goal that a drag marks; rooms for developers have no tutorial card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
-    // TODO(SnapshotModeUIController): inject it, for IsShowing
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
 
     Ref<CatAnimator> _animator;
     std::vector<Ref<Renderer>> _skeletonRenderers;
