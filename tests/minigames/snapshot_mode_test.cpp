@@ -138,7 +138,10 @@ TEST_F(SnapshotModeTest, TheControlsHideForTheCaptureAndComeBackWithASharePrompt
         duringCapture = {Content().SideButtons()->IsActive(), Part("Corners").IsActive(), Part("Guidance").IsActive(),
                          tintShows(), Part("Mask").IsActive()};
     });
-    ASSERT_TRUE(TakePicture());
+    Frame().SnapshotTaken();
+    EXPECT_TRUE(Mode().HandleBackButton()) << "the key is taken, but waits for the picture";
+    ASSERT_TRUE(RunUntil([] { return !Content().IsCapturing(); }, 2));
+    EXPECT_TRUE(Mode().IsShowing);
     EXPECT_THAT(duringCapture, ElementsAre(false, false, false, false, true)) << "the mask stays";
     EXPECT_TRUE(Content().SideButtons()->IsActive());
     EXPECT_TRUE(Part("Corners").IsActive());

@@ -13,6 +13,8 @@ void SnapshotModeUIController::OnInjected() {
 
 bool SnapshotModeUIController::HandleBackButton() {
     if (!IsShowing) return false;
+    // A capture has hidden the café's overlays, and only its end brings them back: the key waits for it.
+    if (const Ref<SnapshotUIBehaviour> content = Content(); content && content->IsCapturing()) return true;
     HideUI();
     return true;
 }

@@ -18,7 +18,7 @@ public:
     static constexpr const char* BackActionTag = "Camera";
     static constexpr int BackPriority = 150;
 
-    /// Hides a showing screen and answers true; otherwise the key passes on.
+    /// Hides a showing screen and answers true, but during a capture only answers true; otherwise the key passes on.
     bool HandleBackButton();
     bool HandleOnBackButton() override { return HandleBackButton(); }
 
