@@ -113,15 +113,13 @@ bool SnapshotShareDialogue::LoadPhoto(const SnapshotShareBase& request) {
                      request.SnapshotSaveLocation);
         return false;
     }
-    // The picture is first a blank of the usual panorama's proportions; loading gives it the file's own size.
-    Bitmap photo(BlankPhotoWidth, BlankPhotoHeight);
-    std::optional<Bitmap> loaded = Bitmap::FromPng(*bytes);
-    if (!loaded) {
+    // The photo takes the file's own size.
+    std::optional<Bitmap> photo = Bitmap::FromPng(*bytes);
+    if (!photo) {
         Log::Warning("The file {0} is not a picture; it is not offered for sharing", request.SnapshotSaveLocation);
         return false;
     }
-    photo = std::move(*loaded);
-    _photoTexture = Texture::FromBitmap(std::move(photo));
+    _photoTexture = Texture::FromBitmap(std::move(*photo));
     if (_photoImage) _photoImage->SetSprite(Sprite::Of(_photoTexture));
     return true;
 }

@@ -24,9 +24,6 @@ class SnapshotShareDialogue : public ModalDialoguePanel {
 public:
     /// A panorama is shown with its longer side this long.
     static constexpr float LargePhotoSide = 400;
-    /// The image the file is read into before its own size is known.
-    static constexpr int BlankPhotoWidth = 800;
-    static constexpr int BlankPhotoHeight = 418;
 
     SnapshotShareDialogue();
 

@@ -14,6 +14,7 @@
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "services/sharing/purrlane_permission_manager.h"
+#include "services/sharing/share_callback_object.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
 #include "shell/app/world_instance.h"
@@ -108,6 +109,33 @@ TEST_F(SharingTest, TheDispatcherFindsAProviderForFacebookAndTwitterOnly) {
         shares.ShareLocalImage(SharePlatform::Twitter, picture, "Image.png", "link", "#tag", Listen(signedOut)));
     EXPECT_THAT(signedOut.Results,
                 ElementsAre(std::pair(ShareResult::LogInError, std::string("ShareProviderUser not logged in"))));
+}
+
+TEST(ShareCallbackMessage, ReadsThePiecesOfANativeResult) {
+    struct Case {
+        const char* Message;
+        const char* ActionName;
+        ShareResult Result;
+        const char* Reason;
+        const char* Data;
+    };
+    const Case cases[] = {
+        {"", "", ShareResult::ServerPostError, "", ""},
+        {"share", "share", ShareResult::ServerPostError, "", ""},
+        {"share-CANCELLED", "share", ShareResult::Cancelled, "", ""},
+        {"share-success-Reason:posted-Data:42", "share", ShareResult::Success, "posted", "42"},
+        {"share-success-Cause:posted", "share", ShareResult::Success, "Invalid format", ""},
+        {"share-success-reason:a:b", "share", ShareResult::Success, "Invalid format", ""},
+        {"share--", "share", ShareResult::ServerPostError, "Invalid format", ""},
+        {"a-success-Reason:x-Data:y-z", "", ShareResult::ServerPostError, "", ""},
+    };
+    for (const Case& c : cases) {
+        const ShareCallbackMessage parsed = ShareCallbackMessage::Parse(c.Message);
+        EXPECT_EQ(parsed.ActionName, c.ActionName) << c.Message;
+        EXPECT_EQ(parsed.Result, c.Result) << c.Message;
+        EXPECT_EQ(parsed.Reason, c.Reason) << c.Message;
+        EXPECT_EQ(parsed.Data, c.Data) << c.Message;
+    }
 }
 
 TEST(DesktopPictureShare, NamesItsCopiesSafely) {
