@@ -1,0 +1,24 @@
+#include "minigames/framework/minigame_ui_installer.h"
+
+#include "minigames/framework/minigame_factories.h"
+#include "minigames/games/minigame_open_compartments.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(MinigameUIInstaller);
+
+void MinigameUIInstaller::InstallBindings(Container& container) {
+    container.BindMade<MinigameFactories>([] {
+        auto games = Container::Construct<MinigameFactories>();
+        AddGames(*games);
+        return games;
+    });
+    // The pieces that a game makes inside itself, one line each:
+    // container.Bind<Piece::Factory>(FactorySetup{"Piece", "Piece", {}});
+}
+
+void MinigameUIInstaller::AddGames(MinigameFactories& games) {
+    games.Add<MinigameOpenCompartments>();
+}
+
+}  // namespace Purrlane
