@@ -2,6 +2,8 @@
 
 #include "minigames/framework/minigame_factories.h"
 #include "minigames/games/minigame_open_compartments.h"
+#include "minigames/games/treats/minigame_give_cat_treat.h"
+#include "minigames/games/treats/minigame_throw_cat_treat.h"
 
 namespace Purrlane {
 
@@ -15,10 +17,13 @@ void MinigameUIInstaller::InstallBindings(Container& container) {
     });
     // The pieces that a game makes inside itself, one line each:
     // container.Bind<Piece::Factory>(FactorySetup{"Piece", "Piece", {}});
+    container.Bind<ThrowableTreatPlatform::Factory>(FactorySetup{"ThrowableTreatPlatform", "ThrowableTreatPlatform", {}});
 }
 
 void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameOpenCompartments>();
+    games.Add<MinigameGiveCatTreat>();
+    games.Add<MinigameThrowCatTreat>();
 }
 
 }  // namespace Purrlane
