@@ -130,7 +130,8 @@ TEST_F(GiveCatTreatTest, ProgressStepsAShortWhileAfterEachRightTreatAndARefusalB
     const auto used = BoxFor(*game, game->Cats()[0]->DesiredTrait(), true);
     EXPECT_EQ(used, nullptr);
     for (const auto& box : game->Boxes()) {
-        if (box->TreatGivenSuccessfully) EXPECT_FLOAT_EQ(box->GetNode().AnchoredPosition().y, TreatMGTreatBox::LoweredY);
+        if (box->TreatGivenSuccessfully)
+            EXPECT_FLOAT_EQ(box->GetNode().AnchoredPosition().y, TreatMGTreatBox::LoweredY);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 
 namespace Purrlane {
 
-/// A café with the given cats, its cover lifted, and a way to put a game on a canvas over it and play it with the finger.
+/// A café with the given cats, its cover lifted, and a way to put a game on a canvas over it and play it with the
+/// finger.
 class TreatGamesTest : public GameTest {
 protected:
     void StartCafe(const std::vector<std::string>& cats) {
@@ -27,6 +29,9 @@ protected:
         WorldInstance world;
         world.IsNewSave() = false;
         world.InventoryInstance->firstTimePlaying = false;
+        // Past the tutorial, whose help pages would come up over a game played for so long.
+        world.InventoryInstance->firstTimeGoalSetup = false;
+        world.InventoryInstance->firstTimeLateTutorialGoalSetup = false;
         world.InventoryInstance->Level = 4;
         float x = -1.5f;
         for (const std::string& id : cats) {
@@ -40,6 +45,9 @@ protected:
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         SignInLocally();
         ASSERT_TRUE(OpenCafe());
+        // The café also keeps a record of each cat that the player's level unlocks; only those asked for stay.
+        std::erase_if(Get<WorldManager>().WorldInstance->CatInstanceDB->Items,
+                      [&](const auto& cat) { return std::ranges::find(cats, cat->ItemID) == cats.end(); });
     }
 
     static std::shared_ptr<CatInstance> CatRecord(const std::string& id) {

@@ -17,7 +17,8 @@ void MinigameUIInstaller::InstallBindings(Container& container) {
     });
     // The pieces that a game makes inside itself, one line each:
     // container.Bind<Piece::Factory>(FactorySetup{"Piece", "Piece", {}});
-    container.Bind<ThrowableTreatPlatform::Factory>(FactorySetup{"ThrowableTreatPlatform", "ThrowableTreatPlatform", {}});
+    container.Bind<ThrowableTreatPlatform::Factory>(
+        FactorySetup{"ThrowableTreatPlatform", "ThrowableTreatPlatform", {}});
 }
 
 void MinigameUIInstaller::AddGames(MinigameFactories& games) {

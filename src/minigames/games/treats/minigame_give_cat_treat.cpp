@@ -217,8 +217,8 @@ void MinigameGiveCatTreat::HandleOnTreatDropped(Ref<CatTreatMGCat> cat, bool suc
     if (CurrentlyActiveTreatBox) CurrentlyActiveTreatBox->TreatGivenSuccessfully = success;
     if (!cat) return;
     Tween::DelayedCall(this, CatTreatMGCat::SECOND_DELAY_BEFORE_FEEDBACK, [this, success] {
-        CurrentProgress = static_cast<float>(GetNumSatisfiedCats()) /
-                          static_cast<float>(NUM_SATISFIED_CATS_REQUIRED_FOR_COMPLETION);
+        CurrentProgress =
+            static_cast<float>(GetNumSatisfiedCats()) / static_cast<float>(NUM_SATISFIED_CATS_REQUIRED_FOR_COMPLETION);
         if (success) CheckForWin();
     });
 }

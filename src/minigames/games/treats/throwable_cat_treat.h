@@ -45,6 +45,7 @@ public:
     void UpdateTreatSize();
     void HandlePostReleaseInput();
 
+    Vec2 Velocity() const { return _rigidbody2D ? _rigidbody2D->Velocity : Vec2(); }
     bool IsFalling() const { return _rigidbody2D && _rigidbody2D->Velocity.y < 0; }
     float CurrentRectSize() const { return GetNode().Size().x; }
     bool IsCatchable() const { return _boxCollider && _boxCollider->IsEnabled(); }
