@@ -10,6 +10,9 @@
 #include "engine/scene/factory.h"
 #include "engine/scene/scene_files.h"
 #include "foundation/data/time_manager.h"
+#include "minigames/framework/minigame_container.h"
+#include "minigames/framework/minigame_controller.h"
+#include "minigames/framework/minigame_manager.h"
 #include "game_support/game_test.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -67,6 +70,23 @@ protected:
         game->CatRecord = CatRecord(catId);
         return game;
     }
+
+    /// The game as the café opens it on a tap: in the minigame window, once its way in is over.
+    template <class Game>
+    Ref<Game> OpenInWindow(const std::string& catId, MinigameType type) {
+        EXPECT_TRUE(Cafe<MinigameManager>().CreateMinigame(CatRecord(catId), type));
+        Ref<Game> game;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const auto window = Cafe<MinigameController>().GetMinigameContainer();
+                game = window ? window->ActiveMinigame().template As<Game>() : nullptr;
+                return game != nullptr;
+            },
+            5));
+        RunFor(2);
+        return game;
+    }
+    static bool WindowIsOpen() { return Cafe<MinigameController>().IsBusy(); }
 
     static Vec2 ScreenPointOf(const Node& node) { return Screen::FromWorld(node.WorldRect().Center()); }
 
