@@ -71,6 +71,7 @@ void MinigameManager::OnInjected() {
 void MinigameManager::InitializeMinigameStates() {
     _minigameSettings = _dataManager->MinigameSettingsDB.Items;
     _minigameSettingsDictionary.clear();
+    _pendingMinigames.clear();
     for (const auto& row : _minigameSettings) {
         _minigameTimers[row->Type] = row->Type == MinigameType::OpenCompartments
                                          ? ChestCountdown(row->Cadence)
