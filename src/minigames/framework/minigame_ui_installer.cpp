@@ -5,6 +5,8 @@
 #include "minigames/games/cats/minigame_cat_toy.h"
 #include "minigames/games/cleaning/minigame_clean_paw_prints.h"
 #include "minigames/games/minigame_open_compartments.h"
+#include "minigames/games/treats/minigame_give_cat_treat.h"
+#include "minigames/games/treats/minigame_throw_cat_treat.h"
 
 namespace Purrlane {
 
@@ -18,6 +20,8 @@ void MinigameUIInstaller::InstallBindings(Container& container) {
     });
     // The pieces that a game makes inside itself, one line each:
     // container.Bind<Piece::Factory>(FactorySetup{"Piece", "Piece", {}});
+    container.Bind<ThrowableTreatPlatform::Factory>(
+        FactorySetup{"ThrowableTreatPlatform", "ThrowableTreatPlatform", {}});
 }
 
 void MinigameUIInstaller::AddGames(MinigameFactories& games) {
@@ -26,6 +30,8 @@ void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameCatToy>();
     games.Add<MinigameCleanPawPrints>();
     games.Add<MinigameCleanCoffee>();
+    games.Add<MinigameGiveCatTreat>();
+    games.Add<MinigameThrowCatTreat>();
 }
 
 }  // namespace Purrlane
