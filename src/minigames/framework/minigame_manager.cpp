@@ -27,8 +27,6 @@ namespace Purrlane {
 
 namespace {
 
-using Quillmoor::ListExtensions::RandomItem;
-
 const std::vector<std::shared_ptr<ItemInstance>> NoCandidates;
 
 bool IsCustomerType(MinigameType type) {
@@ -69,6 +67,7 @@ void MinigameManager::OnInjected() {
 }
 
 void MinigameManager::InitializeMinigameStates() {
+    _random = RandomGenerator(static_cast<std::uint64_t>(_timeManager->GetUnixTime()));
     _minigameSettings = _dataManager->MinigameSettingsDB.Items;
     _minigameSettingsDictionary.clear();
     _pendingMinigames.clear();
@@ -89,8 +88,8 @@ void MinigameManager::ResetMinigameTimers() {
     }
 }
 
-float MinigameManager::GetRandomReduceTime(float cadence) const {
-    return Random::Range(0.0f, std::max(0.0f, cadence - minResetCooldown));
+float MinigameManager::GetRandomReduceTime(float cadence) {
+    return _random.Range(0.0f, std::max(0.0f, cadence - minResetCooldown));
 }
 
 TimeSpan MinigameManager::ChestCountdown(float cadence) const {
@@ -189,7 +188,7 @@ void MinigameManager::StartCatMinigame(std::vector<std::shared_ptr<ItemInstance>
         const auto cat = std::dynamic_pointer_cast<CatInstance>(candidate);
         return !cat || !cat->Behaviour || cat->GetMapID() != map || cat->IsAssignedToStation;
     });
-    const auto chosen = std::static_pointer_cast<CatInstance>(RandomItem(candidates));
+    const auto chosen = std::static_pointer_cast<CatInstance>(PickCandidate(candidates));
     const Ref<CatBehaviour> body = chosen ? chosen->Behaviour.As<CatBehaviour>() : Ref<CatBehaviour>();
     const Ref<CatAI> mind = body ? body->CatMind() : Ref<CatAI>();
     if (!mind) {
@@ -204,7 +203,7 @@ void MinigameManager::StartCustomerMinigame(std::vector<std::shared_ptr<ItemInst
     std::erase_if(candidates, [map](const std::shared_ptr<ItemInstance>& candidate) {
         return !candidate || !candidate->Behaviour || candidate->GetMapID() != map;
     });
-    const auto chosen = RandomItem(candidates);
+    const auto chosen = PickCandidate(candidates);
     const Ref<CustomerBehaviour> body = chosen ? chosen->Behaviour.As<CustomerBehaviour>() : Ref<CustomerBehaviour>();
     const Ref<CustomerAI> mind = body ? body->CustomerMind() : Ref<CustomerAI>();
     if (!mind) {
@@ -212,6 +211,12 @@ void MinigameManager::StartCustomerMinigame(std::vector<std::shared_ptr<ItemInst
         return;
     }
     mind->StartWaitingForMinigame(type);
+}
+
+std::shared_ptr<ItemInstance> MinigameManager::PickCandidate(
+    const std::vector<std::shared_ptr<ItemInstance>>& candidates) {
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
 }
 
 void MinigameManager::StartOpenCompartmentsMinigame() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/container.h"
 #include "engine/core/date_time.h"
+#include "engine/core/random.h"
 #include "foundation/lib/prelude.h"
 #include "minigames/framework/minigame_settings.h"
 #include "minigames/framework/minigame_type.h"
@@ -93,7 +94,9 @@ private:
     void AttemptToStartMinigame(MinigameType type);
     bool MinigameCanBePlayed(MinigameType type) const;
     float GetCadenceForMinigameType(MinigameType type) const;
-    float GetRandomReduceTime(float cadence) const;
+    float GetRandomReduceTime(float cadence);
+    /// One of them, drawn uniformly.
+    std::shared_ptr<ItemInstance> PickCandidate(const std::vector<std::shared_ptr<ItemInstance>>& candidates);
     /// Seconds until the chest is due again, from the time it was last placed.
     TimeSpan ChestCountdown(float cadence) const;
     void ActivateMinigame();
@@ -116,6 +119,9 @@ private:
     std::vector<MinigameType> _pendingMinigames;
     Ref<CustomerAI> _currentCustomerAI;
     float _lastCheckTime = 0;
+    /// The scheduler's own draws, seeded from the game's clock at start-up, so that they leave the rest of the game's
+    /// chances as they were; with a fixed clock they repeat.
+    RandomGenerator _random{0};
 };
 
 }  // namespace Purrlane

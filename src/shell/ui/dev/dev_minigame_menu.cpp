@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "customers/visits/customer_instance.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "foundation/lib/list_extensions.h"
 #include "minigames/framework/minigame_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/world_manager.h"
+#include "simulation/camera/camera_controller.h"
+#include "simulation/cats/cat_ai.h"
+#include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
 
@@ -49,6 +53,16 @@ void DevMinigameMenu::TriggerCatMinigame(MinigameType type) {
     std::vector<std::shared_ptr<ItemInstance>> cats;
     for (const auto& cat : _catManager->GetAllActiveCatsInCurrentRoom()) cats.push_back(cat);
     _minigameManager->StartCatMinigame(std::move(cats), type);
+    // The view goes to the cat that now waits, as it would follow a guidance arrow.
+    for (const auto& cat : _catManager->GetAllActiveCatsInCurrentRoom()) {
+        const Ref<CatBehaviour> body = cat->Behaviour.As<CatBehaviour>();
+        const Ref<CatAI> mind = body ? body->CatMind() : Ref<CatAI>();
+        if (!mind || !mind->CanRunMinigame()) continue;
+        if (const Ref<CameraController> camera = _mainCamera->GetNode().GetComponent<CameraController>()) {
+            camera->PanToPoint(body->GetNode().Position());
+        }
+        return;
+    }
 }
 
 void DevMinigameMenu::TriggerCustomerMinigame(MinigameType type) {

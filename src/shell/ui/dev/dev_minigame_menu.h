@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "foundation/lib/prelude.h"
 #include "minigames/framework/minigame_type.h"
@@ -29,6 +30,7 @@ private:
     Inject<MinigameManager> _minigameManager;
     Inject<CatManager> _catManager;
     Inject<WorldManager> _worldManager;
+    Inject<Camera> _mainCamera;
 };
 
 }  // namespace Purrlane
