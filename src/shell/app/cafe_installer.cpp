@@ -34,6 +34,9 @@
 #include "layout/rooms/expansion_definitions.h"
 #include "layout/rooms/expansion_lock_behaviour.h"
 #include "layout/rooms/expansion_manager.h"
+#include "minigames/framework/minigame_controller.h"
+#include "minigames/framework/minigame_initiator_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/goals/board/goal_card_base.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
@@ -124,12 +127,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<DeliveryManager>();
     container.Bind<ResourceManager>();
     container.Bind<CollectibleManager>();
-    // TODO(MinigameManager): bind it
+    container.Bind<MinigameManager>();
     container.Bind<NavigationManager>();
     container.Bind<ExpansionManager>();
     container.Bind<HintsManager>();
     // TODO(PushNotificationManager): bind it
-    // TODO(MinigameInitiatorManager): bind it
+    container.Bind<MinigameInitiatorManager>();
     container.Bind<ItemManager>();
     container.Bind<MiniInteractionManager>();
     // TODO(ShopManager): bind it
@@ -176,7 +179,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<CustomerManager>();
     container.BindTickable<CatManager>();
     container.BindTickable<InteractionManager>();
-    // TODO(MinigameManager): its tick entry, number 5 after MenuManager
+    container.BindTickable<MinigameManager>();
     container.BindTickable<MiniInteractionManager>();
     container.BindTickable<VIPManager>();
     // TODO(IGEventManager): its tick entry, number 8 after MenuManager
@@ -189,7 +192,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<CatInfoUIController>();
     container.Bind<InputBlockerController>();
     container.Bind<ModalDialogueController>();
-    // TODO(MinigameController): bind it
+    container.Bind<MinigameController>();
     container.Bind<CurrencyTooltipController>();
     container.Bind<TooltipController>();
     // TODO(SettingsUIController): bind it
@@ -319,7 +322,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<ThoughtBubble::Factory>(FactorySetup{"ThoughtBubble", "ThoughtBubble", _miscInteractiblesRoot});
     container.Bind<VIPThoughtBubble::Factory>(
         FactorySetup{"VIPThoughtBubble", "VIPThoughtBubble", _miscInteractiblesRoot});
-    // TODO(MinigameInitiator): its factory, "MinigameInitiator" under MiscInteractiblesRoot
+    container.Bind<MinigameInitiator::Factory>(
+        FactorySetup{"MinigameInitiator", "MinigameInitiator", _miscInteractiblesRoot});
     container.Bind<CatAI::Factory>();
     container.Bind<CustomerAI::Factory>();
     container.Bind<CollectibleAI::Factory>();
