@@ -45,6 +45,7 @@ protected:
 };
 
 struct CatChoice {
+    std::string Name;
     std::vector<std::string> Cats;
     /// The first trait of each place's cat; places 0 and 1 in either order.
     std::vector<CatTrait> Traits;
@@ -70,11 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cafes, GiveCatTreatChoiceTest,
     testing::Values(
         // Three traits: one cat of each.
-        CatChoice{{"CAT_003", "CAT_001", "CAT_010"}, {CatTrait::Friendly, CatTrait::Playful, CatTrait::Chill}},
+        CatChoice{
+            "ThreeTraits", {"CAT_003", "CAT_001", "CAT_010"}, {CatTrait::Friendly, CatTrait::Playful, CatTrait::Chill}},
         // The other Friendly cat is only taken once no other trait is left, and then two boxes say Friendly.
-        CatChoice{{"CAT_003", "CAT_015", "CAT_001"}, {CatTrait::Friendly, CatTrait::Friendly, CatTrait::Playful}},
+        CatChoice{"SharedTrait",
+                  {"CAT_003", "CAT_015", "CAT_001"},
+                  {CatTrait::Friendly, CatTrait::Friendly, CatTrait::Playful}},
         // A lone cat fills every place.
-        CatChoice{{"CAT_003"}, {CatTrait::Friendly, CatTrait::Friendly, CatTrait::Friendly}}));
+        CatChoice{"OneCat", {"CAT_003"}, {CatTrait::Friendly, CatTrait::Friendly, CatTrait::Friendly}}),
+    [](const testing::TestParamInfo<CatChoice>& info) { return info.param.Name; });
 
 TEST_F(GiveCatTreatTest, EitherBoxOfASharedTraitFeedsEitherCat) {
     const auto game = Open({"CAT_003", "CAT_015"});
