@@ -17,9 +17,10 @@ TEST(BrushCat, OnlySidewaysSweepsInTheMiddleBandBrush) {
         Vec2 last, now;
         float gain;
     };
-    for (const Case& c : {Case{{0.4f, 0.5f}, {0.6f, 0.5f}, 0.2f * 21.7f}, Case{{0.6f, 0.5f}, {0.4f, 0.5f}, 0.2f * 21.7f},
-                          Case{{0.5f, 0.3f}, {0.5f, 0.7f}, 0}, Case{{0.5f, 0.7f}, {0.6f, 0.9f}, 0},
-                          Case{{0.1f, 0.5f}, {0.15f, 0.5f}, 0}, Case{{0.5f, 0.5f}, {0.5f, 0.5f}, 0}}) {
+    for (const Case& c :
+         {Case{{0.4f, 0.5f}, {0.6f, 0.5f}, 0.2f * 21.7f}, Case{{0.6f, 0.5f}, {0.4f, 0.5f}, 0.2f * 21.7f},
+          Case{{0.5f, 0.3f}, {0.5f, 0.7f}, 0}, Case{{0.5f, 0.7f}, {0.6f, 0.9f}, 0},
+          Case{{0.1f, 0.5f}, {0.15f, 0.5f}, 0}, Case{{0.5f, 0.5f}, {0.5f, 0.5f}, 0}}) {
         EXPECT_NEAR(MinigameBrushCatMGCat::GainOf(c.last, c.now), c.gain, 1e-5f)
             << c.last.x << "," << c.last.y << " -> " << c.now.x << "," << c.now.y;
     }
@@ -67,13 +68,12 @@ TEST_F(CatGamesTest, BrushingRubsTheCatInItsPoseAndWinsAfterAFewSecondsOfSweeps)
     RunFor(0.4f);
     EXPECT_EQ(cat->CurrentAnimation(), game->Animations().WaitingPose) << "back to waiting once let go";
 
-    const float max = game->ProgressSlider()->Range().y;
-    const float perSweep = game->ProgressSlider()->Value();
-    const float seconds = max / perSweep * 12 / Runtime::FramesPerSecond;
+    int sweeps = 1;
+    while (!game->GameOver && sweeps < 100) Brush(1), ++sweeps;
+    const float seconds = static_cast<float>(sweeps * 12) / Runtime::FramesPerSecond;
     EXPECT_GE(seconds, 2.5f) << "a game is a few seconds of rubbing, not a flick";
     EXPECT_LE(seconds, 8.0f) << "and not a chore";
-
-    Brush(static_cast<int>(max / perSweep) + 2);
+    const float max = game->ProgressSlider()->Range().y;
     EXPECT_TRUE(game->GameOver);
     EXPECT_EQ(game->ProgressSlider()->Value(), max);
     EXPECT_FLOAT_EQ(game->CurrentProgress, 1);
@@ -90,8 +90,8 @@ TEST_F(CatGamesTest, TheBrushTypeIsDrawnAndPicksItsAnimations) {
         Destroy(Ref<Node>(&brushing->GetNode()));
     }
     EXPECT_EQ(poses, (std::map<CatBrushType, std::string>{{CatBrushType::NeckRub, "Minigame_Neck_Rub_Pre"},
-                                                         {CatBrushType::BellyRub, "Minigame_Belly_Rub_Pre"},
-                                                         {CatBrushType::HeadRub, "Idle_Sad"}}));
+                                                          {CatBrushType::BellyRub, "Minigame_Belly_Rub_Pre"},
+                                                          {CatBrushType::HeadRub, "Idle_Sad"}}));
 }
 
 // The toy fills the bar by the ground it covers, its spring back included; held still it adds nothing, but the cat
