@@ -6,6 +6,8 @@
 #include "minigames/games/cleaning/minigame_clean_hairball.h"
 #include "minigames/games/cleaning/minigame_clean_paw_prints.h"
 #include "minigames/games/minigame_open_compartments.h"
+#include "minigames/games/treats/minigame_give_cat_treat.h"
+#include "minigames/games/treats/minigame_throw_cat_treat.h"
 
 namespace Purrlane {
 
@@ -19,6 +21,8 @@ void MinigameUIInstaller::InstallBindings(Container& container) {
     });
     // The pieces that a game makes inside itself, one line each:
     // container.Bind<Piece::Factory>(FactorySetup{"Piece", "Piece", {}});
+    container.Bind<ThrowableTreatPlatform::Factory>(
+        FactorySetup{"ThrowableTreatPlatform", "ThrowableTreatPlatform", {}});
 }
 
 void MinigameUIInstaller::AddGames(MinigameFactories& games) {
@@ -28,6 +32,8 @@ void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameCleanPawPrints>();
     games.Add<MinigameCleanCoffee>();
     games.Add<MinigameCleanHairball>();
+    games.Add<MinigameGiveCatTreat>();
+    games.Add<MinigameThrowCatTreat>();
 }
 
 }  // namespace Purrlane
