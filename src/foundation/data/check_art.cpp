@@ -42,10 +42,13 @@ constexpr std::string_view MinigameLoops[] = {
     "Minigame_Treat_Idle",   "Level_Up",         "Level_Up2",        "Minigame_Brush",         "Minigame_Brush_2",
     "Minigame_Brush_3",      "Minigame_Brush_4", "Minigame_Brush_5", "Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub",
     "Minigame_Neck_Rub_Pre", "Minigame_Neck_Rub"};
-constexpr RigJoin MinigameJoins[] = {
-    {"Minigame_Treat_Incorrect", "Minigame_Treat_Idle"}, {"Level_Up_6", "Sit_Idle"},
-    {"Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub"},    {"Minigame_Belly_Rub", "Minigame_Belly_Rub_Post"},
-    {"Minigame_Neck_Rub_Pre", "Minigame_Neck_Rub"},      {"Minigame_Neck_Rub", "Minigame_Neck_Rub_Post"}};
+constexpr RigJoin MinigameJoins[] = {{"Minigame_Treat_Incorrect", "Minigame_Treat_Idle"},
+                                     {"Minigame_Treat_Correct", "Sit_Idle"},
+                                     {"Level_Up_6", "Sit_Idle"},
+                                     {"Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub"},
+                                     {"Minigame_Belly_Rub", "Minigame_Belly_Rub_Post"},
+                                     {"Minigame_Neck_Rub_Pre", "Minigame_Neck_Rub"},
+                                     {"Minigame_Neck_Rub", "Minigame_Neck_Rub_Post"}};
 
 /// The customer's halves of a visit, with what it does on the way in and while waiting.
 constexpr std::string_view CustomerAnimations[] = {
