@@ -3,6 +3,7 @@
 #include "minigames/framework/minigame_factories.h"
 #include "minigames/games/cats/minigame_brush_cat.h"
 #include "minigames/games/cats/minigame_cat_toy.h"
+#include "minigames/games/cleaning/minigame_clean_hairball.h"
 #include "minigames/games/cleaning/minigame_clean_paw_prints.h"
 #include "minigames/games/minigame_open_compartments.h"
 #include "minigames/games/treats/minigame_give_cat_treat.h"
@@ -30,6 +31,7 @@ void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameCatToy>();
     games.Add<MinigameCleanPawPrints>();
     games.Add<MinigameCleanCoffee>();
+    games.Add<MinigameCleanHairball>();
     games.Add<MinigameGiveCatTreat>();
     games.Add<MinigameThrowCatTreat>();
 }

@@ -68,13 +68,12 @@ TEST_F(CatGamesTest, BrushingRubsTheCatInItsPoseAndWinsAfterAFewSecondsOfSweeps)
     RunFor(0.4f);
     EXPECT_EQ(cat->CurrentAnimation(), game->Animations().WaitingPose) << "back to waiting once let go";
 
-    const float max = game->ProgressSlider()->Range().y;
-    const float perSweep = game->ProgressSlider()->Value();
-    const float seconds = max / perSweep * 12 / Runtime::FramesPerSecond;
+    int sweeps = 1;
+    while (!game->GameOver && sweeps < 100) Brush(1), ++sweeps;
+    const float seconds = static_cast<float>(sweeps * 12) / Runtime::FramesPerSecond;
     EXPECT_GE(seconds, 2.5f) << "a game is a few seconds of rubbing, not a flick";
     EXPECT_LE(seconds, 8.0f) << "and not a chore";
-
-    Brush(static_cast<int>(max / perSweep) + 2);
+    const float max = game->ProgressSlider()->Range().y;
     EXPECT_TRUE(game->GameOver);
     EXPECT_EQ(game->ProgressSlider()->Value(), max);
     EXPECT_FLOAT_EQ(game->CurrentProgress, 1);

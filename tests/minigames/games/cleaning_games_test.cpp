@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "minigames/games/cleaning/mess_eraser.h"
+#include "minigames/games/cleaning/minigame_clean_hairball.h"
 #include "minigames/games/cleaning/minigame_clean_paw_prints.h"
 #include "minigames/games/cleaning/paw_prints_mg_paws.h"
 #include "minigames/games/minigame_test.h"
@@ -98,6 +99,26 @@ TEST_F(CleaningGamesTest, TheGameEndsWhenTheFloorIsCleanEnough) {
         Destroy(Ref<Node>(&game->GetNode()));
         Frames();
     }
+}
+
+// The hairball fades as the finger rubs over it, and is gone when the bar is full; moving beside it does nothing.
+TEST_F(CleaningGamesTest, AHairballFadesAsItIsRubbedAway) {
+    const auto game = Build<MinigameCleanHairball>("MinigameCleanHairball");
+    Node& hairball = NodeAt("MinigameCleanHairball/Hairball");
+    EXPECT_EQ(game->TitleText, "Oh Dear...");
+    Stroke({ScreenPointOf(hairball, {-250, 200}), ScreenPointOf(hairball, {250, 200})});
+    EXPECT_EQ(game->getCleanRatio(), 0) << "beside it";
+
+    Stroke({ScreenPointOf(hairball, {-100, 0}), ScreenPointOf(hairball, {100, 0})});
+    const float ratio = game->getCleanRatio();
+    EXPECT_GT(ratio, 0);
+    EXPECT_NEAR(hairball.GetComponent<Image>()->GetColor().A, 1 - ratio, 1e-4f);
+    for (int rub = 0; rub < 30 && Cafe<MinigameManager>().IsMinigameActive; ++rub) {
+        Stroke({ScreenPointOf(hairball, {-100, 0}), ScreenPointOf(hairball, {100, 20}),
+                ScreenPointOf(hairball, {-100, 40})});
+    }
+    EXPECT_FALSE(Cafe<MinigameManager>().IsMinigameActive) << "rubbed clean, the game ends with its reward";
+    EXPECT_FLOAT_EQ(game->getCleanRatio(), 1);
 }
 
 }  // namespace
