@@ -2,6 +2,11 @@
 
 #include "minigames/framework/minigame_factories.h"
 #include "minigames/games/minigame_open_compartments.h"
+#include "minigames/games/orders/minigame_make_coffee.h"
+#include "minigames/games/orders/minigame_make_salad.h"
+#include "minigames/games/orders/minigame_make_smoothie.h"
+#include "minigames/games/orders/minigame_make_sundae.h"
+#include "minigames/games/orders/minigame_make_waffles.h"
 
 namespace Purrlane {
 
@@ -19,6 +24,11 @@ void MinigameUIInstaller::InstallBindings(Container& container) {
 
 void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameOpenCompartments>();
+    games.Add<MinigameMakeCoffee>();
+    games.Add<MinigameMakeSalad>();
+    games.Add<MinigameMakeSundae>();
+    games.Add<MinigameMakeSmoothie>();
+    games.Add<MinigameMakeWaffles>();
 }
 
 }  // namespace Purrlane
