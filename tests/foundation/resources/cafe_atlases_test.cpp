@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view CachedAtlases[] = {"Currencies",   "Decos", "Items",          "Traits",    "Shelf",
                                               "CatPortraits", "Hints", "ThoughtBubbles", "DynamicHUD"};
 constexpr std::string_view DrawnAtlases[] = {"Cats", "Toys", "Kit", "Effects", "CustomerParts"};
+/// Sprites that the café draws from atlases it otherwise leaves unloaded: only their own pages count.
+constexpr std::string_view DrawnSprites[] = {"Minigames/RewardBox"};
 constexpr std::size_t BytesPerPixel = 4;
 constexpr std::size_t Budget = 120 << 20;
 
@@ -29,6 +31,10 @@ TEST_F(CafeAtlases, FitInTheBudgetOnceEverythingIsDrawn) {
             ASSERT_TRUE(atlas) << name;
             pages.insert(atlas->Pages.begin(), atlas->Pages.end());
         }
+    }
+    for (const std::string_view name : DrawnSprites) {
+        ASSERT_TRUE(Sprite::Exists(name)) << name;
+        pages.insert(Sprite::Find(name)->Page);
     }
     // The floor and the wall of a new café; the others are read when the player chooses one.
     DataManager& data = Get<DataManager>();
