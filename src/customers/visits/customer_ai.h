@@ -34,6 +34,7 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class MenuManager;
 class ModalDialogueManager;
+class MinigameManager;
 class NavigationManager;
 class StatisticsManager;
 class TutorialUIController;
@@ -227,6 +228,8 @@ private:
     Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<VIPTraitUnlockFeedback> _vipTraitUnlockFeedback{IfBound};
     Inject<HintsManager> _hintsManager{IfBound};
+    /// Rooms for developers have no minigames.
+    Inject<MinigameManager> _minigameManager{IfBound};
 
     Ref<CustomerBehaviour> _behaviour;
     std::shared_ptr<CustomerInstance> _customer;

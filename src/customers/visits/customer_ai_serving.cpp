@@ -22,6 +22,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "progression/hints/hints_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/tracked_event.h"
@@ -310,10 +311,14 @@ int CustomerAI::SecondsToSessionEnd() const {
 
 void CustomerAI::SetMinigamesEnabled(bool enabled) {
     if (!enabled || VIPRecord()) {
-        // TODO(MinigameManager): DeregisterForAllMinigames(this customer)
+        if (_minigameManager) _minigameManager->DeregisterForAllMinigames(_customer);
         return;
     }
-    // TODO(MinigameManager): RegisterForMinigame for Coffee, MakeSalad, MakeSundae, MakeSmoothie, MakeWaffles
+    if (!_minigameManager) return;
+    for (const MinigameType type : {MinigameType::Coffee, MinigameType::MakeSalad, MinigameType::MakeSundae,
+                                    MinigameType::MakeSmoothie, MinigameType::MakeWaffles}) {
+        _minigameManager->RegisterForMinigame(type, _customer);
+    }
 }
 
 void CustomerAI::StartWaitingForMinigame(MinigameType type) {
@@ -322,7 +327,7 @@ void CustomerAI::StartWaitingForMinigame(MinigameType type) {
 }
 
 Routine CustomerAI::RunWaitForMinigame(MinigameType type) {
-    // TODO(MinigameManager): SetMinigameWaitingToStart(true)
+    if (_minigameManager) _minigameManager->SetMinigameWaitingToStart(true);
     DisplayThoughtBubble();
     if (BehaviourThoughtBubble) _thoughtBubbleManager->SetThoughtBubbleAlert(BehaviourThoughtBubble);
     if (_hintsManager) _hintsManager->GuideTowards(_behaviour->GetNode());
@@ -334,7 +339,7 @@ Routine CustomerAI::RunWaitForMinigame(MinigameType type) {
 
 void CustomerAI::StopMinigameOffer() {
     if (_hintsManager && _behaviour) _hintsManager->StopGuidingTowards(_behaviour->GetNode());
-    // TODO(MinigameManager): SetMinigameWaitingToStart(false)
+    if (_minigameManager) _minigameManager->SetMinigameWaitingToStart(false);
     CanRunMinigame = false;
     _minigameTask = nullptr;
     HideThoughtBubble();
@@ -342,12 +347,14 @@ void CustomerAI::StopMinigameOffer() {
 
 void CustomerAI::AcceptMinigameOffer() {
     if (!CanRunMinigame) return;
+    // While the last minigame's window is still on its way out the tap is refused, and the offer stays.
+    if (_minigameManager && !_minigameManager->CanOpenMinigameWindow()) return;
     HideThoughtBubble();
     if (_hintsManager) _hintsManager->StopGuidingTowards(_behaviour->GetNode());
     CanRunMinigame = false;
     const bool furniture = _furnitureManager && _furnitureManager->IsFurnitureModeActive();
     if (!furniture) {
-        // TODO(MinigameManager): CreateMinigame(this customer, _pendingMinigame)
+        if (_minigameManager) _minigameManager->CreateMinigame(_customer, _pendingMinigame);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <cmath>
+
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -61,6 +63,19 @@ SpritePtr Sprite::Of(TexturePtr texture) {
     if (!texture) return nullptr;
     return std::make_shared<Sprite>(
         Sprite{.Page = texture, .Uv = {{0, 1}, {1, 0}}, .Bounds = Rect::FromCenter({}, texture->Size())});
+}
+
+PixelRect Sprite::PixelArea() const {
+    if (!Page) return {};
+    const Vec2 size = Page->Size();
+    const auto pixels = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = pixels(Uv.Min.x * size.x), top = pixels(Uv.Max.y * size.y);
+    return {left, top, pixels(Uv.Max.x * size.x) - left, pixels(Uv.Min.y * size.y) - top};
+}
+
+Bitmap Sprite::ReadPixels() const {
+    if (!Page) return {};
+    return Page->Read().Cropped(PixelArea());
 }
 
 void Transfer(Archive& archive, SpritePtr& sprite) {

@@ -35,6 +35,11 @@ public:
     static SpritePtr Of(TexturePtr texture);
 
     Vec2 Size() const { return Bounds.Size(); }
+    /// Where it lies on its page, in pixels from the page's top left.
+    PixelRect PixelArea() const;
+    /// A copy of its own pixels, cut from its page (read from the page's file when it has one): something to edit
+    /// and show through `Sprite::Of` while the sprite itself stays as it was.
+    Bitmap ReadPixels() const;
 
     /// Without the atlas.
     std::string Name;

@@ -33,6 +33,9 @@ public:
     std::string CurrentAnimation(int track = 0) const;
     bool HasAnimation(const std::string& animation) const { return _data && _data->FindAnimation(animation); }
     float LengthOf(const std::string& animation) const;
+    /// How long a new animation on track 0 takes to replace the last: the rig's own until it is changed.
+    float MixSeconds() const { return _player.MixSeconds; }
+    void SetMixSeconds(float seconds) { _player.MixSeconds = seconds; }
     /// Moves time on, as each frame does.
     void Advance(float seconds);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "engine/rig/rig_data.h"
 #include "foundation/data/all_tables.h"
+#include "foundation/data/rig_checks.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/resources/sprite_resource_manager.h"
@@ -9,7 +10,7 @@ namespace Purrlane {
 
 namespace {
 
-/// What the cat's animator, its sessions, the album and the toys ask the cat rig to play.
+/// What the cat's animator, its sessions, the album, the toys and the minigames ask the cat rig to play.
 constexpr std::string_view CatAnimations[] = {
     // The poses of each behaviour.
     "Idle", "Sit_Idle", "Sit_Lazy", "Sit_Lick_Hand", "Sit_Low", "Sit_Roast", "Sit_Bottom", "Sit_Lick_Leg",
@@ -29,7 +30,22 @@ constexpr std::string_view CatAnimations[] = {
     "Floor_Hold_Hug", "Floor_Hold_Set_Down", "Floor_Hold_Sleep", "Chair_Hold", "Chair_Hold_Hug", "Chair_Hold_Sleep",
     "Chair_Hold_Set_Down", "Pair_Succes", "Stand_Hold_Hug_Snobby",
     // Blinking, the album and the toys.
-    "Blink_Normal", "Sit_Knead", "Knead", "Int_Scratch_Pole", "Int_Box_Pre", "Int_Box_Idle", "Int_Butterfly", "Int_Tv"};
+    "Blink_Normal", "Sit_Knead", "Knead", "Int_Scratch_Pole", "Int_Box_Pre", "Int_Box_Idle", "Int_Butterfly", "Int_Tv",
+    // The minigames: treats given and thrown, and a cat rubbed on the head, the belly or the neck.
+    "Minigame_Treat_Idle", "Minigame_Treat_Correct", "Minigame_Treat_Incorrect", "Level_Up", "Level_Up2", "Level_Up_6",
+    "Minigame_Brush", "Minigame_Brush_2", "Minigame_Brush_3", "Minigame_Brush_4", "Minigame_Brush_5",
+    "Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub", "Minigame_Belly_Rub_Post", "Minigame_Neck_Rub_Pre",
+    "Minigame_Neck_Rub", "Minigame_Neck_Rub_Post"};
+
+/// The minigames' cat animations that loop, and those that follow one another: each must meet the next without a jump.
+constexpr std::string_view MinigameLoops[] = {
+    "Minigame_Treat_Idle",   "Level_Up",         "Level_Up2",        "Minigame_Brush",         "Minigame_Brush_2",
+    "Minigame_Brush_3",      "Minigame_Brush_4", "Minigame_Brush_5", "Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub",
+    "Minigame_Neck_Rub_Pre", "Minigame_Neck_Rub"};
+constexpr RigJoin MinigameJoins[] = {
+    {"Minigame_Treat_Incorrect", "Minigame_Treat_Idle"}, {"Level_Up_6", "Sit_Idle"},
+    {"Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub"},    {"Minigame_Belly_Rub", "Minigame_Belly_Rub_Post"},
+    {"Minigame_Neck_Rub_Pre", "Minigame_Neck_Rub"},      {"Minigame_Neck_Rub", "Minigame_Neck_Rub_Post"}};
 
 /// The customer's halves of a visit, with what it does on the way in and while waiting.
 constexpr std::string_view CustomerAnimations[] = {
@@ -105,6 +121,9 @@ void CheckCharacterRigs(TableReport& report) {
     RigReport cat(RigData::Load("cat"), "cat", report);
     if (cat) {
         cat.NeedAnimations(CatAnimations);
+        for (const std::string& problem : FindUndressedSkins(*cat, CatAnimations)) cat.Need(false, "{0}", problem);
+        for (const std::string& problem : FindRigJumps(*cat, MinigameLoops, MinigameJoins))
+            cat.Need(false, "{0}", problem);
         cat.NeedBones(std::array{"Head", "Body"});
         cat.NeedGroups(std::array{"0", "1", "2"});
         const auto goofy = (*cat).FindAnimation("Pers_Goofy");

@@ -170,6 +170,16 @@ void MinigameManager::StartMinigame(MinigameType type) {
     }
 }
 
+void MinigameManager::StartMinigame(std::shared_ptr<ItemInstance> host, MinigameType type) {
+    if (!host) return;
+    IsMinigameWaitingToStart = true;
+    if (std::dynamic_pointer_cast<CatInstance>(host)) {
+        StartCatMinigame({host}, type);
+    } else {
+        StartCustomerMinigame({host}, type);
+    }
+}
+
 void MinigameManager::StartCatMinigame(std::vector<std::shared_ptr<ItemInstance>> candidates, MinigameType type) {
     const MapID map = _mapContextManager->CurrentMapContext();
     std::erase_if(candidates, [map](const std::shared_ptr<ItemInstance>& candidate) {

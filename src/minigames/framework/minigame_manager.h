@@ -67,6 +67,8 @@ public:
     void StartCustomerMinigame(std::vector<std::shared_ptr<ItemInstance>> candidates, MinigameType type);
     void StartOpenCompartmentsMinigame();
     void StartMinigame(MinigameType type);
+    /// Offers the type to this one cat or customer, past every gate.
+    void StartMinigame(std::shared_ptr<ItemInstance> host, MinigameType type);
     void ResetMinigameTimers();
 
     // Map switches: a finished one ends whatever is offered or open.

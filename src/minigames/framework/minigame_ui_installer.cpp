@@ -1,6 +1,9 @@
 #include "minigames/framework/minigame_ui_installer.h"
 
 #include "minigames/framework/minigame_factories.h"
+#include "minigames/games/cats/minigame_brush_cat.h"
+#include "minigames/games/cats/minigame_cat_toy.h"
+#include "minigames/games/cleaning/minigame_clean_paw_prints.h"
 #include "minigames/games/minigame_open_compartments.h"
 #include "minigames/games/orders/minigame_make_coffee.h"
 #include "minigames/games/orders/minigame_make_salad.h"
@@ -24,6 +27,10 @@ void MinigameUIInstaller::InstallBindings(Container& container) {
 
 void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameOpenCompartments>();
+    games.Add<MinigameBrushCat>();
+    games.Add<MinigameCatToy>();
+    games.Add<MinigameCleanPawPrints>();
+    games.Add<MinigameCleanCoffee>();
     games.Add<MinigameMakeCoffee>();
     games.Add<MinigameMakeSalad>();
     games.Add<MinigameMakeSundae>();

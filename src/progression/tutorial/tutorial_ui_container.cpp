@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "progression/goals/goal_instance.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/hints/soft_guidance_hint.h"
@@ -251,7 +252,7 @@ void TutorialUIContainer::CheckRewardToGivePlayer(const std::string& rewardCode)
 
 void TutorialUIContainer::Update() {
     if (!NothingInFront() || _itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen()) return;
-    // TODO(MinigameManager): no idle time while IsMinigameActive()
+    if (_minigameManager && _minigameManager->IsMinigameActive) return;
     _timeTutorialMenuUp += Time::Delta();
     CheckForcedHelp();
 }

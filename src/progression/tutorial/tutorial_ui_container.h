@@ -12,6 +12,7 @@
 
 namespace Purrlane {
 
+class MinigameManager;
 class AudioManager;
 class CollectibleManager;
 class GoalManager;
@@ -114,7 +115,8 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
-    // TODO(MinigameManager): inject it; no idle time is counted while a minigame runs
+    /// No idle time is counted while a minigame runs.
+    Inject<MinigameManager> _minigameManager{IfBound};
     Inject<StatisticsManager> _statisticsManager;
 };
 

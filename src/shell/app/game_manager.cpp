@@ -22,6 +22,7 @@
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
@@ -115,9 +116,7 @@ Routine GameManager::DeferStartup() {
                 break;
             case 1: co_await _assetBundleManager->RegisterBundleManifestFromStreamingAssets(false, {}, false); break;
             case 2: co_await _resourceManager->CacheSpriteAtlases(); break;
-            case 3:
-                // TODO(MinigameManager): InitializeMinigameStates()
-                break;
+            case 3: _minigameManager->InitializeMinigameStates(); break;
             case 4: _furnitureManager->CheckForNewFurniture(); break;
             case 5:
                 _inventoryManager->RefreshExpansionLevels();
@@ -166,7 +165,7 @@ void GameManager::StartServicesAndGifts() {
     _goalManager->Setup();
     // TODO(PushNotificationManager): Setup(false)
     // TODO(ZendeskManager): InitialiseZendeskMenuActions(UserGameData, AccountInformation, the two build numbers)
-    // TODO(MinigameManager): CheckIfPlayerEligibleForMinigames()
+    _minigameManager->CheckIfPlayerEligibleForMinigames();
     WorldInstance& world = *_worldManager->WorldInstance;
     if (world.IsNewSave()) {
         _furnitureManager->GiveNewGameFurniture(false, false);

@@ -45,6 +45,7 @@ class ItemManager;
 class LoadingScreenUI;
 class MiniInteractionManager;
 class ModalDialogueController;
+class MinigameManager;
 class NavigationManager;
 class PersistenceManager;
 class PlayerAccountManager;
@@ -112,7 +113,7 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
     Inject<ExpansionManager> _expansionManager;
-    // TODO(MinigameManager): inject it for InitializeMinigameStates and CheckIfPlayerEligibleForMinigames
+    Inject<MinigameManager> _minigameManager;
     Inject<NavigationManager> _navigationManager;
     // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
     Inject<CollectibleManager> _collectibleManager;

@@ -6,6 +6,7 @@
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/hints/hints_manager.h"
 #include "shell/app/startable_manager.h"
@@ -170,7 +171,7 @@ void CatAI::FullInterrupt() {
     SetCurrentAction(CatAction::Unsure);
     AnimatorInterrupt();
     if (_canRunMinigame) {
-        // TODO(MinigameManager): SetMinigameWaitingToStart(false)
+        if (_minigameManager) _minigameManager->SetMinigameWaitingToStart(false);
         _canRunMinigame = false;
         _minigameTask = nullptr;
         HideThoughtBubble();
@@ -221,11 +222,13 @@ void CatAI::HandleBehaviourTap(PointerEvent& event) {
         _catBehaviour->CatNameRenderer->PeekAtWidget(NamePeekSeconds);
         return;
     }
+    // While the last minigame's window is still on its way out the tap is refused, and the offer stays.
+    if (_minigameManager && !_minigameManager->CanOpenMinigameWindow()) return;
     HideThoughtBubble();
     if (_hintsManager) _hintsManager->StopGuidingTowards(Behaviour);
     _canRunMinigame = false;
     if (_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing()) return;
-    // TODO(MinigameManager): CreateMinigame(the cat, the pending minigame)
+    if (_minigameManager) _minigameManager->CreateMinigame(_catInstance, _pendingMinigame);
 }
 
 void CatAI::DisplayThoughtBubble() {
@@ -237,12 +240,28 @@ void CatAI::DisplayThoughtBubble() {
 }
 
 void CatAI::SetMinigamesEnabled(bool enabled) {
-    // TODO(MinigameManager): enabled registers the cat for Brush, CleanPawPrints, GiveCatTreat and ThrowCatTreat, in
-    // that order; disabled deregisters it from all
+    if (!_minigameManager) return;
+    const auto cat = _catInstance;
+    if (!enabled) {
+        _minigameManager->DeregisterForAllMinigames(cat);
+        return;
+    }
+    for (const MinigameType type :
+         {MinigameType::Brush, MinigameType::CleanPawPrints, MinigameType::GiveCatTreat, MinigameType::ThrowCatTreat}) {
+        _minigameManager->RegisterForMinigame(type, cat);
+    }
 }
 
 void CatAI::SetNonInteractionMinigamesEnabled(bool enabled) {
-    // TODO(MinigameManager): registers or deregisters the cat for Brush and GiveCatTreat
+    if (!_minigameManager) return;
+    const auto cat = _catInstance;
+    for (const MinigameType type : {MinigameType::Brush, MinigameType::GiveCatTreat}) {
+        if (enabled) {
+            _minigameManager->RegisterForMinigame(type, cat);
+        } else {
+            _minigameManager->DeregisterForMinigame(type, cat);
+        }
+    }
 }
 
 void CatAI::Unsubscribe() {

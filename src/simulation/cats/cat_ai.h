@@ -30,6 +30,8 @@ class HintsManager;
 class InteractionManager;
 class InteractiveFurnitureAnimatorBase;
 class MapBoundsManager;
+class MinigameInitiatorManager;
+class MinigameManager;
 class MapContextManager;
 class NavigationManager;
 class StartableManager;
@@ -194,9 +196,10 @@ private:
     /// The developer's rooms make cats without bubbles.
     Inject<ThoughtBubbleManager> _thoughtBubbleManager{IfBound};
     Inject<TimeManager> _timeManager;
-    // TODO(MinigameManager): inject it, to register the cat and to start a pending minigame
+    /// Rooms for developers have no minigames.
+    Inject<MinigameManager> _minigameManager{IfBound};
     Inject<HintsManager> _hintsManager{IfBound};
-    // TODO(MinigameInitiatorManager): inject it, for the minigame starters
+    Inject<MinigameInitiatorManager> _minigameInitiatorManager{IfBound};
     /// For the mini-interactions' tokens.
     Inject<CollectibleManager> _collectibleManager{IfBound};
     // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers

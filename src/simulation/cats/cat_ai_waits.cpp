@@ -3,10 +3,13 @@
 #include "engine/core/log.h"
 #include "foundation/data/time_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/framework/minigame_initiator_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "progression/hints/hints_manager.h"
 #include "simulation/animation/cat_animator.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_instance.h"
 #include "simulation/collectibles/collectible_ai.h"
 #include "simulation/collectibles/collectible_manager.h"
 #include "simulation/collectibles/ghost_collectible_behaviour.h"
@@ -19,7 +22,7 @@ bool CatAI::IsUndisturbed() const {
 }
 
 void CatAI::StartWaitingForMiniInteraction(MiniInteraction kind) {
-    // TODO(MinigameManager): nothing happens while IsMinigameWaitingToStart
+    if (_minigameManager && _minigameManager->IsMinigameWaitingToStart) return;
     StopInteractingWithFurniture();
     _isWaitingForMiniInteraction = true;
     _currentMiniInteraction = kind;
@@ -100,10 +103,10 @@ Routine CatAI::RunCompleteMiniInteraction() {
 void CatAI::StartWaitingForMinigame(MinigameType type) {
     if (!Behaviour) {
         Log::Warning("StartWaitingForMinigame Error: Behaviour is null");
-        // TODO(MinigameManager): SetMinigameWaitingToStart(false)
+        if (_minigameManager) _minigameManager->SetMinigameWaitingToStart(false);
         return;
     }
-    // TODO(MinigameManager): SetMinigameWaitingToStart(true)
+    if (_minigameManager) _minigameManager->SetMinigameWaitingToStart(true);
     StopInteractingWithFurniture();
     EndMiniInteraction();
     switch (type) {
@@ -116,7 +119,8 @@ void CatAI::StartWaitingForMinigame(MinigameType type) {
             _minigameTask = RunTask(RunWaitForMinigame(type));
             break;
         case MinigameType::CleanPawPrints:
-            // TODO(MinigameInitiatorManager): CreateMinigameInitiator(the cat's record); the cat carries on
+            // The paw prints stay on the floor until tapped; the cat carries on.
+            if (_minigameInitiatorManager) _minigameInitiatorManager->CreateMinigameInitiator(_catInstance);
             break;
         default: break;
     }
@@ -134,14 +138,14 @@ Routine CatAI::RunWaitForMinigame(MinigameType type) {
     while (_timeManager->GetTime() < deadline && IsUndisturbed() && _canRunMinigame) co_await NextFrame();
     if (!Behaviour) {
         Log::Warning("Cat AI is still running after cat behaviour has been destroyed");
-        // TODO(MinigameManager): SetMinigameWaitingToStart(false)
+        if (_minigameManager) _minigameManager->SetMinigameWaitingToStart(false);
         _canRunMinigame = false;
         _minigameTask = nullptr;
         SetCurrentAction(CatAction::Unsure);
         co_return;
     }
     if (_hintsManager) _hintsManager->StopGuidingTowards(Behaviour);
-    // TODO(MinigameManager): SetMinigameWaitingToStart(false)
+    if (_minigameManager) _minigameManager->SetMinigameWaitingToStart(false);
     _canRunMinigame = false;
     _minigameTask = nullptr;
     HideThoughtBubble();

@@ -8,6 +8,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
@@ -102,7 +103,7 @@ void CatBehaviour::GameStarted() {
     if (CatNameRenderer) CatNameRenderer->SetWidgetActive(false);
     RefreshNavigationStatusForCat();
     if (_worldManager->GetTotalInteractionCount() == 0 && _worldManager->GetNumMinigamesCompleted() == 0) {
-        // TODO(MinigameManager): StartMinigame(Brush, the cat's record)
+        if (_minigameManager) _minigameManager->StartMinigame(Cat(), MinigameType::Brush);
     }
 }
 

@@ -17,6 +17,7 @@ class Rig;
 namespace Purrlane {
 
 class TutorialUIController;
+class MinigameManager;
 class AudioManager;
 class CatAI;
 class CatAnimator;
@@ -127,7 +128,8 @@ private:
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<CatManager> _catManager;
     Inject<HintsManager> _hintsManager{IfBound};
-    // TODO(MinigameManager): inject it, for the first cat's brushing
+    /// For the first cat's brushing; rooms for developers have no minigames.
+    Inject<MinigameManager> _minigameManager{IfBound};
     /// The goal that a drag marks; rooms for developers have no tutorial card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
     // TODO(SnapshotModeUIController): inject it, for IsShowing

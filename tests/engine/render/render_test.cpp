@@ -66,5 +66,27 @@ TEST_F(RenderTest, AnOffsetShiftsTheTilesOfATiledSpriteAndWholeTilesChangeNothin
     EXPECT_EQ(columns({}), (Spans{{0, 10, 0, 1}, {10, 20, 0, 1}}));
 }
 
+TEST_F(RenderTest, ASpriteReadsItsOwnPixelsFromItsPageAndAnEditedCopyLeavesThePageAlone) {
+    Bitmap page(4, 2, Color::Clear());
+    page.At(2, 0) = Red;
+    page.At(3, 1) = Blue;
+    Sprite corner{.Page = Texture::FromBitmap(page), .Uv = {{0.5f, 1}, {1, 0}}};
+    EXPECT_EQ(corner.PixelArea(), (PixelRect{2, 0, 2, 2}));
+    Bitmap pixels = corner.ReadPixels();
+    ASSERT_EQ(pixels.Width(), 2);
+    EXPECT_EQ(pixels.At(0, 0), Red);
+    EXPECT_EQ(pixels.At(1, 1), Blue);
+
+    const SpritePtr baked = Sprite::Find("Kit/circle");
+    ASSERT_TRUE(baked);
+    Bitmap copy = baked->ReadPixels();
+    const PixelRect area = baked->PixelArea();
+    ASSERT_EQ(copy.Width(), area.Width);
+    EXPECT_EQ(copy.At(area.Width / 2, area.Height / 2).A, 255) << "a disc is solid in its middle";
+    EXPECT_EQ(copy.At(0, 0).A, 0) << "and clear in its corners";
+    copy.At(area.Width / 2, area.Height / 2) = Pixel{};
+    EXPECT_EQ(baked->ReadPixels().At(area.Width / 2, area.Height / 2).A, 255);
+}
+
 }  // namespace
 }  // namespace Engine
