@@ -28,6 +28,7 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
 namespace {
@@ -45,17 +46,20 @@ const std::vector<std::string> Looks{"196",
                                      "Pants_jeans-navy",
                                      "Shoes_strapped-berry"};
 
-TEST(OrderDrawsTest, EveryOrderOfEveryGameComesUpAboutAsOftenAndTheCountMemberNever) {
-    for (const int count : {MinigameMakeCoffee::OrderCount, MinigameMakeSalad::OrderCount,
-                            MinigameMakeSundae::OrderCount, MinigameMakeSmoothie::OrderCount,
-                            MinigameMakeWaffles::OrderCount}) {
+class OrderDrawsTest : public EngineTest {};
+
+TEST_F(OrderDrawsTest, EveryOrderOfEveryGameComesUpAboutAsOftenAndTheCountMemberNever) {
+    for (const int count :
+         {MinigameMakeCoffee::OrderCount, MinigameMakeSalad::OrderCount, MinigameMakeSundae::OrderCount,
+          MinigameMakeSmoothie::OrderCount, MinigameMakeWaffles::OrderCount}) {
         constexpr int DrawsEach = 400;
         std::map<int, int> seen;
         for (int i = 0; i < DrawsEach * count; ++i) ++seen[DrawOrderType(count)];
         ASSERT_EQ(static_cast<int>(seen.size()), count) << count << " orders";
         EXPECT_EQ(seen.begin()->first, 0);
         EXPECT_EQ(seen.rbegin()->first, count - 1) << "the last order comes up, and the count member never";
-        for (const auto& [order, times] : seen) EXPECT_NEAR(times, DrawsEach, DrawsEach / 4) << order << " of " << count;
+        for (const auto& [order, times] : seen)
+            EXPECT_NEAR(times, DrawsEach, DrawsEach / 4) << order << " of " << count;
     }
     // The tables end where their enumerations' count members say.
     EXPECT_EQ(MinigameMakeCoffee::OrderCount, static_cast<int>(MinigameMakeCoffee::DrinkType::NUM_DRINKS));
@@ -67,7 +71,7 @@ TEST(OrderDrawsTest, EveryOrderOfEveryGameComesUpAboutAsOftenAndTheCountMemberNe
                                      MinigameMakeCoffee::Ingredient::Milk));
 }
 
-TEST(OrderDrawsTest, TheBlenderTakesTheFirstColourWholeAndMixesEachFurtherOneInAtSixtyPerCent) {
+TEST_F(OrderDrawsTest, TheBlenderTakesTheFirstColourWholeAndMixesEachFurtherOneInAtSixtyPerCent) {
     const Color green{0.4f, 0.7f, 0.4f, 1}, pink{1, 0.4f, 0.5f, 1};
     const Color first = Blender::Mix(Color::White(), green, false);
     EXPECT_FLOAT_EQ(first.R, green.R);
@@ -93,6 +97,13 @@ protected:
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 4;
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
+        auto cat = std::make_shared<CatInstance>();
+        cat->ItemID = "CAT_003";
+        cat->Level = 1;
+        cat->IsInWorld = true;
+        cat->PositionX = 1;
+        cat->PositionY = -2;
+        world.CatInstanceDB->AddInstance(cat);
         auto guest = std::make_shared<CustomerInstance>();
         guest->InstanceID = "mia";
         guest->IsInWorld = guest->Arrived = true;
@@ -108,6 +119,9 @@ protected:
             component->PartID = part;
             guest->RandomCustomerInstance->Components.push_back(component);
         }
+        guest->DesiredTraits = {CatTrait::Playful};
+        guest->RandomCustomerInstance->Age = 30;
+        guest->RandomCustomerInstance->OccupationID = "32";
         guest->HasRandomInstanceGenerated = true;
         world.CustomerInstanceDB->AddInstance(guest);
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
@@ -122,15 +136,15 @@ protected:
     /// The game, once its window has come in and it has begun.
     template <class Game>
     Ref<Game> Open(MinigameType type) {
-        if (!RunUntil([] { return Guest()->Behaviour.As<CustomerBehaviour>() != nullptr; }, 10)) return nullptr;
+        if (!RunUntil([] { return Guest() && Guest()->Behaviour.As<CustomerBehaviour>(); }, 10)) return nullptr;
         if (!Cafe<MinigameManager>().CreateMinigame(Guest(), type)) return nullptr;
         Ref<Game> game;
         const bool begun = RunUntil(
             [&] {
                 const Ref<MinigameContainer> window = Cafe<MinigameController>().GetMinigameContainer();
                 game = window ? window->ActiveMinigame().template As<Game>() : Ref<Game>();
-                return game && game->CustomerOrderCard && !game->CustomerOrderCard->Icons().empty() &&
-                       Dish(*game) && Dish(*game)->_minigameHasBegun;
+                return game && game->CustomerOrderCard && !game->CustomerOrderCard->Icons().empty() && Dish(*game) &&
+                       Dish(*game)->_minigameHasBegun;
             },
             5);
         return begun ? game : nullptr;
@@ -227,7 +241,7 @@ TEST_F(OrderGameTest, TheFinishedCupCarriedToTheCardServesTheGuestAndPaysOnce) {
     WorldManager& world = Get<WorldManager>();
     const int minigames = world.GetEventCount(TrackedEvent::Minigame);
     const int coffees = world.GetEventCount(TrackedEvent::CoffeeMinigameCompleted);
-    const std::int64_t tokens = Get<InventoryManager>().GetCurrency(Currency::Tokens);
+    const std::int64_t tokens = Cafe<InventoryManager>().GetCurrency(Currency::Tokens);
 
     // Half made: the cup dropped on the card goes back to the table.
     DropIngredient(*game, needed[0]);
@@ -245,7 +259,7 @@ TEST_F(OrderGameTest, TheFinishedCupCarriedToTheCardServesTheGuestAndPaysOnce) {
     EXPECT_EQ(world.GetEventCount(TrackedEvent::CoffeeMinigameCompleted), coffees + 1);
     ASSERT_TRUE(RunUntil([] { return !WindowOpen(); }, 8));
     RunFor(2);
-    EXPECT_GT(Get<InventoryManager>().GetCurrency(Currency::Tokens), tokens) << "the tokens are paid";
+    EXPECT_GT(Cafe<InventoryManager>().GetCurrency(Currency::Tokens), tokens) << "the tokens are paid";
     EXPECT_EQ(world.GetEventCount(TrackedEvent::Minigame), minigames + 1);
 }
 
@@ -286,11 +300,11 @@ TEST_F(OrderGameTest, AGuestWhoLeavesEndsTheGameWithItsTokensButNoMinigameEvent)
     const Ref<MinigameMakeWaffles> game = Open<MinigameMakeWaffles>(MinigameType::MakeWaffles);
     ASSERT_TRUE(game);
     const int minigames = Get<WorldManager>().GetEventCount(TrackedEvent::Minigame);
-    const std::int64_t tokens = Get<InventoryManager>().GetCurrency(Currency::Tokens);
+    const std::int64_t tokens = Cafe<InventoryManager>().GetCurrency(Currency::Tokens);
     Guest()->Behaviour.As<CustomerBehaviour>()->CustomerMind()->OnCustomerStartLeave.Raise();
     ASSERT_TRUE(RunUntil([] { return !WindowOpen(); }, 8));
     RunFor(2);
-    EXPECT_GT(Get<InventoryManager>().GetCurrency(Currency::Tokens), tokens);
+    EXPECT_GT(Cafe<InventoryManager>().GetCurrency(Currency::Tokens), tokens);
     EXPECT_EQ(Get<WorldManager>().GetEventCount(TrackedEvent::Minigame), minigames);
 }
 

@@ -17,9 +17,10 @@ TEST(BrushCat, OnlySidewaysSweepsInTheMiddleBandBrush) {
         Vec2 last, now;
         float gain;
     };
-    for (const Case& c : {Case{{0.4f, 0.5f}, {0.6f, 0.5f}, 0.2f * 21.7f}, Case{{0.6f, 0.5f}, {0.4f, 0.5f}, 0.2f * 21.7f},
-                          Case{{0.5f, 0.3f}, {0.5f, 0.7f}, 0}, Case{{0.5f, 0.7f}, {0.6f, 0.9f}, 0},
-                          Case{{0.1f, 0.5f}, {0.15f, 0.5f}, 0}, Case{{0.5f, 0.5f}, {0.5f, 0.5f}, 0}}) {
+    for (const Case& c :
+         {Case{{0.4f, 0.5f}, {0.6f, 0.5f}, 0.2f * 21.7f}, Case{{0.6f, 0.5f}, {0.4f, 0.5f}, 0.2f * 21.7f},
+          Case{{0.5f, 0.3f}, {0.5f, 0.7f}, 0}, Case{{0.5f, 0.7f}, {0.6f, 0.9f}, 0},
+          Case{{0.1f, 0.5f}, {0.15f, 0.5f}, 0}, Case{{0.5f, 0.5f}, {0.5f, 0.5f}, 0}}) {
         EXPECT_NEAR(MinigameBrushCatMGCat::GainOf(c.last, c.now), c.gain, 1e-5f)
             << c.last.x << "," << c.last.y << " -> " << c.now.x << "," << c.now.y;
     }
@@ -90,8 +91,8 @@ TEST_F(CatGamesTest, TheBrushTypeIsDrawnAndPicksItsAnimations) {
         Destroy(Ref<Node>(&brushing->GetNode()));
     }
     EXPECT_EQ(poses, (std::map<CatBrushType, std::string>{{CatBrushType::NeckRub, "Minigame_Neck_Rub_Pre"},
-                                                         {CatBrushType::BellyRub, "Minigame_Belly_Rub_Pre"},
-                                                         {CatBrushType::HeadRub, "Idle_Sad"}}));
+                                                          {CatBrushType::BellyRub, "Minigame_Belly_Rub_Pre"},
+                                                          {CatBrushType::HeadRub, "Idle_Sad"}}));
 }
 
 // The toy fills the bar by the ground it covers, its spring back included; held still it adds nothing, but the cat

@@ -18,7 +18,9 @@ protected:
         return 1 - static_cast<float>(eraser.RemainingOpaquePixels()) / static_cast<float>(eraser.OpaquePixelCount());
     }
     /// What is left of the mess in one picture.
-    static int MessIn(Node& image) { return MessEraser::CountOpaque(image.GetComponent<Image>()->GetSprite()->ReadPixels()); }
+    static int MessIn(Node& image) {
+        return MessEraser::CountOpaque(image.GetComponent<Image>()->GetSprite()->ReadPixels());
+    }
     /// Rows across the whole play area, each a stroke of its own.
     void ScrubEverything(Node& area, float rowSpacing = 40) {
         const Rect rect = area.LocalRect();
@@ -75,7 +77,8 @@ TEST_F(CleaningGamesTest, AStrokeRunsFromLastFramesPointerAndAJumpedPointerWipes
     Frames();
     Input::FeedRelease(ScreenPointOf(first, {60, 20}));
     Frames();
-    EXPECT_GT(beforeFast - eraser->RemainingOpaquePixels(), eraser->OpaquePixelCount() / 60) << "the whole path is wiped";
+    EXPECT_GT(beforeFast - eraser->RemainingOpaquePixels(), eraser->OpaquePixelCount() / 60)
+        << "the whole path is wiped";
 }
 
 // Wiping nearly all the mess wins, once: the rest fades away and the game ends itself with its reward.

@@ -18,8 +18,7 @@ REGISTER_COMPONENT(MinigameCleanCoffee);
 
 namespace {
 
-constexpr std::array SuccessKeys{"MINIGAME_SCRUB_FEEDBACK_1", "MINIGAME_SCRUB_FEEDBACK_2",
-                                 "MINIGAME_SCRUB_FEEDBACK_3"};
+constexpr std::array SuccessKeys{"MINIGAME_SCRUB_FEEDBACK_1", "MINIGAME_SCRUB_FEEDBACK_2", "MINIGAME_SCRUB_FEEDBACK_3"};
 /// "Oh Dear!", for a mess whose cat is not known.
 constexpr const char* NamelessTitleKey = "MINIGAME_SCRUB_TITLE_NO_NAME";
 
