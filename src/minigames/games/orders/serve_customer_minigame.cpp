@@ -54,6 +54,8 @@ void ServeCustomerMinigame::Initialise() {
     _incorrectFeedback = ComponentAt<Image>(GetNode(), IncorrectFeedbackPath);
     if (!_targetDragItem || !_guidanceArrow || !_incorrectFeedback)
         Log::Warning("The order game {0} lacks its dish, its arrow or its warning", GetNode().Name);
+    // The warning flashes over everything on the table.
+    if (_incorrectFeedback) _incorrectFeedback->GetNode().SetAsLastSibling();
     _draggables.clear();
     GetNode().Search(Include::Inactive, [this](Node& node) {
         if (!node.IsActive()) return false;
