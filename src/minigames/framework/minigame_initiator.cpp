@@ -71,12 +71,16 @@ void MinigameInitiator::SetupMinigame() {
             if (_spriteRenderer) {
                 _spriteRenderer->SetSprite(SpriteStorage(CoffeeSpillSprite).Sprite());
                 _spriteRenderer->GetNode().SetRotation(0);
+                _spriteRenderer->GetNode().SetScale(1);
+                HideTrail();
             }
         }
     } else if (!ReferenceInstance) {
         GetNode().SetPosition(ChestWorldPosition);
         if (_spriteRenderer) {
             _spriteRenderer->GetNode().SetRotation(0);
+            _spriteRenderer->GetNode().SetScale(1);
+            HideTrail();
             _spriteRenderer->SetSprite(SpriteStorage(RewardBox).Sprite());
             _spriteRenderer->SetSortingLayer("Default");
             _spriteRenderer->SetSortingOrder(ChestSortingOrder);
@@ -85,6 +89,10 @@ void MinigameInitiator::SetupMinigame() {
         record->MinigameType = MinigameType::OpenCompartments;
         _hintManager->GuideTowards(GetNode());
     }
+}
+
+void MinigameInitiator::HideTrail() {
+    if (const Ref<Node> trail = SearchForNamedChild(GetNode(), "Trail", true)) trail->SetActive(false);
 }
 
 void MinigameInitiator::Start() {

@@ -80,6 +80,8 @@ protected:
 
 private:
     Routine ShowBubbleNextFrame();
+    /// The paw prints behind the first one, which a spill or the chest does not show.
+    void HideTrail();
     void OpenMinigame();
 
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;

@@ -212,6 +212,7 @@ void MinigameManager::StartCustomerMinigame(std::vector<std::shared_ptr<ItemInst
 }
 
 void MinigameManager::StartOpenCompartmentsMinigame() {
+    IsMinigameWaitingToStart = true;
     _minigameInitiatorManager->CreateMinigameInitiator(nullptr);
 }
 
