@@ -1,7 +1,5 @@
 #include "minigames/games/orders/order_drag_behaviour.h"
 
-#include <utility>
-
 #include "engine/physics/collider.h"
 
 namespace Purrlane {
@@ -20,9 +18,12 @@ void OrderDragBehaviour::OnTapStart(PointerEvent& event) {
     lastPos = StartPos;
     mousePos = event.WorldPosition();
     // Carried over everything else, and put back in its place among its siblings once let go.
-    _raised = CarriedLayer();
-    _raisedIndex = _raised ? _raised->SiblingIndex() : 0;
-    if (_raised) _raised->SetAsLastSibling();
+    RestoreLayers();
+    for (const Ref<Node>& layer : CarriedLayers()) {
+        if (!layer) continue;
+        _raised.emplace_back(layer, layer->SiblingIndex());
+        layer->SetAsLastSibling();
+    }
 }
 
 void OrderDragBehaviour::OnDrag(PointerEvent& event) {
@@ -52,7 +53,15 @@ Ref<BoxCollider> OrderDragBehaviour::OwnCollider() const {
 void OrderDragBehaviour::ReturnToStart() {
     selected = false;
     Tween::Move(GetNode(), StartPos, ReturnSeconds).Ease(Ease::OutBack);
-    if (const Ref<Node> raised = std::exchange(_raised, {})) raised->SetSiblingIndex(_raisedIndex);
+    RestoreLayers();
+}
+
+void OrderDragBehaviour::RestoreLayers() {
+    // Outermost first, the reverse of the raising.
+    for (auto layer = _raised.rbegin(); layer != _raised.rend(); ++layer) {
+        if (layer->first) layer->first->SetSiblingIndex(layer->second);
+    }
+    _raised.clear();
 }
 
 void OrderDragBehaviour::OnApplicationPause(bool isPaused) {

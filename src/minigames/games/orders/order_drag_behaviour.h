@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/tween/tween.h"
 #include "simulation/entities/interactable_behaviour.h"
 
@@ -37,15 +40,16 @@ protected:
     virtual void Dropped(const std::vector<Ref<Collider>>& under) = 0;
     /// Whether a finger may pick it up now.
     virtual bool TakesTouches() const { return _minigameHasBegun; }
-    /// What is raised to the front of its siblings while carried.
-    virtual Ref<Node> CarriedLayer() { return GetNode(); }
+    /// What is raised to the front of its siblings while carried, innermost first.
+    virtual std::vector<Ref<Node>> CarriedLayers() { return {GetNode()}; }
     Ref<BoxCollider> OwnCollider() const;
     void ReturnToStart();
+    void RestoreLayers();
     void OnApplicationPause(bool isPaused) override;
 
 private:
-    Ref<Node> _raised;
-    int _raisedIndex = 0;
+    /// The layers raised while carried, with the places they came from.
+    std::vector<std::pair<Ref<Node>, int>> _raised;
 };
 
 }  // namespace Purrlane

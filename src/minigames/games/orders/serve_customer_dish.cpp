@@ -56,6 +56,10 @@ void ServeCustomerDish::Dropped(const std::vector<Ref<Collider>>& under) {
     }
 }
 
+std::vector<Ref<Node>> ServeCustomerDish::CarriedLayers() {
+    return {GetNode(), GetNode().Parent()};
+}
+
 void ServeCustomerDish::ManageCollision(Ref<Collider> other) {
     // Only a drop counts: a finger that passes over the dish on its way elsewhere adds nothing.
     if (!Input::WentUp() || !other || !_manager) return;

@@ -47,6 +47,8 @@ public:
 
 protected:
     void Dropped(const std::vector<Ref<Collider>>& under) override;
+    /// The dish is carried over the pieces, and with its table over the card.
+    std::vector<Ref<Node>> CarriedLayers() override;
 
     /// The sound of a taken ingredient.
     virtual AudioEvent AcceptSound(int ingredient) const = 0;

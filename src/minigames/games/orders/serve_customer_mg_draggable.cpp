@@ -31,9 +31,9 @@ void ServeCustomerMGDraggable::Dropped(const std::vector<Ref<Collider>>& under) 
     }
 }
 
-Ref<Node> ServeCustomerMGDraggable::CarriedLayer() {
+std::vector<Ref<Node>> ServeCustomerMGDraggable::CarriedLayers() {
     const Ref<Node> slot = GetNode().Parent();
-    return slot && slot->Find(ServeCustomerDish::EmptyBowlName) ? slot : GetNode();
+    return {slot && slot->Find(ServeCustomerDish::EmptyBowlName) ? slot : Ref<Node>(GetNode())};
 }
 
 }  // namespace Purrlane

@@ -21,7 +21,7 @@ public:
 protected:
     void Dropped(const std::vector<Ref<Collider>>& under) override;
     /// A piece stands in a slot of the table beside its empty bowl; the slot rises with it.
-    Ref<Node> CarriedLayer() override;
+    std::vector<Ref<Node>> CarriedLayers() override;
 };
 
 }  // namespace Purrlane

@@ -178,7 +178,11 @@ void ServeCustomerMinigame::ProgressUpdated(int completedCount) {
     _timeSinceLastProgress = _timeManager->GetTime();
     const auto needed = static_cast<int>(NeededIngredients().size());
     CurrentProgress = static_cast<float>(completedCount) / static_cast<float>(needed + 1);
-    if (completedCount == needed) SoftGuidenceText = Setup().CompleteGuidanceKey;
+    if (completedCount == needed && SoftGuidenceText != Setup().CompleteGuidanceKey) {
+        SoftGuidenceText = Setup().CompleteGuidanceKey;
+        // A line already showing (as it does all through a new player's first game) asks for the delivery at once.
+        _minigameController->UpdateSoftGuidanceText(SoftGuidenceText);
+    }
 }
 
 void ServeCustomerMinigame::OrderReadyToDeliver() {
