@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/runtime.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/data/schedule_instance.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "game_support/game_test.h"
@@ -13,6 +14,7 @@
 #include "layout/furniture/furniture_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
+#include "shell/app/player_statistics_instance.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -41,6 +43,10 @@ protected:
         world.IsNewSave() = false;
         world.InventoryInstance->firstTimePlaying = false;
         world.InventoryInstance->Level = playerLevel;
+        // Guests have been served here before, so no cat is offered the first brushing as the café opens.
+        world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::CustomerInteraction, 3);
+        // And the reward chest has only just been: nothing else waits for a tap.
+        world.ScheduleInstance->LastVideoMinigamePlayTime = DateTime(2024, 11, 5, 9, 30, 0);
         float x = -1.5f;
         for (const std::string& id : cats) {
             auto cat = std::make_shared<CatInstance>();

@@ -1,5 +1,7 @@
 #include "minigames/framework/minigame_controller.h"
 
+#include <utility>
+
 #include "minigames/framework/minigame_container.h"
 #include "minigames/framework/minigame_initiator.h"
 #include "minigames/framework/minigame_manager.h"
@@ -10,6 +12,15 @@ namespace Purrlane {
 void MinigameController::OnInjected() {
     SceneName = _sceneName;
     InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
+    OnShown.Subscribe(this, [this](UISceneController&) { HandleShown(); });
+}
+
+// The screen framework drops a hide while the window comes in, and a content that is still loading cannot play its
+// win: either would leave the café behind the window's blocker. The end waits for the window to have arrived.
+void MinigameController::HandleShown() {
+    const EndWhenShown end = std::exchange(_endWhenShown, EndWhenShown::None);
+    if (end == EndWhenShown::WithReward) GiveRewardAndKill();
+    if (end == EndWhenShown::WithoutReward) KillNoReward();
 }
 
 void MinigameController::ShowCustomerMinigame(std::shared_ptr<CustomerInstance> customer, MinigameType type) {
@@ -60,10 +71,18 @@ Ref<MinigameContainer> MinigameController::GetMinigameContainer() {
 }
 
 void MinigameController::GiveRewardAndKill() {
+    if (IsAnimatingIn || (IsShowing && !GetMinigameContainer())) {
+        _endWhenShown = EndWhenShown::WithReward;
+        return;
+    }
     if (const Ref<MinigameContainer> content = GetMinigameContainer()) content->SuccessEffectAndGiveRewardAndHide();
 }
 
 void MinigameController::KillNoReward() {
+    if (IsAnimatingIn) {
+        _endWhenShown = EndWhenShown::WithoutReward;
+        return;
+    }
     HideUI();
 }
 

@@ -40,7 +40,11 @@ public:
     bool HandleOnBackButton() override;
 
 private:
+    /// How a minigame that was ended before its window had finished coming in goes, once it has.
+    enum class EndWhenShown { None, WithReward, WithoutReward };
+
     void OnInjected() override;
+    void HandleShown();
 
     std::string _sceneName = SceneNameOfMinigames;
     MinigameType _currentMinigameType = MinigameType::Brush;
@@ -48,6 +52,7 @@ private:
     std::shared_ptr<CatInstance> _currentCatInstance;
     std::shared_ptr<MinigameInitiatorInstance> _currentMinigameInitiatorInstance;
     Ref<MinigameContainer> _minigameContainer;
+    EndWhenShown _endWhenShown = EndWhenShown::None;
     Inject<BackButtonManager> _backButtonManager;
     Inject<MinigameManager> _minigameManager;
 };

@@ -71,6 +71,7 @@ void MinigameManager::OnInjected() {
 void MinigameManager::InitializeMinigameStates() {
     _minigameSettings = _dataManager->MinigameSettingsDB.Items;
     _minigameSettingsDictionary.clear();
+    _pendingMinigames.clear();
     for (const auto& row : _minigameSettings) {
         _minigameTimers[row->Type] = row->Type == MinigameType::OpenCompartments
                                          ? ChestCountdown(row->Cadence)
@@ -171,7 +172,9 @@ void MinigameManager::StartMinigame(MinigameType type) {
 }
 
 void MinigameManager::StartMinigame(std::shared_ptr<ItemInstance> host, MinigameType type) {
-    if (!host) return;
+    // One offer at a time, and none below the level gate: of the cats that each ask for the first brushing, the first
+    // is offered it once the player has come that far.
+    if (!host || StopMinigames || IsMinigameWaitingToStart || IsMinigameActive) return;
     IsMinigameWaitingToStart = true;
     if (std::dynamic_pointer_cast<CatInstance>(host)) {
         StartCatMinigame({host}, type);

@@ -10,6 +10,8 @@
 #include "minigames/games/orders/minigame_make_smoothie.h"
 #include "minigames/games/orders/minigame_make_sundae.h"
 #include "minigames/games/orders/minigame_make_waffles.h"
+#include "minigames/games/treats/minigame_give_cat_treat.h"
+#include "minigames/games/treats/minigame_throw_cat_treat.h"
 
 namespace Purrlane {
 
@@ -23,6 +25,8 @@ void MinigameUIInstaller::InstallBindings(Container& container) {
     });
     // The pieces that a game makes inside itself, one line each:
     // container.Bind<Piece::Factory>(FactorySetup{"Piece", "Piece", {}});
+    container.Bind<ThrowableTreatPlatform::Factory>(
+        FactorySetup{"ThrowableTreatPlatform", "ThrowableTreatPlatform", {}});
 }
 
 void MinigameUIInstaller::AddGames(MinigameFactories& games) {
@@ -36,6 +40,8 @@ void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameMakeSundae>();
     games.Add<MinigameMakeSmoothie>();
     games.Add<MinigameMakeWaffles>();
+    games.Add<MinigameGiveCatTreat>();
+    games.Add<MinigameThrowCatTreat>();
 }
 
 }  // namespace Purrlane

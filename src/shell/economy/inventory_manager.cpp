@@ -153,6 +153,8 @@ Receipt InventoryManager::GiveXP(const std::shared_ptr<TransactionInstance>& tra
     std::int64_t total = inventory->XP + transaction->Delta;
     if (total < need) {
         inventory->XP = total;
+        // The fraction of the way to the next level moves with every gain, and whoever hears the receipt reads it.
+        UpdateCachedLevel();
         return MakeReceipt(transaction, before, total, true);
     }
     // The last level is announced and paid like the others; XP has nowhere to go beyond it.

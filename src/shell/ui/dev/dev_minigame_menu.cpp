@@ -55,7 +55,7 @@ void DevMinigameMenu::TriggerCustomerMinigame(MinigameType type) {
     auto customers = _worldManager->GetAllNonVIPCustomersInWorld();
     std::erase_if(customers, [](const std::shared_ptr<CustomerInstance>& customer) { return !customer->HasPaired; });
     if (const auto customer = Quillmoor::ListExtensions::RandomItem(customers)) {
-        _minigameManager->StartMinigame(customer, type);
+        _minigameManager->StartCustomerMinigame({customer}, type);
     }
 }
 
