@@ -28,6 +28,7 @@
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -230,6 +231,23 @@ TEST_F(MinigameSchedulerTest, ATapWhileTheLastWindowIsStillClosingIsRefusedAndLe
     ASSERT_TRUE(scheduler.CreateMinigame(chest));
     RunFor(1);
     EXPECT_TRUE(Cafe<MinigameController>().GetMinigameContainer());
+}
+
+TEST_F(MinigameSchedulerTest, AFinishedMapSwitchEndsTheOpenMinigameWithoutItsReward) {
+    OpenCafeAtLevel(5);
+    auto& scheduler = UseRows({{MinigameType::Brush, 600}});
+    const int before = Blockers();
+    const std::int64_t tokens = Cafe<InventoryManager>().GetCurrency(Currency::Tokens);
+    ASSERT_TRUE(scheduler.CreateMinigame(_cats[0], MinigameType::Brush));
+    RunFor(1);
+    Cafe<MapContextManager>().RequestContextSwitch(MapID::Lounge);
+    ASSERT_TRUE(RunUntil([] { return !Cafe<MapContextManager>().IsMapContextTransitionInProgress(); }, 10));
+    RunFor(2);
+    EXPECT_FALSE(scheduler.IsMinigameActive);
+    EXPECT_FALSE(scheduler.IsMinigameWaitingToStart);
+    EXPECT_FALSE(Cafe<MinigameController>().IsBusy());
+    EXPECT_EQ(Blockers(), before);
+    EXPECT_EQ(Cafe<InventoryManager>().GetCurrency(Currency::Tokens), tokens);
 }
 
 /// The window built for real, through the scheduler, with the chest or a cat's game in it.
