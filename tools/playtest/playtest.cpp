@@ -15,6 +15,7 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "minigames/snapshots/snapshot_ui_behaviour.h"
 #include "server/schema.h"
 #include "server/settings.h"
 #include "shell/app/persistence_manager.h"
@@ -119,6 +120,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"restart", "[S]", 0, 1, &Playtest::Restart},
     {"network", "on|off", 1, 1, &Playtest::Network},
     {"shot", "FILE", 1, 1, &Playtest::Shot},
+    {"photo", "FILE|- [WxH] [with|without NAME...]", 1, Many, &Playtest::Photo},
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
@@ -131,6 +133,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
     {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
+    {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -458,6 +461,57 @@ void Playtest::Shot(const Words& words) {
     if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), screen.ToPng());
 }
 
+namespace {
+
+/// True when the node, or one of its ancestors, or its scene, has that name.
+bool IsBelow(const Node& node, std::string_view name) {
+    if (node.GetScene().Name == name) return true;
+    for (const Node* at = &node; at; at = at->Parent() ? &*at->Parent() : nullptr) {
+        if (at->Name == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Checks the picture that snapshot mode wrote last: an 8-bit RGB PNG, of that size, drawn with or without the nodes
+// below the names; and keeps a copy of it.
+void Playtest::Photo(const Words& words) {
+    const Ref<SnapshotUIBehaviour> snapshots = Scenes::FindComponent<SnapshotUIBehaviour>();
+    if (!snapshots || snapshots->LastSavePath().empty()) throw std::runtime_error("snapshot mode has taken no picture");
+    const std::optional<std::string> bytes = Files::Read(snapshots->LastSavePath());
+    if (!bytes) throw std::runtime_error(snapshots->LastSavePath() + " was not written");
+    // The header's bit depth and colour type: 8 bits of red, green and blue.
+    constexpr std::size_t BitDepth = 24, ColourType = 25;
+    if (bytes->size() <= ColourType || (*bytes)[BitDepth] != 8 || (*bytes)[ColourType] != 2) {
+        throw std::runtime_error("the picture is not an 8-bit RGB PNG");
+    }
+    const std::optional<Bitmap> picture = Bitmap::FromPng(*bytes);
+    if (!picture) throw std::runtime_error("the picture cannot be read");
+    bool wanted = true;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "with" || word == "without") {
+            wanted = word == "with";
+        } else if (word.find('x') != std::string::npos && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            const std::string size = Format("{0}x{1}", picture->Width(), picture->Height());
+            if (size != word) throw std::runtime_error("the picture is " + size);
+        } else {
+            const std::string name = word.size() > 1 && word.front() == '"' ? word.substr(1, word.size() - 2) : word;
+            const auto& drawn = snapshots->LastCaptureSources();
+            const bool found = std::any_of(drawn.begin(), drawn.end(),
+                                           [&](const Ref<Node>& node) { return node && IsBelow(*node, name); });
+            if (found != wanted) {
+                std::string all;
+                for (const Ref<Node>& node : drawn) all += "\n  " + (node ? node->Path() : "");
+                throw std::runtime_error(
+                    Format("{0} is {1}in the picture, drawn by:{2}", name, found ? "" : "not ", all));
+            }
+        }
+    }
+    if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), *bytes);
+}
+
 void Playtest::Tree(const Words&) {
     std::cout << Targets::DescribeScreen();
 }
@@ -515,6 +569,29 @@ void Playtest::ExpectClock(const Words& words) {
     const double wanted = SecondsIn(words, 1);
     if (!Holds(Json(played), words[0], Json(wanted)))
         throw std::runtime_error(Format("{0:0.00} s have passed on the game's clock since the launch", played));
+}
+
+// Counts the PNG files below the game's data folder whose names match the pattern, where "*" stands for any text.
+void Playtest::ExpectFiles(const Words& words) {
+    const std::filesystem::path pattern = words[0];
+    if (pattern.is_absolute() || pattern.string().find("..") != std::string::npos)
+        throw std::runtime_error("the pattern names a folder below the data folder");
+    const std::filesystem::path folder = _host->DataFolder / pattern.parent_path();
+    const std::string name = pattern.filename().string();
+    const auto matches = [&name](std::string_view file) {
+        const std::size_t star = name.find('*');
+        if (star == std::string::npos) return file == name;
+        const std::string_view head = std::string_view(name).substr(0, star),
+                               tail = std::string_view(name).substr(star + 1);
+        return file.size() >= head.size() + tail.size() && file.starts_with(head) && file.ends_with(tail);
+    };
+    int count = 0;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (entry.is_regular_file() && entry.file_size() > 0 && matches(entry.path().filename().string())) ++count;
+    }
+    if (!Holds(Json(count), words[1], Json(std::stod(words[2]))))
+        throw std::runtime_error(Format("{0} files in {1} match {2}", count, folder.string(), name));
 }
 
 void Playtest::Monkey(const Words& words) {

@@ -65,6 +65,7 @@ private:
     void Restart(const Words& words);
     void Network(const Words& words);
     void Shot(const Words& words);
+    void Photo(const Words& words);
     void Tree(const Words& words);
     void ExpectText(const Words& words);
     void Save(const Words& words);
@@ -76,6 +77,7 @@ private:
     void ExpectReport(const Words& words);
     void ExpectObjects(const Words& words);
     void ExpectClock(const Words& words);
+    void ExpectFiles(const Words& words);
 
     void Quit();
     void Frames(int count);

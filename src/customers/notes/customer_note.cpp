@@ -20,6 +20,7 @@
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/world_manager.h"
@@ -80,8 +81,9 @@ Ref<CustomerNote> CustomerNoteFactory::Create(const std::shared_ptr<CollectibleI
 }
 
 void CustomerNote::OnInjected() {
-    // TODO(SnapshotModeUIController): OnSnapshotReady calls HandleSnapshotReady, OnSnapshotComplete
-    // HandleSnapshotComplete
+    if (!_snapshotModeUIController) return;
+    _snapshotModeUIController->OnSnapshotReady.Subscribe(this, &CustomerNote::HandleSnapshotReady);
+    _snapshotModeUIController->OnSnapshotComplete.Subscribe(this, &CustomerNote::HandleSnapshotComplete);
 }
 
 void CustomerNote::Awake() {
@@ -380,7 +382,10 @@ void CustomerNote::Kill() {
 }
 
 void CustomerNote::OnDestroy() {
-    // TODO(SnapshotModeUIController): leave OnSnapshotReady and OnSnapshotComplete
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnSnapshotReady.Unsubscribe(this);
+        _snapshotModeUIController->OnSnapshotComplete.Unsubscribe(this);
+    }
     UIBehaviour::OnDestroy();
 }
 

@@ -17,6 +17,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class AudioManager;
 class CollectibleBehaviour;
 class CollectibleManager;
@@ -151,7 +152,8 @@ private:
     Inject<LocalizationManager> _localizationManager;
     Inject<CollectibleManager> _collectibleManager;
     Inject<ResourceManager> _resourceManager;
-    // TODO(SnapshotModeUIController): inject it; its OnSnapshotReady and OnSnapshotComplete hide and show the note
+    /// Its captures hide the note and show it again; rooms for developers have none.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     Inject<HUDUIController> _hudUIController{IfBound};
     Inject<Camera> _mainCamera;
 

@@ -13,6 +13,7 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/colour_reference.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/hints/hints_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -62,8 +63,15 @@ void CustomerAI::Setup(Ref<CustomerBehaviour> behaviour, Ref<IRenderer> renderer
     }
     _modalDialogueManager->OnCustomerBioPanelOpened.Subscribe(
         this, [this](Ref<CustomerBioPanel> panel) { HandleCustomerBioOpened(panel); });
-    // TODO(SnapshotModeUIController): subscribe the body's snapshot handlers, and keep colliders off while it shows
-    behaviour->SetCollidersActive(true);
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Subscribe(this, [this] {
+            if (_behaviour) _behaviour->HandleSnapshotModeEntered();
+        });
+        _snapshotModeUIController->OnHidden.Subscribe(this, [this] {
+            if (_behaviour) _behaviour->HandleSnapshotModeExited();
+        });
+    }
+    behaviour->SetCollidersActive(!(_snapshotModeUIController && _snapshotModeUIController->IsShowing));
     _subscribed = true;
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 }
@@ -245,9 +253,9 @@ Routine CustomerAI::RunWaitForService() {
         if (anySession || target) tapHintStart = Time::Now();
         const float tapDelay = PlayerLevel() < NewPlayerLevel ? TapHintSecondsForNewPlayers : TapHintSeconds;
         const bool furniture = _furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing();
-        // TODO(SnapshotModeUIController): and snapshot mode is not showing
+        const bool snapshot = _snapshotModeUIController && _snapshotModeUIController->IsShowing;
         _behaviour->SetTapHintTextActive(!anySession && Time::Now() - tapHintStart >= tapDelay && !target &&
-                                         !furniture);
+                                         !furniture && !snapshot);
         co_await NextFrame();
     }
 }
@@ -419,6 +427,10 @@ void CustomerAI::Unsubscribe() {
     AIBase::Unsubscribe();
     // Whether the body is still linked or not: a released customer's handlers must not outlive it.
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Unsubscribe(this);
+        _snapshotModeUIController->OnHidden.Unsubscribe(this);
+    }
     _modalDialogueManager->OnCustomerBioPanelOpened.Unsubscribe(this);
     _subscribed = false;
     EndMinigameOffer();

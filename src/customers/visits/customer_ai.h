@@ -15,6 +15,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class CatBehaviour;
 class CatManager;
 class CatSelectionUIController;
@@ -210,6 +211,8 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager{IfBound};
     /// Rooms for developers have no cat picker.
     Inject<CatSelectionUIController> _catSelectionUIController{IfBound};

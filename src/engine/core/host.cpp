@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 
@@ -18,6 +19,29 @@ fs::path UserFolder(const HostOptions& options, const char* xdgVariable, const c
     if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg == '/') return fs::path(xdg) / "purrlane";
     const char* home = std::getenv("HOME");
     return fs::absolute(home && *home ? home : ".") / belowHome / "purrlane";
+}
+
+/// The XDG pictures folder: the variable, else the line of the user's folder list, else ~/Pictures.
+fs::path UserPicturesFolder() {
+    const char* homeVariable = std::getenv("HOME");
+    const fs::path home = fs::absolute(homeVariable && *homeVariable ? homeVariable : ".");
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg == '/') return xdg;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::ifstream list((config && *config == '/' ? fs::path(config) : home / ".config") / "user-dirs.dirs");
+    // Lines such as XDG_PICTURES_DIR="$HOME/Pictures"; the folder may only be the home or lie below it.
+    for (std::string line; std::getline(list, line);) {
+        constexpr std::string_view key = "XDG_PICTURES_DIR=\"$HOME";
+        if (!line.starts_with(key) || line.size() < key.size() + 1 || line.back() != '"') continue;
+        const std::string rest = line.substr(key.size(), line.size() - key.size() - 1);
+        if (rest.empty()) return home;
+        if (rest.front() == '/' && rest.find("..") == std::string::npos) return home / rest.substr(1);
+    }
+    return home / "Pictures";
+}
+
+fs::path PicturesFolderFor(const HostOptions& options) {
+    if (!options.DataFolder.empty()) return fs::absolute(options.DataFolder) / "Pictures";
+    return UserPicturesFolder();
 }
 
 fs::path FindAssets(const HostOptions& options) {
@@ -41,6 +65,7 @@ std::timespec Read(clockid_t clock) {
 Host::Host(const HostOptions& options)
     : DataFolder(UserFolder(options, "XDG_DATA_HOME", ".local/share")),
       PreferencesFolder(UserFolder(options, "XDG_CONFIG_HOME", ".config")),
+      PicturesFolder(PicturesFolderFor(options)),
       AssetsFolder(FindAssets(options)),
       Generator(options.Seed ? *options.Seed : FreshSeed()),
       _virtualStart(options.VirtualNow) {

@@ -11,7 +11,8 @@
 namespace Engine {
 
 struct HostOptions {
-    /// Where saves and preferences go. Empty: the user's XDG folders.
+    /// Where saves and preferences go, and copies of shared pictures in its "Pictures" folder. Empty: the user's XDG
+    /// folders.
     std::filesystem::path DataFolder;
     /// What the bake wrote. Empty: the folder "assets" beside the program's folder.
     std::filesystem::path AssetsFolder;
@@ -41,6 +42,9 @@ public:
 
     const std::filesystem::path DataFolder;
     const std::filesystem::path PreferencesFolder;
+    /// Where the desktop keeps a copy of each picture the player shares: below the data folder when one was given,
+    /// else the user's pictures folder (XDG_PICTURES_DIR, then the user's folder list, then ~/Pictures).
+    const std::filesystem::path PicturesFolder;
     const std::filesystem::path AssetsFolder;
     RandomGenerator Generator;
     /// In pixels; the window keeps it up to date.

@@ -28,6 +28,23 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
     return count;
 }
 
+std::string Encode(SDL_Surface* surface) {
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = &AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (!surface || IMG_SavePNG_RW(surface, &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
+    return bytes;
+}
+
+// Premultiplied colours are already the picture over black.
+std::string ToRgbPng(const Bitmap& bitmap) {
+    const Surface rgba = Wrap(bitmap);
+    if (!rgba) throw std::runtime_error(SDL_GetError());
+    const Surface rgb(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0), &SDL_FreeSurface);
+    return Encode(rgb.get());
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -60,20 +77,15 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes, Alpha stored) {
     return bitmap;
 }
 
-std::string Bitmap::ToPng() const {
+std::string Bitmap::ToPng(Channels channels) const {
+    if (channels == Channels::Rgb) return ToRgbPng(*this);
     Bitmap straight = *this;
     for (Pixel& pixel : PixelsOf(straight)) {
         if (pixel.A == 255) continue;
         const Color color = pixel.ToColor();
         pixel = {ToByte(color.R), ToByte(color.G), ToByte(color.B), pixel.A};
     }
-    std::string bytes;
-    SDL_RWops stream{};
-    stream.write = &AppendToString;
-    stream.hidden.unknown.data1 = &bytes;
-    const Surface surface = Wrap(straight);
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
-    return bytes;
+    return Encode(Wrap(straight).get());
 }
 
 Bitmap Bitmap::Cropped(PixelRect area) const {

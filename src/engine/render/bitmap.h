@@ -28,12 +28,14 @@ struct PixelRect {
 class Bitmap {
 public:
     enum class Alpha { Straight, Premultiplied };
+    /// What a PNG keeps: `Rgb` drops the alpha, showing the picture over black.
+    enum class Channels { Rgba, Rgb };
 
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = Color::Clear());
     /// Nothing when the bytes are not a PNG.
     static std::optional<Bitmap> FromPng(std::string_view bytes, Alpha stored = Alpha::Straight);
-    std::string ToPng() const;
+    std::string ToPng(Channels channels = Channels::Rgba) const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -46,6 +46,14 @@ void DrawTargets() {
     }
 }
 
+void BuildScreenList(DrawList& list) {
+    DrawTargets();
+    const Ref<Camera> camera = Camera::Main();
+    const Color background = camera && camera->Background.A > 0 ? camera->Background.WithAlpha(1) : EmptyScreen;
+    list.Begin(Screen::View(), Host::Current().ScreenWidth, Host::Current().ScreenHeight, background);
+    DrawStage(list, camera ? camera->Subject : nullptr, !camera || camera->DrawsCanvases);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Camera);
@@ -97,9 +105,12 @@ void Camera::BuildDrawList(DrawList& list, int width, int height) const {
     DrawStage(list, Subject, DrawsCanvases);
 }
 
-Bitmap Camera::Capture(int width, int height) const {
+Bitmap Camera::Capture(int width, int height, std::vector<Ref<Node>>* drawn,
+                       std::optional<PixelRect> drawnWithin) const {
     DrawList list;
+    list.KeepsSources = drawn != nullptr;
     BuildDrawList(list, width, height);
+    if (drawn) *drawn = list.NodesDrawnIn(drawnWithin.value_or(PixelRect{0, 0, width, height}));
     return Develop(list);
 }
 
@@ -121,17 +132,21 @@ Vec2 Screen::FromWorld(Vec2 worldPoint) {
 }
 
 const DrawList& Screen::BuildDrawList() {
-    DrawTargets();
-    const Ref<Camera> camera = Camera::Main();
-    const Color background = camera && camera->Background.A > 0 ? camera->Background.WithAlpha(1) : EmptyScreen;
     DrawList& list = Runtime::Get<Cameras>().ScreenList;
-    list.Begin(View(), Host::Current().ScreenWidth, Host::Current().ScreenHeight, background);
-    DrawStage(list, camera ? camera->Subject : nullptr, !camera || camera->DrawsCanvases);
+    BuildScreenList(list);
     return list;
 }
 
 Bitmap Screen::Capture() {
     return Develop(BuildDrawList());
+}
+
+Bitmap Screen::CaptureBlock(const PixelRect& block, std::vector<Ref<Node>>* drawn) {
+    DrawList list;
+    list.KeepsSources = drawn != nullptr;
+    BuildScreenList(list);
+    if (drawn) *drawn = list.NodesDrawnIn(block);
+    return Develop(list).Cropped(block);
 }
 
 Bitmap Screen::CaptureArea(const Rect& worldArea, int width, int height, Ref<Node> subject, Color background) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
@@ -30,8 +32,10 @@ public:
     Vec2 WorldToViewport(Vec2 point) const { return (point - View().Min) / View().Size(); }
 
     void BuildDrawList(DrawList& list, int width, int height) const;
-    /// Draws what it sees now into a new picture.
-    Bitmap Capture(int width, int height) const;
+    /// Draws what it sees now into a new picture. `drawn`, when given, gets the nodes that drew into it, or into the
+    /// block `drawnWithin` of it (pixels from the top left).
+    Bitmap Capture(int width, int height, std::vector<Ref<Node>>* drawn = nullptr,
+                   std::optional<PixelRect> drawnWithin = {}) const;
 
     Color Background = Color::Clear();
     /// Drawn anew before every frame that is shown.
@@ -62,6 +66,9 @@ Vec2 FromWorld(Vec2 worldPoint);
 const DrawList& BuildDrawList();
 /// Draws the screen as it is now, with or without a window.
 Bitmap Capture();
+/// Draws the screen as it is now and keeps a block of it, in pixels from the top left; `drawn`, when given, gets the
+/// nodes that drew into the block.
+Bitmap CaptureBlock(const PixelRect& block, std::vector<Ref<Node>>* drawn = nullptr);
 /// Draws an area of the world, of one subtree or of all, into a new picture.
 Bitmap CaptureArea(const Rect& worldArea, int width, int height, Ref<Node> subject = {},
                    Color background = Color::Clear());

@@ -44,6 +44,7 @@ void DrawList::Begin(const Rect& view, int width, int height, Color background) 
     Vertices.clear();
     Indices.clear();
     Batches.clear();
+    Sources.clear();
     const Vec2 scale = Vec2(width, -height) / view.Size();
     _toPixels = _worldToPixels = {{scale.x, 0}, {0, scale.y}, -Vec2(view.Min.x, view.Max.y) * scale};
     _clip = {0, 0, width, height};
@@ -114,6 +115,23 @@ void DrawList::CloseFan(const TexturePtr& page, int vertexCount) {
     Batches.back().VertexCount += vertexCount;
     for (int i = 2; i < vertexCount; ++i) Indices.insert(Indices.end(), {first, first + i - 1, first + i});
     Batches.back().IndexCount += 3 * (vertexCount - 2);
+}
+
+std::vector<Ref<Node>> DrawList::NodesDrawnIn(const PixelRect& area) const {
+    const Rect within{Vec2(area.X, area.Y), Vec2(area.X + area.Width, area.Y + area.Height)};
+    std::vector<Ref<Node>> nodes;
+    for (const Source& source : Sources) {
+        if (source.VertexCount == 0 || !source.Of) continue;
+        Rect bounds{Vertices[source.FirstVertex].Position, Vertices[source.FirstVertex].Position};
+        for (int i = source.FirstVertex; i < source.FirstVertex + source.VertexCount; ++i) {
+            bounds.Min = glm::min(bounds.Min, Vertices[i].Position);
+            bounds.Max = glm::max(bounds.Max, Vertices[i].Position);
+        }
+        const bool overlaps = bounds.Max.x > within.Min.x && bounds.Min.x < within.Max.x &&
+                              bounds.Max.y > within.Min.y && bounds.Min.y < within.Max.y;
+        if (overlaps && std::find(nodes.begin(), nodes.end(), source.Of) == nodes.end()) nodes.push_back(source.Of);
+    }
+    return nodes;
 }
 
 }  // namespace Engine

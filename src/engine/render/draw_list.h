@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
 
 namespace Engine {
 
@@ -54,6 +55,19 @@ public:
     void Add(Command command) { Batches.push_back({command, nullptr, _clip}); }
 
     int DrawCalls() const { return static_cast<int>(Batches.size()); }
+    /// The nodes whose triangles reach into the area (pixels from the top left), back to front. Only a list that
+    /// `KeepsSources` knows them.
+    std::vector<Ref<Node>> NodesDrawnIn(const PixelRect& area) const;
+
+    /// One picture's share of the vertices.
+    struct Source {
+        Ref<Node> Of;
+        int FirstVertex = 0;
+        int VertexCount = 0;
+    };
+    /// Set before drawing, for a picture that must be able to say what went into it.
+    bool KeepsSources = false;
+    std::vector<Source> Sources;
 
     int Width = 0;
     int Height = 0;

@@ -72,7 +72,12 @@ void Stage::Draw(DrawList& list, bool withCanvases) {
     for (const Item& item : _items) {
         if (!item.Picture || item.In.Alpha <= 0 || (item.In.IsInCanvas && !withCanvases)) continue;
         if (item.In.Mask != mask) SwitchMask(list, std::exchange(mask, item.In.Mask), item.In.Mask);
+        const int firstVertex = static_cast<int>(list.Vertices.size());
         DrawOne(list, *item.Picture, item.In.Alpha);
+        if (list.KeepsSources) {
+            list.Sources.push_back(
+                {&item.Picture->GetNode(), firstVertex, static_cast<int>(list.Vertices.size()) - firstVertex});
+        }
     }
     SwitchMask(list, mask, None);
 }

@@ -18,6 +18,8 @@
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_manager.h"
+#include "device/desktop/desktop_picture_share.h"
+#include "device/desktop/test_account_publishing.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_behaviour.h"
@@ -35,6 +37,7 @@
 #include "minigames/framework/minigame_controller.h"
 #include "minigames/framework/minigame_initiator_manager.h"
 #include "minigames/framework/minigame_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/goals/board/goal_card_base.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/board/goal_ui_controller.h"
@@ -49,6 +52,9 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/sharing/picture_saved_notice.h"
+#include "services/sharing/share_incentive_manager.h"
+#include "services/sharing/share_provider.h"
 #include "shell/app/error_handler_manager.h"
 #include "shell/app/game_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -147,7 +153,13 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(IGEventManager): bind it eager
     container.Bind<NewsManager>().Eager();
     // TODO(PlushManager): bind it
-    // TODO(ShareIncentiveManager): bind it
+    container.Bind<ShareIncentiveManager>();
+    // The desktop keeps a copy of a shared picture in the pictures folder, for the share sheet and for Twitter.
+    container.Bind<IShareSheet, DesktopPictureShare>();
+    container.Bind<ISocialShareService, DesktopPictureShare>();
+    container.Bind<ISocialPublishing, TestAccountSocialPublishing>();
+    container.Bind<ShareProvider>();
+    container.Bind<PictureSavedUIController>().Eager();
     container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
@@ -172,7 +184,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<VIPManager>();
     // TODO(IGEventManager): its tick entry, number 8 after MenuManager
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
-    // TODO(SnapshotModeUIController): bind it eager, before the other screen controllers
+    container.Bind<SnapshotModeUIController>().Eager();
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
     container.Bind<CatSelectionUIController>();

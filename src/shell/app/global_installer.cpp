@@ -3,6 +3,7 @@
 #include "customers/looks/customer_name_manager.h"
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "device/desktop/analytics_file.h"
+#include "device/desktop/desktop_storage_permission.h"
 #include "engine/scene/scene.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/accounts/login_manager.h"
 #include "platform/accounts/platform_installer.h"
 #include "services/reporting/analytics_manager.h"
+#include "services/sharing/purrlane_permission_manager.h"
 #include "shell/app/device_manager.h"
 #include "shell/app/game_load_manager.h"
 #include "shell/app/global_settings.h"
@@ -47,7 +49,8 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<LocalizationManager>();
     container.Bind<UIManager>();
     container.Bind<BackButtonManager>();
-    // TODO(PurrlanePermissionManager): bind it
+    container.Bind<IStoragePermission, DesktopStoragePermission>();
+    container.Bind<PurrlanePermissionManager>();
     container.Bind<TimeManager>().Eager();
     container.Bind<IAnalyticsService, AnalyticsFile>();
     container.Bind<IAttributionService, AnalyticsFile>();

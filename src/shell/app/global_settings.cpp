@@ -59,6 +59,7 @@ void GlobalSettings::Fields(Archive& archive) {
     archive("_amazonBuild", _amazonBuild);
     archive("ChinaOnly", ChinaOnly);
     archive("StoreProductPrefix", StoreProductPrefix);
+    archive("ShareStoreLink", ShareStoreLink);
     archive("SaveFrequency", SaveFrequency);
     archive("CheckMailFrequency", CheckMailFrequency);
     archive("OverrideLanguage", OverrideLanguage);

@@ -51,6 +51,8 @@ public:
     bool ChinaOnly = false;
     /// How every store product id begins.
     std::string StoreProductPrefix;
+    /// The message a shared picture goes out with: where the game can be had.
+    std::string ShareStoreLink;
     /// In seconds.
     float SaveFrequency = 30;
     float CheckMailFrequency = 30;

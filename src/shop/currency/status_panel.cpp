@@ -12,6 +12,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/events/level_up_modal.h"
 #include "progression/events/player_level_up_reward_displayable.h"
 #include "progression/player_level_data.h"
@@ -120,6 +121,10 @@ void StatusPanel::OnInjected() {
     if (_xpText) _xpText->GetNode().SetActive(false);
     _rootRect = panel.Parent();
     if (TapHeartIconHintImage) TapHeartIconHintImage->GetNode().SetActive(false);
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Subscribe(this, &StatusPanel::ShiftDown);
+        _snapshotModeUIController->OnHidden.Subscribe(this, &StatusPanel::ShiftUp);
+    }
 }
 
 void StatusPanel::Start() {
@@ -129,6 +134,10 @@ void StatusPanel::Start() {
 
 void StatusPanel::OnDestroy() {
     UIBehaviour::OnDestroy();
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Unsubscribe(this);
+        _snapshotModeUIController->OnHidden.Unsubscribe(this);
+    }
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->DeregisterForMapContextSwitching(this);
 }
 

@@ -17,6 +17,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class DeliveryManager;
 class AnimatedProgressBar;
 class CurrencyFeedbackManager;
@@ -133,7 +134,8 @@ private:
     Inject<DeliveryFeedbackUIController> _deliveryFeedbackUIController{IfBound};
     Inject<DataManager> _dataManager;
     Inject<LocalizationManager> _localizationManager;
-    // TODO(SnapshotModeUIController): inject it; its OnShown calls ShiftDown and its OnHidden ShiftUp
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     // TODO(PlushManager): inject it; its OnPlushStatusChanged calls UpdateHeartsCounter
     // Rooms without the two maps try the panel out without them.
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};

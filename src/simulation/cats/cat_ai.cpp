@@ -7,6 +7,7 @@
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
 #include "minigames/framework/minigame_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/hints/hints_manager.h"
 #include "shell/app/startable_manager.h"
@@ -54,7 +55,14 @@ void CatAI::Setup() {
         _furnitureManager->OnFurnitureModeSet.Subscribe(this, &CatAI::HandleFurnitureModeSet);
         _catBehaviour->HandleFurnitureModeSet(_furnitureManager->IsFurnitureModeActiveOrUIStillShowing());
     }
-    // TODO(SnapshotModeUIController): the body's HandleSnapshotModeEntered and Exited on OnShown and OnHidden
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Subscribe(this, [this] {
+            if (_catBehaviour) _catBehaviour->HandleSnapshotModeEntered();
+        });
+        _snapshotModeUIController->OnHidden.Subscribe(this, [this] {
+            if (_catBehaviour) _catBehaviour->HandleSnapshotModeExited();
+        });
+    }
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 }
 
@@ -270,7 +278,10 @@ void CatAI::Unsubscribe() {
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
     // A bubble lives as long as its cat.
     if (BehaviourThoughtBubble) BehaviourThoughtBubble->Kill();
-    // TODO(SnapshotModeUIController): the body's snapshot handlers leave OnShown and OnHidden
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Unsubscribe(this);
+        _snapshotModeUIController->OnHidden.Unsubscribe(this);
+    }
     if (const Ref<CatAnimator> animator = CatAnimatorRef()) _startableManager->DeregisterForStartup(animator);
     if (_catBehaviour) _startableManager->DeregisterForStartup(_catBehaviour);
 }

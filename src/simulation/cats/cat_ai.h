@@ -17,6 +17,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class GoalManager;
 class CatAnimator;
 class CatBehaviour;
@@ -202,7 +203,8 @@ private:
     Inject<MinigameInitiatorManager> _minigameInitiatorManager{IfBound};
     /// For the mini-interactions' tokens.
     Inject<CollectibleManager> _collectibleManager{IfBound};
-    // TODO(SnapshotModeUIController): inject it, for the body's snapshot handlers
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     Inject<InteractionManager> _interactionManager{IfBound};
     /// For the tapped cat's analytics.
     Inject<GoalManager> _goalManager{IfBound};

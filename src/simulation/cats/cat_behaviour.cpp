@@ -9,6 +9,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "layout/furniture/furniture_manager.h"
 #include "minigames/framework/minigame_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/app/audio_manager.h"
@@ -297,7 +298,7 @@ void CatBehaviour::UpdateRenderersAndColliders() {
     const MapID shown = _mapContextManager->CurrentMapContext();
     const bool inMap = MapContextManager::GetMapIDForPosition(position) == shown;
     const bool furnitureMode = _furnitureManager && _furnitureManager->IsFurnitureModeActive();
-    const bool snapshotMode = false;  // TODO(SnapshotModeUIController): IsShowing
+    const bool snapshotMode = _snapshotModeUIController && _snapshotModeUIController->IsShowing;
     const auto cat = Cat();
     const bool atStation = shown == MapID::Lounge && cat && cat->IsAssignedToStation;
     SetRenderersActive((inMap && !furnitureMode) || atStation);

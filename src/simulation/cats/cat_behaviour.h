@@ -16,6 +16,7 @@ class Rig;
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class TutorialUIController;
 class MinigameManager;
 class AudioManager;
@@ -132,7 +133,8 @@ private:
     Inject<MinigameManager> _minigameManager{IfBound};
     /// The goal that a drag marks; rooms for developers have no tutorial card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
-    // TODO(SnapshotModeUIController): inject it, for IsShowing
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
 
     Ref<CatAnimator> _animator;
     std::vector<Ref<Renderer>> _skeletonRenderers;

@@ -15,6 +15,7 @@
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/hints/soft_guidance.h"
 #include "shell/app/audio_manager.h"
@@ -85,7 +86,14 @@ void CollectibleAI::InitializeAI(bool instant) {
             if (body) body->HandleFurnitureModeSet(furnitureModeSet);
         });
     }
-    // TODO(SnapshotModeUIController): its shown and hidden events call the body's snapshot handlers
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Subscribe(this, [body] {
+            if (body) body->HandleSnapshotModeEntered();
+        });
+        _snapshotModeUIController->OnHidden.Subscribe(this, [body] {
+            if (body) body->HandleSnapshotModeExited();
+        });
+    }
     if (_collectibleInstance->Currency == Currency::Hearts && IsNote(*_collectibleInstance) && !_panel) {
         OpenNotePanel(instant);
     }
@@ -102,7 +110,7 @@ void CollectibleAI::InitializeAI(bool instant) {
         SetPositionToTable();
     }
     body->HandleFurnitureModeSet(_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing());
-    // TODO(SnapshotModeUIController): while it shows, the body's HandleSnapshotModeEntered
+    if (_snapshotModeUIController && _snapshotModeUIController->IsShowing) body->HandleSnapshotModeEntered();
 }
 
 void CollectibleAI::OpenNotePanel(bool instant) {
@@ -341,7 +349,10 @@ Routine CollectibleAI::Fly(Ref<CollectibleBehaviour> body, std::string hudObject
 void CollectibleAI::Unsubscribe() {
     AIBase::Unsubscribe();
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
-    // TODO(SnapshotModeUIController): leave its shown and hidden events
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Unsubscribe(this);
+        _snapshotModeUIController->OnHidden.Unsubscribe(this);
+    }
 }
 
 }  // namespace Purrlane

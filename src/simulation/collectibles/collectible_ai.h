@@ -11,6 +11,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class AudioManager;
 class CatManager;
 class CollectableCanvas;
@@ -120,7 +121,8 @@ private:
     Inject<HintsManager> _hintsManager{IfBound};
     Inject<CustomerNoteFactory> _heartCollectableFactory{IfBound};
     Inject<CollectableCanvas> _collectableCanvas{IfBound};
-    // TODO(SnapshotModeUIController): inject it, for its shown and hidden events and IsShowing
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     // TODO(IGEventManager): inject it, for GetModifierForCurrency
     Inject<HUDUIController> _hudUIController{IfBound};
 

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "shell/app/item_instance.h"
 #include "simulation/ai/ai_base.h"
 #include "simulation/animation/renderer_interface.h"
@@ -69,7 +70,7 @@ void BehaviourBase::UpdateRenderersAndColliders() {
     if (std::abs(position.x) < NotPlacedX) return;
     const bool inMap = MapContextManager::GetMapIDForPosition(position) == _mapContextManager->CurrentMapContext();
     const bool furnitureMode = _furnitureManager && _furnitureManager->IsFurnitureModeActive();
-    const bool snapshotMode = false;  // TODO(SnapshotModeUIController): IsShowing
+    const bool snapshotMode = _snapshotModeUIController && _snapshotModeUIController->IsShowing;
     SetRenderersActive(!furnitureMode && inMap);
     SetCollidersActive(!furnitureMode && !snapshotMode && inMap);
 }

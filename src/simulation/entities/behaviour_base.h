@@ -11,6 +11,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class AIBase;
 class CameraPanner;
 class FurnitureManager;
@@ -110,7 +111,8 @@ private:
     Inject<ShadowFactory> _shadowFactory;
     Inject<StartableManager> _startableManager;
     Inject<FurnitureManager> _furnitureManager{IfBound};
-    // TODO(SnapshotModeUIController): inject it, for IsShowing
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     Inject<MapContextManager> _mapContextManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Inject<Camera> _mainCamera;

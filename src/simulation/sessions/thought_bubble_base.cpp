@@ -7,6 +7,7 @@
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "simulation/animation/animator_base.h"
 #include "simulation/entities/behaviour_base.h"
 
@@ -46,7 +47,10 @@ void ThoughtBubbleBase::OnInjected() {
     if (_furnitureManager) {
         _furnitureManager->OnFurnitureModeSet.Subscribe(this, &ThoughtBubbleBase::HandleFurnitureModeSet);
     }
-    // TODO(SnapshotModeUIController): HandleSnapshotModeEntered on OnShown, HandleSnapshotModeExited on OnHidden
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Subscribe(this, &ThoughtBubbleBase::HandleSnapshotModeEntered);
+        _snapshotModeUIController->OnHidden.Subscribe(this, &ThoughtBubbleBase::HandleSnapshotModeExited);
+    }
 }
 
 void ThoughtBubbleBase::OnDestroy() {
@@ -55,7 +59,10 @@ void ThoughtBubbleBase::OnDestroy() {
 
 void ThoughtBubbleBase::Unsubscribe() {
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
-    // TODO(SnapshotModeUIController): leave OnShown and OnHidden
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Unsubscribe(this);
+        _snapshotModeUIController->OnHidden.Unsubscribe(this);
+    }
 }
 
 void ThoughtBubbleBase::CreationStep() {
@@ -127,7 +134,7 @@ int ThoughtBubbleBase::SortingOrderFor(Ref<Node> target) {
 void ThoughtBubbleBase::TryShow() {
     WantsToShow = true;
     if (_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing()) return;
-    // TODO(SnapshotModeUIController): nor while the snapshot screen IsShowing
+    if (_snapshotModeUIController && _snapshotModeUIController->IsShowing) return;
     SetThoughtBubbleActive(true);
 }
 

@@ -19,6 +19,7 @@ class Collider;
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class AnimatorBase;
 class BehaviourBase;
 class FurnitureManager;
@@ -130,7 +131,8 @@ protected:
     Inject<ResourceManager> _resourceManager;
     /// The developer's rooms have no furniture.
     Inject<FurnitureManager> _furnitureManager{IfBound};
-    // TODO(SnapshotModeUIController): inject it, for IsShowing and the two snapshot handlers
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
 
 private:
     Routine Glide(Vec2 goal);

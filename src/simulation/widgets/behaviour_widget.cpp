@@ -2,6 +2,7 @@
 
 #include "engine/rig/rig.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 
 namespace Purrlane {
 
@@ -15,12 +16,18 @@ void BehaviourWidget::Fields(Archive& archive) {
 void BehaviourWidget::OnInjected() {
     if (_furnitureManager)
         _furnitureManager->OnFurnitureModeSet.Subscribe(this, &BehaviourWidget::HandleFurnitureModeSet);
-    // TODO(SnapshotModeUIController): subscribe the two snapshot handlers to OnShown and OnHidden
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Subscribe(this, &BehaviourWidget::HandleSnapshotModeEntered);
+        _snapshotModeUIController->OnHidden.Subscribe(this, &BehaviourWidget::HandleSnapshotModeExited);
+    }
 }
 
 void BehaviourWidget::OnDestroy() {
     if (_furnitureManager) _furnitureManager->OnFurnitureModeSet.Unsubscribe(this);
-    // TODO(SnapshotModeUIController): unsubscribe from OnShown and OnHidden
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Unsubscribe(this);
+        _snapshotModeUIController->OnHidden.Unsubscribe(this);
+    }
 }
 
 void BehaviourWidget::HandleFurnitureModeSet(bool furnitureModeSet) {
@@ -43,7 +50,7 @@ void BehaviourWidget::Hide() {
 void BehaviourWidget::TryShow() {
     WantsToShow = true;
     if (_furnitureManager && _furnitureManager->IsFurnitureModeActiveOrUIStillShowing()) return;
-    // TODO(SnapshotModeUIController): show nothing while the snapshot screen IsShowing
+    if (_snapshotModeUIController && _snapshotModeUIController->IsShowing) return;
     if (_widgetIsDisabled) return;
     SetDisplayWidget(true);
 }

@@ -5,6 +5,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class FurnitureManager;
 
 /// The base of the labels and icons that float in the café beside an entity: a cat's name, the hearts a session pays,
@@ -81,6 +82,8 @@ protected:
 private:
     /// Widgets hide while the café is being furnished; the developer's rooms have no furniture.
     Inject<FurnitureManager> _furnitureManager{IfBound};
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
 };
 
 }  // namespace Purrlane

@@ -45,6 +45,35 @@ TEST_F(RenderTest, TargetsAndEditedTexturesShowInTheSameFrameAndAMissingSpriteSh
         << "only a PNG is a PNG";
 }
 
+TEST_F(RenderTest, ACaptureNamesTheNodesThatDrewIntoItsBlockAndAPictureCanDropItsAlpha) {
+    LoadScene(R"({"children": [
+        {"name": "Camera", "components": {"Camera": {"background": "#0000FF"}}},
+        {"name": "Ui", "components": {"Canvas": {}}, "children": [
+            {"name": "Left", "anchor": "left", "pivot": "left", "size": 100, "components": {"Image": {"color": "#FF0000 0.5"}}},
+            {"name": "Right", "anchor": "right", "pivot": "right", "size": 100, "components": {"Image": {"color": "#00FF00"}}},
+            {"name": "Faded", "size": 100, "components": {"Image": {"color": "#00FF00 0"}}}]}]})");
+    Frames();
+    const auto names = [](const std::vector<Ref<Node>>& nodes) {
+        std::vector<std::string> all;
+        for (const Ref<Node>& node : nodes) all.push_back(node->Name);
+        return all;
+    };
+    std::vector<Ref<Node>> drawn;
+    const Bitmap left = Screen::CaptureBlock({0, 600, 120, 80}, &drawn);
+    EXPECT_EQ(left.Width(), 120);
+    EXPECT_THAT(names(drawn), testing::ElementsAre("Left"));
+    Screen::CaptureBlock({300, 600, 120, 80}, &drawn);
+    EXPECT_THAT(names(drawn), testing::IsEmpty()) << "nothing shows, and a clear picture draws nothing";
+    NodeAt("Camera").GetComponent<Camera>()->Capture(720, 1280, &drawn);
+    EXPECT_THAT(names(drawn), testing::ElementsAre("Left", "Right"));
+
+    const std::string png = left.ToPng(Bitmap::Channels::Rgb);
+    EXPECT_EQ(png[25], 2) << "the colour type of 8-bit RGB";
+    const Bitmap read = Bitmap::FromPng(png).value();
+    EXPECT_EQ(read.At(10, 10), (Pixel{128, 0, 127, 255})) << "half red over the blue, opaque";
+    EXPECT_EQ(read.At(110, 10), Blue);
+}
+
 TEST_F(RenderTest, AnOffsetShiftsTheTilesOfATiledSpriteAndWholeTilesChangeNothing) {
     Sprite tile;
     tile.Uv = {{0, 0}, {1, 1}};

@@ -121,7 +121,7 @@ TEST_F(DialoguesTest, ADialoguesButtonsAnswerWhileTheHudIsBlocked) {
 TEST_F(DialoguesTest, TheDimmingGoesAtOnceOrFadesAsTheRequestSays) {
     for (const float duration : {0.0f, 0.2f}) {
         Manager().CreateModalDialogueWithTitleAndDescriptionAndDeniability(
-            "Snap", "", false, ModalDialogueType::SnapshotShare, {}, "", duration);
+            "Snap", "", false, ModalDialogueType::Notification, {}, "", duration);
         AwaitDialogue();
         const Ref<InputBlocker> blocker = Blockers().AllBlocker();
         ASSERT_TRUE(blocker);

@@ -1,6 +1,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 
 #include "customers/bio/customer_bio_base.h"
+#include "minigames/snapshots/snapshot_share_base.h"
 #include "progression/tutorial/goal_help_dialogue.h"
 #include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
@@ -80,6 +81,14 @@ void ModalDialogueManager::CreateGoalHelpModalDialogue(GoalType goalType,
                                                        OnDialogueDismissedHandler onDialogueDismissedHandler) {
     _modalDialogueController->AddModalDialogueToQueue(
         std::make_shared<ModalGoalHelpBase>(goalType, std::move(onDialogueDismissedHandler)));
+}
+
+void ModalDialogueManager::CreateSnapshotSharePrompt(std::string path, SnapshotCameraSize size) {
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<SnapshotShareBase>(std::move(path), size));
+}
+
+bool ModalDialogueManager::IsSnapshotShareDialogOpen() const {
+    return _modalDialogueController->ContainsOrIsShowingDialogueOfType<SnapshotShareBase>();
 }
 
 void ModalDialogueManager::CreateEraseExplanationDialogue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class ItemSelectionScrollViewManager;
 class MenuManager;
 class ModalDialogueController;
 class PersistenceManager;
+enum class SnapshotCameraSize : std::int32_t;
 
 /// What the rest of the game calls to ask for a dialogue: one operation per kind, each building the request and
 /// queuing it.
@@ -47,7 +49,10 @@ public:
     /// The help page of a goal type.
     void CreateGoalHelpModalDialogue(GoalType goalType, OnDialogueDismissedHandler onDialogueDismissedHandler);
     // TODO(RatePromptDialogBase): CreateRatePromptDialogue
-    // TODO(SnapshotShareBase): CreateSnapshotSharePrompt and IsSnapshotShareDialogOpen
+    /// The share prompt of a picture just written to that path. One prompt is queued for each picture.
+    void CreateSnapshotSharePrompt(std::string path, SnapshotCameraSize size);
+    /// Whether a share prompt is showing or waiting in the queue.
+    bool IsSnapshotShareDialogOpen() const;
     // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt with the missing currency
 
     /// Erasing the player's data: an explanation, a confirmation, then the erase and its outcome.

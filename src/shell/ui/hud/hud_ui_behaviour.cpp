@@ -10,6 +10,12 @@
 #include "shop/currency/status_panel.h"
 
 namespace Purrlane {
+namespace {
+
+/// Below the HUD's root, beside the panels.
+constexpr std::array LooseButtonNames{"SettingsButton", "BonusBasketsButton"};
+
+}  // namespace
 
 REGISTER_COMPONENT(HUDUIBehaviour);
 
@@ -52,6 +58,11 @@ void HUDUIBehaviour::Awake() {
     _sideButtonPanelVisiblePosition = _sideButtonPanel->LocalPosition();
     _menuButtonPanelVisiblePosition = _menuButtonPanel->LocalPosition();
     _statusPanelVisiblePosition = _statusPanel->LocalPosition();
+    for (const char* name : LooseButtonNames) {
+        if (const Ref<Node> button = SceneObjectExtension::SearchForNamedChild(hud, name, true)) {
+            _looseButtons.emplace_back(button, button->LocalPosition());
+        }
+    }
     // TODO(HUDElementBoost): give the four the first four boost ids of the lucky cat's list, BOOST_001 to BOOST_004
     for (const auto& boost : _boosts) {
         if (boost) boost->SetActive(false);
@@ -89,6 +100,9 @@ void HUDUIBehaviour::SetHUDVisible(bool visible) {
     _sideButtonPanel->SetLocalPosition(visible ? _sideButtonPanelVisiblePosition : _offScreenPosition);
     _menuButtonPanel->SetLocalPosition(visible ? _menuButtonPanelVisiblePosition : _offScreenPosition);
     _statusPanel->SetLocalPosition(visible ? _statusPanelVisiblePosition : _offScreenPosition);
+    for (const auto& [button, rest] : _looseButtons) {
+        if (button) button->SetLocalPosition(visible ? rest : _offScreenPosition);
+    }
 }
 
 void HUDUIBehaviour::SetHUDVisibilityForLuckyCatAnimation(bool visible) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "shell/ui/screens/ui_behaviour.h"
@@ -66,6 +67,8 @@ private:
     Vec2 _sideButtonPanelVisiblePosition;
     Vec2 _menuButtonPanelVisiblePosition;
     Vec2 _statusPanelVisiblePosition;
+    /// The buttons outside the three panels, which hide with them: each with where it rests.
+    std::vector<std::pair<Ref<Node>, Vec2>> _looseButtons;
     /// The four boost indicators, Heart, Items, Coins and Baskets.
     std::array<Ref<Node>, 4> _boosts;
     Ref<Node> _popupSideBtnParent;

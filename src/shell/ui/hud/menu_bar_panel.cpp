@@ -4,6 +4,7 @@
 #include "customers/baskets/delivery_manager.h"
 #include "engine/tween/tween.h"
 #include "foundation/lib/scene_object_extension.h"
+#include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "shell/app/world_manager.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
@@ -25,13 +26,20 @@ void MenuBarPanel::OnInjected() {
         _deliveryManager->OnFreeDeliveryOpened.Subscribe(
             this, [this](const DeliveryEventArgs&) { CheckAndUpdateShopIconForDeliveryStatus(); });
     }
-    // TODO(SnapshotModeUIController): OnShown runs ShiftDown, OnHidden runs ShiftUp
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Subscribe(this, &MenuBarPanel::ShiftDown);
+        _snapshotModeUIController->OnHidden.Subscribe(this, &MenuBarPanel::ShiftUp);
+    }
     // TODO(PlushManager): OnCurrencyRewardStatusUpdated runs CheckAndUpdateShopIconForDeliveryStatus
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 }
 
 void MenuBarPanel::OnDestroy() {
     UIBehaviour::OnDestroy();
+    if (_snapshotModeUIController) {
+        _snapshotModeUIController->OnShown.Unsubscribe(this);
+        _snapshotModeUIController->OnHidden.Unsubscribe(this);
+    }
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->DeregisterForMapContextSwitching(this);
 }
 

@@ -9,6 +9,7 @@
 
 namespace Purrlane {
 
+class SnapshotModeUIController;
 class DeliveryManager;
 class CustomButton;
 class DeliveryButtonDisplay;
@@ -58,6 +59,8 @@ private:
     /// The rooms that try the HUD out have no baskets.
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<HUDUIController> _HUDUIController{IfBound};
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
     // Rooms without the two maps try the bar out without them.
     Inject<MapContextManager> _mapContextManager{IfBound};
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
