@@ -18,7 +18,6 @@ class MinigameMakeSalad;
 class MinigameMakeSmoothie;
 class MinigameMakeSundae;
 class MinigameMakeWaffles;
-class ResourceManager;
 class ServeCustomerMinigame;
 
 /// The order card beside the customer's portrait: an icon for each ingredient of the order, ticked off as the dish
@@ -75,7 +74,6 @@ protected:
     /// The portrait's frame, below the card's parent, which moves with the picture.
     Ref<Node> _customerPortrait;
     Ref<ParticleSystem> _ingredientFeedback;
-    Inject<ResourceManager> _resourceManager;
 
 private:
     void UseContents(Ref<Node> chosen, Ref<Node> other);

@@ -13,7 +13,6 @@ namespace Purrlane {
 
 class AudioManager;
 class MGOrder;
-class ResourceManager;
 class ServeCustomerMinigame;
 
 /// What an order game's ingredients are dropped on.
@@ -61,7 +60,6 @@ protected:
     /// The four topping pictures below "Toppings", by name, hidden until their ingredient comes.
     std::vector<Ref<Image>> FindToppings(std::initializer_list<const char*> names);
 
-    Inject<ResourceManager> _resourceManager;
     Inject<AudioManager> _audioManager;
 };
 
