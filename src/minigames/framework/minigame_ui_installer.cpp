@@ -6,6 +6,11 @@
 #include "minigames/games/cleaning/minigame_clean_hairball.h"
 #include "minigames/games/cleaning/minigame_clean_paw_prints.h"
 #include "minigames/games/minigame_open_compartments.h"
+#include "minigames/games/orders/minigame_make_coffee.h"
+#include "minigames/games/orders/minigame_make_salad.h"
+#include "minigames/games/orders/minigame_make_smoothie.h"
+#include "minigames/games/orders/minigame_make_sundae.h"
+#include "minigames/games/orders/minigame_make_waffles.h"
 #include "minigames/games/treats/minigame_give_cat_treat.h"
 #include "minigames/games/treats/minigame_throw_cat_treat.h"
 
@@ -32,6 +37,11 @@ void MinigameUIInstaller::AddGames(MinigameFactories& games) {
     games.Add<MinigameCleanPawPrints>();
     games.Add<MinigameCleanCoffee>();
     games.Add<MinigameCleanHairball>();
+    games.Add<MinigameMakeCoffee>();
+    games.Add<MinigameMakeSalad>();
+    games.Add<MinigameMakeSundae>();
+    games.Add<MinigameMakeSmoothie>();
+    games.Add<MinigameMakeWaffles>();
     games.Add<MinigameGiveCatTreat>();
     games.Add<MinigameThrowCatTreat>();
 }
