@@ -276,7 +276,10 @@ TEST_F(OrderGameTest, TheSmoothieShowsItsMixInTheServedGlass) {
     ASSERT_TRUE(blender->DrinkRoot()->IsActive());
     const Color mixed = blender->DrinkRoot()->Find("Liquid")->GetComponent<Image>()->GetColor();
     EXPECT_FLOAT_EQ(mixed.R, blender->LiquidColour().R);
-    EXPECT_NE(mixed.R, first.R);
+    EXPECT_FLOAT_EQ(mixed.G, blender->LiquidColour().G);
+    EXPECT_FLOAT_EQ(mixed.B, blender->LiquidColour().B);
+    // Two fruits may share a channel, never all three.
+    EXPECT_TRUE(mixed.R != first.R || mixed.G != first.G || mixed.B != first.B) << "the second fruit changes the mix";
 }
 
 TEST_F(OrderGameTest, EachGameOffersItsOwnSuccessWordsBesideTheSixGenericOnes) {
