@@ -129,6 +129,11 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"monkey", "N", 1, 1, &Playtest::Monkey},
     {"stats", "", 0, 0, &Playtest::Stats},
     {"include", "FILE", 1, 1, &Playtest::IncludeScript},
+    {"include-if", "TARGET FILE", 2, 2, &Playtest::IncludeIfThere},
+    {"expect-included", "FILE OP N", 3, 3, &Playtest::ExpectIncluded},
+    {"until-any", "S TARGET...", 2, Many, &Playtest::WaitUntilAny},
+    {"note", "JSON-POINTER", 1, 1, &Playtest::Note},
+    {"expect-since", "JSON-POINTER OP N", 3, 3, &Playtest::ExpectSince},
     {"expect-error", "TEXT", 1, Many, &Playtest::ExpectError},
     {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
@@ -184,7 +189,8 @@ void Playtest::RunLine(std::string_view line) {
         throw std::runtime_error(Format("expected: {0} {1}", command->Name, command->Usage));
     }
     const bool needsGame = command->Name != "launch" && command->Name != "load" && command->Name != "include" &&
-                           command->Name != "expect-error" && command->Name != "network" && command->Name != "seed";
+                           command->Name != "expect-included" && command->Name != "expect-error" &&
+                           command->Name != "network" && command->Name != "seed";
     if (needsGame && !_run) Launch({});
     (this->*command->Run)(words);
     ThrowOnErrors();
@@ -637,6 +643,46 @@ void Playtest::Stats(const Words&) {
 
 void Playtest::IncludeScript(const Words& words) {
     RunScript(_script.parent_path() / words[0]);
+}
+
+// For what the game's chance decides, such as which minigame it offers: the script runs only when the target is there.
+void Playtest::IncludeIfThere(const Words& words) {
+    if (Targets::Matching(words[0]).empty()) return;
+    ++_includedRuns[words[1]];
+    IncludeScript({words[1]});
+}
+
+void Playtest::ExpectIncluded(const Words& words) {
+    const int runs = _includedRuns[words[0]];
+    if (!Holds(Json(runs), words[1], Json::Parse(words[2])))
+        throw std::runtime_error(Format("include-if has run it {0} times", runs));
+}
+
+// Waits for the first of several targets: whichever comes first.
+void Playtest::WaitUntilAny(const Words& words) {
+    const double patience = SecondsIn(words, 0);
+    const auto anyIsThere = [&] {
+        return std::any_of(words.begin() + 1, words.end(),
+                           [](const std::string& target) { return !Targets::Matching(target).empty(); });
+    };
+    for (int frame = 0; !anyIsThere(); ++frame) {
+        if (frame >= patience * Runtime::FramesPerSecond) throw std::runtime_error("none of them came");
+        Frames(1);
+    }
+}
+
+// Keeps a member of the world, for `expect-since` to measure how far it has moved.
+void Playtest::Note(const Words& words) {
+    _notes.insert_or_assign(words[0], ValueAt(WorldJson(), words[0]));
+}
+
+void Playtest::ExpectSince(const Words& words) {
+    const auto noted = _notes.find(words[0]);
+    if (noted == _notes.end()) throw std::runtime_error("note it first");
+    const Json now = ValueAt(WorldJson(), words[0]);
+    const Json change(now.AsDouble() - noted->second.AsDouble());
+    if (!Holds(change, words[1], Json::Parse(words[2])))
+        throw std::runtime_error(Format("it went from {0} to {1}", noted->second.ToString(), now.ToString()));
 }
 
 void Playtest::ExpectError(const Words& words) {

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <mutex>
 
 #include "engine/core/files.h"
 #include "engine/core/host.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "foundation/lib/prelude.h"
 #include "launcher/game_run.h"
@@ -73,6 +75,11 @@ private:
     void Monkey(const Words& words);
     void Stats(const Words& words);
     void IncludeScript(const Words& words);
+    void IncludeIfThere(const Words& words);
+    void ExpectIncluded(const Words& words);
+    void WaitUntilAny(const Words& words);
+    void Note(const Words& words);
+    void ExpectSince(const Words& words);
     void ExpectError(const Words& words);
     void ExpectReport(const Words& words);
     void ExpectObjects(const Words& words);
@@ -99,6 +106,10 @@ private:
     std::vector<double> _frameMilliseconds;
     /// The live objects at the last `stats`.
     std::optional<std::size_t> _objectsAtStats;
+    /// How many times `include-if` has run each script, by the name the script gave it.
+    std::map<std::string, int> _includedRuns;
+    /// The values that `note` kept, by their JSON pointer.
+    std::map<std::string, Json> _notes;
     /// Where a finger that `hold` put down stands now.
     std::optional<Vec2> _heldAt;
     /// For the time a launch takes as played: frames faster than the game's pace would have waited for the next.
