@@ -39,6 +39,7 @@
 #include "minigames/framework/minigame_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/events/ig_event_manager.h"
+#include "progression/events/screen/event_ui_controller.h"
 #include "progression/goals/board/goal_card_base.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/board/goal_ui_controller.h"
@@ -200,7 +201,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GoalUIController>();
     // TODO(QuillmoorGameShelfController): bind it
     container.Bind<TutorialUIController>();
-    // TODO(EventUIController): bind it
+    container.Bind<EventUIController>();
     container.Bind<HubUIController>();
     // TODO(MirrowenClubMemberController): bind it
     container.Bind<DeliveryMenuUIController>();
