@@ -87,6 +87,7 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/membership/plush_manager.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -160,7 +161,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(MailboxUI): bind it eager
     // TODO(IGEventManager): bind it eager
     container.Bind<NewsManager>().Eager();
-    // TODO(PlushManager): bind it
+    // Eager, so that it counts the membership's days from game start on.
+    container.Bind<PlushManager>().Eager();
     container.Bind<ShareIncentiveManager>();
     // The desktop keeps a copy of a shared picture in the pictures folder, for the share sheet and for Twitter.
     container.Bind<IShareSheet, DesktopPictureShare>();
