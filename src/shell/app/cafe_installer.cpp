@@ -88,6 +88,7 @@
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/screens/opening/purchased_shop_pack.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -360,8 +361,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
     // TODO(ShopCard): its factory, "ShopCard"
     // TODO(ShopCardComplex): its factory, "ShopCard"
-    // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"
-    // TODO(PurchaseItem): its factory, "PurchaseItem"
+    container.Bind<PurchasedShopPack::Factory>(FactorySetup{"PurchasedShopPack", "PurchasedShopPack", {}});
+    container.Bind<PurchaseItem::Factory>(FactorySetup{"PurchaseItem", "PurchaseItem", {}});
     // TODO(ShopRow): its factory, "ShopRow"
     // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
     container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});

@@ -1,6 +1,7 @@
 #include "shop/currency/purchase_more_currency_prompt.h"
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "shell/ui/hud/menu_manager.h"
