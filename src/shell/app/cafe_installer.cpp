@@ -91,6 +91,9 @@
 #include "shop/currency/status_panel.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/opening/purchased_shop_pack.h"
+#include "shop/screens/popup/popup_pack_controller.h"
+#include "shop/screens/popup/popup_pack_item_card.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -220,7 +223,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<DeliveryRewardUIController>().Eager();
     // TODO(ShopCardUIController): bind it
     // TODO(ShopUIController): bind it
-    // TODO(PopupPackController): bind it
+    container.Bind<PopupPackController>();
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
@@ -357,8 +360,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
-    // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
-    // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
+    container.Bind<PopupPackItemCard::Factory>(FactorySetup{"PopupPackItemCard", "PopupPackItemCard", {}});
+    container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});
     container.Bind<CustomerNote::Factory>(
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
     // TODO(ShopCard): its factory, "ShopCard"

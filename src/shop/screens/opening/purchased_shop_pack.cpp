@@ -54,9 +54,7 @@ Ref<PurchasedShopPack> PurchasedShopPack::Factory::Create(std::shared_ptr<ShopPa
         made->SetSprite(std::move(sprite));
     } else if (made->_image) {
         const bool composite = pack->IsComposite() && !pack->Contents.empty();
-        const std::string& id = composite ? pack->ContentList.empty() ? pack->Contents.front()
-                                                                      : pack->ContentList.front()->ItemID
-                                          : pack->ID;
+        const std::string& id = composite ? pack->Contents.front() : pack->ID;
         made->_pictureGiven = true;
         _resourceManager->GetSpriteForID(id, made->_image);
     }
