@@ -3,10 +3,10 @@
 #include "device/desktop/test_store_service.h"
 #include "device/desktop/test_video_service.h"
 #include "platform/client/iap_manager.h"
-#include "services/store/test_purchase_ui.h"
-#include "shop/offers/shop_manager.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
+#include "services/store/test_purchase_ui.h"
+#include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/rack/delivery_contents_info.h"
@@ -89,6 +89,7 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/opening/purchased_shop_pack.h"
 #include "shop/screens/popup/popup_pack_controller.h"
@@ -217,7 +218,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<TutorialUIController>();
     container.Bind<EventUIController>();
     container.Bind<HubUIController>();
-    // TODO(MirrowenClubMemberController): bind it
+    // Eager, so that it hears of a membership that ends at start-up.
+    container.Bind<MirrowenClubMemberController>().Eager();
     container.Bind<DeliveryMenuUIController>();
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();

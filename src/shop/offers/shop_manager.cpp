@@ -1,8 +1,8 @@
 #include "shop/offers/shop_manager.h"
 
+#include <unicode/locid.h>
 #include <algorithm>
 #include <cmath>
-#include <unicode/locid.h>
 
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
@@ -16,6 +16,8 @@
 #include "layout/furniture/furniture_manager.h"
 #include "platform/client/iap_manager.h"
 #include "platform/client/platform_server.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 #include "progression/events/ig_event_tracker_instance.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -26,6 +28,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
+#include "shop/membership/plush_manager.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_pack_data.h"
 #include "shop/offers/shop_price_text.h"
@@ -47,7 +50,7 @@ bool IsTimedStoreType(ShopPackType type) {
 
 void ShopManager::OnInjected() {
     _startableManager->RegisterForStartup(this);
-    // TODO(IGEventManager): subscribe to OnNewEventStarted with HandleNewEventStarted
+    if (_igEventManager) _igEventManager->OnNewEventStarted.Subscribe(this, &ShopManager::HandleNewEventStarted);
 }
 
 void ShopManager::HandleNewEventStarted() {
@@ -81,9 +84,9 @@ bool ShopManager::IAPManagerIsInitialised() const {
 void ShopManager::LoadShopItemInstances() {
     _shopItemInstances = *_worldManager->GetAllShopItems(false);
     const DateTime today = _timeManager->GetLocalisedTime().Date();
-    const bool stale = _shopItemInstances.empty() || std::ranges::any_of(_shopItemInstances, [today](const auto& offer) {
-                           return offer->DayCreated.Date() != today;
-                       });
+    const bool stale = _shopItemInstances.empty() ||
+                       std::ranges::any_of(_shopItemInstances,
+                                           [today](const auto& offer) { return offer->DayCreated.Date() != today; });
     if (!stale) return;
     RemoveAllShopItems();
     CreateNewShopItems();
@@ -93,10 +96,11 @@ void ShopManager::CacheItemInfoForShopPacks() {
     for (const auto& pack : _dataManager->ShopPackDB.Items) {
         if (pack->ContentList.empty()) ParseContents(*pack);
     }
-    for (const auto& offer : *_worldManager->GetAllShopItems(false)) {
+    const auto saved = _worldManager->GetAllShopItems(false);
+    for (const auto& offer : *saved) {
         if (const auto pack = offer->ShopPackData()) ParseContents(*pack);
     }
-    _shopItemInstances = *_worldManager->GetAllShopItems(false);
+    _shopItemInstances = *saved;
 }
 
 void ShopManager::ParseContents(ShopPackData& pack) {
@@ -122,14 +126,15 @@ void ShopManager::AddShopItem(const std::shared_ptr<ShopItemInstance>& offer) {
 
 void ShopManager::CreateNewShopItems() {
     const DateTime now = _timeManager->GetLocalisedTime();
-    const auto itemSlots = std::min(_itemManager->GetAvailableCatUpgradeItems().size(),
-                                    PacksOfType(ShopPackType::Item).size());
+    const auto itemSlots =
+        std::min(_itemManager->GetAvailableCatUpgradeItems().size(), PacksOfType(ShopPackType::Item).size());
     for (std::size_t slot = 0; slot < itemSlots; ++slot) {
         // A slot with no item to offer is left out.
         if (const auto item = GetUpgradeItem(static_cast<int>(slot)))
             AddShopItem(std::make_shared<ShopItemInstance>(item, now));
     }
-    for (const auto& pack : PacksOfType(ShopPackType::Delivery)) AddShopItem(std::make_shared<ShopItemInstance>(pack, now));
+    for (const auto& pack : PacksOfType(ShopPackType::Delivery))
+        AddShopItem(std::make_shared<ShopItemInstance>(pack, now));
     const int furnitureSlots = static_cast<int>(PacksOfType(ShopPackType::Customisation).size());
     const bool member = IsPlayerMember();
     for (int slot = 0; slot < furnitureSlots; ++slot) {
@@ -208,8 +213,7 @@ float ShopManager::PlayerLevel() const {
 }
 
 bool ShopManager::IsPlayerMember() const {
-    // TODO(PlushManager): IsPlayerPlush
-    return _worldManager->GetIsPlayerPlush();
+    return _plushManager && _plushManager->IsPlayerPlush();
 }
 
 // ---- Availability
@@ -338,8 +342,10 @@ std::vector<std::string> ShopManager::GetActiveAndAvailableIAPPacks(bool /*debug
 }
 
 std::optional<std::string> ShopManager::ChooseEventPack() {
-    // TODO(IGEventManager): ShouldShowBoosterPack and the active event's EventDuration, then EventPackForDuration
-    return std::nullopt;
+    if (!_igEventManager || !_igEventManager->ShouldShowEventBoosterPack() || !_igEventManager->ActiveIGEvent)
+        return std::nullopt;
+    return EventPackForDuration(
+        TimeSpan::FromSeconds(static_cast<double>(_igEventManager->ActiveIGEvent->EventDuration)));
 }
 
 std::optional<std::string> ShopManager::EventPackForDuration(TimeSpan eventDuration) {
@@ -363,8 +369,8 @@ std::optional<std::string> ShopManager::EventPackForDuration(TimeSpan eventDurat
 }
 
 bool ShopManager::IsRegularEventActive() const {
-    // TODO(IGEventManager): whether an event of type RegularEvent is active
-    return false;
+    return _igEventManager && _igEventManager->EventIsActive && _igEventManager->ActiveIGEvent &&
+           _igEventManager->ActiveIGEvent->EventType == IGEventType::RegularEvent;
 }
 
 std::string ShopManager::GetNewValidTieredIAP() {
@@ -401,7 +407,8 @@ ShopManager::PackPtr ShopManager::GetShopPackForTimedShopPackInstance(const Time
     return _dataManager->ShopPackDB.GetByID(record.ShopPackID);
 }
 
-std::shared_ptr<TimedShopPackInstance> ShopManager::GetTimedShopPackInstanceForShopPack(const ShopPackData& pack) const {
+std::shared_ptr<TimedShopPackInstance> ShopManager::GetTimedShopPackInstanceForShopPack(
+    const ShopPackData& pack) const {
     return _worldManager->GetTimedInstanceForShopPackID(pack.ID);
 }
 
