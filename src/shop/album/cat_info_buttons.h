@@ -86,7 +86,6 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
     Inject<ModalDialogueManager> _modalDialogueManager;
-    // TODO(ShopManager): inject it, for today's sale prices
     Inject<StatisticsManager> _statsManager;
     DateTime _tapTime = DateTime();
 };
