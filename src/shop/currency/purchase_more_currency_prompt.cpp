@@ -1,10 +1,11 @@
 #include "shop/currency/purchase_more_currency_prompt.h"
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
-#include "shell/ui/hud/menu_manager.h"
 #include "shell/economy/item_type.h"
+#include "shell/ui/hud/menu_manager.h"
 #include "shop/currency/purchase_more_currency_base.h"
 
 namespace Purrlane {
