@@ -17,6 +17,7 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shop/membership/plush_manager.h"
 
 namespace Purrlane {
 
@@ -78,8 +79,11 @@ void DeliveryManager::CheckCountdowns() {
 // Limits
 
 int DeliveryManager::CURRENT_MAX_NUM_EARNED_DELIVERIES() const {
-    // TODO(PlushManager): MAX_NUM_EARNED_DELIVERIES_Plush while IsPlayerPlush
-    return MAX_NUM_EARNED_DELIVERIES_DEFAULT;
+    return IsClubMember() ? MAX_NUM_EARNED_DELIVERIES_Plush : MAX_NUM_EARNED_DELIVERIES_DEFAULT;
+}
+
+bool DeliveryManager::IsClubMember() const {
+    return _plushManager && _plushManager->IsPlayerPlush();
 }
 
 int DeliveryManager::MAX_POSSIBLE_EARNED_DELIVERIES() const {
@@ -87,8 +91,7 @@ int DeliveryManager::MAX_POSSIBLE_EARNED_DELIVERIES() const {
 }
 
 int DeliveryManager::CURRENT_MAX_NUM_FREE_DELIVERIES() const {
-    // TODO(PlushManager): MaxNumFreeDeliveriesPlush while IsPlayerPlush
-    return Config().MaxNumFreeDeliveriesDefault;
+    return IsClubMember() ? Config().MaxNumFreeDeliveriesPlush : Config().MaxNumFreeDeliveriesDefault;
 }
 
 int DeliveryManager::MAX_POSSIBLE_FREE_DELIVERIES() const {

@@ -24,6 +24,7 @@ class InventoryManager;
 class ItemManager;
 class LocalizationManager;
 class ModalDialogueManager;
+class PlushManager;
 class StatisticsManager;
 class TimeManager;
 class VideoPlayer;
@@ -66,6 +67,7 @@ public:
     int MAX_POSSIBLE_EARNED_DELIVERIES() const;
     int CURRENT_MAX_NUM_FREE_DELIVERIES() const;
     int MAX_POSSIBLE_FREE_DELIVERIES() const;
+    bool IsClubMember() const;
     bool IsPlayerEligibleForFreeDeliveries() const;
     bool EarnedDeliveryLimitReached() const;
     InstanceList<DeliveryInstance> EarnedDeliveries() const;
@@ -159,7 +161,8 @@ private:
     Inject<LocalizationManager> _localizationManager;
     Inject<VideoPlayer> _videoPlayer;
     // TODO(IGEventManager): inject it, for the event-currency bonus and the tier pay-out at an event's end
-    // TODO(PlushManager): inject it; a club member has 6 rack slots and MaxNumFreeDeliveriesPlush free ones
+    /// A club member has six rack slots and more free baskets; rooms without the club have neither.
+    Inject<PlushManager> _plushManager{IfBound};
     // TODO(PushNotificationManager): inject it; Setup(false) once First20MinBasketNumber baskets were started
     // TODO(BoostManager): inject it, for the basket-time, currency and upgrade-item modifiers
 };

@@ -87,6 +87,8 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/membership/mirrowen_club_member_controller.h"
+#include "shop/membership/plush_manager.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -160,7 +162,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(MailboxUI): bind it eager
     // TODO(IGEventManager): bind it eager
     container.Bind<NewsManager>().Eager();
-    // TODO(PlushManager): bind it
+    // Eager, so that it counts the membership's days from game start on.
+    container.Bind<PlushManager>().Eager();
     container.Bind<ShareIncentiveManager>();
     // The desktop keeps a copy of a shared picture in the pictures folder, for the share sheet and for Twitter.
     container.Bind<IShareSheet, DesktopPictureShare>();
@@ -209,7 +212,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<TutorialUIController>();
     // TODO(EventUIController): bind it
     container.Bind<HubUIController>();
-    // TODO(MirrowenClubMemberController): bind it
+    // Eager, so that it hears of a membership that ends at start-up.
+    container.Bind<MirrowenClubMemberController>().Eager();
     container.Bind<DeliveryMenuUIController>();
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();

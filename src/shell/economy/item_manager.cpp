@@ -27,6 +27,7 @@
 #include "shell/economy/upgrade_item_proxy.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
+#include "shop/membership/plush_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
@@ -188,8 +189,9 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
         }
         case ItemType::UpgradeItem: return GiveCatUpgradeItem(item.ItemID, item.Quantity).has_value();
         case ItemType::PlushSubscription:
-            // TODO(PlushManager): AppendDaysToPlush(item.Quantity), and answer true
-            return false;
+            if (!_plushManager) return false;
+            _plushManager->AppendDaysToPlush(item.Quantity);
+            return true;
         default: return false;
     }
 }

@@ -20,6 +20,7 @@ class FurnitureManager;
 class InventoryManager;
 class LocalizationManager;
 class ModalDialogueManager;
+class PlushManager;
 class WorldManager;
 struct CatStationInstance;
 struct CatStationUpgradeData;
@@ -95,6 +96,8 @@ private:
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     /// The café's stock of furniture; the economy's own tests go without, and give none.
     Inject<FurnitureManager> _furnitureManager{IfBound};
+    /// The café's club; the economy's own tests go without, and give no membership days.
+    Inject<PlushManager> _plushManager{IfBound};
 };
 
 }  // namespace Purrlane

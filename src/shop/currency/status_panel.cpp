@@ -24,6 +24,7 @@
 #include "shell/ui/widgets/animated_progress_bar.h"
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
+#include "shop/membership/plush_manager.h"
 #include "shop/offers/shop_manager.h"
 #include "simulation/entities/map_context_manager.h"
 
@@ -99,6 +100,8 @@ void StatusPanel::OnInjected() {
     if (_deliveryManager)
         _deliveryManager->OnEarnedDeliveryOpened.Subscribe(this,
                                                            [this](const DeliveryEventArgs&) { UpdateHeartsCounter(); });
+    if (_plushManager)
+        _plushManager->OnPlushStatusChanged.Subscribe(this, [this](PlushState) { UpdateHeartsCounter(); });
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 
     Node& panel = GetNode();

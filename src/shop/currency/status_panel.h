@@ -30,6 +30,7 @@ class LocalizationManager;
 class MapContextManager;
 class MapContextSwitchableManager;
 class ModalDialogueManager;
+class PlushManager;
 class ResourceManager;
 class WorldManager;
 struct TransactionReceiptInstance;
@@ -137,7 +138,8 @@ private:
     Inject<LocalizationManager> _localizationManager;
     /// Rooms for developers have no snapshot mode.
     Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
-    // TODO(PlushManager): inject it; its OnPlushStatusChanged calls UpdateHeartsCounter
+    /// A member's rack holds more baskets, which moves the MAX of the hearts meter.
+    Inject<PlushManager> _plushManager{IfBound};
     // Rooms without the two maps try the panel out without them.
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
     Inject<MapContextManager> _mapContextManager{IfBound};
