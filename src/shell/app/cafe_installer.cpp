@@ -1,6 +1,10 @@
 #include "shell/app/cafe_installer.h"
 #include "customers/baskets/delivery_manager.h"
+#include "device/desktop/test_store_service.h"
 #include "device/desktop/test_video_service.h"
+#include "platform/client/iap_manager.h"
+#include "services/store/test_purchase_ui.h"
+#include "shop/offers/shop_manager.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 
@@ -136,7 +140,11 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MinigameInitiatorManager>();
     container.Bind<ItemManager>();
     container.Bind<MiniInteractionManager>();
-    // TODO(ShopManager): bind it
+    container.Bind<ShopManager>();
+    // The desktop sells through a test store of its own, whose sheet says that no money is taken.
+    container.Bind<IPurchaseService, TestStoreService>();
+    container.Bind<Lumaro::IAPManager>();
+    container.Bind<TestPurchaseUIController>().Eager();
     container.Bind<StatisticsManager>();
     container.Bind<CurrencyFeedbackManager>();
     // With its tick entry, which makes it the first of the tick list.
@@ -279,7 +287,6 @@ void MainInstaller::InstallBindings(Container& container) {
     bindByMap(_cafeExpansionDefinitions, _loungeExpansionDefinitions);
     bindByMap(_cafeNavigationGrid, _loungeNavigationGrid);
     container.BindInstance(_waitingAreaBounds);
-    // TODO(IAPManager): bind its scene object
     container.BindInstance(_vipTraitUnlockFeedback);
     container.BindInstance(_vipPortraitDirectory);
     container.BindInstance(_collectableCanvas);

@@ -40,6 +40,7 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/item_manager.h"
+#include "shop/offers/shop_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_base.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -272,7 +273,7 @@ void GameManager::CheckDailyReset() {
     std::int64_t& lastReset = _worldManager->WorldInstance->InventoryInstance->LastDayMidnightRefreshDone;
     if (key == lastReset) return;
     lastReset = key;
-    // TODO(ShopManager): GetNewItems()
+    _shopManager->GetNewItems();
     _goalManager->GetNewGoals(false);
     _catManager->RefreshMatchXPForAllCats();
     _catManager->ResetChanceToRefreshMatchXPFromStation();

@@ -83,7 +83,6 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    // TODO(ShopManager): inject it, for today's sale prices
     Inject<StatisticsManager> _statsManager;
     DateTime _tapTime = DateTime();
 };

@@ -19,6 +19,7 @@ namespace Purrlane {
 
 class SnapshotModeUIController;
 class DeliveryManager;
+class ShopManager;
 class AnimatedProgressBar;
 class CurrencyFeedbackManager;
 class DeliveryFeedbackUIController;
@@ -142,7 +143,8 @@ private:
     // Rooms without the two maps try the panel out without them.
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
     Inject<MapContextManager> _mapContextManager{IfBound};
-    // TODO(ShopManager): inject it, for the store offers of the new level
+    /// Rooms for developers have no shop.
+    Inject<ShopManager> _shopManager{IfBound};
 };
 
 /// The status panel is shown, hidden and moved only with the HUD, so this controller opens and closes nothing.

@@ -12,6 +12,8 @@
 #include "shell/app/startable_manager.h"
 #include "shell/economy/item_info_instance.h"
 #include "shell/economy/item_rarity.h"
+#include "shop/offers/shop_pack_type.h"
+#include "engine/core/date_time.h"
 #include "shop/offers/shop_event_args.h"
 
 namespace Lumaro {
@@ -98,7 +100,7 @@ public:
     /// One receipt per content, null where the grant has none.
     std::vector<Receipt> GivePackContents(const ShopPackData& pack);
     std::vector<Receipt> GivePackContents(const ShopItemInstance& offer);
-    std::vector<Receipt> GivePackContents(const std::vector<ItemInfoInstance>& contents);
+    std::vector<Receipt> GivePackContents(const std::vector<std::shared_ptr<ItemInfoInstance>>& contents);
     /// The store's price text, or empty text while the store does not list the product.
     std::string GetLocalisedPriceStringForSKU(const std::string& sku) const;
     /// The struck-through price of a store pack worth more than it costs; none when it is not.
@@ -108,6 +110,11 @@ public:
     std::shared_ptr<TimedShopPackInstance> GetTimedShopPackInstanceForSKU(const std::string& sku) const;
     /// Whether a member pays the member price or buys the member product.
     bool IsPlayerMember() const;
+    /// The event booster pack for an event of that length: the first for three days, the next for four, the last
+    /// for shorter or longer ones; none while it is not to be had.
+    std::optional<std::string> EventPackForDuration(TimeSpan eventDuration);
+    /// The daily item slot's rarities: 2 common and uncommon, 3 rare and above, the others the trait items.
+    static std::vector<ItemRarity> RaritiesForSlot(int slot);
 
     // Storefront
     std::vector<std::string> GetConsumableSkus() override;
@@ -133,6 +140,7 @@ private:
     void OnInjected() override;
     void LoadShopItemInstances();
     void CacheItemInfoForShopPacks();
+    void ParseContents(ShopPackData& pack);
     void CreateNewShopItems();
     void AddShopItem(const std::shared_ptr<ShopItemInstance>& offer);
     void RemoveAllShopItems();
@@ -141,12 +149,16 @@ private:
     bool IsFurnitureItemAvailableForPurchase(const FurnitureInfoData& furniture);
     bool CheckIfAvailableAndMaybeCreateTimedShopPack(const PackPtr& pack);
     bool IsTimedOfferLive(const TimedShopPackInstance& record) const;
+    bool IsEventBoosterActive() const;
+    bool IsRegularEventActive() const;
     std::string GetNewValidTieredIAP();
     std::optional<std::string> ChooseEventPack();
-    std::vector<std::string> SkusOfKind(int skuType) const;
-    std::vector<PackPtr> PacksOfType(int packType) const;
+    std::vector<std::string> SkusOfKind(SKUType kind) const;
+    std::vector<PackPtr> PacksOfType(ShopPackType type) const;
     float PlayerLevel() const;
+    void StorePurchase(const PackPtr& pack, bool forceDiscount);
     void WalletPurchase(const PackPtr& pack, const std::shared_ptr<ShopItemInstance>& offer);
+    void TrackStorePurchase(const ShopPackData& pack, const std::string& sku);
     void RaiseFailure(const std::string& packID, Lumaro::IAPErrors error);
     void HandleNewEventStarted();
 

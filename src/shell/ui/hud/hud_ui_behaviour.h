@@ -54,10 +54,14 @@ public:
     Ref<CurrencyTooltip> CurrencyTooltip;
 
 private:
+    static constexpr float StoreCheckSeconds = 1;
+
     void Fields(Archive& archive) override;
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    /// Waits for the store a second at a time, then refreshes the store list once.
+    Routine TickCheckSideBtn();
     std::array<Ref<Node>, 3> Parts() const { return {_sideButtonPanel, _menuButtonPanel, _statusPanel}; }
 
     Ref<Node> _sideButtonPanel;

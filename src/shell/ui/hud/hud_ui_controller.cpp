@@ -14,6 +14,7 @@
 #include "shell/ui/hud/menu_bar_panel.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
@@ -182,6 +183,14 @@ void HUDUIController::HandleGameResumed() {
 
 void HUDUIController::BoostUpdated() {
     if (const auto hud = Behaviour()) hud->RefreshSideButtons();
+}
+
+bool HUDUIController::IAPManagerIsInitialised() const {
+    return _shopManager && _shopManager->IAPManagerIsInitialised();
+}
+
+void HUDUIController::GetActiveAndAvailableIAPPacks() {
+    if (_shopManager) _shopManager->GetActiveAndAvailableIAPPacks(false);
 }
 
 }  // namespace Purrlane

@@ -17,6 +17,7 @@ class GamePauseManager;
 class HUDUIBehaviour;
 class InventoryManager;
 class MenuBarPanel;
+class ShopManager;
 class StatusPanel;
 class WorldManager;
 
@@ -76,7 +77,9 @@ public:
     /// The menu bar; none while the HUD is not loaded and showing.
     Ref<MenuBarPanel> GetMenuBarPanel() const;
     // TODO(PopupPackSideButton): Create, Has and DestroyPopupPackSideButton, passed on while the HUD shows
-    // TODO(ShopManager): IAPManagerIsInitialised and GetActiveAndAvailableIAPPacks(false), passed on
+    /// Passed on to the shop: whether the store has started, and the store list's refresh, whose list is not used.
+    bool IAPManagerIsInitialised() const;
+    void GetActiveAndAvailableIAPPacks();
 
     std::string CircleHintSortingLayerName;
 
@@ -105,6 +108,8 @@ private:
     Inject<CatManager> _catManager{IfBound};
     Inject<WorldManager> _worldManager;
     Inject<InventoryManager> _inventoryManager;
+    /// Rooms for developers have no shop.
+    Inject<ShopManager> _shopManager{IfBound};
 };
 
 }  // namespace Purrlane
