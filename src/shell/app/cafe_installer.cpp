@@ -3,10 +3,10 @@
 #include "device/desktop/test_store_service.h"
 #include "device/desktop/test_video_service.h"
 #include "platform/client/iap_manager.h"
-#include "services/store/test_purchase_ui.h"
-#include "shop/offers/shop_manager.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
+#include "services/store/test_purchase_ui.h"
+#include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/rack/delivery_contents_info.h"
@@ -88,6 +88,10 @@
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/screens/pack_content_item_ui.h"
+#include "shop/screens/shop_card.h"
+#include "shop/screens/shop_row.h"
+#include "shop/screens/shop_ui_controller.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -216,7 +220,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();
     // TODO(ShopCardUIController): bind it
-    // TODO(ShopUIController): bind it
+    container.Bind<ShopUIController>();
     // TODO(PopupPackController): bind it
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
@@ -358,12 +362,12 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
     container.Bind<CustomerNote::Factory>(
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
-    // TODO(ShopCard): its factory, "ShopCard"
-    // TODO(ShopCardComplex): its factory, "ShopCard"
+    container.Bind<ShopCard::Factory>(FactorySetup{"ShopCard", "ShopCard", {}});
+    container.Bind<ShopCardComplex::Factory>(FactorySetup{"ShopCardComplex", "ShopCard", {}});
     // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"
     // TODO(PurchaseItem): its factory, "PurchaseItem"
-    // TODO(ShopRow): its factory, "ShopRow"
-    // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
+    container.Bind<ShopRow::Factory>(FactorySetup{"ShopRow", "ShopRow", {}});
+    container.Bind<PackContentItemUI::Factory>(FactorySetup{"ShopPackContentsItem", "ShopPackContentsItem", {}});
     container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});
     container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
     container.Bind<DeliverySlotPlaceHolder::Factory>(

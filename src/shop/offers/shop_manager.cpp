@@ -1,8 +1,8 @@
 #include "shop/offers/shop_manager.h"
 
+#include <unicode/locid.h>
 #include <algorithm>
 #include <cmath>
-#include <unicode/locid.h>
 
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
@@ -81,9 +81,9 @@ bool ShopManager::IAPManagerIsInitialised() const {
 void ShopManager::LoadShopItemInstances() {
     _shopItemInstances = *_worldManager->GetAllShopItems(false);
     const DateTime today = _timeManager->GetLocalisedTime().Date();
-    const bool stale = _shopItemInstances.empty() || std::ranges::any_of(_shopItemInstances, [today](const auto& offer) {
-                           return offer->DayCreated.Date() != today;
-                       });
+    const bool stale = _shopItemInstances.empty() ||
+                       std::ranges::any_of(_shopItemInstances,
+                                           [today](const auto& offer) { return offer->DayCreated.Date() != today; });
     if (!stale) return;
     RemoveAllShopItems();
     CreateNewShopItems();
@@ -122,14 +122,15 @@ void ShopManager::AddShopItem(const std::shared_ptr<ShopItemInstance>& offer) {
 
 void ShopManager::CreateNewShopItems() {
     const DateTime now = _timeManager->GetLocalisedTime();
-    const auto itemSlots = std::min(_itemManager->GetAvailableCatUpgradeItems().size(),
-                                    PacksOfType(ShopPackType::Item).size());
+    const auto itemSlots =
+        std::min(_itemManager->GetAvailableCatUpgradeItems().size(), PacksOfType(ShopPackType::Item).size());
     for (std::size_t slot = 0; slot < itemSlots; ++slot) {
         // A slot with no item to offer is left out.
         if (const auto item = GetUpgradeItem(static_cast<int>(slot)))
             AddShopItem(std::make_shared<ShopItemInstance>(item, now));
     }
-    for (const auto& pack : PacksOfType(ShopPackType::Delivery)) AddShopItem(std::make_shared<ShopItemInstance>(pack, now));
+    for (const auto& pack : PacksOfType(ShopPackType::Delivery))
+        AddShopItem(std::make_shared<ShopItemInstance>(pack, now));
     const int furnitureSlots = static_cast<int>(PacksOfType(ShopPackType::Customisation).size());
     const bool member = IsPlayerMember();
     for (int slot = 0; slot < furnitureSlots; ++slot) {
@@ -401,7 +402,8 @@ ShopManager::PackPtr ShopManager::GetShopPackForTimedShopPackInstance(const Time
     return _dataManager->ShopPackDB.GetByID(record.ShopPackID);
 }
 
-std::shared_ptr<TimedShopPackInstance> ShopManager::GetTimedShopPackInstanceForShopPack(const ShopPackData& pack) const {
+std::shared_ptr<TimedShopPackInstance> ShopManager::GetTimedShopPackInstanceForShopPack(
+    const ShopPackData& pack) const {
     return _worldManager->GetTimedInstanceForShopPackID(pack.ID);
 }
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/core/container.h"
+#include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "foundation/lib/prelude.h"
 #include "platform/client/i_quillmoor_storefront.h"
 #include "shell/app/startable_manager.h"
 #include "shell/economy/item_info_instance.h"
 #include "shell/economy/item_rarity.h"
-#include "shop/offers/shop_pack_type.h"
-#include "engine/core/date_time.h"
 #include "shop/offers/shop_event_args.h"
+#include "shop/offers/shop_pack_type.h"
 
 namespace Lumaro {
 class IAPManager;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/routine.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "foundation/lib/prelude.h"
 
@@ -12,7 +12,7 @@ namespace Engine {
 class Image;
 class ParticleSystem;
 class Text;
-}
+}  // namespace Engine
 
 namespace Purrlane {
 
