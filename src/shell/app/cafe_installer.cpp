@@ -87,6 +87,7 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/pack_content_item_ui.h"
 #include "shop/screens/shop_card.h"
@@ -215,7 +216,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<TutorialUIController>();
     // TODO(EventUIController): bind it
     container.Bind<HubUIController>();
-    // TODO(MirrowenClubMemberController): bind it
+    // Eager, so that it hears of a membership that ends at start-up.
+    container.Bind<MirrowenClubMemberController>().Eager();
     container.Bind<DeliveryMenuUIController>();
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();

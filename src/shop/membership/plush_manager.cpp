@@ -121,7 +121,9 @@ void PlushManager::UpdatePlushStartedDate(DateTime date, int dayOffset) {
 void PlushManager::EndPlush() {
     _worldManager->SetPlushActiveStatus(false);
     _worldManager->SetPlushRenewalCountdownDate(TimeManager::Midnight(LocalNow()));
-    for (auto reward : GetUnclaimedCurrencyRewards()) _itemManager->GiveItem(reward, false);
+    for (auto reward : GetUnclaimedCurrencyRewards()) {
+        if (reward.Quantity > 0) _itemManager->GiveItem(reward, false);
+    }
     UpdateCurrencyClaimedDate();
     OnPlushEnded.Raise();
 }
