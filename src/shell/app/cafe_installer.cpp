@@ -89,6 +89,10 @@
 #include "shop/currency/status_panel.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/screens/pack_content_item_ui.h"
+#include "shop/screens/shop_card.h"
+#include "shop/screens/shop_row.h"
+#include "shop/screens/shop_ui_controller.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -218,7 +222,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();
     // TODO(ShopCardUIController): bind it
-    // TODO(ShopUIController): bind it
+    container.Bind<ShopUIController>();
     // TODO(PopupPackController): bind it
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
@@ -360,12 +364,12 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
     container.Bind<CustomerNote::Factory>(
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
-    // TODO(ShopCard): its factory, "ShopCard"
-    // TODO(ShopCardComplex): its factory, "ShopCard"
+    container.Bind<ShopCard::Factory>(FactorySetup{"ShopCard", "ShopCard", {}});
+    container.Bind<ShopCardComplex::Factory>(FactorySetup{"ShopCardComplex", "ShopCard", {}});
     // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"
     // TODO(PurchaseItem): its factory, "PurchaseItem"
-    // TODO(ShopRow): its factory, "ShopRow"
-    // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
+    container.Bind<ShopRow::Factory>(FactorySetup{"ShopRow", "ShopRow", {}});
+    container.Bind<PackContentItemUI::Factory>(FactorySetup{"ShopPackContentsItem", "ShopPackContentsItem", {}});
     container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});
     container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
     container.Bind<DeliverySlotPlaceHolder::Factory>(

@@ -22,6 +22,8 @@ class ItemSelectionScrollViewManager;
 class LuckyCatButtonDisplay;
 class MenuBarButtonDisplayBase;
 class ShopButtonDisplay;
+class ShopCardUIController;
+class ShopUIController;
 class StationInventoryButtonDisplay;
 class ToDoButtonDisplay;
 class TutorialUIController;
@@ -85,6 +87,8 @@ private:
     Inject<HintsManager> _hintsManager{IfBound};
     /// Steps aside while a menu is open; rooms for developers have no tutorial card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
+    Inject<ShopUIController> _shopUIController{IfBound};
+    Inject<ShopCardUIController> _shopCardUIController{IfBound};
 };
 
 }  // namespace Purrlane
