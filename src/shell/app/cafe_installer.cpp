@@ -91,10 +91,15 @@
 #include "shop/currency/status_panel.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
 #include "shop/screens/opening/purchased_shop_pack.h"
+#include "shop/screens/pack_content_item_ui.h"
 #include "shop/screens/popup/popup_pack_controller.h"
 #include "shop/screens/popup/popup_pack_item_card.h"
 #include "shop/screens/popup/popup_pack_side_button.h"
+#include "shop/screens/shop_card.h"
+#include "shop/screens/shop_row.h"
+#include "shop/screens/shop_ui_controller.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -223,8 +228,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<DeliveryMenuUIController>();
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();
-    // TODO(ShopCardUIController): bind it
-    // TODO(ShopUIController): bind it
+    container.Bind<ShopCardUIController>();
+    container.Bind<ShopUIController>();
     container.Bind<PopupPackController>();
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
@@ -366,12 +371,12 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});
     container.Bind<CustomerNote::Factory>(
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
-    // TODO(ShopCard): its factory, "ShopCard"
-    // TODO(ShopCardComplex): its factory, "ShopCard"
+    container.Bind<ShopCard::Factory>(FactorySetup{"ShopCard", "ShopCard", {}});
+    container.Bind<ShopCardComplex::Factory>(FactorySetup{"ShopCardComplex", "ShopCard", {}});
     container.Bind<PurchasedShopPack::Factory>(FactorySetup{"PurchasedShopPack", "PurchasedShopPack", {}});
     container.Bind<PurchaseItem::Factory>(FactorySetup{"PurchaseItem", "PurchaseItem", {}});
-    // TODO(ShopRow): its factory, "ShopRow"
-    // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
+    container.Bind<ShopRow::Factory>(FactorySetup{"ShopRow", "ShopRow", {}});
+    container.Bind<PackContentItemUI::Factory>(FactorySetup{"ShopPackContentsItem", "ShopPackContentsItem", {}});
     container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});
     container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
     container.Bind<DeliverySlotPlaceHolder::Factory>(

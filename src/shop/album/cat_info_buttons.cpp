@@ -56,7 +56,8 @@ void CatInfoUpgradeCatButton::UpgradeCat() {
         _catInfoController->StartRoutine(RunCatUpgradeFeedback(xp, cat));
         return;
     }
-    if (!coinsEnough && heartsEnough && itemsEnough) return _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::SC);
+    if (!coinsEnough && heartsEnough && itemsEnough)
+        return _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::SC);
     _floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise);
 }
 

@@ -5,7 +5,6 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "shell/ui/hud/menu_manager.h"
-#include "shell/economy/item_type.h"
 #include "shop/currency/purchase_more_currency_base.h"
 
 namespace Purrlane {
@@ -26,8 +25,8 @@ void PurchaseMoreCurrencyPrompt::SetModalDialogueFields(ModalDialogueBase& modal
     _currency = request->Currency;
     _isAnswered = false;
     modalDialogue.AddDismissalHandler({this, &PurchaseMoreCurrencyPrompt::HandleDialogueDismissed});
-    const std::string currencyName = _localizationManager->GetString(
-        _resourceManager->GetLocalizationKeyForItemOrCurrency({}, ItemType::GenericCurrency, _currency));
+    const std::string currencyName =
+        _localizationManager->GetString(ResourceManager::GetLocalizationKeyForCurrency(_currency));
     if (_titleText) _titleText->SetText(Format(_localizationManager->GetString(modalDialogue.Title), currencyName));
     if (_genericDescriptionText) {
         _genericDescriptionText->SetText(

@@ -8,7 +8,6 @@ namespace Purrlane {
 class LocalizationManager;
 class MenuManager;
 class PurchaseMoreCurrencyBase;
-class ResourceManager;
 
 /// The not-enough-currency dialogue: names the currency that is short, and on a yes opens the shop at the section
 /// that sells it.
@@ -27,7 +26,6 @@ private:
     Currency _currency = Currency::HC;
     bool _isAnswered = false;
     Inject<LocalizationManager> _localizationManager;
-    Inject<ResourceManager> _resourceManager;
     /// Rooms for developers have no menus, and so no shop to send the player to.
     Inject<MenuManager> _menuManager{IfBound};
 };

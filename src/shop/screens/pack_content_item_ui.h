@@ -23,7 +23,6 @@ class PackContentItemUI : public Component {
 public:
     class Factory;
 
-    void Fields(Archive& archive) override;
     const Purrlane::ItemInfoInstance& ItemInfoInstance() const { return _itemInfoInstance; }
 
 protected:

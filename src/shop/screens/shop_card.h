@@ -7,6 +7,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/routine.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/factory.h"
 #include "engine/scene/node.h"
@@ -18,7 +19,6 @@
 namespace Engine {
 class Graphic;
 class Image;
-class Sprite;
 class Text;
 }  // namespace Engine
 
@@ -75,8 +75,8 @@ public:
     ShopPackType PackType() const;
     TimeSpan OfferDuration() const;
     std::string ImagePath() const;
-    std::shared_ptr<Sprite> PackSprite() const;
-    std::shared_ptr<Sprite> PackContentSprite() const { return PackSprite(); }
+    SpritePtr PackSprite() const;
+    SpritePtr PackContentSprite() const { return PackSprite(); }
     Vec2 ImagePosition() const;
     const std::string& ShopPackID() const { return _shopPackID; }
     const std::shared_ptr<Purrlane::ShopItemInstance>& ShopItemInstance() const { return _shopItemInstance; }
@@ -143,7 +143,7 @@ protected:
     Inject<ItemManager> _itemManager;
     Inject<PlushManager> _plushManager;
     Inject<FurnitureManager> _furnitureManager;
-    Inject<ShopCardUIController> _shopCardUIController;
+    Inject<ShopCardUIController> _shopCardUIController{IfBound};
     Inject<LocalizationManager> _localizationManager;
 
     RoutineHandle _inflating, _deflating;
@@ -185,7 +185,7 @@ protected:
 
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    Inject<PopupPackController> _popupPackController;
+    // TODO(PopupPackController): inject it, for the tap on a pop-up offer
 };
 
 /// Makes the plain cards, and hands the timed packs to the timed factory.

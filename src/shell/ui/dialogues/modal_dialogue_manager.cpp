@@ -94,8 +94,8 @@ bool ModalDialogueManager::IsSnapshotShareDialogOpen() const {
 
 void ModalDialogueManager::CreatePurchaseMoreCurrencyPrompt(Currency currency) {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<PurchaseMoreCurrencyBase>(
-        "NOT_ENOUGH_CURRENCY_TITLE", "NOT_ENOUGH_CURRENCY_DESCRIPTION", true, ModalDialogueType::PurchaseMoreCurrencyPrompt,
-        OnDialogueDismissedHandler(), currency));
+        "NOT_ENOUGH_CURRENCY_TITLE", "NOT_ENOUGH_CURRENCY_DESCRIPTION", true,
+        ModalDialogueType::PurchaseMoreCurrencyPrompt, OnDialogueDismissedHandler(), currency));
 }
 
 void ModalDialogueManager::CreateEraseExplanationDialogue() {

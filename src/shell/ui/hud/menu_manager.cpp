@@ -16,6 +16,8 @@
 #include "shop/album/cat_inventory_ui.h"
 #include "shop/album/vip_inventory_ui.h"
 #include "shop/offers/shop_pack_type.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/shop_ui_controller.h"
 
 namespace Purrlane {
 
@@ -106,8 +108,15 @@ void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
 }
 
 void MenuManager::OpenShop(ShopPackType shopSectionToScrollTo) {
-    if (!ShopButton) return;
-    // TODO(ShopUIController): hide the buy overlay, scroll to the section, or ShowUIScene(shop) and then scroll
+    if (!ShopButton || !_shopUIController) return;
+    if (_shopCardUIController) _shopCardUIController->HideUI();
+    const Ref<ShopUIController> shop = _shopUIController;
+    shop->ShopSectionToScrollTo = shopSectionToScrollTo;
+    if (shop->IsShowing) return shop->ScrollToSection();
+    ShowUIScene(shop, {this, [shop] {
+                           if (shop) shop->ScrollToSection();
+                       }});
+    _currentlyOpenMenuBarButton = ShopButton;
 }
 
 void MenuManager::Tick() {

@@ -22,6 +22,8 @@ class ItemSelectionScrollViewManager;
 class LuckyCatButtonDisplay;
 class MenuBarButtonDisplayBase;
 class ShopButtonDisplay;
+class ShopCardUIController;
+class ShopUIController;
 class StationInventoryButtonDisplay;
 class ToDoButtonDisplay;
 class TutorialUIController;
@@ -90,6 +92,8 @@ private:
     Inject<PopupPackController> _popupPackController{IfBound};
     /// Steps aside while a menu is open; rooms for developers have no tutorial card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
+    Inject<ShopUIController> _shopUIController{IfBound};
+    Inject<ShopCardUIController> _shopCardUIController{IfBound};
 };
 
 }  // namespace Purrlane
