@@ -11,11 +11,11 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/hud/hud_ui_behaviour.h"
-#include "shop/screens/popup/popup_pack_controller.h"
 #include "shell/ui/hud/menu_bar_panel.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
 #include "shop/offers/shop_manager.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 #include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
@@ -150,9 +150,8 @@ bool HUDUIController::HasPopupSideButton(const std::shared_ptr<TimedShopPackInst
 void HUDUIController::DestroyPopupPackSideButton(const std::shared_ptr<TimedShopPackInstance>& instance) {
     if (!IsShowing) return;
     if (const Ref<PopupPackSideButton> button = FindPopupSideButton(instance)) Destroy(button->GetNode());
-    std::erase_if(_popupSideButtons, [&](const Ref<PopupPackSideButton>& button) {
-        return !button || button->Instance() == instance;
-    });
+    std::erase_if(_popupSideButtons,
+                  [&](const Ref<PopupPackSideButton>& button) { return !button || button->Instance() == instance; });
 }
 
 Ref<PopupPackSideButton> HUDUIController::FindPopupSideButton(

@@ -47,11 +47,13 @@ Ref<PurchasedShopPack> PurchasedShopPack::Factory::Create(std::shared_ptr<ShopPa
     node.SetPosition(spawnPosition);
     node.SetScale(scale);
     if (!pack->ImagePath.empty()) {
-        // A picture of its own: a currency pack's in the currency atlas, any other by its path.
+        // A picture of its own: by its path, or by its name in the atlas of the pack's first content.
         const bool isPath = pack->ImagePath.find('/') != std::string::npos;
-        SpritePtr sprite = isPath ? SpriteResourceManager::LoadSprite(pack->ImagePath)
-                                  : _resourceManager->GetSpriteFromCachedAtlas("Currencies", pack->ImagePath);
-        made->SetSprite(std::move(sprite));
+        if (isPath) {
+            made->SetSprite(SpriteResourceManager::LoadSprite(pack->ImagePath));
+        } else if (!pack->ContentList.empty()) {
+            made->SetSprite(_resourceManager->GetSpriteForShopPackData(*pack));
+        }
     } else if (made->_image) {
         const bool composite = pack->IsComposite() && !pack->Contents.empty();
         const std::string& id = composite ? pack->Contents.front() : pack->ID;

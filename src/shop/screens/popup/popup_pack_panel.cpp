@@ -36,6 +36,7 @@ void PopupPackPanel::Fields(Archive& archive) {
     archive("oldPriceStrike", _oldPriceStrike);
     archive("txtPrice", _txtPrice);
     archive("btnBuy", _btnBuy);
+    archive("sunburst", _sunburst);
     archive("OnScreenScale", OnScreenScale);
     archive("OffScreenScale", OffScreenScale);
 }
@@ -59,6 +60,7 @@ void PopupPackPanel::Start() {
     _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, true,
                                               {this, [this] { TriggerOnRequestCloseUI(); }}, true);
     _isBlocking = true;
+    if (_sunburst) Tween::Rotate(_sunburst, -360, SunburstTurnSeconds).Ease(Ease::Linear).Loops(Tween::Forever);
 }
 
 void PopupPackPanel::CleanUpBeforeHideUI() {

@@ -39,6 +39,8 @@ public:
     static constexpr float CountdownSeconds = 1;
     static constexpr float SwooshSeconds = 0.3f;
     static constexpr float BlockerFadeSeconds = 0.2f;
+    /// One slow turn of the rays behind the first item.
+    static constexpr float SunburstTurnSeconds = 24;
 
     void Fields(Archive& archive) override;
     void Actions(ActionList& actions) override;
@@ -81,6 +83,7 @@ private:
     Ref<Node> _oldPriceStrike;
     Ref<Text> _txtPrice;
     Ref<CustomButton> _btnBuy;
+    Ref<Node> _sunburst;
     std::shared_ptr<TimedShopPackInstance> _crtShopPackInstance;
     Ref<Node> _crtNodeItemView;
     float _timeSinceLastTextUpdate = 0;
