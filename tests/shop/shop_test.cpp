@@ -20,6 +20,8 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/transaction_instance.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/hud/hud_ui_controller.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
 #include "shop/membership/plush_instance.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_manager.h"
@@ -387,6 +389,29 @@ TEST_F(ShopTest, ARestartAfterAPurchaseGivesNothingTwice) {
     EXPECT_EQ(OfferedOfKind(ShopPackType::Item), offers) << "the same day keeps its offers";
     EXPECT_THAT(Shop().GetActiveAndAvailableIAPPacks(false), ::testing::Not(::testing::Contains("STARTER_WELCOME")));
     EXPECT_FALSE(Store().IsSheetOpen());
+}
+
+TEST_F(ShopTest, AReloadTakesAwayTheSideButtonsOfTheOffersItDropsAndReloadsOnce) {
+    OpenTheCafe(6);
+    WaitForStore();
+    auto& hud = Cafe<HUDUIController>();
+    // Once the store is ready the HUD's check lists the starter pack, a pop-up offer with its side button.
+    ASSERT_TRUE(RunUntil(
+        [&hud] { return hud.HasPopupSideButton(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME")); },
+        5));
+    const auto old = Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME");
+    const Ref<Node> oldButton = hud.FindPopupSideButton(old)->GetNode();
+    Shop().ForceReloadShop();
+    const auto fresh = Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, old) << "the offer starts afresh";
+    EXPECT_FALSE(hud.HasPopupSideButton(old));
+    EXPECT_TRUE(hud.HasPopupSideButton(fresh));
+    RunFor(2);
+    EXPECT_FALSE(oldButton) << "the dropped offer's button is gone";
+    EXPECT_EQ(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME"), fresh)
+        << "taking the old button away reloads nothing more";
+    EXPECT_TRUE(hud.HasPopupSideButton(fresh));
 }
 
 /// The café whose store never becomes ready, or fails to start, as the launch flag makes it.
