@@ -21,7 +21,6 @@
 #include "shell/economy/transaction_instance.h"
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/hud/hud_ui_controller.h"
-#include "shop/screens/popup/popup_pack_side_button.h"
 #include "shop/membership/plush_instance.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_manager.h"
@@ -29,6 +28,7 @@
 #include "shop/offers/shop_price_text.h"
 #include "shop/offers/shop_section_data.h"
 #include "shop/offers/timed_shop_pack_instance.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 
@@ -397,7 +397,9 @@ TEST_F(ShopTest, AReloadTakesAwayTheSideButtonsOfTheOffersItDropsAndReloadsOnce)
     auto& hud = Cafe<HUDUIController>();
     // Once the store is ready the HUD's check lists the starter pack, a pop-up offer with its side button.
     ASSERT_TRUE(RunUntil(
-        [&hud] { return hud.HasPopupSideButton(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME")); },
+        [&hud] {
+            return hud.HasPopupSideButton(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME"));
+        },
         5));
     const auto old = Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME");
     const Ref<Node> oldButton = hud.FindPopupSideButton(old)->GetNode();

@@ -2,21 +2,17 @@
 
 #include "engine/core/log.h"
 
-#include "device/desktop/test_store_service.h"
 #include "device/desktop/test_video_service.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
-#include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "services/ads/test_video_ui.h"
-#include "services/store/test_purchase_ui.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
-#include "shop/offers/shop_pack_data.h"
 
 namespace Purrlane {
 
@@ -68,8 +64,6 @@ void UiDevInstaller::InstallBindings(Container& container) {
     container.Bind<DevScreenUIController>().Eager();
     container.Bind<IRewardedVideoService, TestVideoService>();
     container.Bind<TestVideoUIController>().Eager();
-    container.Bind<IPurchaseService, TestStoreService>();
-    container.Bind<TestPurchaseUIController>().Eager();
     container.Bind<LogHandlerManager>();
     container.BindInstance(_errorHandler);
 }
@@ -144,25 +138,6 @@ void UiDevScene::Actions(ActionList& actions) {
     actions("AskAQuestion", this, &UiDevScene::AskAQuestion);
     actions("ShowCover", this, [this] { StartRoutine(ShowTheCoverAwhile()); });
     actions("TestVideo", this, &UiDevScene::PlayTestVideo);
-    actions("TestPurchase", this, &UiDevScene::StartTestPurchase);
-}
-
-// The test store lists the shop's products; the room buys the box of gems, as the shop would.
-void UiDevScene::StartTestPurchase() {
-    if (std::exchange(_storeStarted, true)) return _store->InitiatePurchase(std::string(TestPurchaseProduct));
-    // The room opens without the café's start-up, which loads the tables.
-    if (_dataManager->ShopPackDB.Items.empty()) _dataManager->LoadDataBlobs();
-    std::vector<std::pair<std::string, PurchaseProductKind>> products;
-    for (const auto& pack : _dataManager->ShopPackDB.Items) {
-        if (pack->IsIAP()) products.emplace_back(pack->SKU, PurchaseProductKind::Consumable);
-    }
-    _store->Initialize(
-        products,
-        {
-            .Initialized = [this] { _store->InitiatePurchase(std::string(TestPurchaseProduct)); },
-            .PurchaseCompleted = [this](const std::string&) { Say("DEV_UI_PURCHASE_DONE"); },
-            .PurchaseFailed = [this](const std::string&, PurchaseFailureReason) { Say("DEV_UI_PURCHASE_FAILED"); },
-        });
 }
 
 void UiDevScene::PlayTestVideo() {

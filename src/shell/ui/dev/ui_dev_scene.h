@@ -11,8 +11,6 @@
 namespace Purrlane {
 
 class BackButtonManager;
-class DataManager;
-class IPurchaseService;
 class IRewardedVideoService;
 class InputBlockerManager;
 class LocalizationManager;
@@ -74,7 +72,6 @@ public:
 
 private:
     void PlayTestVideo();
-    void StartTestPurchase();
     void Start() override;
     void Update() override;
     Routine LiftTheCover();
@@ -95,11 +92,7 @@ private:
     Inject<DevScreenUIController> _screenController;
     Inject<LocalizationManager> _localizationManager;
     Inject<IRewardedVideoService> _videoService;
-    Inject<IPurchaseService> _store;
-    Inject<DataManager> _dataManager;
     bool _videoStarted = false;
-    bool _storeStarted = false;
-    static constexpr std::string_view TestPurchaseProduct = "com.quillmoor.purrlane.pack.gems.4";
     Ref<Text> _status;
     Ref<Text> _answers;
     int _backsWithNothingOpen = 0;
