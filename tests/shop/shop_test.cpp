@@ -218,6 +218,12 @@ TEST_F(ShopTest, TheEventBoosterPackIsChosenByTheEventsLength) {
     Cafe<WorldManager>().RemoveAllTimedShopPacks();
     EXPECT_EQ(Shop().EventPackForDuration(TimeSpan::FromDays(4)), std::nullopt);
     EXPECT_FALSE(Shop().PlayerCanPurchase(Pack("EVENT_BOOSTER_4")));
+    WaitForStore();
+    Heard heard;
+    Listen(heard);
+    Shop().Purchase("EVENT_BOOSTER_4", false);
+    EXPECT_FALSE(Store().IsSheetOpen());
+    EXPECT_THAT(heard.Errors, ElementsAre(IAPErrors::ProductUnavailable));
 }
 
 TEST_F(ShopTest, AWalletPurchasePaysTheMemberPriceCutToAWholeNumber) {
@@ -266,7 +272,7 @@ TEST_F(ShopTest, AWalletPurchasePaysTheMemberPriceCutToAWholeNumber) {
 }
 
 TEST_F(ShopTest, AStorePurchaseCompletesThroughTheTestSheet) {
-    OpenTheCafe(4);
+    OpenTheCafe(4, {"CAT_003", "CAT_027"});
     WaitForStore();
     Heard heard;
     Listen(heard);
@@ -290,6 +296,16 @@ TEST_F(ShopTest, AStorePurchaseCompletesThroughTheTestSheet) {
     EXPECT_THAT(heard.Events, ElementsAre("request", "store failed", "failed"));
     EXPECT_THAT(heard.Errors, ElementsAre(IAPErrors::PurchaseCancelled));
     EXPECT_EQ(Wallet().HC, before + 160);
+
+    // A member buys the club's member product, though the club's cat is theirs already; so does the renewal.
+    Cafe<WorldManager>().WorldInstance->PlushInstance->PlushActive = true;
+    Shop().Purchase("PlushSubscription", false);
+    EXPECT_EQ(Store().PendingProduct(), "com.quillmoor.purrlane.club.renew");
+    Store().Cancel();
+    Cafe<WorldManager>().WorldInstance->PlushInstance->PlushActive = false;
+    Shop().Purchase("PlushSubscription", true);
+    EXPECT_EQ(Store().PendingProduct(), "com.quillmoor.purrlane.club.renew");
+    Store().Cancel();
 }
 
 TEST_F(ShopTest, EveryStoreFailureReachesBothFailureEvents) {

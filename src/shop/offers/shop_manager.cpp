@@ -254,10 +254,14 @@ bool ShopManager::PlayerCanPurchase(const PackPtr& pack) {
         if (content->ItemType == ItemType::Cats && !PlayerCanPurchasePackContainingCatID(content->ItemID)) return false;
         if (content->ItemType == ItemType::Furniture && !PlayerCanPurchasePackContainingFurnitureID(content->ItemID))
             return false;
-        // A second booster would change nothing while the first runs.
-        if (content->ItemType == ItemType::EventBooster && IsEventBoosterActive()) return false;
     }
-    return true;
+    // A second booster would change nothing while the first runs.
+    return !HoldsEventBooster(*pack) || !IsEventBoosterActive();
+}
+
+bool ShopManager::HoldsEventBooster(const ShopPackData& pack) {
+    return std::ranges::any_of(pack.ContentList,
+                               [](const auto& content) { return content->ItemType == ItemType::EventBooster; });
 }
 
 bool ShopManager::IsEventBoosterActive() const {
@@ -456,7 +460,8 @@ void ShopManager::Purchase(const std::shared_ptr<ShopItemInstance>& shopItemInst
 
 void ShopManager::StorePurchase(const PackPtr& pack, bool forceDiscount) {
     // A booster bought while one runs would be money for nothing.
-    if (!PlayerCanPurchase(pack)) return OnStorePurchaseFailed(pack->SKU, Lumaro::IAPErrors::ProductUnavailable);
+    if (HoldsEventBooster(*pack) && IsEventBoosterActive())
+        return OnStorePurchaseFailed(pack->SKU, Lumaro::IAPErrors::ProductUnavailable);
     const bool discount = forceDiscount || (IsPlayerMember() && !pack->DiscountSKU.empty());
     const std::string sku = pack->GetSku(discount);
     if (!_iapManager) return OnStorePurchaseFailed(sku, Lumaro::IAPErrors::StoreNotInitialised);

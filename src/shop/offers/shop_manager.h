@@ -153,6 +153,7 @@ private:
     bool CheckIfAvailableAndMaybeCreateTimedShopPack(const PackPtr& pack);
     bool IsTimedOfferLive(const TimedShopPackInstance& record) const;
     bool IsEventBoosterActive() const;
+    static bool HoldsEventBooster(const ShopPackData& pack);
     bool IsRegularEventActive() const;
     std::string GetNewValidTieredIAP();
     std::optional<std::string> ChooseEventPack();
