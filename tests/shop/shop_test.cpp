@@ -20,8 +20,10 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/transaction_instance.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/dev/shop_tests.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shop/membership/plush_instance.h"
+#include "shop/membership/plush_manager.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_manager.h"
 #include "shop/offers/shop_pack_data.h"
@@ -51,9 +53,9 @@ struct Heard {
 /// The café with the real shop, its table and the desktop's test store.
 class ShopTest : public GameTest {
 protected:
-    explicit ShopTest(std::string storeFail = {}) : _storeFail(std::move(storeFail)) {
+    explicit ShopTest(std::string storeFail = {}, bool developer = false) : _storeFail(std::move(storeFail)) {
         _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true, .StoreFail = _storeFail});
+        StartProject({.Developer = developer, .SaveLocally = true, .StoreFail = _storeFail});
         Get<TimeManager>().SetServerTime(Opening);
     }
 
@@ -430,6 +432,36 @@ TEST_F(ShopTest, AReloadTakesAwayTheSideButtonsOfTheOffersItDropsAndReloadsOnce)
     EXPECT_EQ(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME"), fresh)
         << "taking the old button away reloads nothing more";
     EXPECT_TRUE(hud.HasPopupSideButton(fresh));
+}
+
+/// The café with the developers' tools.
+class ShopDevTest : public ShopTest {
+protected:
+    ShopDevTest() : ShopTest({}, true) {}
+};
+
+TEST_F(ShopDevTest, TheDevelopersButtonsPutTheClubOnItsLastDayAndThenEndIt) {
+    OpenTheCafe(4);
+    WaitForStore();
+    auto& club = Cafe<PlushManager>();
+    club.RenewPlushForDays(30);
+    ShopTests& buttons = *Scenes::FindNode("DevShop")->GetComponent<ShopTests>();
+    buttons.PlushLastDay();
+    Frames();  // a moment into the last day
+    EXPECT_EQ(club.GetPortionalDaysOfMembershipRemaining(), 1);
+    EXPECT_TRUE(club.IsPlayerPlush());
+
+    buttons.PlushDayAfter();
+    const std::int64_t tokens = Wallet().Tokens;
+    RunFor(1.5f);
+    EXPECT_FALSE(club.IsPlayerPlush()) << "it runs out at the next once-a-second check";
+    EXPECT_GT(Wallet().Tokens, tokens) << "and pays the days left unclaimed";
+
+    const int tier = Wallet().IAPTier;
+    buttons.IncrementIAPTier();
+    EXPECT_EQ(Wallet().IAPTier, tier + 1);
+    buttons.ResetIAPTier();
+    EXPECT_EQ(Wallet().IAPTier, 1);
 }
 
 /// The café whose store never becomes ready, or fails to start, as the launch flag makes it.
