@@ -26,24 +26,27 @@ void IAPManager::InitialisePurchasing(Engine::Ref<IQuillmoorStorefront> storefro
     add(_storeFront->GetSubscriptionSkus(), PurchaseProductKind::Subscription);
     _starting = true;
     _purchaseService->Initialize(
-        products, {
-                      .Initialized = [this, id = Id()] { if (id.IsAlive()) OnInitialized(); },
-                      .InitializeFailed =
-                          [this, id = Id()](const std::string& message) {
-                              if (id.IsAlive()) OnInitializeFailed(message);
-                          },
-                      .PurchaseCompleted =
-                          [this, id = Id()](const std::string& product) {
-                              if (id.IsAlive()) OnPurchaseCompleted(product);
-                          },
-                      .PurchaseFailed =
-                          [this, id = Id()](const std::string& product, PurchaseFailureReason reason) {
-                              if (id.IsAlive()) OnPurchaseFailed(product, reason);
-                          },
-                      .PromotedPurchase = [this, id = Id()](const std::string& product) {
-                          return id.IsAlive() && OnPromotedPurchase(product);
-                      },
-                  });
+        products,
+        {
+            .Initialized =
+                [this, id = Id()] {
+                    if (id.IsAlive()) OnInitialized();
+                },
+            .InitializeFailed =
+                [this, id = Id()](const std::string& message) {
+                    if (id.IsAlive()) OnInitializeFailed(message);
+                },
+            .PurchaseCompleted =
+                [this, id = Id()](const std::string& product) {
+                    if (id.IsAlive()) OnPurchaseCompleted(product);
+                },
+            .PurchaseFailed =
+                [this, id = Id()](const std::string& product, PurchaseFailureReason reason) {
+                    if (id.IsAlive()) OnPurchaseFailed(product, reason);
+                },
+            .PromotedPurchase =
+                [this, id = Id()](const std::string& product) { return id.IsAlive() && OnPromotedPurchase(product); },
+        });
 }
 
 void IAPManager::OnInitialized() {
@@ -165,8 +168,10 @@ std::string IAPManager::ValueStringOfPriceText(std::string_view priceText) {
     }
     std::string value;
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (i == decimal) value += '.';
-        else if (kept[i] != '.' && kept[i] != ',') value += kept[i];
+        if (i == decimal)
+            value += '.';
+        else if (kept[i] != '.' && kept[i] != ',')
+            value += kept[i];
     }
     return value;
 }

@@ -3,10 +3,10 @@
 #include "device/desktop/test_store_service.h"
 #include "device/desktop/test_video_service.h"
 #include "platform/client/iap_manager.h"
-#include "services/store/test_purchase_ui.h"
-#include "shop/offers/shop_manager.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
+#include "services/store/test_purchase_ui.h"
+#include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/rack/delivery_contents_info.h"

@@ -1,8 +1,8 @@
 #include "shop/offers/shop_manager.h"
 
+#include <unicode/locid.h>
 #include <algorithm>
 #include <cmath>
-#include <unicode/locid.h>
 
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
@@ -26,6 +26,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
+#include "shop/membership/plush_manager.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_pack_data.h"
 #include "shop/offers/shop_price_text.h"
@@ -81,9 +82,9 @@ bool ShopManager::IAPManagerIsInitialised() const {
 void ShopManager::LoadShopItemInstances() {
     _shopItemInstances = *_worldManager->GetAllShopItems(false);
     const DateTime today = _timeManager->GetLocalisedTime().Date();
-    const bool stale = _shopItemInstances.empty() || std::ranges::any_of(_shopItemInstances, [today](const auto& offer) {
-                           return offer->DayCreated.Date() != today;
-                       });
+    const bool stale = _shopItemInstances.empty() ||
+                       std::ranges::any_of(_shopItemInstances,
+                                           [today](const auto& offer) { return offer->DayCreated.Date() != today; });
     if (!stale) return;
     RemoveAllShopItems();
     CreateNewShopItems();
@@ -122,14 +123,15 @@ void ShopManager::AddShopItem(const std::shared_ptr<ShopItemInstance>& offer) {
 
 void ShopManager::CreateNewShopItems() {
     const DateTime now = _timeManager->GetLocalisedTime();
-    const auto itemSlots = std::min(_itemManager->GetAvailableCatUpgradeItems().size(),
-                                    PacksOfType(ShopPackType::Item).size());
+    const auto itemSlots =
+        std::min(_itemManager->GetAvailableCatUpgradeItems().size(), PacksOfType(ShopPackType::Item).size());
     for (std::size_t slot = 0; slot < itemSlots; ++slot) {
         // A slot with no item to offer is left out.
         if (const auto item = GetUpgradeItem(static_cast<int>(slot)))
             AddShopItem(std::make_shared<ShopItemInstance>(item, now));
     }
-    for (const auto& pack : PacksOfType(ShopPackType::Delivery)) AddShopItem(std::make_shared<ShopItemInstance>(pack, now));
+    for (const auto& pack : PacksOfType(ShopPackType::Delivery))
+        AddShopItem(std::make_shared<ShopItemInstance>(pack, now));
     const int furnitureSlots = static_cast<int>(PacksOfType(ShopPackType::Customisation).size());
     const bool member = IsPlayerMember();
     for (int slot = 0; slot < furnitureSlots; ++slot) {
@@ -208,8 +210,7 @@ float ShopManager::PlayerLevel() const {
 }
 
 bool ShopManager::IsPlayerMember() const {
-    // TODO(PlushManager): IsPlayerPlush
-    return _worldManager->GetIsPlayerPlush();
+    return _plushManager->IsPlayerPlush();
 }
 
 // ---- Availability
@@ -401,7 +402,8 @@ ShopManager::PackPtr ShopManager::GetShopPackForTimedShopPackInstance(const Time
     return _dataManager->ShopPackDB.GetByID(record.ShopPackID);
 }
 
-std::shared_ptr<TimedShopPackInstance> ShopManager::GetTimedShopPackInstanceForShopPack(const ShopPackData& pack) const {
+std::shared_ptr<TimedShopPackInstance> ShopManager::GetTimedShopPackInstanceForShopPack(
+    const ShopPackData& pack) const {
     return _worldManager->GetTimedInstanceForShopPackID(pack.ID);
 }
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/core/container.h"
+#include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "foundation/lib/prelude.h"
 #include "platform/client/i_quillmoor_storefront.h"
 #include "shell/app/startable_manager.h"
 #include "shell/economy/item_info_instance.h"
 #include "shell/economy/item_rarity.h"
-#include "shop/offers/shop_pack_type.h"
-#include "engine/core/date_time.h"
 #include "shop/offers/shop_event_args.h"
+#include "shop/offers/shop_pack_type.h"
 
 namespace Lumaro {
 class IAPManager;
@@ -31,6 +31,7 @@ class InventoryManager;
 class ItemManager;
 class LocalizationManager;
 class MenuManager;
+class PlushManager;
 class ModalDialogueManager;
 class StatisticsManager;
 class TimeManager;
@@ -178,7 +179,7 @@ private:
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     Inject<LocalizationManager> _localizationManager;
-    // TODO(PlushManager): inject it for IsPlayerPlush; the inventory's membership flag stands in until then
+    Inject<PlushManager> _plushManager;
     // TODO(IGEventManager): inject it for OnNewEventStarted, the active regular event and ShouldShowBoosterPack
     Inject<MenuManager> _menuManager{IfBound};
     Inject<HUDUIController> _hudUIController{IfBound};
