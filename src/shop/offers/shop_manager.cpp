@@ -94,10 +94,11 @@ void ShopManager::CacheItemInfoForShopPacks() {
     for (const auto& pack : _dataManager->ShopPackDB.Items) {
         if (pack->ContentList.empty()) ParseContents(*pack);
     }
-    for (const auto& offer : *_worldManager->GetAllShopItems(false)) {
+    const auto saved = _worldManager->GetAllShopItems(false);
+    for (const auto& offer : *saved) {
         if (const auto pack = offer->ShopPackData()) ParseContents(*pack);
     }
-    _shopItemInstances = *_worldManager->GetAllShopItems(false);
+    _shopItemInstances = *saved;
 }
 
 void ShopManager::ParseContents(ShopPackData& pack) {
