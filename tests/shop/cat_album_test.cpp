@@ -23,6 +23,7 @@
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
 #include "shop/currency/purchase_more_currency_base.h"
+#include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
@@ -182,7 +183,13 @@ TEST_F(CatAlbumTest, ATopUpTakesASecondTapAndBuysExactlyTheMissingTreats) {
     // From player level 3. Missing: one I_TRAIT_2 at 4 coins and two I_RARITY_C2 at 3; level 3 asks for 2 and 3.
     StartCafe({{"CAT_001", 2, 0}}, 12, 3, {{"I_TRAIT_2", 1}, {"I_RARITY_C2", 1}});
     OpenDetails("CAT_001");
-    EXPECT_EQ(Panel()->TopUpPrice(), 4 + 2 * 3);
+    // A treat on today's shop offers is topped up at its sale price.
+    const auto price = [](const std::string& id) {
+        const auto item = Get<DataManager>().UpgradeItemDB.GetByID(id);
+        return Cafe<ShopManager>().CheckShopContainsItem(id) ? item->SalePrice : item->BasePrice;
+    };
+    const std::int64_t cost = price("I_TRAIT_2") + 2 * price("I_RARITY_C2");
+    EXPECT_EQ(Panel()->TopUpPrice(), cost);
     auto& topUp = ButtonOnPanel<CatInfoGetItemsButton>();
     topUp.TopUpItems();
     EXPECT_THAT(Notes(), ElementsAre("Tap again to confirm"));
@@ -191,14 +198,14 @@ TEST_F(CatAlbumTest, ATopUpTakesASecondTapAndBuysExactlyTheMissingTreats) {
     topUp.TopUpItems();
     EXPECT_EQ(Coins(), 12);
     topUp.TopUpItems();
-    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(Coins(), 12 - cost);
     EXPECT_EQ(Held("I_TRAIT_2"), 2);
     EXPECT_EQ(Held("I_RARITY_C2"), 3);
 
     // Nothing missing: the tap neither pays nor arms.
     topUp.TopUpItems();
     topUp.TopUpItems();
-    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(Coins(), 12 - cost);
     EXPECT_THAT(Notes(), ElementsAre());
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "device/desktop/test_store_service.h"
 #include "engine/core/files.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -77,18 +78,10 @@ std::shared_ptr<ShopSectionData> Section(ShopPackType type, int order, std::vect
 class ShopScreenTest : public GameTest {
 protected:
     void StartCafe(const std::vector<PackRow>& packs, std::vector<std::shared_ptr<ShopSectionData>> sections = {},
-                   bool member = false, int level = 6) {
+                   bool member = false, int level = 6, const std::string& storeFail = {}) {
         _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
+        StartProject({.SaveLocally = true, .StoreFail = storeFail});
         Get<TimeManager>().SetServerTime(DateTime(2026, 3, 10, 15, 0, 0));
-        auto& data = Get<DataManager>();
-        Rows<ShopPackData> rows;
-        for (const PackRow& pack : packs) rows.push_back(MakePack(pack));
-        data.ShopPackDB.SetItems(rows);
-        if (sections.empty()) {
-            for (int type = 0; type < 12; ++type) sections.push_back(Section(static_cast<ShopPackType>(type), type));
-        }
-        data.ShopSectionDB.SetItems(sections);
         WorldInstance world;
         world.IsNewSave() = false;
         world.InventoryInstance->firstTimePlaying = false;
@@ -104,6 +97,16 @@ protected:
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         SignInLocally();
         ASSERT_TRUE(OpenCafe());
+        // The case's tables take the place of the game's, and the shop makes its offers from them.
+        auto& data = Get<DataManager>();
+        Rows<ShopPackData> rows;
+        for (const PackRow& pack : packs) rows.push_back(MakePack(pack));
+        data.ShopPackDB.SetItems(rows);
+        if (sections.empty()) {
+            for (int type = 0; type < 12; ++type) sections.push_back(Section(static_cast<ShopPackType>(type), type));
+        }
+        data.ShopSectionDB.SetItems(sections);
+        Cafe<ShopManager>().ForceReloadShop();
     }
 
     static ShopUIController& Shop() { return Cafe<ShopUIController>(); }
@@ -206,17 +209,21 @@ TEST_F(ShopScreenTest, AStarterPacksFirstCardStartsItsOfferInLocalTimeAndItsRowS
         {"MORE_1", ShopPackType::Other, {"Tokens:50"}, 20, Currency::HC},
     });
     Get<WorldManager>().RemoveAllTimedShopPacks();
-    OpenShop();
-    ASSERT_TRUE(RunUntil([] { return CardOf("STARTER") != nullptr; }, 5));
+    const Ref<ShopCard> card = Cafe<ShopCard::Factory>().Create("STARTER", true);
+    ASSERT_NE(card->GetNode().GetComponent<ShopCardComplex>(), nullptr);
     const auto record = Get<WorldManager>().GetTimedInstanceForShopPackID("STARTER");
-    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record, nullptr) << "the card's first drawing made it";
     const TimeSpan sinceMade = Get<TimeManager>().GetLocalisedTime() - record->DayCreated;
     EXPECT_GE(sinceMade, TimeSpan{});
-    EXPECT_LT(sinceMade, TimeSpan::FromSeconds(5));
+    EXPECT_LT(sinceMade, TimeSpan::FromSeconds(1));
+    EXPECT_GT(record->DayCreated - Get<TimeManager>().GetTime(), TimeSpan::FromHours(8)) << "not in UTC";
+    Destroy(Ref<Node>(card->GetNode()));
+
+    OpenShop();
+    ASSERT_TRUE(RunUntil([] { return CardOf("STARTER") != nullptr; }, 5));
     const auto row = RowOf("STARTER");
     EXPECT_TRUE(row->IsTitleVisible());
-    EXPECT_EQ(row->ExpiryTime(), record->DayCreated + TimeSpan::FromSeconds(3 * 86400));
-    EXPECT_TRUE(CardOf("STARTER")->GetNode().GetComponent<ShopCardComplex>() != nullptr);
+    EXPECT_EQ(row->ExpiryTime(), record->DayCreated + TimeSpan::FromSeconds(3 * 86400)) << "the same record";
 }
 
 TEST_F(ShopScreenTest, APackSoldOnlyFromItsPopUpGetsNoCard) {
@@ -237,7 +244,7 @@ TEST_F(ShopScreenTest, CardsDrawTheirPriceQuantityAndBadgeByTheRules) {
             {"DEAL", ShopPackType::Other, {"Tokens:5", "HC:5"}, 300, Currency::HC, {}, 0, 240},
             {"GIFT", ShopPackType::Other, {"I_TRAIT_0"}, 0, Currency::HC},
             {"SURVEY", ShopPackType::SurveyOffer, {"HC:10"}, 0, Currency::HC},
-            {"GEMS_A", ShopPackType::VirirOzav, {"HC:100"}, 0.99f, {}, "gems.a"},
+            {"GEMS_A", ShopPackType::VirirOzav, {"HC:30"}, 0.99f, {}, "com.quillmoor.purrlane.pack.gems.1"},
         },
         {}, true);
     OpenShop();
@@ -268,7 +275,27 @@ TEST_F(ShopScreenTest, CardsDrawTheirPriceQuantityAndBadgeByTheRules) {
     EXPECT_FALSE(Shows(gems, "PriceText"));
     EXPECT_FALSE(Shows(gems, "PriceCurrencyImage"));
     EXPECT_TRUE(Shows(gems, "PriceTextIAP"));
-    EXPECT_NE(TextOf(gems, "PriceTextIAP"), "") << "the store's own text";
+    EXPECT_EQ(TextOf(gems, "PriceTextIAP"), "$0.99") << "the store's own text";
+}
+
+// Until the store answers, only the daily offers show; the frame after it is ready its packs join their sections.
+TEST_F(ShopScreenTest, StorePacksJoinTheFrameAfterTheStoreIsReady) {
+    StartCafe(
+        {
+            {"GEMS_A", ShopPackType::VirirOzav, {"HC:30"}, 0.99f, {}, "com.quillmoor.purrlane.pack.gems.1"},
+            {"MORE_1", ShopPackType::Other, {"Tokens:50"}, 20, Currency::HC},
+        },
+        {}, false, 6, "StartFailed");
+    OpenShop();
+    RunFor(0.5f);
+    EXPECT_THAT(CardIDs(), ElementsAre("MORE_1"));
+    auto& store = dynamic_cast<TestStoreService&>(Cafe<IPurchaseService>());
+    store.Behaviour.FailStart = false;
+    Cafe<ShopManager>().InitialisePurchasing();
+    ASSERT_TRUE(RunUntil([] { return Cafe<ShopManager>().PurchasingAvailable(); }, 2));
+    Frames();
+    EXPECT_THAT(CardIDs(), ElementsAre("GEMS_A", "MORE_1")) << "sorted into its section";
+    EXPECT_EQ(TextOf(CardOf("GEMS_A"), "PriceTextIAP"), "$0.99");
 }
 
 TEST_F(ShopScreenTest, ADailyBasketOfferIsAWideCard) {
@@ -320,6 +347,7 @@ TEST_F(ShopScreenTest, ALevelGainedWhileTheShopShowsRebuildsItAtTheNextOpening) 
 TEST_F(ShopScreenTest, TheShopButtonLightsWhileTheShopShowsAndAMarkWaitsForItToClose) {
     StartCafe({{"MORE_1", ShopPackType::Other, {"Tokens:50"}, 20, Currency::HC}});
     auto& button = *Cafe<MenuManager>().ShopButton;
+    button.ShowDeliveryAttentionIcon(false);
     EXPECT_EQ(button.Icon(), IconSpriteType::ShopIconNormal);
     NodeAt("HC/ShopShortcut").GetComponent<ShopButtonOnCurrency>()->OnTap();
     ASSERT_TRUE(RunUntil([] { return Shop().IsShowing && !Shop().IsAnimating(); }, 5));

@@ -11,11 +11,14 @@
 #include "foundation/data/misc_config_data.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 #include "services/ads/video_player.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shop/membership/plush_manager.h"
 
@@ -29,11 +32,24 @@ const std::map<VideoResult, std::string> DeliveryManager::VIDEO_ERROR_DESCRIPTIO
 void DeliveryManager::OnInjected() {
     _freeDeliveryTracker = _worldManager->GetFreeDeliveryTrackerInstance();
     _earnedDeliveryTracker = _worldManager->GetEarnedDeliveryTrackerInstance();
-    // TODO(IGEventManager): subscribe HandleIGEventFinished to its OnEventFinished
+    if (_igEventManager) {
+        _igEventManager->OnEventFinished.Subscribe(
+            this, [this](const std::shared_ptr<IGEventData>& row) { HandleIGEventFinished(row); });
+    }
     // Subscribed first, so that baskets are linked to their rows before the rack and the HUD hear of a change.
     OnEarnedDeliveryStatusModified.Subscribe(this, [this] { HandleEarnedDeliveryStatusModified(); });
     OnFreeDeliveryStatusModified.Subscribe(this, [this] { HandleFreeDeliveryStatusModified(); });
     _videoPlayer->OnFinish.Subscribe(this, [this](const VideoEventArgs& args) { HandleVideoFinished(args); });
+}
+
+void DeliveryManager::HandleIGEventFinished(const std::shared_ptr<IGEventData>& row) {
+    if (!row || row->EventType != IGEventType::RegularEvent) return;
+    const int tiers = static_cast<int>(row->TierRewards().size());
+    for (int tier = 0; tier < tiers; ++tier) {
+        if (!_igEventManager->CanPlayerReceiveReward(tier) || _igEventManager->HasPlayerClaimedReward(tier)) continue;
+        _itemManager->GiveEventReward(tier, _igEventManager->NumCompletions() > 0, false);
+        _igEventManager->UnclaimedEventRewardsPaidOut = true;
+    }
 }
 
 void DeliveryManager::DeliveryInitialization() {

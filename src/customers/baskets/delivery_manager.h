@@ -20,6 +20,7 @@
 namespace Purrlane {
 
 class DataManager;
+class IGEventManager;
 class InventoryManager;
 class ItemManager;
 class LocalizationManager;
@@ -30,6 +31,7 @@ class TimeManager;
 class VideoPlayer;
 class WorldManager;
 struct DeliveryInfoData;
+struct IGEventData;
 struct MiscConfigData;
 
 /// The one basket service of the café. A full hearts bar earns a basket, which waits in the lowest free rack slot
@@ -144,7 +146,11 @@ private:
     void HandleEarnedDeliveryStatusModified();
     void HandleFreeDeliveryStatusModified() {}
     void HandleVideoFinished(const VideoEventArgs& args);
-    // TODO(IGEventManager): HandleIGEventFinished pays the unclaimed tier rewards of a regular event that ended
+    /// Pays the tiers of a regular event that were reached and not claimed, when it ends.
+    void HandleIGEventFinished(const std::shared_ptr<IGEventData>& row);
+    bool RegularEventIsRunning() const;
+    float EventModifierFor(Currency currency) const;
+    void AddEventCurrencyCard(int fishCoins);
 
     std::shared_ptr<FreeDeliveryTrackerInstance> _freeDeliveryTracker;
     /// Counting baskets whose row has left the table, warned of once.
@@ -160,7 +166,8 @@ private:
     Inject<ItemManager> _itemManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<VideoPlayer> _videoPlayer;
-    // TODO(IGEventManager): inject it, for the event-currency bonus and the tier pay-out at an event's end
+    /// For the event-currency bonus and the tier pay-out at an event's end; the baskets' own tests go without.
+    Inject<IGEventManager> _igEventManager{IfBound};
     /// A club member has six rack slots and more free baskets; rooms without the club have neither.
     Inject<PlushManager> _plushManager{IfBound};
     // TODO(PushNotificationManager): inject it; Setup(false) once First20MinBasketNumber baskets were started

@@ -55,7 +55,7 @@ ResourceManager::OnSprite IntoAndActivate(Ref<Target> target) {
 }  // namespace
 
 void ResourceManager::OnInjected() {
-    _spriteManager.emplace(_dataManager.ToRef());
+    _spriteManager.emplace(_dataManager.ToRef(), _igEventManager.ToRef());
 }
 
 Routine ResourceManager::CacheSpriteAtlases() {

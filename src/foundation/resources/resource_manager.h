@@ -151,6 +151,8 @@ private:
 
     Inject<DataManager> _dataManager;
     Inject<AssetBundleManager> _assetBundleManager;
+    /// The running event's currency picture; rooms and tests without events show the resting one.
+    Inject<IGEventManager> _igEventManager{IfBound};
     std::optional<SpriteResourceManager> _spriteManager;
     std::map<std::string, std::shared_ptr<const SpriteAtlas>> _cachedAtlases;
     bool _atlasesLoading = false;

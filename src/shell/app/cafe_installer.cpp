@@ -42,6 +42,8 @@
 #include "minigames/framework/minigame_initiator_manager.h"
 #include "minigames/framework/minigame_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
+#include "progression/events/ig_event_manager.h"
+#include "progression/events/screen/event_ui_controller.h"
 #include "progression/goals/board/goal_card_base.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/board/goal_ui_controller.h"
@@ -165,7 +167,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(MailboxManager): bind it
     // TODO(RatePromptManager): bind it
     // TODO(MailboxUI): bind it eager
-    // TODO(IGEventManager): bind it eager
+    container.Bind<IGEventManager>().Eager();
     container.Bind<NewsManager>().Eager();
     // Eager, so that it counts the membership's days from game start on.
     container.Bind<PlushManager>().Eager();
@@ -198,7 +200,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<MinigameManager>();
     container.BindTickable<MiniInteractionManager>();
     container.BindTickable<VIPManager>();
-    // TODO(IGEventManager): its tick entry, number 8 after MenuManager
+    container.BindTickable<IGEventManager>();
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     container.Bind<SnapshotModeUIController>().Eager();
     container.Bind<StatusPanelController>();
@@ -215,7 +217,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GoalUIController>();
     // TODO(QuillmoorGameShelfController): bind it
     container.Bind<TutorialUIController>();
-    // TODO(EventUIController): bind it
+    container.Bind<EventUIController>();
     container.Bind<HubUIController>();
     // Eager, so that it hears of a membership that ends at start-up.
     container.Bind<MirrowenClubMemberController>().Eager();

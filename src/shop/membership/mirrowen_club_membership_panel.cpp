@@ -13,6 +13,8 @@
 #include "shop/album/cat_inventory_card.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/offers/shop_manager.h"
+#include "shop/offers/shop_pack_data.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
@@ -51,13 +53,24 @@ void MirrowenClubMembershipPanel::Actions(ActionList& actions) {
 void MirrowenClubMembershipPanel::OnInjected() {
     _plushManager->OnPlushDayTickOver.Subscribe(this, [this](std::int32_t) { RefreshPanel(); });
     _plushManager->OnPlushStatusChanged.Subscribe(this, [this](PlushState) { RefreshPanel(); });
-    // TODO(ShopManager): OnPurchaseRequest disables the buy and renew buttons, OnPurchaseComplete and OnPurchaseFailed
-    // enable them again
+    // The buttons wait while any purchase is under way, and come back with its end.
+    _shopManager->OnPurchaseRequest.Subscribe(this, [this](const ShopEventArgs&) { SetButtonsInteractable(false); });
+    _shopManager->OnPurchaseComplete.Subscribe(this, [this](const ShopEventArgs&) { SetButtonsInteractable(true); });
+    _shopManager->OnPurchaseFailed.Subscribe(this, [this](const ShopEventArgs&) { SetButtonsInteractable(true); });
+}
+
+void MirrowenClubMembershipPanel::SetButtonsInteractable(bool interactable) {
+    for (const auto& button : {_buyButton, _renewButton}) {
+        if (button) button->SetInteractable(interactable);
+    }
 }
 
 void MirrowenClubMembershipPanel::OnDestroy() {
     _plushManager->OnPlushDayTickOver.Unsubscribe(this);
     _plushManager->OnPlushStatusChanged.Unsubscribe(this);
+    _shopManager->OnPurchaseRequest.Unsubscribe(this);
+    _shopManager->OnPurchaseComplete.Unsubscribe(this);
+    _shopManager->OnPurchaseFailed.Unsubscribe(this);
 }
 
 void MirrowenClubMembershipPanel::Awake() {
@@ -144,8 +157,10 @@ void MirrowenClubMembershipPanel::ShowOffer(bool memberPrice) {
     Show(_oldPrice, memberPrice);
     if (_buyButton) _buyButton->GetNode().SetActive(!memberPrice);
     if (_renewButton) _renewButton->GetNode().SetActive(memberPrice);
-    // TODO(ShopManager): once PurchasingAvailable, Price shows GetLocalisedPriceStringForSKU of the pack's SKU, or of
-    // its DiscountSKU with the SKU's price in OldPrice for a member price
+    const auto pack = _dataManager->ShopPackDB.GetByID(PurchasePlushShopPackID);
+    if (!pack || !_shopManager->PurchasingAvailable()) return;
+    if (_price) _price->SetText(_shopManager->GetLocalisedPriceStringForSKU(pack->GetSku(memberPrice)));
+    if (memberPrice && _oldPriceText) _oldPriceText->SetText(_shopManager->GetLocalisedPriceStringForSKU(pack->SKU));
 }
 
 void MirrowenClubMembershipPanel::ShowMemberView() {
@@ -173,11 +188,11 @@ void MirrowenClubMembershipPanel::SetAvailableCat(const std::string& catID) {
 }
 
 void MirrowenClubMembershipPanel::BuyNewSubscriptionButtonClicked() {
-    // TODO(ShopManager): Purchase(PurchasePlushShopPackID, false)
+    _shopManager->Purchase(PurchasePlushShopPackID, false);
 }
 
 void MirrowenClubMembershipPanel::RenewSubscriptionButtonClicked() {
-    // TODO(ShopManager): Purchase(PurchasePlushShopPackID, true), which buys the pack's member product
+    _shopManager->Purchase(PurchasePlushShopPackID, true);
 }
 
 void MirrowenClubMembershipPanel::ClosePanel() {

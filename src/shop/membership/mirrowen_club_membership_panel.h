@@ -22,6 +22,7 @@ class LocalizedText;
 class MirrowenClubMemberController;
 class PlushManager;
 class ResourceManager;
+class ShopManager;
 class CatManager;
 class WorldManager;
 
@@ -66,6 +67,7 @@ private:
     void ShowRenewalView();
     void ShowMemberView();
     void ShowOffer(bool memberPrice);
+    void SetButtonsInteractable(bool interactable);
     void ShowPerks(const std::vector<ItemInfoInstance>& rewards, const std::array<Ref<Image>, Perks>& images,
                    const std::array<Ref<Text>, Perks>& texts);
     void SetAvailableCat(const std::string& catID);
@@ -104,8 +106,7 @@ private:
     Inject<DataManager> _dataManager;
     Inject<ResourceManager> _resourceManager;
     Inject<InputBlockerManager> _inputBlockerManager;
-    // TODO(ShopManager): inject it: the price texts (GetLocalisedPriceStringForSKU, PurchasingAvailable), Purchase, and
-    // OnPurchaseRequest, OnPurchaseComplete and OnPurchaseFailed for the buttons
+    Inject<ShopManager> _shopManager;
 };
 
 }  // namespace Purrlane

@@ -7,6 +7,7 @@
 #include "foundation/data/time_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/item_manager.h"
+#include "shop/offers/shop_manager.h"
 
 namespace Purrlane {
 
@@ -101,7 +102,8 @@ void PlushManager::RenewPlushForDays(std::int64_t days) {
     _worldManager->SetPlushLastRenewalDate(TimeManager::Midnight(now));
     _worldManager->RenewPlushForDays(days);
     RaiseRewardStatus();
-    // TODO(ShopManager): ForceReloadShop, which adds the members' furniture slot and member prices
+    // The members' furniture slot and member prices.
+    if (_shopManager) _shopManager->ForceReloadShop();
 }
 
 void PlushManager::UpdateCurrencyClaimedDate() {
@@ -141,7 +143,7 @@ void PlushManager::Tick() {
     const auto engineTime = static_cast<float>(Time::Now());
     if (engineTime - _lastCheckTime < CheckIntervalSeconds) return;
     _lastCheckTime = engineTime;
-    // TODO(ShopManager): return while IAPManagerIsInitialised is false
+    if (_shopManager && !_shopManager->IAPManagerIsInitialised()) return;
 
     const std::int32_t daysRemaining = GetPortionalDaysOfMembershipRemaining();
     const PlushState newState = GetCurrentPlushState();

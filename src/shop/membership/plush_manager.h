@@ -15,6 +15,7 @@
 namespace Purrlane {
 
 class ItemManager;
+class ShopManager;
 class TimeManager;
 class WorldManager;
 
@@ -76,7 +77,8 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<StartableManager> _startableManager;
     Inject<ItemManager> _itemManager;
-    // TODO(ShopManager): inject it; RenewPlushForDays calls ForceReloadShop and Tick waits for IAPManagerIsInitialised
+    /// The membership's own tests go without the shop.
+    Inject<ShopManager> _shopManager{IfBound};
 
     float _lastCheckTime = 0;
     std::int64_t _daysCurrencyRewardLeftUnclaimed = 0;

@@ -16,6 +16,8 @@
 #include "layout/furniture/furniture_manager.h"
 #include "platform/client/iap_manager.h"
 #include "platform/client/platform_server.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 #include "progression/events/ig_event_tracker_instance.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -26,6 +28,7 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
+#include "shop/membership/plush_manager.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_pack_data.h"
 #include "shop/offers/shop_price_text.h"
@@ -47,7 +50,7 @@ bool IsTimedStoreType(ShopPackType type) {
 
 void ShopManager::OnInjected() {
     _startableManager->RegisterForStartup(this);
-    // TODO(IGEventManager): subscribe to OnNewEventStarted with HandleNewEventStarted
+    if (_igEventManager) _igEventManager->OnNewEventStarted.Subscribe(this, &ShopManager::HandleNewEventStarted);
 }
 
 void ShopManager::HandleNewEventStarted() {
@@ -210,8 +213,7 @@ float ShopManager::PlayerLevel() const {
 }
 
 bool ShopManager::IsPlayerMember() const {
-    // TODO(PlushManager): IsPlayerPlush
-    return _worldManager->GetIsPlayerPlush();
+    return _plushManager && _plushManager->IsPlayerPlush();
 }
 
 // ---- Availability
@@ -340,8 +342,10 @@ std::vector<std::string> ShopManager::GetActiveAndAvailableIAPPacks(bool /*debug
 }
 
 std::optional<std::string> ShopManager::ChooseEventPack() {
-    // TODO(IGEventManager): ShouldShowBoosterPack and the active event's EventDuration, then EventPackForDuration
-    return std::nullopt;
+    if (!_igEventManager || !_igEventManager->ShouldShowEventBoosterPack() || !_igEventManager->ActiveIGEvent)
+        return std::nullopt;
+    return EventPackForDuration(
+        TimeSpan::FromSeconds(static_cast<double>(_igEventManager->ActiveIGEvent->EventDuration)));
 }
 
 std::optional<std::string> ShopManager::EventPackForDuration(TimeSpan eventDuration) {
@@ -365,8 +369,8 @@ std::optional<std::string> ShopManager::EventPackForDuration(TimeSpan eventDurat
 }
 
 bool ShopManager::IsRegularEventActive() const {
-    // TODO(IGEventManager): whether an event of type RegularEvent is active
-    return false;
+    return _igEventManager && _igEventManager->EventIsActive && _igEventManager->ActiveIGEvent &&
+           _igEventManager->ActiveIGEvent->EventType == IGEventType::RegularEvent;
 }
 
 std::string ShopManager::GetNewValidTieredIAP() {

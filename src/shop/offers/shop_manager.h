@@ -27,11 +27,13 @@ class DataManager;
 class DeliveryManager;
 class FurnitureManager;
 class HUDUIController;
+class IGEventManager;
 class InventoryManager;
 class ItemManager;
 class LocalizationManager;
 class MenuManager;
 class ModalDialogueManager;
+class PlushManager;
 class StatisticsManager;
 class TimeManager;
 class WorldManager;
@@ -178,8 +180,9 @@ private:
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     Inject<LocalizationManager> _localizationManager;
-    // TODO(PlushManager): inject it for IsPlayerPlush; the inventory's membership flag stands in until then
-    // TODO(IGEventManager): inject it for OnNewEventStarted, the active regular event and ShouldShowBoosterPack
+    /// Rooms for developers and the economy's tests go without the club and the events.
+    Inject<PlushManager> _plushManager{IfBound};
+    Inject<IGEventManager> _igEventManager{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
     Inject<HUDUIController> _hudUIController{IfBound};
 };

@@ -11,6 +11,7 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
+#include "foundation/resources/sprite_resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/world_manager.h"
@@ -33,7 +34,7 @@ REGISTER_COMPONENT(ShopCardComplex);
 
 namespace {
 
-constexpr Vec2 WideCardRootSize{320, 0};
+constexpr float WideCardWidth = 320;
 constexpr Vec2 WideCardSize{320, 240};
 constexpr Vec2 SurveyImageSize{300, 130};
 
@@ -192,11 +193,7 @@ void ShopCard::Refresh() {
         }
     }
     if (_localizedTitleText) _localizedTitleText->SetKeyAndUpdate(pack->Title);
-    if (ItemImage && !pack->ContentList.empty()) {
-        _resourceManager->GetSpriteForShopPackDataAsync(*pack, {this, [image = ItemImage](SpritePtr sprite) {
-                                                                    if (image) image->SetSprite(std::move(sprite));
-                                                                }});
-    }
+    if (ItemImage && !pack->ContentList.empty()) DrawIcon(*pack);
     if (pack->PackType == ShopPackType::SurveyOffer && !pack->ImagePath.empty() && ImageAndQuantityTransform) {
         ImageAndQuantityTransform->SetSize(SurveyImageSize);
     }
@@ -206,6 +203,17 @@ void ShopCard::Refresh() {
     RefreshOldPrice(pack);
     RefreshQuantity(*pack);
     RefreshBadge(*pack);
+}
+
+// Pictures of atlases that are not cached yet, such as a furniture preview, arrive a little later.
+void ShopCard::DrawIcon(const Purrlane::ShopPackData& pack) {
+    if (SpritePtr sprite = _resourceManager->GetSpriteForShopPackData(pack);
+        sprite && sprite != SpriteResourceManager::EmptySprite()) {
+        return ItemImage->SetSprite(std::move(sprite));
+    }
+    _resourceManager->GetSpriteForShopPackDataAsync(pack, {this, [image = ItemImage](SpritePtr sprite) {
+                                                               if (image) image->SetSprite(std::move(sprite));
+                                                           }});
 }
 
 void ShopCard::SetBackground(bool special) {
@@ -460,7 +468,10 @@ Ref<ShopCard> ShopCard::Factory::Create(std::shared_ptr<Purrlane::ShopItemInstan
     if (pack && (pack->PackType == ShopPackType::Delivery || pack->PackType == ShopPackType::SurveyOffer)) {
         if (card->_wideBackground) card->_wideBackground->GetNode().SetActive(true);
         if (card->_normalBackground) card->_normalBackground->GetNode().SetActive(false);
-        card->GetNode().SetSize(WideCardRootSize);
+        // The root keeps the band above the body where the hanger is.
+        Node& root = card->GetNode();
+        const float band = card->Card ? root.Size().y - card->Card->Size().y : 0;
+        root.SetSize({WideCardWidth, WideCardSize.y + band});
         if (card->Card) card->Card->SetSize(WideCardSize);
     }
     card->MeasureLayoutWidth();

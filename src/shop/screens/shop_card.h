@@ -105,6 +105,7 @@ protected:
     void RefreshQuantity(const Purrlane::ShopPackData& pack);
     void RefreshBadge(const Purrlane::ShopPackData& pack);
     bool BadgeShouldShow(const Purrlane::ShopPackData& pack) const;
+    void DrawIcon(const Purrlane::ShopPackData& pack);
     void SetBackground(bool special);
     void FitPrice();
     void MeasureLayoutWidth();
