@@ -91,6 +91,7 @@
 #include "shop/currency/status_panel.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
 #include "shop/screens/pack_content_item_ui.h"
 #include "shop/screens/shop_card.h"
 #include "shop/screens/shop_row.h"
@@ -223,7 +224,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<DeliveryMenuUIController>();
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();
-    // TODO(ShopCardUIController): bind it
+    container.Bind<ShopCardUIController>();
     container.Bind<ShopUIController>();
     // TODO(PopupPackController): bind it
     container.Bind<DeliveryFeedbackUIController>();

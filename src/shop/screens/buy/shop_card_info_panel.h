@@ -2,13 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/factory.h"
 #include "foundation/lib/prelude.h"
+#include "shell/economy/currency.h"
+#include "shell/ui/widgets/floaty_text_behaviour.h"
 
 namespace Engine {
+class Graphic;
 class Image;
 class ParticleSystem;
 class Text;
@@ -30,7 +35,9 @@ class ModalDialogueManager;
 class ResourceManager;
 class ShopCardInfoUIBehaviour;
 class ShopCardUIController;
+class ShopManager;
 class WorldManager;
+struct ShopEventArgs;
 struct ShopItemInstance;
 struct ShopPackData;
 
@@ -58,6 +65,11 @@ public:
     /// Redraws from the daily offer when it holds a pack of its own, else from the row.
     void Refresh();
     void OnBuyButtonTapped();
+    /// Whether the offer can still be bought: the buy button shows only then.
+    bool IsAvailable() const;
+    /// The wallet holds the price a member or a guest pays, cut to a whole number. A store pack cannot be asked.
+    bool CanAfford(const ShopPackData& pack) const;
+    bool IsConfirming() const { return static_cast<bool>(confirmationPrompt); }
     void Show();
     void Hide();
 
@@ -78,9 +90,52 @@ public:
     float ItemImageFadeTime = 0.2f;
 
 private:
+    enum class PurchaseRuling { Buy, Confirming, NotEnough };
+
     void Awake() override;
     void OnInjected() override;
-    void OnDestroy() override;
+
+    /// The daily offer's pack, else the row.
+    std::shared_ptr<ShopPackData> Pack() const;
+    Ref<ShopCardInfoUIBehaviour> Overlay() const;
+    void RefreshFromOffer(const ShopPackData& pack);
+    void RefreshFromData(const ShopPackData& pack);
+    void LayOutDescription(const ShopPackData& pack, bool fromDailyOffer);
+    void ShowBasketSummary(const ShopPackData& pack);
+    void RemoveBasketSummary();
+    void SetBuyLabel(const std::string& key);
+    void StopWaits();
+    void ShowStorePrice(const std::string& sku);
+    Routine WaitForStorePrice(std::string sku);
+    void ShowFreePrice();
+    void ShowGamePrice(Currency currency, float price);
+    void ShowCurrencyIcon(bool shown);
+    void RefreshOldPrice(const ShopPackData& pack);
+    Routine WaitForOldPrice(std::shared_ptr<ShopPackData> pack);
+    void RefreshQuantity(const ShopPackData& pack);
+    /// The pack's contents as items, built from its codes on first need.
+    const ShopPackData& EnsureContentList(const ShopPackData& pack) const;
+    bool ShowsOwnedQuantity() const;
+    void DecideOwnedGroup();
+    std::int64_t OwnedQuantity() const;
+    void RefreshOwned();
+    bool MemberPriceApplies(const ShopPackData& pack) const;
+    float MemberPrice(const ShopPackData& pack) const;
+    void ShowBuyButtonIfAvailable();
+    void SetBuyButtonResponds(bool responds);
+    void HandlePurchaseComplete(const ShopEventArgs& args);
+    PurchaseRuling ApplyPurchaseRules(const ShopPackData& pack);
+    bool TapToConfirmIAPs() const;
+    PurchaseRuling ConfirmSecondTap();
+    void RemoveConfirmation();
+    void StopSizing();
+    std::vector<Ref<Graphic>> FadingGraphics() const;
+    Routine Grow();
+    Routine Shrink();
+    void TakeLayoutOfCopy();
+    void ShowCatOfPack(const std::shared_ptr<ShopPackData>& pack);
+    void RestoreOrigin();
+    Routine FadeImage(bool visible, float delay);
 
     Ref<CatInventoryCard> _item0CatCard;
     std::shared_ptr<ShopPackData> _shopPackData;
@@ -120,19 +175,23 @@ private:
     Vec2 _imageOriginAnchoredPosition{};
     Vec2 _imageOriginSizeDelta{};
     Ref<DeliveryContentsInfo> _deliveryContentsInfo;
+    RoutineHandle _storePriceWait, _oldPriceWait;
+    /// The grow or the shrink now running.
+    RoutineHandle _sizing;
 
     Inject<DataManager> _dataManager;
     Inject<ResourceManager> _resourceManager;
     Inject<InventoryManager> _inventoryManager;
-    // TODO(ShopManager): inject it for purchases, prices, old prices and the purchase events
+    Inject<ShopManager> _shopManager;
+    Inject<FloatyTextBehaviour::Factory> _floatyTextFactory;
     Inject<AudioManager> _audioManager;
     Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<ItemManager> _itemManager;
-    // TODO(PlushManager): inject it for the member price
     Inject<WorldManager> _worldManager;
     Inject<ShopCardUIController> _shopCardUIController;
     Inject<LocalizationManager> _localizationManager;
     // TODO(SurveryOfferManager): inject it for the survey wall
+    Inject<Engine::Factory<DeliveryContentsInfo>> _deliveryContentsInfoFactory;
 };
 
 }  // namespace Purrlane

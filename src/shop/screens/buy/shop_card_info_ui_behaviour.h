@@ -2,12 +2,12 @@
 
 #include "foundation/lib/prelude.h"
 #include "shell/ui/screens/ui_behaviour.h"
+#include "shop/screens/shop_card.h"
 
 namespace Purrlane {
 
 class BackButtonManager;
 class InputBlockerManager;
-class ShopCard;
 class ShopCardInfoPanel;
 class ShopCardUIController;
 class ShopUIController;
@@ -40,7 +40,9 @@ private:
     void OnInjected() override;
     void Awake() override;
     bool HandleOnBackButton();
+    void PutUpBlocker();
     void RemoveBlocker();
+    void MakeCopyOfTappedCard();
     void OnCloseMorphEnded();
 
     bool _animating = false;
@@ -48,9 +50,9 @@ private:
     bool _isBlocking = false;
 
     Inject<InputBlockerManager> _inputBlockerManager;
-    // TODO(ShopCard): inject ShopCard::Factory for the copy of the tapped card
+    Inject<ShopCard::Factory> _shopCardFactory;
     Inject<ShopCardUIController> _shopCardUIController;
-    // TODO(ShopUIController): inject it, for PurchaseAnimationRunning and Rebuild
+    Inject<ShopUIController> _shopUIController;
     // TODO(SurveryOfferManager): inject it, to ask for a new placement when the survey offer opens
     Inject<BackButtonManager> _backButtonManager;
 };
