@@ -91,6 +91,15 @@
 #include "shop/currency/status_panel.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/opening/purchased_shop_pack.h"
+#include "shop/screens/pack_content_item_ui.h"
+#include "shop/screens/popup/popup_pack_controller.h"
+#include "shop/screens/popup/popup_pack_item_card.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
+#include "shop/screens/shop_card.h"
+#include "shop/screens/shop_row.h"
+#include "shop/screens/shop_ui_controller.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -219,9 +228,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<DeliveryMenuUIController>();
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();
-    // TODO(ShopCardUIController): bind it
-    // TODO(ShopUIController): bind it
-    // TODO(PopupPackController): bind it
+    container.Bind<ShopCardUIController>();
+    container.Bind<ShopUIController>();
+    container.Bind<PopupPackController>();
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
@@ -358,16 +367,16 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
-    // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
-    // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
+    container.Bind<PopupPackItemCard::Factory>(FactorySetup{"PopupPackItemCard", "PopupPackItemCard", {}});
+    container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});
     container.Bind<CustomerNote::Factory>(
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
-    // TODO(ShopCard): its factory, "ShopCard"
-    // TODO(ShopCardComplex): its factory, "ShopCard"
-    // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"
-    // TODO(PurchaseItem): its factory, "PurchaseItem"
-    // TODO(ShopRow): its factory, "ShopRow"
-    // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
+    container.Bind<ShopCard::Factory>(FactorySetup{"ShopCard", "ShopCard", {}});
+    container.Bind<ShopCardComplex::Factory>(FactorySetup{"ShopCardComplex", "ShopCard", {}});
+    container.Bind<PurchasedShopPack::Factory>(FactorySetup{"PurchasedShopPack", "PurchasedShopPack", {}});
+    container.Bind<PurchaseItem::Factory>(FactorySetup{"PurchaseItem", "PurchaseItem", {}});
+    container.Bind<ShopRow::Factory>(FactorySetup{"ShopRow", "ShopRow", {}});
+    container.Bind<PackContentItemUI::Factory>(FactorySetup{"ShopPackContentsItem", "ShopPackContentsItem", {}});
     container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});
     container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
     container.Bind<DeliverySlotPlaceHolder::Factory>(

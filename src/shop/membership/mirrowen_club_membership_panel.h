@@ -67,6 +67,7 @@ private:
     void ShowRenewalView();
     void ShowMemberView();
     void ShowOffer(bool memberPrice);
+    void SetButtonsInteractable(bool interactable);
     void ShowPerks(const std::vector<ItemInfoInstance>& rewards, const std::array<Ref<Image>, Perks>& images,
                    const std::array<Ref<Text>, Perks>& texts);
     void SetAvailableCat(const std::string& catID);

@@ -16,6 +16,8 @@
 #include "layout/furniture/furniture_manager.h"
 #include "platform/client/iap_manager.h"
 #include "platform/client/platform_server.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 #include "progression/events/ig_event_tracker_instance.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -48,7 +50,7 @@ bool IsTimedStoreType(ShopPackType type) {
 
 void ShopManager::OnInjected() {
     _startableManager->RegisterForStartup(this);
-    // TODO(IGEventManager): subscribe to OnNewEventStarted with HandleNewEventStarted
+    if (_igEventManager) _igEventManager->OnNewEventStarted.Subscribe(this, &ShopManager::HandleNewEventStarted);
 }
 
 void ShopManager::HandleNewEventStarted() {
@@ -211,7 +213,7 @@ float ShopManager::PlayerLevel() const {
 }
 
 bool ShopManager::IsPlayerMember() const {
-    return _plushManager->IsPlayerPlush();
+    return _plushManager && _plushManager->IsPlayerPlush();
 }
 
 // ---- Availability
@@ -340,8 +342,10 @@ std::vector<std::string> ShopManager::GetActiveAndAvailableIAPPacks(bool /*debug
 }
 
 std::optional<std::string> ShopManager::ChooseEventPack() {
-    // TODO(IGEventManager): ShouldShowBoosterPack and the active event's EventDuration, then EventPackForDuration
-    return std::nullopt;
+    if (!_igEventManager || !_igEventManager->ShouldShowEventBoosterPack() || !_igEventManager->ActiveIGEvent)
+        return std::nullopt;
+    return EventPackForDuration(
+        TimeSpan::FromSeconds(static_cast<double>(_igEventManager->ActiveIGEvent->EventDuration)));
 }
 
 std::optional<std::string> ShopManager::EventPackForDuration(TimeSpan eventDuration) {
@@ -365,8 +369,8 @@ std::optional<std::string> ShopManager::EventPackForDuration(TimeSpan eventDurat
 }
 
 bool ShopManager::IsRegularEventActive() const {
-    // TODO(IGEventManager): whether an event of type RegularEvent is active
-    return false;
+    return _igEventManager && _igEventManager->EventIsActive && _igEventManager->ActiveIGEvent &&
+           _igEventManager->ActiveIGEvent->EventType == IGEventType::RegularEvent;
 }
 
 std::string ShopManager::GetNewValidTieredIAP() {
@@ -412,16 +416,20 @@ void ShopManager::UpdatePopupPack(const std::shared_ptr<TimedShopPackInstance>& 
     if (const auto pack = _dataManager->ShopPackDB.GetByID(record->ShopPackID)) record->ShopPackData = pack;
     if (!record->ShopPackData || record->ShopPackData->PopupType == 0) return;
     if (!record->PopupShowed) {
-        // TODO(PopupPackController): _menuManager->OpenPopupPack(record, false), then the HUD's side button
+        if (_menuManager) _menuManager->OpenPopupPack(record, false);
+        if (_hudUIController) _hudUIController->CreatePopupPackSideButton(record, false);
         record->PopupShowed = true;
+    } else if (_hudUIController && !_hudUIController->HasPopupSideButton(record)) {
+        _hudUIController->CreatePopupPackSideButton(record, false);
     }
-    // TODO(PopupPackSideButton): CreatePopupPackSideButton(record, false) when the HUD has none for it
 }
 
 void ShopManager::UpdateExpiredPopupPack(const std::shared_ptr<TimedShopPackInstance>& record) {
     const auto pack = record->ShopPackData ? record->ShopPackData : GetShopPackForTimedShopPackInstance(*record);
     if (!pack || pack->PopupType == 0) return;
-    // TODO(PopupPackSideButton): DestroyPopupPackSideButton(record) when the HUD has one for it
+    if (_hudUIController && _hudUIController->HasPopupSideButton(record)) {
+        _hudUIController->DestroyPopupPackSideButton(record);
+    }
 }
 
 // ---- Purchases

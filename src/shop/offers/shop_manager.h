@@ -27,12 +27,13 @@ class DataManager;
 class DeliveryManager;
 class FurnitureManager;
 class HUDUIController;
+class IGEventManager;
 class InventoryManager;
 class ItemManager;
 class LocalizationManager;
 class MenuManager;
-class PlushManager;
 class ModalDialogueManager;
+class PlushManager;
 class StatisticsManager;
 class TimeManager;
 class WorldManager;
@@ -179,8 +180,9 @@ private:
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     Inject<LocalizationManager> _localizationManager;
-    Inject<PlushManager> _plushManager;
-    // TODO(IGEventManager): inject it for OnNewEventStarted, the active regular event and ShouldShowBoosterPack
+    /// Rooms for developers and the economy's tests go without the club and the events.
+    Inject<PlushManager> _plushManager{IfBound};
+    Inject<IGEventManager> _igEventManager{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
     Inject<HUDUIController> _hudUIController{IfBound};
 };
