@@ -4,6 +4,7 @@
 
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/files.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "shell/app/world_instance.h"
@@ -13,6 +14,7 @@
 #include "shell/economy/item_manager.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/offers/shop_manager.h"
+#include "shop/offers/shop_pack_data.h"
 
 namespace Purrlane {
 namespace {
@@ -187,6 +189,19 @@ TEST_F(ClubTest, AWipeEndsTheMembershipWithoutPaying) {
     EXPECT_EQ(_ended, 1);
     EXPECT_EQ(Club().GetCurrentPlushState(), PlushState::NonMember);
     EXPECT_EQ(Gain(before), (Rewards{0, 0, 0}));
+}
+
+// The pack brings the club's cat, and a player who has it can still join again.
+TEST_F(ClubTest, AnEndedMemberWithTheClubsCatCanRejoin) {
+    auto& shop = Cafe<ShopManager>();
+    const auto pack = Get<DataManager>().ShopPackDB.GetByID("PlushSubscription");
+    ASSERT_TRUE(pack);
+    ASSERT_TRUE(shop.PlayerCanPurchase(pack));
+    shop.GivePackContents(*pack);
+    EXPECT_TRUE(Get<WorldManager>().HasPlayerUnlockedCat("CAT_027"));
+    Club().EndPlush();
+    EXPECT_TRUE(shop.PlayerCanPurchase(pack));
+    EXPECT_TRUE(shop.PlayerCanPurchase(pack->DiscountSKU));
 }
 
 // Members have two more rack slots and a third free basket; the extra baskets stay when the membership ends.
