@@ -18,6 +18,7 @@
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
 #include "progression/events/ig_event_tracker_instance.h"
+#include "shell/app/global_settings.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
@@ -666,7 +667,8 @@ std::string ShopManager::GetLocalisedPriceStringForSKU(const std::string& sku) c
 }
 
 std::optional<std::string> ShopManager::GetLocalisedOldValueStringForShopPack(const PackPtr& pack) {
-    if (!pack || !pack->IsIAP()) return std::nullopt;
+    // That store shows no struck-through prices.
+    if (!pack || !pack->IsIAP() || _globalSettings->AmazonBuild()) return std::nullopt;
     if (!pack->LocalisedOldValueCurrencyString.empty()) return pack->LocalisedOldValueCurrencyString;
     const std::string price = GetLocalisedPriceStringForSKU(pack->SKU);
     if (price.empty()) return std::nullopt;

@@ -27,6 +27,7 @@ namespace Purrlane {
 class DataManager;
 class DeliveryManager;
 class FurnitureManager;
+class GlobalSettings;
 class HUDUIController;
 class IGEventManager;
 class InventoryManager;
@@ -183,6 +184,7 @@ private:
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     Inject<LocalizationManager> _localizationManager;
+    Inject<GlobalSettings> _globalSettings;
     /// Rooms for developers and the economy's tests go without the club and the events.
     Inject<PlushManager> _plushManager{IfBound};
     Inject<IGEventManager> _igEventManager{IfBound};
