@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "device/desktop/test_store_service.h"
 #include "engine/core/host.h"
 #include "engine/core/strings.h"
 
@@ -37,6 +38,13 @@ void LaunchFlags::AddTo(CLI::App& parser) {
     parser.add_flag("--dev", Game.Developer, "Switch the developer's tools on");
     parser.add_option("--server", Game.ServerUrl, "Use this platform server, and start none")->type_name("URL");
     parser.add_flag("--save-locally", Game.SaveLocally, "Save to a plain file, not to the server");
+    const auto setStoreFail = [this](const std::string& reason) {
+        if (!TestStoreBehaviour::FromFlag(reason))
+            throw CLI::ValidationError("--store-fail", "expected NotReady, StartFailed or a store failure's name");
+        Game.StoreFail = reason;
+    };
+    parser.add_option_function<std::string>("--store-fail", setStoreFail, "Make the test store fail in this way")
+        ->type_name("REASON");
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int count, char** arguments) {

@@ -12,6 +12,8 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -20,6 +22,8 @@
 #include "shop/album/cat_info_buttons.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/currency/purchase_more_currency_base.h"
+#include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
@@ -138,7 +142,6 @@ TEST_F(CatAlbumTest, ALevelUpNamesWhatIsMissingAndAStepTakesItsPriceAndStartsThe
     const std::vector<Case> refusals{
         {"a treat short", 100, 9, {{"I_TRAIT_2", 1}}, "Some treats are still missing"},
         {"hearts short", 100, 3, both, "This cat needs more hearts first"},
-        {"coins short", 7, 9, both, "Not enough fish coins"},
     };
     StartCafe({{"CAT_001", 1}}, 0);
     OpenDetails("CAT_001");
@@ -152,6 +155,17 @@ TEST_F(CatAlbumTest, ALevelUpNamesWhatIsMissingAndAStepTakesItsPriceAndStartsThe
         EXPECT_EQ(Coins(), refusal.Coins);
         EXPECT_EQ(Held("I_TRAIT_2"), 1);
     }
+    // Short of nothing but coins, the player is offered the shop's fish coins instead of a note.
+    Give(7, both, "CAT_001", 9);
+    button.UpgradeCat();
+    EXPECT_THAT(Notes(), ElementsAre());
+    const auto* prompt =
+        dynamic_cast<const PurchaseMoreCurrencyBase*>(Cafe<ModalDialogueController>().CurrentModalBase.get());
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->Currency, Currency::SC);
+    EXPECT_EQ(Coins(), 7);
+    Cafe<ModalDialogueManager>().CloseModalDialogue(false);
+    ASSERT_TRUE(RunUntil([] { return !Cafe<ModalDialogueController>().IsShowing; }, 3));
 
     Give(20, {{"I_TRAIT_2", 3}, {"I_RARITY_C2", 1}}, "CAT_001", 9);
     button.UpgradeCat();
@@ -169,7 +183,13 @@ TEST_F(CatAlbumTest, ATopUpTakesASecondTapAndBuysExactlyTheMissingTreats) {
     // From player level 3. Missing: one I_TRAIT_2 at 4 coins and two I_RARITY_C2 at 3; level 3 asks for 2 and 3.
     StartCafe({{"CAT_001", 2, 0}}, 12, 3, {{"I_TRAIT_2", 1}, {"I_RARITY_C2", 1}});
     OpenDetails("CAT_001");
-    EXPECT_EQ(Panel()->TopUpPrice(), 4 + 2 * 3);
+    // A treat on today's shop offers is topped up at its sale price.
+    const auto price = [](const std::string& id) {
+        const auto item = Get<DataManager>().UpgradeItemDB.GetByID(id);
+        return Cafe<ShopManager>().CheckShopContainsItem(id) ? item->SalePrice : item->BasePrice;
+    };
+    const std::int64_t cost = price("I_TRAIT_2") + 2 * price("I_RARITY_C2");
+    EXPECT_EQ(Panel()->TopUpPrice(), cost);
     auto& topUp = ButtonOnPanel<CatInfoGetItemsButton>();
     topUp.TopUpItems();
     EXPECT_THAT(Notes(), ElementsAre("Tap again to confirm"));
@@ -178,14 +198,14 @@ TEST_F(CatAlbumTest, ATopUpTakesASecondTapAndBuysExactlyTheMissingTreats) {
     topUp.TopUpItems();
     EXPECT_EQ(Coins(), 12);
     topUp.TopUpItems();
-    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(Coins(), 12 - cost);
     EXPECT_EQ(Held("I_TRAIT_2"), 2);
     EXPECT_EQ(Held("I_RARITY_C2"), 3);
 
     // Nothing missing: the tap neither pays nor arms.
     topUp.TopUpItems();
     topUp.TopUpItems();
-    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(Coins(), 12 - cost);
     EXPECT_THAT(Notes(), ElementsAre());
 }
 

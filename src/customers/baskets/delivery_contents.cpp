@@ -14,6 +14,8 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "foundation/data/data_manager.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
@@ -92,9 +94,8 @@ void DeliveryManager::AwardDeliveryContents(const DeliveryInstance& delivery) {
                     break;
                 }
                 case ItemType::GenericCurrency: {
-                    // TODO(IGEventManager): GetModifierForCurrency(item.Currency) multiplies in here
                     // TODO(BoostManager): GetActiveModifierForCurrency(item.Currency) multiplies in here
-                    const float modifier = 1.0f;
+                    const float modifier = EventModifierFor(item.Currency);
                     _itemManager->GiveItem(code);
                     DeliveryRewardBase card(item.Currency, item.Quantity, modifier);
                     item.Quantity = Math::CeilToInt(modifier * static_cast<float>(item.Quantity));
@@ -117,14 +118,32 @@ void DeliveryManager::AwardDeliveryContents(const DeliveryInstance& delivery) {
             }
         }
     }
-    // TODO(IGEventManager): a regular event adds an event-currency card first for fishCoins >= 1, not event baskets
-    (void)fishCoins;
+    if (RegularEventIsRunning() && fishCoins >= 1 && !delivery.IsEventBasket) AddEventCurrencyCard(fishCoins);
     _inventoryManager->ModifyItems(upgradeGrants);
 }
 
+bool DeliveryManager::RegularEventIsRunning() const {
+    return _igEventManager && _igEventManager->EventIsActive && _igEventManager->ActiveIGEvent &&
+           _igEventManager->ActiveIGEvent->EventType == IGEventType::RegularEvent;
+}
+
+float DeliveryManager::EventModifierFor(Currency currency) const {
+    return _igEventManager ? _igEventManager->GetModifierForCurrency(currency) : 1.0f;
+}
+
+// The event's currency comes first in the reveal, in front of the fish coins it was worked out from.
+void DeliveryManager::AddEventCurrencyCard(int fishCoins) {
+    const int amount = GetEventCurrencyAmountForBasketRarity(static_cast<float>(fishCoins));
+    if (amount < 1) return;
+    DeliveryRewardBase card(Currency::EventCurrency, amount, EventModifierFor(Currency::EventCurrency));
+    card.GiftItemInstance = ItemInfoInstance(Currency::EventCurrency, amount);
+    ItemInfoInstance grant = card.GiftItemInstance;
+    _itemManager->GiveItem(grant, true);
+    DeliveryRewardCards.insert(DeliveryRewardCards.begin(), std::move(card));
+}
+
 int DeliveryManager::GetEventCurrencyAmountForBasketRarity(float fishAmount) {
-    // TODO(IGEventManager): m is the active event's EventCurrencyEarnRateModifier
-    const float modifier = 0;
+    const float modifier = RegularEventIsRunning() ? _igEventManager->ActiveIGEvent->EventCurrencyEarnRateModifier : 0;
     const float x = Random::Range(-modifier, modifier);
     return Math::TruncateToInt(fishAmount + x * fishAmount);
 }

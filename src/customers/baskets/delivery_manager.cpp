@@ -11,12 +11,16 @@
 #include "foundation/data/misc_config_data.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 #include "services/ads/video_player.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shop/membership/plush_manager.h"
 
 namespace Purrlane {
 
@@ -28,11 +32,24 @@ const std::map<VideoResult, std::string> DeliveryManager::VIDEO_ERROR_DESCRIPTIO
 void DeliveryManager::OnInjected() {
     _freeDeliveryTracker = _worldManager->GetFreeDeliveryTrackerInstance();
     _earnedDeliveryTracker = _worldManager->GetEarnedDeliveryTrackerInstance();
-    // TODO(IGEventManager): subscribe HandleIGEventFinished to its OnEventFinished
+    if (_igEventManager) {
+        _igEventManager->OnEventFinished.Subscribe(
+            this, [this](const std::shared_ptr<IGEventData>& row) { HandleIGEventFinished(row); });
+    }
     // Subscribed first, so that baskets are linked to their rows before the rack and the HUD hear of a change.
     OnEarnedDeliveryStatusModified.Subscribe(this, [this] { HandleEarnedDeliveryStatusModified(); });
     OnFreeDeliveryStatusModified.Subscribe(this, [this] { HandleFreeDeliveryStatusModified(); });
     _videoPlayer->OnFinish.Subscribe(this, [this](const VideoEventArgs& args) { HandleVideoFinished(args); });
+}
+
+void DeliveryManager::HandleIGEventFinished(const std::shared_ptr<IGEventData>& row) {
+    if (!row || row->EventType != IGEventType::RegularEvent) return;
+    const int tiers = static_cast<int>(row->TierRewards().size());
+    for (int tier = 0; tier < tiers; ++tier) {
+        if (!_igEventManager->CanPlayerReceiveReward(tier) || _igEventManager->HasPlayerClaimedReward(tier)) continue;
+        _itemManager->GiveEventReward(tier, _igEventManager->NumCompletions() > 0, false);
+        _igEventManager->UnclaimedEventRewardsPaidOut = true;
+    }
 }
 
 void DeliveryManager::DeliveryInitialization() {
@@ -78,8 +95,11 @@ void DeliveryManager::CheckCountdowns() {
 // Limits
 
 int DeliveryManager::CURRENT_MAX_NUM_EARNED_DELIVERIES() const {
-    // TODO(PlushManager): MAX_NUM_EARNED_DELIVERIES_Plush while IsPlayerPlush
-    return MAX_NUM_EARNED_DELIVERIES_DEFAULT;
+    return IsClubMember() ? MAX_NUM_EARNED_DELIVERIES_Plush : MAX_NUM_EARNED_DELIVERIES_DEFAULT;
+}
+
+bool DeliveryManager::IsClubMember() const {
+    return _plushManager && _plushManager->IsPlayerPlush();
 }
 
 int DeliveryManager::MAX_POSSIBLE_EARNED_DELIVERIES() const {
@@ -87,8 +107,7 @@ int DeliveryManager::MAX_POSSIBLE_EARNED_DELIVERIES() const {
 }
 
 int DeliveryManager::CURRENT_MAX_NUM_FREE_DELIVERIES() const {
-    // TODO(PlushManager): MaxNumFreeDeliveriesPlush while IsPlayerPlush
-    return Config().MaxNumFreeDeliveriesDefault;
+    return IsClubMember() ? Config().MaxNumFreeDeliveriesPlush : Config().MaxNumFreeDeliveriesDefault;
 }
 
 int DeliveryManager::MAX_POSSIBLE_FREE_DELIVERIES() const {

@@ -20,15 +20,18 @@
 namespace Purrlane {
 
 class DataManager;
+class IGEventManager;
 class InventoryManager;
 class ItemManager;
 class LocalizationManager;
 class ModalDialogueManager;
+class PlushManager;
 class StatisticsManager;
 class TimeManager;
 class VideoPlayer;
 class WorldManager;
 struct DeliveryInfoData;
+struct IGEventData;
 struct MiscConfigData;
 
 /// The one basket service of the café. A full hearts bar earns a basket, which waits in the lowest free rack slot
@@ -66,6 +69,7 @@ public:
     int MAX_POSSIBLE_EARNED_DELIVERIES() const;
     int CURRENT_MAX_NUM_FREE_DELIVERIES() const;
     int MAX_POSSIBLE_FREE_DELIVERIES() const;
+    bool IsClubMember() const;
     bool IsPlayerEligibleForFreeDeliveries() const;
     bool EarnedDeliveryLimitReached() const;
     InstanceList<DeliveryInstance> EarnedDeliveries() const;
@@ -142,7 +146,11 @@ private:
     void HandleEarnedDeliveryStatusModified();
     void HandleFreeDeliveryStatusModified() {}
     void HandleVideoFinished(const VideoEventArgs& args);
-    // TODO(IGEventManager): HandleIGEventFinished pays the unclaimed tier rewards of a regular event that ended
+    /// Pays the tiers of a regular event that were reached and not claimed, when it ends.
+    void HandleIGEventFinished(const std::shared_ptr<IGEventData>& row);
+    bool RegularEventIsRunning() const;
+    float EventModifierFor(Currency currency) const;
+    void AddEventCurrencyCard(int fishCoins);
 
     std::shared_ptr<FreeDeliveryTrackerInstance> _freeDeliveryTracker;
     /// Counting baskets whose row has left the table, warned of once.
@@ -158,8 +166,10 @@ private:
     Inject<ItemManager> _itemManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<VideoPlayer> _videoPlayer;
-    // TODO(IGEventManager): inject it, for the event-currency bonus and the tier pay-out at an event's end
-    // TODO(PlushManager): inject it; a club member has 6 rack slots and MaxNumFreeDeliveriesPlush free ones
+    /// For the event-currency bonus and the tier pay-out at an event's end; the baskets' own tests go without.
+    Inject<IGEventManager> _igEventManager{IfBound};
+    /// A club member has six rack slots and more free baskets; rooms without the club have neither.
+    Inject<PlushManager> _plushManager{IfBound};
     // TODO(PushNotificationManager): inject it; Setup(false) once First20MinBasketNumber baskets were started
     // TODO(BoostManager): inject it, for the basket-time, currency and upgrade-item modifiers
 };

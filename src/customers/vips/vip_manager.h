@@ -59,7 +59,6 @@ private:
     Inject<TimeManager> _timeManager;
     Inject<StartableManager> _startableManager;
     Inject<DataManager> _dataManager;
-    // TODO(IGEventManager): inject it; the running event is read from the saved tracker until it exists
 
     float _lastCheckTime = -TickSeconds;
 };

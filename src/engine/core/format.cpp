@@ -1,6 +1,7 @@
 #include "engine/core/format.h"
 
 #include <fmt/format.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/numfmt.h>
 
 #include <algorithm>
@@ -21,6 +22,11 @@ public:
     static LocalNumbers& Shared() {
         static LocalNumbers numbers;
         return numbers;
+    }
+
+    std::string Locale() {
+        const std::lock_guard lock(_mutex);
+        return _locale;
     }
 
     void SetLocale(std::string_view name) {
@@ -143,6 +149,15 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
 
 void SetNumberLocale(std::string_view locale) {
     LocalNumbers::Shared().SetLocale(locale);
+}
+
+NumberLocaleNames GetNumberLocaleNames() {
+    const icu::Locale locale(LocalNumbers::Shared().Locale().c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    std::string symbol;
+    if (U_SUCCESS(status)) symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol).toUTF8String(symbol);
+    return {symbol, locale.getISO3Language(), locale.getLanguage()};
 }
 
 }  // namespace Engine

@@ -56,4 +56,12 @@ inline std::string ToString(const FormatArgument& value, std::string_view style 
 /// The locale ("en_US", the default) whose separators and currency the styles "n" and "C" use.
 void SetNumberLocale(std::string_view locale);
 
+/// What the style "C" writes for money in that locale, and its language's three- and two-letter codes.
+struct NumberLocaleNames {
+    std::string CurrencySymbol;
+    std::string ThreeLetterLanguage;
+    std::string TwoLetterLanguage;
+};
+NumberLocaleNames GetNumberLocaleNames();
+
 }  // namespace Engine

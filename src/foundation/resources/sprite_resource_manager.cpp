@@ -4,6 +4,8 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/sprite_storage.h"
 #include "layout/furniture/furniture_info_data.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -121,13 +123,14 @@ constexpr std::pair<IconSpriteType, const char*> ShelfSprites[] = {
 
 }  // namespace
 
-SpriteResourceManager::SpriteResourceManager(Ref<DataManager> dataManager)
+SpriteResourceManager::SpriteResourceManager(Ref<DataManager> dataManager, Ref<IGEventManager> igEventManager)
     : CurrencyToTieredShopSpriteType{{Currency::SC, {ShopFish0, ShopFish1, ShopFish2, ShopFish3, ShopFish4, ShopFish5}},
                                      {Currency::Tokens,
                                       {ShopTokens0, ShopTokens1, ShopTokens2, ShopTokens3, ShopTokens4, ShopTokens5}},
                                      {Currency::HC, {ShopHC0, ShopHC1, ShopHC2, ShopHC3, ShopHC4, ShopHC5}}},
       SpriteToAtlas(IconTable()),
-      _dataManager(dataManager) {}
+      _dataManager(dataManager),
+      _igEventManager(igEventManager) {}
 
 std::string SpriteResourceManager::GetCurrencySpriteName(Currency currency) const {
     switch (currency) {
@@ -142,8 +145,11 @@ std::string SpriteResourceManager::GetCurrencySpriteName(Currency currency) cons
 }
 
 std::string SpriteResourceManager::GetSpriteForCurrentlyActiveEvent() const {
-    // TODO(IGEventManager): take it in the constructor, and while EventIsActive give the event's EventImagePath
-    return "EventItem_Catnip";
+    if (_igEventManager && _igEventManager->EventIsActive && _igEventManager->ActiveIGEvent &&
+        !_igEventManager->ActiveIGEvent->EventImagePath.empty()) {
+        return _igEventManager->ActiveIGEvent->EventImagePath;
+    }
+    return RestingEventSprite;
 }
 
 std::string SpriteResourceManager::GetShelfSpriteName(IconSpriteType icon) {

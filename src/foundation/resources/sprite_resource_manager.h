@@ -12,6 +12,7 @@
 namespace Purrlane {
 
 class DataManager;
+class IGEventManager;
 
 struct SpriteToAtlasStorage {
     std::string AtlasName;
@@ -21,7 +22,11 @@ struct SpriteToAtlasStorage {
 /// The tables that name the picture of each icon and currency.
 class SpriteResourceManager {
 public:
-    explicit SpriteResourceManager(Ref<DataManager> dataManager);
+    /// The event currency's picture while no event runs.
+    static constexpr const char* RestingEventSprite = "EventItem_Catnip";
+
+    /// Without an event manager (the content check) the event currency shows its resting picture.
+    explicit SpriteResourceManager(Ref<DataManager> dataManager, Ref<IGEventManager> igEventManager = {});
 
     std::string GetCurrencySpriteName(Currency currency) const;
     std::string GetSpriteForCurrentlyActiveEvent() const;
@@ -40,6 +45,7 @@ public:
 
 private:
     Ref<DataManager> _dataManager;
+    Ref<IGEventManager> _igEventManager;
 };
 
 }  // namespace Purrlane

@@ -7,6 +7,7 @@
 #include "foundation/data/time_manager.h"
 #include "minigames/snapshots/snapshot_content_instance.h"
 #include "minigames/snapshots/snapshot_objective_instance.h"
+#include "progression/events/ig_event_manager.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/goal_creation_data.h"
 #include "progression/goals/goal_creator.h"
@@ -54,11 +55,14 @@ const std::map<IGEventState, std::vector<std::string>> GoalManager::AvailableRew
 };
 
 void GoalManager::OnInjected() {
-    // TODO(IGEventManager): subscribe HandleEventStatusUpdated to its OnEventStatusUpdated
+    if (_igEventManager) {
+        _igEventManager->OnEventStatusUpdated.Subscribe(this,
+                                                        [this](bool active) { HandleEventStatusUpdated(active); });
+    }
 }
 
 IGEventState GoalManager::CurrentEventState() const {
-    return IGEventState::NoEvent;  // TODO(IGEventManager): GetEventState()
+    return _igEventManager ? _igEventManager->GetEventState() : IGEventState::NoEvent;
 }
 
 // Start-up and the daily slots

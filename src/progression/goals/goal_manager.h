@@ -21,6 +21,7 @@ class AnalyticsManager;
 class DataManager;
 class GoalCreator;
 class GoalPopupUIController;
+class IGEventManager;
 class MenuManager;
 class StatisticsManager;
 class TimeManager;
@@ -109,7 +110,8 @@ private:
     Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<TutorialUIContainer> _tutorialUIContainer{IfBound};
     Inject<TimeManager> _timeManager;
-    // TODO(IGEventManager): inject it; subscribe HandleEventStatusUpdated to OnEventStatusUpdated, read GetEventState
+    /// The running event picks the all-complete goal's reward; rooms and tests without one have none.
+    Inject<IGEventManager> _igEventManager{IfBound};
     Inject<GoalPopupUIController> _goalPopupUIController{IfBound};
     /// Holds the HUD's to-do button.
     Inject<MenuManager> _menuManager{IfBound};

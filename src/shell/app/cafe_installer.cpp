@@ -1,8 +1,12 @@
 #include "shell/app/cafe_installer.h"
 #include "customers/baskets/delivery_manager.h"
+#include "device/desktop/test_store_service.h"
 #include "device/desktop/test_video_service.h"
+#include "platform/client/iap_manager.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
+#include "services/store/test_purchase_ui.h"
+#include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/rack/delivery_contents_info.h"
@@ -38,6 +42,8 @@
 #include "minigames/framework/minigame_initiator_manager.h"
 #include "minigames/framework/minigame_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
+#include "progression/events/ig_event_manager.h"
+#include "progression/events/screen/event_ui_controller.h"
 #include "progression/goals/board/goal_card_base.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/board/goal_ui_controller.h"
@@ -83,6 +89,17 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/membership/mirrowen_club_member_controller.h"
+#include "shop/membership/plush_manager.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/opening/purchased_shop_pack.h"
+#include "shop/screens/pack_content_item_ui.h"
+#include "shop/screens/popup/popup_pack_controller.h"
+#include "shop/screens/popup/popup_pack_item_card.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
+#include "shop/screens/shop_card.h"
+#include "shop/screens/shop_row.h"
+#include "shop/screens/shop_ui_controller.h"
 #include "simulation/camera/camera_bounds.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
@@ -135,7 +152,11 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MinigameInitiatorManager>();
     container.Bind<ItemManager>();
     container.Bind<MiniInteractionManager>();
-    // TODO(ShopManager): bind it
+    container.Bind<ShopManager>();
+    // The desktop sells through a test store of its own, whose sheet says that no money is taken.
+    container.Bind<IPurchaseService, TestStoreService>();
+    container.Bind<Lumaro::IAPManager>();
+    container.Bind<TestPurchaseUIController>().Eager();
     container.Bind<StatisticsManager>();
     container.Bind<CurrencyFeedbackManager>();
     // With its tick entry, which makes it the first of the tick list.
@@ -150,9 +171,10 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // TODO(MailboxManager): bind it
     // TODO(RatePromptManager): bind it
     // TODO(MailboxUI): bind it eager
-    // TODO(IGEventManager): bind it eager
+    container.Bind<IGEventManager>().Eager();
     container.Bind<NewsManager>().Eager();
-    // TODO(PlushManager): bind it
+    // Eager, so that it counts the membership's days from game start on.
+    container.Bind<PlushManager>().Eager();
     container.Bind<ShareIncentiveManager>();
     // The desktop keeps a copy of a shared picture in the pictures folder, for the share sheet and for Twitter.
     container.Bind<IShareSheet, DesktopPictureShare>();
@@ -182,7 +204,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<MinigameManager>();
     container.BindTickable<MiniInteractionManager>();
     container.BindTickable<VIPManager>();
-    // TODO(IGEventManager): its tick entry, number 8 after MenuManager
+    container.BindTickable<IGEventManager>();
     // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
     container.Bind<SnapshotModeUIController>().Eager();
     container.Bind<StatusPanelController>();
@@ -199,15 +221,16 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GoalUIController>();
     // TODO(QuillmoorGameShelfController): bind it
     container.Bind<TutorialUIController>();
-    // TODO(EventUIController): bind it
+    container.Bind<EventUIController>();
     container.Bind<HubUIController>();
-    // TODO(MirrowenClubMemberController): bind it
+    // Eager, so that it hears of a membership that ends at start-up.
+    container.Bind<MirrowenClubMemberController>().Eager();
     container.Bind<DeliveryMenuUIController>();
     // Eager, so that it hears of every basket opened, from the rack or not.
     container.Bind<DeliveryRewardUIController>().Eager();
-    // TODO(ShopCardUIController): bind it
-    // TODO(ShopUIController): bind it
-    // TODO(PopupPackController): bind it
+    container.Bind<ShopCardUIController>();
+    container.Bind<ShopUIController>();
+    container.Bind<PopupPackController>();
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
@@ -277,7 +300,6 @@ void MainInstaller::InstallBindings(Container& container) {
     bindByMap(_cafeExpansionDefinitions, _loungeExpansionDefinitions);
     bindByMap(_cafeNavigationGrid, _loungeNavigationGrid);
     container.BindInstance(_waitingAreaBounds);
-    // TODO(IAPManager): bind its scene object
     container.BindInstance(_vipTraitUnlockFeedback);
     container.BindInstance(_vipPortraitDirectory);
     container.BindInstance(_collectableCanvas);
@@ -345,16 +367,16 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
-    // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
-    // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
+    container.Bind<PopupPackItemCard::Factory>(FactorySetup{"PopupPackItemCard", "PopupPackItemCard", {}});
+    container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});
     container.Bind<CustomerNote::Factory>(
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
-    // TODO(ShopCard): its factory, "ShopCard"
-    // TODO(ShopCardComplex): its factory, "ShopCard"
-    // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"
-    // TODO(PurchaseItem): its factory, "PurchaseItem"
-    // TODO(ShopRow): its factory, "ShopRow"
-    // TODO(PackContentItemUI): its factory, "ShopPackContentsItem"
+    container.Bind<ShopCard::Factory>(FactorySetup{"ShopCard", "ShopCard", {}});
+    container.Bind<ShopCardComplex::Factory>(FactorySetup{"ShopCardComplex", "ShopCard", {}});
+    container.Bind<PurchasedShopPack::Factory>(FactorySetup{"PurchasedShopPack", "PurchasedShopPack", {}});
+    container.Bind<PurchaseItem::Factory>(FactorySetup{"PurchaseItem", "PurchaseItem", {}});
+    container.Bind<ShopRow::Factory>(FactorySetup{"ShopRow", "ShopRow", {}});
+    container.Bind<PackContentItemUI::Factory>(FactorySetup{"ShopPackContentsItem", "ShopPackContentsItem", {}});
     container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});
     container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
     container.Bind<DeliverySlotPlaceHolder::Factory>(

@@ -46,6 +46,7 @@
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
@@ -272,7 +273,7 @@ void GameManager::CheckDailyReset() {
     std::int64_t& lastReset = _worldManager->WorldInstance->InventoryInstance->LastDayMidnightRefreshDone;
     if (key == lastReset) return;
     lastReset = key;
-    // TODO(ShopManager): GetNewItems()
+    _shopManager->GetNewItems();
     _goalManager->GetNewGoals(false);
     _catManager->RefreshMatchXPForAllCats();
     _catManager->ResetChanceToRefreshMatchXPFromStation();

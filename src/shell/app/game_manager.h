@@ -25,6 +25,7 @@ class AnalyticsManager;
 class AudioManager;
 class BackButtonManager;
 class CatManager;
+class ShopManager;
 class DeliveryManager;
 class VideoPlayer;
 class CollectibleManager;
@@ -129,7 +130,7 @@ private:
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<PersistenceManager> _persistenceManager;
     Inject<GlobalSettings> _globalSettings;
-    // TODO(ShopManager): inject it for the daily GetNewItems
+    Inject<ShopManager> _shopManager;
     Inject<UIManager> _uiManager;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     Inject<BackButtonManager> _backButtonManager;

@@ -16,6 +16,9 @@ struct GameOptions {
     std::string ServerUrl;
     /// `--save-locally`: a plain file in place of the server's save.
     bool SaveLocally = false;
+    /// `--store-fail REASON`: the desktop's test store fails every purchase so ("UserCancelled", "PaymentDeclined",
+    /// ...), never becomes ready ("NotReady") or fails its start ("StartFailed").
+    std::string StoreFail;
 };
 
 }  // namespace Purrlane

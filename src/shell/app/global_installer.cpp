@@ -4,6 +4,7 @@
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "device/desktop/analytics_file.h"
 #include "device/desktop/desktop_storage_permission.h"
+#include "device/desktop/test_store_service.h"
 #include "engine/scene/scene.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
@@ -57,6 +58,8 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<AnalyticsManager>();
     container.Bind<LoginManager>();
     container.Bind<GameLoadManager>();
+    if (const auto store = TestStoreBehaviour::FromFlag(options.StoreFail))
+        container.BindValue(std::make_shared<TestStoreBehaviour>(*store));
     container.BindInstance(Scenes::CreatePersistentNode("RoutineHost")->AddComponent<RoutineHost>());
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/data/time_manager.h"
 #include "layout/rooms/expansion_area_data.h"
 #include "platform/client/platform_server.h"
+#include "progression/events/ig_event_manager.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/player_level_data.h"
 #include "shell/app/statistics_manager.h"
@@ -87,7 +88,9 @@ Receipt InventoryManager::ModifyCurrency(Currency currency, std::int64_t delta, 
 
 Receipt InventoryManager::ModifyCurrency(const std::shared_ptr<TransactionInstance>& transaction,
                                          bool waitForFeedback) {
-    // TODO(IGEventManager): for EventCurrency, AddEventCurrency(transaction->Delta) before the wallet rule
+    if (transaction->Currency == Currency::EventCurrency && _igEventManager) {
+        _igEventManager->AddEventCurrency(static_cast<int>(transaction->Delta));
+    }
     Receipt receipt;
     switch (transaction->Currency) {
         case Currency::Hearts: receipt = GiveHearts(transaction); break;
@@ -186,7 +189,7 @@ void InventoryManager::ReportToLedger(std::int64_t delta) {
 }
 
 std::int64_t InventoryManager::GetCurrency(Currency currency) const {
-    // TODO(IGEventManager): EventCurrency reads CurrentEventCurrencyQuantity
+    if (currency == Currency::EventCurrency && _igEventManager) return _igEventManager->CurrentEventCurrencyQuantity();
     return Inventory()->GetCurrency(currency);
 }
 

@@ -22,6 +22,7 @@ namespace Purrlane {
 class CatManager;
 class DeliveryManager;
 class GoalManager;
+class IGEventManager;
 class VIPManager;
 class DataManager;
 class StatisticsManager;
@@ -149,6 +150,8 @@ private:
     /// Not bound where only the wallet is needed: a full bar then makes no basket.
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<VIPManager> _vipManager{IfBound};
+    /// Keeps the running event's currency.
+    Inject<IGEventManager> _igEventManager{IfBound};
 };
 
 }  // namespace Purrlane

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "customers/baskets/delivery_instance.h"
+#include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -18,6 +20,10 @@
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
+#include "shell/app/event_parameters.h"
+#include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
@@ -26,7 +32,11 @@
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/economy/upgrade_item_proxy.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shell/ui/hud/menu_manager.h"
+#include "shop/album/cat_info_ui.h"
+#include "shop/album/cat_inventory_ui.h"
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
+#include "shop/membership/plush_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
@@ -180,7 +190,8 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
             return true;
         case ItemType::GenericCurrency: {
             if (shouldAccountForCurrencyModifiers) {
-                const float eventModifier = 1;  // TODO(IGEventManager): GetModifierForCurrency(item.Currency)
+                const float eventModifier =
+                    _igEventManager ? _igEventManager->GetModifierForCurrency(item.Currency) : 1.0f;
                 const float boostModifier = 1;  // TODO(BoostManager): GetActiveModifierForCurrency(item.Currency)
                 item.Quantity = Math::RoundToInt(eventModifier * boostModifier * static_cast<float>(item.Quantity));
             }
@@ -188,8 +199,9 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
         }
         case ItemType::UpgradeItem: return GiveCatUpgradeItem(item.ItemID, item.Quantity).has_value();
         case ItemType::PlushSubscription:
-            // TODO(PlushManager): AppendDaysToPlush(item.Quantity), and answer true
-            return false;
+            if (!_plushManager) return false;
+            _plushManager->AppendDaysToPlush(item.Quantity);
+            return true;
         default: return false;
     }
 }
@@ -396,6 +408,84 @@ void ItemManager::PurchaseAllStationUpgradeItems(const CatStationInstance& stati
         if (missing > 0) _inventoryManager->ModifyItem(item, missing);
     }
     _inventoryManager->ModifyCurrency(Currency::HC, -cost);
+}
+
+// Event tiers
+
+void ItemManager::GiveEventReward(int rewardIndex, bool isSuccessivePlaythrough, bool showAnimation) {
+    if (!_igEventManager || !_igEventManager->CanPlayerReceiveReward(rewardIndex)) return;
+    const auto row = _igEventManager->ActiveIGEvent;
+    const std::vector<std::string> rewards = row->TierRewards();
+    if (rewardIndex < 0 || rewardIndex >= static_cast<int>(rewards.size())) return;
+    const std::string id = rewards[rewardIndex];
+    _igEventManager->MarkRewardClaimed(rewardIndex, id);
+    if (id.find("FURN") != std::string::npos) {
+        GiveFurnitureEventReward(id);
+    } else if (id.find("BASK") != std::string::npos) {
+        GiveBasketEventReward(id, showAnimation);
+    } else if (id.find("CAT") != std::string::npos) {
+        GiveCatReward(id);
+    }
+    if (_statisticsManager) {
+        EventParameters parameters;
+        parameters["GoalIndex"] = std::to_string(rewardIndex);
+        parameters["IsSuccessivePlaythrough"] = isSuccessivePlaythrough ? "True" : "False";
+        parameters["EventID"] = row->ID;
+        _statisticsManager->SendEvent(TrackedEvent::EventGoalReached, parameters);
+    }
+}
+
+void ItemManager::GiveFurnitureEventReward(const std::string& id) {
+    GiveItem(id);
+    if (_modalDialogueManager) {
+        _modalDialogueManager->CreateModalDialogueWithTitleAndDescriptionAndDeniability(
+            _localizationManager->GetString("EVENT_DIALOG_REWARD_TITLE"),
+            _localizationManager->GetString("EVENT_DIALOG_REWARD_DESC"), false, ModalDialogueType::Notification,
+            nullptr, "", EventDialogueSeconds);
+    }
+    _igEventManager->HandlePlayerClaimedReward();
+}
+
+// The event manager hears of the claim when the basket's reward panel closes.
+void ItemManager::GiveBasketEventReward(const std::string& id, bool showAnimation) {
+    if (!_deliveryManager) return;
+    const std::size_t underscore = id.rfind('_');
+    const std::string basket = underscore == std::string::npos ? id : id.substr(underscore + 1);
+    if (const auto delivery = _deliveryManager->GetInstantBasket(basket, true)) {
+        _deliveryManager->OpenEarnedDeliveryInstance(delivery, showAnimation);
+    }
+}
+
+void ItemManager::GiveCatReward(const std::string& id) {
+    if (_worldManager->HasPlayerUnlockedCat(id)) {
+        GiveBasketEventReward(_igEventManager->ActiveIGEvent->ReplacementReward, true);
+        return;
+    }
+    const auto row = _dataManager->CatsDB.GetByID(id);
+    if (!row || !_catManager) {
+        WarnNothingGiven(id);
+        return;
+    }
+    _storedCatInstance = std::make_shared<CatInstance>(row);
+    if (_storedCatInstance->Level == 0) _storedCatInstance->Level = 1;
+    _catManager->CreateCatFromInstance(_storedCatInstance);
+    if (_modalDialogueManager) {
+        // The cat's own name key: its row names it.
+        const std::string description = Format(_localizationManager->GetString("CAT_CLAIMED_DESCRIPTION"),
+                                               _localizationManager->GetString(row->Name));
+        _modalDialogueManager->CreateModalDialogueWithTitleAndDescriptionAndDeniability(
+            _localizationManager->GetString("CAT_CLAIMED_TITLE"), description, false, ModalDialogueType::Notification,
+            {this, [this] { HandleCatDialogueDismissed(); }}, "", EventDialogueSeconds);
+    }
+    GiveItem(id);
+    _igEventManager->HandlePlayerClaimedReward();
+}
+
+void ItemManager::HandleCatDialogueDismissed() {
+    if (_menuManager && _storedCatInstance) _menuManager->OpenCatDetail(_storedCatInstance);
+    if (_catInventoryUIController) _catInventoryUIController->RefreshCards();
+    _storedCatInstance = nullptr;
+    if (_catInfoUIController) _catInfoUIController->TriggerAlternateCatUpgradeFeedbackInUIBehaviour();
 }
 
 // Old saves

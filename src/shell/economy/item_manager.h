@@ -14,12 +14,20 @@
 
 namespace Purrlane {
 
+class CatInfoUIController;
+class CatInventoryUIController;
 class CatManager;
+class DeliveryManager;
+class IGEventManager;
+class MenuManager;
+class StatisticsManager;
+struct CatInstance;
 class DataManager;
 class FurnitureManager;
 class InventoryManager;
 class LocalizationManager;
 class ModalDialogueManager;
+class PlushManager;
 class WorldManager;
 struct CatStationInstance;
 struct CatStationUpgradeData;
@@ -34,6 +42,8 @@ using ItemInfoList = std::vector<ItemInfoInstance>;
 class ItemManager : public Object {
 public:
     static constexpr int HC_FOR_ONE_USDOLLAR = 25;
+    /// How long an event reward's dialogue takes to come in.
+    static constexpr float EventDialogueSeconds = 0.2f;
 
     /// By the id's prefix, or by its currency key.
     static ItemType GetItemTypeForID(const std::string& id);
@@ -69,7 +79,9 @@ public:
     std::int64_t GetStationUpgradeItemCost(const CatStationInstance& station) const;
     void PurchaseAllStationUpgradeItems(const CatStationInstance& station);
 
-    // TODO(IGEventManager): GiveEventReward(index, isSuccessivePlaythrough, showAnimation), paying an event's tier here
+    /// Claims a reached tier of the running event and gives what it holds: furniture, a basket opened at once, or a
+    /// cat (a basket instead when the player already has it). Nothing happens for a tier not reached.
+    void GiveEventReward(int rewardIndex, bool isSuccessivePlaythrough, bool showAnimation);
 
     /// Turns the upgrade items of old saves into trait and rarity items.
     void ConvertOldItemsToPersonalityItems();
@@ -85,6 +97,10 @@ private:
     std::optional<StationStep> NextStationStep(const CatStationInstance& station) const;
     std::shared_ptr<UpgradeItemData> DrawFromLuckyCatBag();
     bool CanGrant(const ItemInfoInstance& item) const;
+    void GiveFurnitureEventReward(const std::string& id);
+    void GiveBasketEventReward(const std::string& id, bool showAnimation);
+    void GiveCatReward(const std::string& id);
+    void HandleCatDialogueDismissed();
 
     Inject<InventoryManager> _inventoryManager;
     Inject<DataManager> _dataManager;
@@ -95,6 +111,18 @@ private:
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     /// The café's stock of furniture; the economy's own tests go without, and give none.
     Inject<FurnitureManager> _furnitureManager{IfBound};
+    /// The café's club; the economy's own tests go without, and give no membership days.
+    Inject<PlushManager> _plushManager{IfBound};
+    // The café's events and baskets, and the screens a claimed cat opens on.
+    Inject<IGEventManager> _igEventManager{IfBound};
+    Inject<DeliveryManager> _deliveryManager{IfBound};
+    Inject<StatisticsManager> _statisticsManager{IfBound};
+    Inject<MenuManager> _menuManager{IfBound};
+    Inject<CatInventoryUIController> _catInventoryUIController{IfBound};
+    Inject<CatInfoUIController> _catInfoUIController{IfBound};
+
+    /// The cat just given as an event reward, until its dialogue is dismissed.
+    std::shared_ptr<CatInstance> _storedCatInstance;
 };
 
 }  // namespace Purrlane

@@ -9,6 +9,7 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_card.h"
@@ -55,9 +56,8 @@ void CatInfoUpgradeCatButton::UpgradeCat() {
         _catInfoController->StartRoutine(RunCatUpgradeFeedback(xp, cat));
         return;
     }
-    if (!coinsEnough && heartsEnough && itemsEnough) {
-        // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt(SC) in place of the floating text
-    }
+    if (!coinsEnough && heartsEnough && itemsEnough)
+        return _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::SC);
     _floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise);
 }
 
@@ -127,7 +127,7 @@ void CatInfoGetItemsButton::TopUpItems() {
     const std::int64_t price = panel->TopUpPrice();
     if (_inventoryManager->GetCurrency(Currency::SC) < price) {
         if (IsDoubleTap()) {
-            // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt(SC)
+            _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::SC);
             return;
         }
         return Say(TOOLTIP_CANNOT_AFFORD);

@@ -20,6 +20,7 @@ class CollectableUIBehaviour;
 class DataManager;
 class InventoryManager;
 class MenuManager;
+class ModalDialogueManager;
 class StatisticsManager;
 class TimeManager;
 class WorldManager;
@@ -53,6 +54,7 @@ private:
     Inject<StatisticsManager> _statsManager;
     Inject<AudioManager> _audioManager;
     Inject<MenuManager> _menuManager;
+    Inject<ModalDialogueManager> _modalDialogueManager;
     /// The goal on the tutorial card after an adoption; rooms for developers have no card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
 };
@@ -83,7 +85,7 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    // TODO(ShopManager): inject it, for today's sale prices
+    Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<StatisticsManager> _statsManager;
     DateTime _tapTime = DateTime();
 };

@@ -25,6 +25,7 @@
 #include "shop/album/cat_inventory_card.h"
 #include "shop/album/cat_level_up_requirement.h"
 #include "shop/currency/collectable_ui_behaviour.h"
+#include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
@@ -362,8 +363,8 @@ std::int64_t CatInfoContainer::TopUpPrice() const {
         if (!item) continue;
         const std::int64_t missing =
             std::max<std::int64_t>(requirement.amount - _inventoryManager->GetCatUpgradeItemQuantityForID(item->ID), 0);
-        // TODO(ShopManager): the item's SalePrice while CheckShopContainsItem finds it on today's offers
-        price += missing * item->BasePrice;
+        const bool onSale = _shopManager && _shopManager->CheckShopContainsItem(item->ID);
+        price += missing * (onSale ? item->SalePrice : item->BasePrice);
     }
     return price;
 }

@@ -18,6 +18,7 @@ namespace Purrlane {
 
 class TutorialUIController;
 class GoalManager;
+class ShopManager;
 class SoftGuidanceHint;
 class AudioManager;
 class BackButtonManager;
@@ -209,7 +210,8 @@ private:
     Inject<MenuManager> _menuManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<InputBlockerManager> _inputBlockerManager;
-    // TODO(ShopManager): inject it, for today's sale prices of upgrade items
+    /// Today's sale prices of upgrade items; rooms for developers have no shop.
+    Inject<ShopManager> _shopManager{IfBound};
     Inject<HUDUIController> _hudUIController{IfBound};
     /// The goal on the tutorial card; rooms for developers have none.
     Inject<TutorialUIController> _tutorialUIController{IfBound};

@@ -6,8 +6,10 @@
 #include "foundation/resources/resource_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
+#include "shell/economy/inventory_manager.h"
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/tooltips/tooltip_controller.h"
+#include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 
@@ -84,7 +86,10 @@ void CatLevelUpRequirement::UpdateUI() {
     _reqItemAmountText->SetText(ToString(_currentAmount, "n0"));
     _reqAmountImage->SetFillAmount(Share());
     if (_currentAmount < _targetAmount) {
-        // TODO(ShopManager): show the shop icon from player level 3 while CheckShopContainsItem(ItemID)
+        // Today's offers may sell what is missing; the shop opens to new players only from its level.
+        if (_shopButton)
+            _shopButton->SetActive(_shopManager && _inventoryManager->GetPlayerLevel() >= ShopIconLevel &&
+                                   _shopManager->CheckShopContainsItem(ItemID));
         for (const Ref<Graphic>& part :
              {Ref<Graphic>(_reqAmountImage), Ref<Graphic>(_reqItemAmountText), Ref<Graphic>(_barFill)}) {
             part->SetColor(Colour(ColourEnum::IncompleteBar));

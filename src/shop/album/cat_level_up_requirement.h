@@ -16,6 +16,7 @@
 namespace Purrlane {
 
 class InventoryManager;
+class ShopManager;
 class TooltipTarget;
 struct CatInfoData;
 
@@ -57,7 +58,9 @@ private:
     Ref<TooltipTarget> _tooltipTarget;
     Ref<Node> _shopButton;
     Inject<ResourceManager> _resourceManager;
-    // TODO(ShopManager): inject it, for CheckShopContainsItem before the shop icon shows
+    /// Rooms for developers have no shop.
+    Inject<ShopManager> _shopManager{IfBound};
+    Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
     bool _isHeart = false;
     std::int64_t _currentAmount = 0;

@@ -24,6 +24,8 @@
 #include "shell/ui/widgets/animated_progress_bar.h"
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
+#include "shop/membership/plush_manager.h"
+#include "shop/offers/shop_manager.h"
 #include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
@@ -98,6 +100,8 @@ void StatusPanel::OnInjected() {
     if (_deliveryManager)
         _deliveryManager->OnEarnedDeliveryOpened.Subscribe(this,
                                                            [this](const DeliveryEventArgs&) { UpdateHeartsCounter(); });
+    if (_plushManager)
+        _plushManager->OnPlushStatusChanged.Subscribe(this, [this](PlushState) { UpdateHeartsCounter(); });
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 
     Node& panel = GetNode();
@@ -379,8 +383,9 @@ void StatusPanel::ShowLevelUpDialogue(int level) {
         std::to_string(level), LevelUpDescription, rewards[0].itemSprite, textOf(rewards[0], true),
         rewards[1].itemSprite, textOf(rewards[1], true), rewards[2].itemSprite, textOf(rewards[2], true),
         nextSprites[0], nextTexts[0], nextSprites[1], nextTexts[1], nextSprites[2], nextTexts[2],
-        ModalDialogueType::LevelUp, OnDialogueDismissedHandler(this, [](bool) {
-            // TODO(ShopManager): GetActiveAndAvailableIAPPacks(false), which prices the store's offers for the level
+        ModalDialogueType::LevelUp, OnDialogueDismissedHandler(this, [this](bool) {
+            // The new level may open starter and tiered offers.
+            if (_shopManager) _shopManager->GetActiveAndAvailableIAPPacks(false);
         })));
 }
 

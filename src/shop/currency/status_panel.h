@@ -19,6 +19,7 @@ namespace Purrlane {
 
 class SnapshotModeUIController;
 class DeliveryManager;
+class ShopManager;
 class AnimatedProgressBar;
 class CurrencyFeedbackManager;
 class DeliveryFeedbackUIController;
@@ -29,6 +30,7 @@ class LocalizationManager;
 class MapContextManager;
 class MapContextSwitchableManager;
 class ModalDialogueManager;
+class PlushManager;
 class ResourceManager;
 class WorldManager;
 struct TransactionReceiptInstance;
@@ -136,11 +138,13 @@ private:
     Inject<LocalizationManager> _localizationManager;
     /// Rooms for developers have no snapshot mode.
     Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
-    // TODO(PlushManager): inject it; its OnPlushStatusChanged calls UpdateHeartsCounter
+    /// A member's rack holds more baskets, which moves the MAX of the hearts meter.
+    Inject<PlushManager> _plushManager{IfBound};
     // Rooms without the two maps try the panel out without them.
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
     Inject<MapContextManager> _mapContextManager{IfBound};
-    // TODO(ShopManager): inject it, for the store offers of the new level
+    /// Rooms for developers have no shop.
+    Inject<ShopManager> _shopManager{IfBound};
 };
 
 /// The status panel is shown, hidden and moved only with the HUD, so this controller opens and closes nothing.

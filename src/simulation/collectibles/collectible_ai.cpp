@@ -16,6 +16,7 @@
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
+#include "progression/events/ig_event_manager.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/hints/soft_guidance.h"
 #include "shell/app/audio_manager.h"
@@ -59,9 +60,8 @@ CollectibleAI::CurrencyEffect CollectibleAI::EffectFor(Currency currency) {
     }
 }
 
-std::int64_t CollectibleAI::ModifiedAmount(Currency currency, std::int64_t amount) {
-    // TODO(IGEventManager): times GetModifierForCurrency(currency), 1 outside events and for hearts
-    const float eventModifier = 1;
+std::int64_t CollectibleAI::ModifiedAmount(Currency currency, std::int64_t amount) const {
+    const float eventModifier = _igEventManager ? _igEventManager->GetModifierForCurrency(currency) : 1.0f;
     // TODO(BoostManager): times GetActiveModifierForCurrency(currency), 1 + the bonus of an active boost
     const float boostModifier = 1;
     return static_cast<std::int32_t>(std::ceil(eventModifier * boostModifier * static_cast<float>(amount)));

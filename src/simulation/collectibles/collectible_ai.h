@@ -21,6 +21,7 @@ class CurrencyFeedbackManager;
 class CustomerNote;
 class CustomerNoteFactory;
 class DataManager;
+class IGEventManager;
 class FurnitureManager;
 class HUDUIController;
 class HintsManager;
@@ -89,7 +90,7 @@ public:
     bool KeepsRecordUntilPaid() const;
 
     /// The amount that collecting pays, with the player's boost and event modifiers.
-    static std::int64_t ModifiedAmount(Currency currency, std::int64_t amount);
+    std::int64_t ModifiedAmount(Currency currency, std::int64_t amount) const;
 
     bool ShouldAutoCollect = false;
     bool CreatedFromSave = false;
@@ -123,7 +124,8 @@ private:
     Inject<CollectableCanvas> _collectableCanvas{IfBound};
     /// Rooms for developers have no snapshot mode.
     Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
-    // TODO(IGEventManager): inject it, for GetModifierForCurrency
+    /// Doubles fish coins or tokens while an event says so.
+    Inject<IGEventManager> _igEventManager{IfBound};
     Inject<HUDUIController> _hudUIController{IfBound};
 
     Ref<CollectibleBehaviour> _collectibleBehaviour;

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/colour_reference.h"
+#include "shop/membership/plush_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -30,8 +31,13 @@ void BonusBasketsButton::Actions(ActionList& actions) {
 
 void BonusBasketsButton::Awake() {
     FindParts();
-    // TODO(PlushManager): subscribe Refresh to OnPlushStatusChanged; the third background shows only for a member
-    Show(_backgrounds[2], false);
+    const auto showMembersPlace = [this] {
+        Show(_backgrounds[2], _plushManager && _plushManager->IsPlayerPlush());
+        Refresh();
+    };
+    if (_plushManager)
+        _plushManager->OnPlushStatusChanged.Subscribe(this, [showMembersPlace](PlushState) { showMembersPlace(); });
+    showMembersPlace();
 }
 
 void BonusBasketsButton::FindParts() {

@@ -9,6 +9,7 @@
 namespace Purrlane {
 
 class DeliveryManager;
+class PlushManager;
 
 /// What the free-basket button shows.
 enum class BonusBasketsView { Ineligible, Unavailable, Available };
@@ -56,7 +57,8 @@ private:
 
     /// Missing in the rooms that try the HUD out without a café: the button then stays empty.
     Inject<DeliveryManager> _deliveryManager{IfBound};
-    // TODO(PlushManager): inject it; OnPlushStatusChanged refreshes the view, and a member shows the third place
+    /// A member has a third place; rooms without the club never show it.
+    Inject<PlushManager> _plushManager{IfBound};
 };
 
 }  // namespace Purrlane

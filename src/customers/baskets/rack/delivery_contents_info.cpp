@@ -3,9 +3,12 @@
 #include "customers/baskets/delivery_info_data.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 
 namespace Purrlane {
 
@@ -29,8 +32,7 @@ void DeliveryContentsInfo::SetDeliverySlotFieldsForDeliveryID(const std::string&
     if (!row) return;
     const std::string fish = row->Contents.empty() ? "0" : row->Contents.front().substr(3);
     if (_scText) _scText->SetText(fish + " " + _localizationManager->GetString("FISH"));
-    // TODO(IGEventManager): during an event with a currency, show GetMinimumEventCurrencyGainForSC of the fish
-    EnableEventCurrencyField(false);
+    ShowEventCurrencyForFish(Strings::ParseInt(fish).value_or(0));
     if (_itemsText) {
         _itemsText->SetText(ToString(DeliveryManager::GetTotalItemsInDelivery(*row), "n0") + " " +
                             _localizationManager->GetString("ITEM_PLURAL"));
@@ -51,6 +53,18 @@ void DeliveryContentsInfo::SetTextColor(Color colour) {
     for (const Ref<Text>& text : {_containsText, _scText, _eventCurrencyText, _itemsText, _rarityText}) {
         if (text) text->SetColor(colour);
     }
+}
+
+// The least of the running event's currency that the basket's fish coins bring.
+void DeliveryContentsInfo::ShowEventCurrencyForFish(int fishCoins) {
+    const bool running = _igEventManager && _igEventManager->EventIsActive && _igEventManager->ActiveIGEvent &&
+                         !_igEventManager->ActiveIGEvent->EventCurrencyName.empty();
+    EnableEventCurrencyField(running);
+    if (!running || !_eventCurrencyText) return;
+    const auto& row = *_igEventManager->ActiveIGEvent;
+    const int least = _igEventManager->GetMinimumEventCurrencyGainForSC(static_cast<float>(fishCoins));
+    const std::string& name = least == 1 ? row.EventCurrencyName : row.EventCurrencyNamePlural;
+    _eventCurrencyText->SetText(ToString(least, "n0") + " " + _localizationManager->GetString(name));
 }
 
 void DeliveryContentsInfo::EnableEventCurrencyField(bool enabled) {

@@ -11,6 +11,7 @@ namespace Purrlane {
 
 class DataManager;
 class DeliveryManager;
+class IGEventManager;
 class LocalizationManager;
 
 /// What a basket holds, in a few lines: its fish coins, how many items and the best of them.
@@ -21,6 +22,7 @@ public:
     void SetDeliverySlotFieldsForDeliveryID(const std::string& deliveryID);
     void SetTextColor(Color colour);
     void EnableEventCurrencyField(bool enabled);
+    void ShowEventCurrencyForFish(int fishCoins);
     /// The spacer keeps a short list centred; four lines fill the box without it.
     void CheckPadding();
 
@@ -44,7 +46,8 @@ private:
     Inject<DataManager> _dataManager;
     Inject<DeliveryManager> _deliveryManager;
     Inject<LocalizationManager> _localizationManager;
-    // TODO(IGEventManager): inject it; during an event the fish coins also bring its currency
+    /// During an event the fish coins also bring its currency.
+    Inject<IGEventManager> _igEventManager{IfBound};
 };
 
 }  // namespace Purrlane

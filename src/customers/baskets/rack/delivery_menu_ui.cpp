@@ -23,6 +23,7 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_panel.h"
 #include "shell/ui/input/back_button_manager.h"
+#include "shop/membership/plush_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -85,13 +86,14 @@ void DeliveryMenuUIBehaviour::OnInjected() {
 void DeliveryMenuUIBehaviour::Start() {
     if (_title) _title->SetColor(ColourReference::GetColour(ColourEnum::BrownColourText));
     UpdateHappyHint();
-    // TODO(PlushManager): OnPlushStatusChanged runs RefreshPanel
+    if (_plushManager) _plushManager->OnPlushStatusChanged.Subscribe(this, [this](PlushState) { RefreshPanel(); });
 }
 
 void DeliveryMenuUIBehaviour::OnDestroy() {
     _deliveryManager->OnEarnedDeliveryOpened.Unsubscribe(this);
     _deliveryManager->OnEarnedDeliveryStatusModified.Unsubscribe(this);
     _videoPlayer->OnAvailable.Unsubscribe(this);
+    if (_plushManager) _plushManager->OnPlushStatusChanged.Unsubscribe(this);
 }
 
 void DeliveryMenuUIBehaviour::UpdateHappyHint() {
@@ -101,8 +103,7 @@ void DeliveryMenuUIBehaviour::UpdateHappyHint() {
 }
 
 bool DeliveryMenuUIBehaviour::IsPlayerPlush() const {
-    // TODO(PlushManager): IsPlayerPlush
-    return false;
+    return _plushManager && _plushManager->IsPlayerPlush();
 }
 
 void DeliveryMenuUIBehaviour::RefreshPanel() {

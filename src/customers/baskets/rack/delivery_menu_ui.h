@@ -17,6 +17,7 @@ class BackButtonManager;
 class DeliveryManager;
 class HappyHint;
 class HUDUIController;
+class PlushManager;
 class StatisticsManager;
 class VideoPlayer;
 class WorldManager;
@@ -108,7 +109,8 @@ private:
     Inject<DeliverySlot::Factory> _slotFactory;
     Inject<DeliverySlotPlaceHolder::Factory> _placeHolderFactory;
     Inject<DeliveryManager> _deliveryManager;
-    // TODO(PlushManager): inject it; a member's rack has six slots, and OnPlushStatusChanged refreshes it
+    /// A member's rack has six slots.
+    Inject<PlushManager> _plushManager{IfBound};
     Inject<WorldManager> _worldManager;
     Inject<DataManager> _dataManager;
     Inject<VideoPlayer> _videoPlayer;

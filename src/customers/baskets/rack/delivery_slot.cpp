@@ -201,9 +201,7 @@ void DeliverySlot::TryToHurryDelivery() {
     if (_hurryConfirmFloatyText) Destroy(_hurryConfirmFloatyText->GetNode());
     const int price = HurryPrice();
     if (_inventoryManager->GetCurrency(Currency::HC) < price) {
-        // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt for HC, in place of this note
-        _modalDialogueManager->CreateAlertDialogue(_localizationManager->GetString(VIDEO_ERROR_TITLE_LOCALISATION_KEY),
-                                                   _localizationManager->GetString("DELIVERY_NOT_ENOUGH_GEMS"), {});
+        _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::HC);
         return;
     }
     _inventoryManager->ModifyCurrency(Currency::HC, -price);

@@ -18,6 +18,8 @@
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 #include "services/ads/video_player.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/device_manager.h"
@@ -210,11 +212,15 @@ void DeliveryRewardUIBehaviour::Setup() {
     _setupComplete = true;
 }
 
+bool DeliveryRewardUIBehaviour::EventIsRunning() const {
+    return _igEventManager && _igEventManager->EventIsActive && _igEventManager->ActiveIGEvent;
+}
+
 Routine DeliveryRewardUIBehaviour::AnimateIn(Ref<UIMenuController>) {
     _currentDelivery = std::make_shared<DeliveryEventArgs>(_deliveryRewardUIController->CurrentDeliveryEventArgs);
     if (!_rewardsRoot) Setup();
     Show(_rewardsRoot, true);
-    // TODO(IGEventManager): while an event runs, _eventCurrencyName := its EventCurrencyName
+    if (EventIsRunning()) _eventCurrencyName = _igEventManager->ActiveIGEvent->EventCurrencyName;
     co_await FullRewardAnimationRun();
 }
 
@@ -256,8 +262,7 @@ Routine DeliveryRewardUIBehaviour::FullRewardAnimationRun() {
     MakeSummaryCards(rewards);
     for (DeliveryRewardBase reward : rewards) {
         _statisticsManager->TrySendMarkEvent(TutorialGoalID(_tutorialUIController), TrackedEvent::ClickRewardInBasket);
-        // TODO(IGEventManager): event currency shows only while its event runs
-        if (reward.IsCurrency() && reward.Currency == Currency::EventCurrency) reward.Amount = 0;
+        if (reward.IsCurrency() && reward.Currency == Currency::EventCurrency && !EventIsRunning()) reward.Amount = 0;
         _audioManager->PlaySFX(AudioEvent::CollectItem);
         if (reward.IsCat()) {
             co_await StartRewardAnimationFromCatInstance(reward.CatInstance);
@@ -389,10 +394,9 @@ void DeliveryRewardUIBehaviour::MakeSummaryCards(const std::vector<DeliveryRewar
             MakeNewRewardCard(factory.Create(_content, reward.CatInstance, 1));
         } else if (reward.IsUpgradeItem()) {
             MakeNewRewardCard(factory.Create(_content, reward.CatUpgradeItem, reward.Amount));
-        } else if (reward.Amount > 0 && reward.Currency != Currency::EventCurrency) {
+        } else if (reward.Amount > 0 && (reward.Currency != Currency::EventCurrency || EventIsRunning())) {
             MakeNewRewardCard(factory.Create(_content, reward.Currency, reward.Amount));
         }
-        // TODO(IGEventManager): an EventCurrency card while its event runs
     }
 }
 
@@ -467,7 +471,8 @@ Routine DeliveryRewardUIBehaviour::StartRewardAnimationFromCurrencyAndAmount(Cur
     SetCardFrame(ColourReference::GetColour(ColourEnum::BrownColourText));
     if (const auto kind = MultiplierKindOf(currency)) RecordMultiplier(*kind, modifier);
 
-    const bool known = currency == Currency::HC || currency == Currency::SC || currency == Currency::Tokens;
+    const bool known = currency == Currency::HC || currency == Currency::SC || currency == Currency::Tokens ||
+                       (currency == Currency::EventCurrency && EventIsRunning());
     const int balance = known ? static_cast<int>(_inventoryManager->GetCurrency(currency)) : 0;
     AddValue(static_cast<float>(known ? balance - amount : 0));
     if (_currencyText) _currencyText->SetText(ToString(_initialItemAmount, "n0"));
@@ -787,8 +792,12 @@ void DeliveryRewardCard::DisplayCurrency() {
         return;  // Another currency keeps the template's name and icon.
     }
     if (_rewardIcon) _rewardIcon->SetSprite(_resourceManager->GetSpriteFromCurrency(_currency));
-    // TODO(IGEventManager): event currency is named by the running event's EventCurrencyName
-    if (_name) _name->SetKeyAndUpdate(LookOf(_currency).Name);
+    std::string name = LookOf(_currency).Name;
+    if (_currency == Currency::EventCurrency && _igEventManager && _igEventManager->EventIsActive &&
+        _igEventManager->ActiveIGEvent) {
+        name = _igEventManager->ActiveIGEvent->EventCurrencyName;
+    }
+    if (_name) _name->SetKeyAndUpdate(name);
 }
 
 std::string DeliveryRewardCard::MultipleText(float multiple) {

@@ -25,6 +25,7 @@ class DataManager;
 class DeliveryManager;
 class DeliveryRewardUIController;
 class DeviceManager;
+class IGEventManager;
 class InventoryManager;
 class ItemManager;
 class LocalizationManager;
@@ -84,6 +85,8 @@ private:
     Inject<DataManager> _dataManager;
     Inject<ResourceManager> _resourceManager;
     Inject<AudioManager> _audioManager;
+    /// Names the running event's currency.
+    Inject<IGEventManager> _igEventManager{IfBound};
 };
 
 /// Makes a summary card from the template "DeliveryRewardCard".
@@ -235,7 +238,9 @@ private:
     Inject<CatManager> _catManager;
     Inject<DeviceManager> _deviceManager;
     Inject<StatisticsManager> _statisticsManager;
-    // TODO(IGEventManager): inject it; an event's currency is named and counted only while the event runs
+    /// An event's currency is named and counted only while the event runs.
+    Inject<IGEventManager> _igEventManager{IfBound};
+    bool EventIsRunning() const;
     /// The reveal's marks carry the id of the goal on the tutorial card; rooms for developers have none.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
 };

@@ -132,7 +132,7 @@ void UiDevScene::Actions(ActionList& actions) {
     actions("Trip", this, [] { Log::Error("The room tripped over a sleeping tail"); });
     actions("EraseData", this, [this] { _modalDialogueManager->CreateEraseExplanationDialogue(); });
     actions("Alert", this, [this] {
-        _modalDialogueManager->CreateAlertDialogue("NOT_ENOUGH_CURRENCY_TITLE", "NOT_ENOUGH_CURRENCY_DESCRIPTION",
+        _modalDialogueManager->CreateAlertDialogue("SHOP_ERROR_TITLE", "PURCHASE_ERROR_UNKNOWN_ERROR",
                                                    {this, &UiDevScene::HearAnswer});
     });
     actions("AskAQuestion", this, &UiDevScene::AskAQuestion);

@@ -8,6 +8,7 @@
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shop/currency/purchase_more_currency_base.h"
 
 namespace Purrlane {
 
@@ -89,6 +90,12 @@ void ModalDialogueManager::CreateSnapshotSharePrompt(std::string path, SnapshotC
 
 bool ModalDialogueManager::IsSnapshotShareDialogOpen() const {
     return _modalDialogueController->ContainsOrIsShowingDialogueOfType<SnapshotShareBase>();
+}
+
+void ModalDialogueManager::CreatePurchaseMoreCurrencyPrompt(Currency currency) {
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<PurchaseMoreCurrencyBase>(
+        "NOT_ENOUGH_CURRENCY_TITLE", "NOT_ENOUGH_CURRENCY_DESCRIPTION", true,
+        ModalDialogueType::PurchaseMoreCurrencyPrompt, OnDialogueDismissedHandler(), currency));
 }
 
 void ModalDialogueManager::CreateEraseExplanationDialogue() {

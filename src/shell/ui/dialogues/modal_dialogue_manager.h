@@ -7,6 +7,7 @@
 
 #include "engine/core/container.h"
 #include "progression/goals/goal_type.h"
+#include "shell/economy/currency.h"
 #include "shell/ui/dialogues/modal_dialogue_base.h"
 
 namespace Purrlane {
@@ -53,7 +54,8 @@ public:
     void CreateSnapshotSharePrompt(std::string path, SnapshotCameraSize size);
     /// Whether a share prompt is showing or waiting in the queue.
     bool IsSnapshotShareDialogOpen() const;
-    // TODO(PurchaseMoreCurrencyBase): CreatePurchaseMoreCurrencyPrompt with the missing currency
+    /// The not-enough dialogue for that currency, whose yes opens the shop where it is sold.
+    void CreatePurchaseMoreCurrencyPrompt(Currency currency);
 
     /// Erasing the player's data: an explanation, a confirmation, then the erase and its outcome.
     void CreateEraseExplanationDialogue();

@@ -74,7 +74,16 @@ void HUDUIBehaviour::OnEnable() {
 }
 
 void HUDUIBehaviour::Start() {
-    // TODO(IAPManager): TickCheckSideBtn, which waits a second at a time for the store and then recreates the offers
+    StartRoutine(TickCheckSideBtn());
+}
+
+// Once the store has started, the store list's refresh brings back the side buttons of the offers still running.
+Routine HUDUIBehaviour::TickCheckSideBtn() {
+    do {
+        co_await Seconds(StoreCheckSeconds);
+    } while (!_hudUIController->IAPManagerIsInitialised());
+    _hudUIController->GetActiveAndAvailableIAPPacks();
+    _ifInitCheckPopupSideBtn = true;
 }
 
 void HUDUIBehaviour::SetHintsAccordingToFlags() {

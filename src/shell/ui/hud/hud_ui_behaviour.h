@@ -32,6 +32,8 @@ public:
     void SetCircleHintLayer(const std::string& layerName, bool includingFurniture);
     Routine AnimateIn(Ref<UIMenuController> controller) override;
     Routine AnimateOut(Ref<UIMenuController> controller) override;
+    /// The column that the running offers' buttons stand in.
+    Ref<Node> PopupSideButtonParent() const { return _popupSideBtnParent; }
 
     Ref<MenuBarPanel> MenuBarPanel;
     Ref<Canvas> CatInventoryCircleHintCanvas;
@@ -54,10 +56,14 @@ public:
     Ref<CurrencyTooltip> CurrencyTooltip;
 
 private:
+    static constexpr float StoreCheckSeconds = 1;
+
     void Fields(Archive& archive) override;
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    /// Waits for the store a second at a time, then refreshes the store list once.
+    Routine TickCheckSideBtn();
     std::array<Ref<Node>, 3> Parts() const { return {_sideButtonPanel, _menuButtonPanel, _statusPanel}; }
 
     Ref<Node> _sideButtonPanel;

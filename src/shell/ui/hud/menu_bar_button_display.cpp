@@ -16,6 +16,7 @@
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/screens/shop_ui_controller.h"
 #include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
@@ -68,6 +69,32 @@ void MenuBarButtonDisplayBase::SetButtonHighlightStatus(bool highlighted) {
 void MenuBarButtonDisplayBase::Refresh() {
     if (_tabImage && _tab && _litTab) _tabImage->SetSprite(_isHighlighted ? _litTab : _tab);
     ChangeIcon(CurrentIcon());
+}
+
+void MenuBarButtonDisplayBase::SetTabLit(bool lit) {
+    _isHighlighted = lit;
+    if (_tabImage && _tab && _litTab) _tabImage->SetSprite(lit ? _litTab : _tab);
+}
+
+void MenuBarButtonDisplayBase::StopChalk() {
+    _chalk.Stop();
+    if (_catPaw) Tween::KillAll(_catPaw);
+}
+
+void MenuBarButtonDisplayBase::ShowIconAtOnce(IconSpriteType icon) {
+    StopChalk();
+    if (!_buttonImage) return;
+    _hasIcon = true;
+    _shownIcon = icon;
+    _buttonImage->SetSprite(_resourceManager->GetSpriteFromEnum(icon));
+    OnIconShown(icon);
+}
+
+void MenuBarButtonDisplayBase::RubIconIn(IconSpriteType icon) {
+    if (!_hasIcon || !_catPaw || !GetNode().IsActiveInHierarchy()) return ShowIconAtOnce(icon);
+    StopChalk();
+    _shownIcon = icon;
+    _chalk = StartRoutine(DoEraseChalkAnimation(_resourceManager->GetSpriteFromEnum(icon), icon));
 }
 
 void MenuBarButtonDisplayBase::ChangeIcon(IconSpriteType icon) {
@@ -139,19 +166,66 @@ IconSpriteType DeliveryButtonDisplay::CurrentIcon() const {
 void ShopButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->ShopButton = this;
-    // TODO(ShopUIController): UISceneController = the shop's controller
+    if (_shopUIController) UISceneController = Ref<ShopUIController>(_shopUIController);
+    _currentIcon = IconSpriteType::ShopIconNormal;
 }
 
-void ShopButtonDisplay::ShowDeliveryAttentionIcon(bool visible) {
-    if (visible == _attention) return;
-    _attention = visible;
-    ChangeIcon(CurrentIcon());
+void ShopButtonDisplay::Start() {
+    MenuBarButtonDisplayBase::Start();
+    ShowIconAtOnce(_currentIcon);
 }
 
-IconSpriteType ShopButtonDisplay::CurrentIcon() const {
+void ShopButtonDisplay::SetButtonHighlightStatus(bool highlighted) {
     using enum IconSpriteType;
-    if (IsHighlighted()) return _attention ? ShopIconAlertHighlighted : ShopIconNormalHighlighted;
-    return _attention ? ShopIconAlert : ShopIconNormal;
+    if (highlighted == pressed) return;
+    pressed = highlighted;
+    HurryPawAnimation();
+    SetTabLit(highlighted);
+    if (highlighted) {
+        if (_currentIcon == ShopIconAlert) _currentIcon = ShopIconAlertHighlighted;
+        if (_currentIcon == ShopIconNormal) _currentIcon = ShopIconNormalHighlighted;
+    } else {
+        if (_currentIcon == ShopIconAlertHighlighted) _currentIcon = ShopIconAlert;
+        if (_currentIcon == ShopIconNormalHighlighted) _currentIcon = ShopIconNormal;
+    }
+    ShowIconAtOnce(_currentIcon);
+}
+
+// While the shop is open the icon is the way back: the mark only changes the state, and shows when the shop closes.
+void ShopButtonDisplay::ShowDeliveryAttentionIcon(bool visible) {
+    using enum IconSpriteType;
+    if (visible == attention) return;
+    attention = visible;
+    switch (_currentIcon) {
+        case ShopIconNormal:
+            if (visible) _currentIcon = ShopIconAlert;
+            return RubIconIn(_currentIcon);
+        case ShopIconAlert:
+            if (!visible) _currentIcon = ShopIconNormal;
+            return RubIconIn(_currentIcon);
+        case ShopIconNormalHighlighted:
+            if (visible) _currentIcon = ShopIconAlertHighlighted;
+            return;
+        case ShopIconAlertHighlighted:
+            if (!visible) _currentIcon = ShopIconNormalHighlighted;
+            return;
+        default: return;
+    }
+}
+
+void ShopButtonDisplay::HurryPawAnimation() {
+    StopChalk();
+    if (_catPaw) Tween::LocalMove(_catPaw, {0, PawRestY}, ChalkStepSeconds);
+    if (_ps) _ps->Stop();
+}
+
+void ShopButtonDisplay::OnIconShown(IconSpriteType icon) {
+    using enum IconSpriteType;
+    if (!_buttonImage) return;
+    const bool isLit = icon == ShopIconNormalHighlighted || icon == ShopIconAlertHighlighted;
+    Node& image = _buttonImage->GetNode();
+    image.SetSize(isLit ? HighlightedIconSize : IconSize);
+    image.SetAnchoredPosition(isLit ? HighlightedIconPosition : IconPosition);
 }
 
 void CatInventoryButtonDisplay::OnInjected() {

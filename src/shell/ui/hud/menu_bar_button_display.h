@@ -19,6 +19,7 @@ class HubUIController;
 class HUDUIController;
 class MenuManager;
 class ResourceManager;
+class ShopUIController;
 class UISceneController;
 class WorldManager;
 
@@ -53,6 +54,13 @@ protected:
     virtual void OnTapped();
     /// The moment a new icon goes on, for a button whose icons differ in size.
     virtual void OnIconShown(IconSpriteType icon) {}
+    /// Lights the tab, or not, and leaves the icon to the button.
+    void SetTabLit(bool lit);
+    /// Puts the icon on at once, stopping a rub that is under way.
+    void ShowIconAtOnce(IconSpriteType icon);
+    /// Has the paw rub the icon in, even when it is the one that shows.
+    void RubIconIn(IconSpriteType icon);
+    void StopChalk();
 
     Inject<ResourceManager> _resourceManager;
     Inject<MenuManager> _menuManager;
@@ -93,18 +101,34 @@ private:
     IconSpriteType _state = IconSpriteType::DeliveryQueueEmpty;
 };
 
-/// Opens the shop; a mark shows while a free basket or the club's daily reward waits there.
+/// Opens the shop; a mark shows while a free basket or the club's daily reward waits there. While the shop is open
+/// the icon is the way back, and a mark that comes or goes meanwhile shows only once the shop has closed.
 class ShopButtonDisplay : public MenuBarButtonDisplayBase {
 public:
+    static constexpr Vec2 IconSize{76, 76};
+    static constexpr Vec2 IconPosition{0, 8};
+    static constexpr Vec2 HighlightedIconSize{84, 84};
+    static constexpr Vec2 HighlightedIconPosition{0, 6};
+
+    void SetButtonHighlightStatus(bool highlighted) override;
     void ShowDeliveryAttentionIcon(bool visible);
-    bool IsAttentionIconShown() const { return _attention; }
+    /// Sends the paw down at once and stops the dust.
+    void HurryPawAnimation();
+    bool IsAttentionIconShown() const { return attention; }
+    bool IsPressed() const { return pressed; }
+    IconSpriteType Icon() const { return _currentIcon; }
 
 protected:
     void OnInjected() override;
-    IconSpriteType CurrentIcon() const override;
+    void Start() override;
+    IconSpriteType CurrentIcon() const override { return _currentIcon; }
+    void OnIconShown(IconSpriteType icon) override;
 
 private:
-    bool _attention = false;
+    Inject<ShopUIController> _shopUIController{IfBound};
+    bool pressed = false;
+    bool attention = false;
+    IconSpriteType _currentIcon = IconSpriteType::ShopIconNormal;
 };
 
 /// Opens the cat album, or first closes a cat's details when they show.

@@ -9,6 +9,7 @@
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/input/custom_button.h"
+#include "shop/membership/plush_manager.h"
 #include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
@@ -30,7 +31,10 @@ void MenuBarPanel::OnInjected() {
         _snapshotModeUIController->OnShown.Subscribe(this, &MenuBarPanel::ShiftDown);
         _snapshotModeUIController->OnHidden.Subscribe(this, &MenuBarPanel::ShiftUp);
     }
-    // TODO(PlushManager): OnCurrencyRewardStatusUpdated runs CheckAndUpdateShopIconForDeliveryStatus
+    if (_plushManager) {
+        _plushManager->OnCurrencyRewardStatusUpdated.Subscribe(
+            this, [this](const std::vector<ItemInfoInstance>&) { CheckAndUpdateShopIconForDeliveryStatus(); });
+    }
     if (_mapContextSwitchableManager) _mapContextSwitchableManager->RegisterForMapContextSwitching(this, 0);
 }
 
@@ -105,7 +109,7 @@ void MenuBarPanel::ShowBasketState(const std::vector<std::shared_ptr<DeliveryIns
 
 void MenuBarPanel::CheckAndUpdateShopIconForDeliveryStatus() {
     if (!_shopButtonDisplay) return;
-    const bool clubRewardWaits = false;  // TODO(PlushManager): DailyCurrencyIsAvailable()
+    const bool clubRewardWaits = _plushManager && _plushManager->DailyCurrencyIsAvailable();
     const bool freeBasketWaits = _deliveryManager && _deliveryManager->IsPlayerEligibleForFreeDeliveries() &&
                                  !_deliveryManager->FreeDeliveries().empty();
     _shopButtonDisplay->ShowDeliveryAttentionIcon(clubRewardWaits || freeBasketWaits);

@@ -16,6 +16,7 @@ class DeliveryButtonDisplay;
 class HUDUIController;
 class MapContextManager;
 class MapContextSwitchableManager;
+class PlushManager;
 class ShopButtonDisplay;
 class WorldManager;
 struct DeliveryInstance;
@@ -64,6 +65,8 @@ private:
     // Rooms without the two maps try the bar out without them.
     Inject<MapContextManager> _mapContextManager{IfBound};
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager{IfBound};
+    /// The club's daily reward marks the shop button too.
+    Inject<PlushManager> _plushManager{IfBound};
     Ref<DeliveryButtonDisplay> _deliveryButtonDisplay;
     Ref<ShopButtonDisplay> _shopButtonDisplay;
     Ref<CustomButton> _catInventoryButton;

@@ -1,5 +1,7 @@
 #include "shell/ui/hud/menu_manager.h"
 
+#include "shop/screens/popup/popup_pack_controller.h"
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
@@ -14,6 +16,8 @@
 #include "shop/album/cat_inventory_ui.h"
 #include "shop/album/vip_inventory_ui.h"
 #include "shop/offers/shop_pack_type.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/shop_ui_controller.h"
 
 namespace Purrlane {
 
@@ -63,6 +67,10 @@ void MenuManager::ShowUIScene(Ref<UISceneController> targetController, Callback<
     allMenusClosed = false;
 }
 
+void MenuManager::OpenPopupPack(std::shared_ptr<TimedShopPackInstance> instance, bool ifDiscount) {
+    if (_popupPackController) _popupPackController->ShowPopupPack(std::move(instance), ifDiscount);
+}
+
 void MenuManager::OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate) {
     if (!CatInventoryButton || !_catInfoUIController) return;
     const auto& album = CatInventoryButton->UISceneController;
@@ -100,8 +108,15 @@ void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
 }
 
 void MenuManager::OpenShop(ShopPackType shopSectionToScrollTo) {
-    if (!ShopButton) return;
-    // TODO(ShopUIController): hide the buy overlay, scroll to the section, or ShowUIScene(shop) and then scroll
+    if (!ShopButton || !_shopUIController) return;
+    if (_shopCardUIController) _shopCardUIController->HideUI();
+    const Ref<ShopUIController> shop = _shopUIController;
+    shop->ShopSectionToScrollTo = shopSectionToScrollTo;
+    if (shop->IsShowing) return shop->ScrollToSection();
+    ShowUIScene(shop, {this, [shop] {
+                           if (shop) shop->ScrollToSection();
+                       }});
+    _currentlyOpenMenuBarButton = ShopButton;
 }
 
 void MenuManager::Tick() {

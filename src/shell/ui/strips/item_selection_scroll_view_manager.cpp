@@ -14,6 +14,7 @@
 #include "shell/ui/input/back_button_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/currency/currency_tooltip.h"
+#include "shop/screens/shop_ui_controller.h"
 #include "simulation/cats/cat_assignable.h"
 #include "simulation/cats/picker/cat_selection_ui_controller.h"
 
@@ -107,7 +108,7 @@ void ItemSelectionScrollViewManager::HideAllWindows() {
     if (_catInfoUIController) _catInfoUIController->HideUI();
     if (_deliveryMenuUIController) _deliveryMenuUIController->HideUI();
     if (_currencyTooltipController) _currencyTooltipController->HideMenu();
-    // TODO(ShopUIController): HideUI with no callback
+    if (_shopUIController) _shopUIController->HideUI();
     if (_hubUIController) _hubUIController->HideUI();
 }
 

@@ -20,6 +20,7 @@ class CloseAllWindowsContainer;
 class CurrencyTooltipController;
 class FurnitureModeUIController;
 class HubUIController;
+class ShopUIController;
 class ICatAssignable;
 
 /// Opens the two card strips (the cat picker and the furniture strip), holds the customer or station that the cat
@@ -69,6 +70,7 @@ private:
     Inject<CloseAllWindowsContainer> _closeAllWindowsContainer{IfBound};
     Inject<CurrencyTooltipController> _currencyTooltipController{IfBound};
     Inject<HubUIController> _hubUIController{IfBound};
+    Inject<ShopUIController> _shopUIController{IfBound};
 };
 
 }  // namespace Purrlane

@@ -1,6 +1,7 @@
 #include "shell/ui/widgets/stacked_rows_layout.h"
 
 #include "shell/ui/widgets/manual_content_fitter.h"
+#include "shop/screens/shop_card.h"
 
 namespace Purrlane {
 
@@ -16,8 +17,13 @@ void StackedRowsLayoutElement::Fields(Archive& archive) {
 }
 
 Rect StackedRowsLayoutElement::GetBoundsForItem(const Node& item) const {
-    // TODO(ShopCard): an item that carries a shop card is as wide as its LayoutWidth, at the same height
-    return BoundsOf(item);
+    Rect bounds = BoundsOf(item);
+    if (const Ref<ShopCard> card = item.GetComponent<ShopCard>(); card && card->LayoutWidth > 0) {
+        const float centre = bounds.Center().x;
+        bounds.Min.x = centre - card->LayoutWidth / 2;
+        bounds.Max.x = centre + card->LayoutWidth / 2;
+    }
+    return bounds;
 }
 
 float StackedRowsLayoutElement::GetContentWidth() const {

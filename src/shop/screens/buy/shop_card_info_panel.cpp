@@ -1,0 +1,673 @@
+#include "shop/screens/buy/shop_card_info_panel.h"
+
+#include <cmath>
+
+#include "customers/baskets/rack/delivery_contents_info.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/misc_config_data.h"
+#include "foundation/resources/colour_reference.h"
+#include "foundation/resources/localization_manager.h"
+#include "foundation/resources/localized_text.h"
+#include "foundation/resources/resource_manager.h"
+#include "layout/furniture/furniture_info_data.h"
+#include "progression/events/ig_event_tracker_instance.h"
+#include "shell/app/audio_manager.h"
+#include "shell/app/world_manager.h"
+#include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_info_instance.h"
+#include "shell/economy/item_manager.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shell/ui/input/custom_button.h"
+#include "shell/ui/widgets/floaty_text_behaviour.h"
+#include "shop/album/cat_inventory_card.h"
+#include "shop/offers/shop_event_args.h"
+#include "shop/offers/shop_item_instance.h"
+#include "shop/offers/shop_manager.h"
+#include "shop/offers/shop_pack_data.h"
+#include "shop/offers/timed_shop_pack_instance.h"
+#include "shop/screens/buy/shop_card_info_ui_behaviour.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/shop_card.h"
+#include "simulation/cats/cat_info_data.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(ShopCardInfoPanel);
+
+namespace {
+
+/// Packs whose description is their story: currency, timed and survey packs.
+bool HasTallDescription(ShopPackType type, bool fromDailyOffer) {
+    switch (type) {
+        using enum ShopPackType;
+        case VirirOzav:
+        case Fish:
+        case Tokens:
+        case TieredIAP:
+        case StarterPack:
+        case Event: return true;
+        case SurveyOffer: return !fromDailyOffer;
+        default: return false;
+    }
+}
+
+constexpr float TallDescriptionHeight = 120;
+constexpr float TallDescriptionY = -58;
+constexpr float ShortDescriptionHeight = 75;
+constexpr float ShortDescriptionY = -116;
+constexpr Vec2 BasketSummaryPosition{0, -80};
+constexpr const char* UnknownSurveyLabel = "ERROR: ID?";
+
+template <class T>
+void SetAlpha(const Ref<T>& graphic, float alpha) {
+    if (graphic) graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
+}
+
+template <class T>
+Tween FadeTo(const Ref<T>& graphic, float alpha, float seconds) {
+    return graphic ? Tween::Fade(graphic, alpha, seconds) : Tween();
+}
+
+std::string WholeNumber(float value) {
+    return ToString(static_cast<std::int64_t>(std::trunc(value)), "n0");
+}
+
+}  // namespace
+
+void ShopCardInfoPanel::Fields(Archive& archive) {
+    archive("item0CatCard", _item0CatCard);
+    archive("AnimateInTime", AnimateInTime);
+    archive("ItemImageFadeTime", ItemImageFadeTime);
+    archive("closeButton", _closeButton);
+}
+
+void ShopCardInfoPanel::Actions(ActionList& actions) {
+    actions("BuyTapped", this, &ShopCardInfoPanel::OnBuyButtonTapped);
+}
+
+void ShopCardInfoPanel::OnInjected() {
+    _shopManager->OnPurchaseRequest.Subscribe(this, [this](const ShopEventArgs&) { SetBuyButtonResponds(false); });
+    _shopManager->OnPurchaseFailed.Subscribe(this, [this](const ShopEventArgs&) { SetBuyButtonResponds(true); });
+    _shopManager->OnPurchaseComplete.Subscribe(this, &ShopCardInfoPanel::HandlePurchaseComplete);
+}
+
+void ShopCardInfoPanel::Awake() {
+    Node& root = GetNode();
+    const auto find = [&root]<class T>(const char* path, Ref<T>& into) {
+        if (const Ref<Node> node = root.FindInDepth(path)) into = node->GetComponent<T>();
+    };
+    const auto node = [&root](const char* path) { return root.FindInDepth(path); };
+    find("Title", _title);
+    find("Title", _localizedTitle);
+    find("Description", _description);
+    find("Description", _localizedDescription);
+    find("ItemImage", _image);
+    _imageAndQuantity = node("ImageAndQuantity");
+    find("PriceText", _price);
+    find("PriceText", _localizedPrice);
+    find("OldPriceTextIAP", _oldPriceIAP);
+    find("OldPriceStrikeOutImage", _oldPriceStrikeThruImage);
+    find("CurrencyImage", _currency);
+    find("QuantityText", _quantity);
+    find("Background", _background);
+    _currentPossession = node("CurrentPossession");
+    find("CurrentPossessionText", _currentPossessionText);
+    find("CurrentPossessionQuantityBackground", _currenPossessionQuantityBackground);
+    find("CurrentPossessionQuantity", _currentPossessionQuantityText);
+    find("BuyButton", _buyButton);
+    find("BuyButton", _buyButtonImage);
+    find("BuyText", _buyButtonText);
+    _currencyImage = _currency;
+    _priceText = _price;
+    _floatyTextSpawn = node("FloatyTextSpawnPosition");
+    _sizeAndScaleTransform = node("SizeAndScale");
+    _itemImageMiddle = node("ItemImageMiddle");
+    find("PopParticleSystem", _popParticleSystem);
+    if (!_closeButton) find("FauxCloseButton", _closeButton);
+}
+
+void ShopCardInfoPanel::SetShopPackInstance(std::shared_ptr<ShopItemInstance> offer) {
+    _shopPackInstance = std::move(offer);
+    if (_shopPackInstance) _shopPackData = _shopPackInstance->DataAs<ShopPackData>();
+    Refresh();
+}
+
+void ShopCardInfoPanel::SetShopPackID(const std::string& id) {
+    if (id.empty()) return;
+    _shopPackID = id;
+    _shopPackData = _dataManager->ShopPackDB.GetByID(id);
+    Refresh();
+}
+
+std::shared_ptr<ShopPackData> ShopCardInfoPanel::Pack() const {
+    if (_shopPackInstance) return _shopPackInstance->ShopPackData();
+    return _shopPackData;
+}
+
+void ShopCardInfoPanel::Refresh() {
+    if (_shopPackInstance && _shopPackInstance->IsConstructedData()) {
+        RefreshFromOffer(*_shopPackInstance->ShopPackData());
+    } else if (!_shopPackID.empty() && _shopPackData) {
+        RefreshFromData(*_shopPackData);
+    }
+}
+
+void ShopCardInfoPanel::RefreshFromOffer(const ShopPackData& pack) {
+    if (_localizedTitle) _localizedTitle->SetKeyAndUpdate(pack.Title);
+    if (pack.Description != "-") {
+        if (_localizedDescription) _localizedDescription->SetKeyAndUpdate(pack.Description);
+    } else if (_description) {
+        // Made from an item without a story of its own: the description stays quiet.
+        _description->SetText("");
+    }
+    RemoveBasketSummary();
+    SetBuyLabel(SHOP_BUY);
+    LayOutDescription(pack, true);
+    StopWaits();
+    if (pack.PriceCurrency == Currency::RealCurrency) {
+        ShowStorePrice(pack.SKU);
+    } else if (pack.Price <= 0) {
+        if (pack.PackType == ShopPackType::SurveyOffer) {
+            if (_price) _price->SetText("");
+            const bool known = pack.ID == SurveyOfferID;
+            SetBuyLabel(known ? SEE_SURVEYS : "");
+            if (!known && _buyButtonText) _buyButtonText->SetText(UnknownSurveyLabel);
+            // TODO(SurveryOfferManager): enable the button only while CanDisplaySurveyWall
+            const bool enabled = false;
+            if (_buyButton) _buyButton->SetInteractable(enabled);
+            const float alpha = enabled ? 1 : DisabledButtonAlpha;
+            SetAlpha(_buyButtonImage, alpha);
+            SetAlpha(_buyButtonText, alpha);
+        } else {
+            ShowFreePrice();
+        }
+        ShowCurrencyIcon(false);
+    } else {
+        ShowGamePrice(pack.PriceCurrency, MemberPrice(pack));
+        RefreshOldPrice(pack);
+    }
+    RefreshQuantity(pack);
+    RefreshOwned();
+    ShowBuyButtonIfAvailable();
+}
+
+void ShopCardInfoPanel::RefreshFromData(const ShopPackData& pack) {
+    Log::Info("Refresh from data");
+    Log::Info("shopPack.PackType: {0}", EnumName(pack.PackType));
+    if (_localizedTitle) _localizedTitle->SetKeyAndUpdate(pack.Title);
+    if (_localizedDescription) _localizedDescription->SetKeyAndUpdate(pack.Description);
+    RemoveBasketSummary();
+    LayOutDescription(pack, false);
+    StopWaits();
+    const bool member = MemberPriceApplies(pack);
+    if (pack.PriceCurrency == Currency::RealCurrency) {
+        ShowStorePrice(pack.GetSku(member));
+    } else if (pack.GetPrice(member) <= 0) {
+        ShowFreePrice();
+        ShowCurrencyIcon(false);
+    } else {
+        ShowGamePrice(pack.PriceCurrency, pack.GetPrice(member));
+    }
+    RefreshOldPrice(pack);
+    RefreshQuantity(pack);
+    RefreshOwned();
+    ShowBuyButtonIfAvailable();
+    SetBuyLabel(SHOP_BUY);
+}
+
+void ShopCardInfoPanel::LayOutDescription(const ShopPackData& pack, bool fromDailyOffer) {
+    if (!_description) return;
+    Node& description = _description->GetNode();
+    const bool tall = HasTallDescription(pack.PackType, fromDailyOffer);
+    const float x = description.AnchoredPosition().x;
+    description.SetSizeDelta({description.SizeDelta().x, tall ? TallDescriptionHeight : ShortDescriptionHeight});
+    description.SetAnchoredPosition({x, tall ? TallDescriptionY : ShortDescriptionY});
+    const bool basket = !tall && pack.PackType == ShopPackType::Delivery;
+    description.SetActive(!basket);
+    if (basket) ShowBasketSummary(pack);
+}
+
+void ShopCardInfoPanel::ShowBasketSummary(const ShopPackData& pack) {
+    if (pack.Contents.empty() || !_sizeAndScaleTransform) return;
+    const std::vector<std::string> pieces = Strings::Split(pack.Contents.front(), '_');
+    if (pieces.size() < 2) return;
+    _deliveryContentsInfo = _deliveryContentsInfoFactory->CreateUnder(_sizeAndScaleTransform);
+    _deliveryContentsInfo->GetNode().SetAnchoredPosition(BasketSummaryPosition);
+    _deliveryContentsInfo->SetTextColor(ColourReference::GetColour(ColourEnum::BrownColourText));
+    _deliveryContentsInfo->SetDeliverySlotFieldsForDeliveryID(pieces[1]);
+}
+
+void ShopCardInfoPanel::RemoveBasketSummary() {
+    if (_deliveryContentsInfo) Destroy(_deliveryContentsInfo->GetNode());
+    _deliveryContentsInfo = nullptr;
+}
+
+void ShopCardInfoPanel::SetBuyLabel(const std::string& key) {
+    if (!_buyButtonText) return;
+    if (const Ref<LocalizedLabel> label = _buyButtonText->GetNode().GetComponent<LocalizedLabel>()) {
+        label->Key = key;
+    }
+    _buyButtonText->SetText(key.empty() ? "" : _localizationManager->GetString(key));
+}
+
+void ShopCardInfoPanel::StopWaits() {
+    _storePriceWait.Stop();
+    _oldPriceWait.Stop();
+}
+
+void ShopCardInfoPanel::ShowStorePrice(const std::string& sku) {
+    if (_price) _price->SetText("");
+    ShowCurrencyIcon(false);
+    _storePriceWait = StartRoutine(WaitForStorePrice(sku));
+}
+
+Routine ShopCardInfoPanel::WaitForStorePrice(std::string sku) {
+    co_await Until([this] { return _shopManager->PurchasingAvailable(); });
+    if (_price) _price->SetText(_shopManager->GetLocalisedPriceStringForSKU(sku));
+}
+
+void ShopCardInfoPanel::ShowFreePrice() {
+    if (_localizedPrice) {
+        _localizedPrice->SetKeyAndUpdate(SHOP_PRICE_FREE);
+    } else if (_price) {
+        _price->SetText(_localizationManager->GetString(SHOP_PRICE_FREE));
+    }
+}
+
+void ShopCardInfoPanel::ShowGamePrice(Currency currency, float price) {
+    if (_price) _price->SetText(WholeNumber(price));
+    if (!_currency) return;
+    ShowCurrencyIcon(true);
+    _resourceManager->GetCurrencySpriteIntoImage(currency, _currency);
+}
+
+void ShopCardInfoPanel::ShowCurrencyIcon(bool shown) {
+    // Hidden as a node, so that the price row closes up round the price.
+    if (_currency) _currency->GetNode().SetActive(shown);
+}
+
+void ShopCardInfoPanel::RefreshOldPrice(const ShopPackData& pack) {
+    if (_oldPriceIAP) _oldPriceIAP->SetText("");
+    const std::shared_ptr<ShopPackData> shown = Pack();
+    if (!shown) return;
+    _oldPriceWait = StartRoutine(WaitForOldPrice(shown));
+}
+
+Routine ShopCardInfoPanel::WaitForOldPrice(std::shared_ptr<ShopPackData> pack) {
+    co_await Until([this] { return _shopManager->PurchasingAvailable(); });
+    const std::optional<std::string> old = _shopManager->GetLocalisedOldValueStringForShopPack(pack);
+    const bool shown = old.has_value() && !old->empty();
+    if (_oldPriceIAP) {
+        _oldPriceIAP->SetText(shown ? *old : "");
+        _oldPriceIAP->GetNode().SetActive(shown);
+    }
+    if (_oldPriceStrikeThruImage) _oldPriceStrikeThruImage->GetNode().SetActive(shown);
+}
+
+void ShopCardInfoPanel::RefreshQuantity(const ShopPackData& pack) {
+    if (!_quantity) return;
+    const ShopPackData& built = EnsureContentList(pack);
+    const bool single = built.ContentList.size() == 1 && built.ContentList.front()->Quantity >= 2;
+    _quantity->SetText(single ? ToString(built.ContentList.front()->Quantity, "n0") : "");
+}
+
+const ShopPackData& ShopCardInfoPanel::EnsureContentList(const ShopPackData& pack) const {
+    if (pack.ContentList.empty() && !pack.Contents.empty()) {
+        auto& writable = const_cast<ShopPackData&>(pack);
+        for (const ItemInfoInstance& item : _itemManager->CreateGiftItemInstanceListForAllContents(pack.Contents)) {
+            writable.ContentList.push_back(std::make_shared<ItemInfoInstance>(item));
+        }
+    }
+    return pack;
+}
+
+bool ShopCardInfoPanel::ShowsOwnedQuantity() const {
+    const std::shared_ptr<ShopPackData> pack = Pack();
+    return pack && (pack->PackType == ShopPackType::Item || pack->PackType == ShopPackType::Customisation);
+}
+
+void ShopCardInfoPanel::DecideOwnedGroup() {
+    if (_currentPossession) _currentPossession->SetActive(ShowsOwnedQuantity());
+}
+
+std::int64_t ShopCardInfoPanel::OwnedQuantity() const {
+    const std::shared_ptr<ShopPackData> pack = Pack();
+    if (!pack) return 0;
+    EnsureContentList(*pack);
+    if (pack->ContentList.empty()) return 0;
+    const ItemInfoInstance& first = *pack->ContentList.front();
+    if (first.ItemType == ItemType::Furniture || first.ItemType == ItemType::FurnitureStorage) {
+        return _inventoryManager->GetFurnitureQuantityForID(first.ItemID);
+    }
+    return _inventoryManager->GetItemQuantity(first.ItemID, first.ItemType);
+}
+
+void ShopCardInfoPanel::RefreshOwned() {
+    if (_currentPossessionQuantityText) {
+        _currentPossessionQuantityText->SetText(ToString(OwnedQuantity(), "n0"));
+    }
+}
+
+bool ShopCardInfoPanel::MemberPriceApplies(const ShopPackData& pack) const {
+    return pack.DiscountPrice > 0 && _shopManager->IsPlayerMember();
+}
+
+float ShopCardInfoPanel::MemberPrice(const ShopPackData& pack) const {
+    return pack.GetPrice(MemberPriceApplies(pack));
+}
+
+bool ShopCardInfoPanel::IsAvailable() const {
+    const std::shared_ptr<ShopPackData> pack = Pack();
+    if (!pack) return false;
+    switch (pack->PackType) {
+        case ShopPackType::Event: {
+            const std::shared_ptr<IGEventTrackerInstance> tracker = _worldManager->GetIGEventStatus();
+            return !(tracker && tracker->EventBoosterActive);
+        }
+        case ShopPackType::StarterPack:
+        case ShopPackType::TieredIAP: {
+            const std::shared_ptr<TimedShopPackInstance> record =
+                _shopManager->GetTimedShopPackInstanceForShopPack(*pack);
+            return record && record->AmountPurchased == 0;
+        }
+        case ShopPackType::Customisation: {
+            if (!_shopPackInstance) return true;
+            EnsureContentList(*pack);
+            if (pack->ContentList.empty()) return true;
+            const auto furniture = _dataManager->FurnitureDB.GetByID(pack->ContentList.front()->ItemID);
+            const bool roomPiece = furniture && (furniture->FurnitureType == FurnitureType::WorldFloor ||
+                                                 furniture->FurnitureType == FurnitureType::WorldWall);
+            return !roomPiece || OwnedQuantity() == 0;
+        }
+        default: return true;
+    }
+}
+
+void ShopCardInfoPanel::ShowBuyButtonIfAvailable() {
+    if (_buyButton) _buyButton->GetNode().SetActive(IsAvailable());
+}
+
+void ShopCardInfoPanel::SetBuyButtonResponds(bool responds) {
+    if (_buyButton) _buyButton->SetInteractable(responds);
+}
+
+void ShopCardInfoPanel::HandlePurchaseComplete(const ShopEventArgs&) {
+    if (!IsAvailable()) {
+        if (const Ref<ShopCardInfoUIBehaviour> overlay = _shopCardUIController->GetShopCardInfoUIBehaviour()) {
+            overlay->CloseUIAndRefresh();
+        }
+    }
+    if (IsActiveAndEnabled()) {
+        ShowBuyButtonIfAvailable();
+        RefreshOwned();
+    }
+    SetBuyButtonResponds(true);
+}
+
+// The buy button
+
+void ShopCardInfoPanel::OnBuyButtonTapped() {
+    _audioManager->PlaySFX(AudioEvent::BasicButtonClick);
+    const std::shared_ptr<ShopPackData> pack = Pack();
+    if (!pack) return;
+    if (_shopPackInstance && pack->PackType == ShopPackType::SurveyOffer) {
+        if (pack->ID == SurveyOfferID) {
+            // TODO(SurveryOfferManager): DisplaySurveyWall
+        } else {
+            Log::Info("ERROR OnBuyButtonTapped: ID not found: {0}", pack->ID);
+        }
+    } else if (ApplyPurchaseRules(*pack) == PurchaseRuling::Buy) {
+        if (_shopPackInstance) {
+            _shopManager->Purchase(_shopPackInstance, false);
+        } else {
+            _shopManager->Purchase(_shopPackID, false);
+        }
+    }
+    Refresh();
+}
+
+ShopCardInfoPanel::PurchaseRuling ShopCardInfoPanel::ApplyPurchaseRules(const ShopPackData& pack) {
+    if (pack.PriceCurrency == Currency::RealCurrency) {
+        if (TapToConfirmIAPs()) return ConfirmSecondTap();
+        RemoveConfirmation();
+        return PurchaseRuling::Buy;
+    }
+    if (!CanAfford(pack)) {
+        _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(pack.PriceCurrency);
+        return PurchaseRuling::NotEnough;
+    }
+    if (pack.PriceCurrency == Currency::HC) return ConfirmSecondTap();
+    RemoveConfirmation();
+    return PurchaseRuling::Buy;
+}
+
+bool ShopCardInfoPanel::TapToConfirmIAPs() const {
+    return _dataManager->MiscConfigData && _dataManager->MiscConfigData->TapToConfirmIAPs;
+}
+
+bool ShopCardInfoPanel::CanAfford(const ShopPackData& pack) const {
+    if (pack.PriceCurrency == Currency::RealCurrency) {
+        Log::Warning("Cannot check if IAP is affordable; instead, proceed with purchase and see if it is successful.");
+        return true;
+    }
+    const float price = MemberPrice(pack);
+    return _inventoryManager->CanAfford(pack.PriceCurrency, static_cast<std::int64_t>(std::trunc(price)));
+}
+
+ShopCardInfoPanel::PurchaseRuling ShopCardInfoPanel::ConfirmSecondTap() {
+    if (confirmationPrompt) {
+        RemoveConfirmation();
+        return PurchaseRuling::Buy;
+    }
+    const Vec2 at = _floatyTextSpawn ? _floatyTextSpawn->Position() : GetNode().Position();
+    confirmationPrompt =
+        _floatyTextFactory->Create(TOOLTIP_TAP_CONFIRM, at, ConfirmationLife, GetNode(), true, ConfirmationRise);
+    return PurchaseRuling::Confirming;
+}
+
+void ShopCardInfoPanel::RemoveConfirmation() {
+    if (confirmationPrompt) Destroy(confirmationPrompt->GetNode());
+    confirmationPrompt = nullptr;
+}
+
+// Growing and shrinking
+
+void ShopCardInfoPanel::Show() {
+    GetNode().SetActive(true);
+    if (_image) _image->SetEnabled(true);
+    StopSizing();
+    _sizing = StartRoutine(Grow());
+}
+
+void ShopCardInfoPanel::Hide() {
+    GetNode().SetActive(true);
+    StopSizing();
+    _sizing = StartRoutine(Shrink());
+}
+
+void ShopCardInfoPanel::StopSizing() {
+    _sizing.Stop();
+    // The grow's or the shrink's tweens, which belong to this panel.
+    Tween::KillAll(Ref<Object>(this));
+}
+
+std::vector<Ref<Graphic>> ShopCardInfoPanel::FadingGraphics() const {
+    return {_title.As<Graphic>(),
+            _description.As<Graphic>(),
+            _currentPossessionText.As<Graphic>(),
+            _currentPossessionQuantityText.As<Graphic>(),
+            _currenPossessionQuantityBackground.As<Graphic>(),
+            _currencyImage.As<Graphic>(),
+            _priceText.As<Graphic>()};
+}
+
+Routine ShopCardInfoPanel::Grow() {
+    if (!_sizeAndScaleTransform) co_return;
+    Node& panel = GetNode();
+    Node& body = *_sizeAndScaleTransform;
+    _originPosition = panel.Position();
+    _originSizeDelta = body.SizeDelta();
+    _originScale = body.Scale();
+    if (_imageAndQuantity) {
+        _imageOriginAnchoredPosition = _imageAndQuantity->AnchoredPosition();
+        _imageOriginSizeDelta = _imageAndQuantity->SizeDelta();
+    }
+    TakeLayoutOfCopy();
+    DecideOwnedGroup();
+
+    SetAlpha(_background, 0);
+    for (const Ref<Graphic>& graphic : FadingGraphics()) SetAlpha(graphic, 0);
+    for (const auto& graphic : {_buyButtonImage.As<Graphic>(), _buyButtonText.As<Graphic>(), _oldPriceIAP.As<Graphic>(),
+                                _oldPriceStrikeThruImage.As<Graphic>()}) {
+        SetAlpha(graphic, 0);
+    }
+
+    const float time = AnimateInTime;
+    Sequence grow(this);
+    grow.Append(Tween::SizeDelta(_sizeAndScaleTransform, _originSizeDelta, time))
+        .Join(Tween::Scale(_sizeAndScaleTransform, _originScale, time).Ease(Ease::InCubic))
+        .Join(Tween::MoveX(GetNode(), _originPosition.x, time).Ease(Ease::InCubic))
+        .Join(Tween::MoveY(GetNode(), _originPosition.y, time).Ease(Ease::OutSine));
+    if (_imageAndQuantity) {
+        grow.Join(Tween::AnchorMove(_imageAndQuantity, _imageOriginAnchoredPosition, time))
+            .Join(Tween::SizeDelta(_imageAndQuantity, _imageOriginSizeDelta, time));
+    }
+    grow.Join(FadeTo(_background, 1, time));
+    for (const Ref<Graphic>& graphic : FadingGraphics()) grow.Join(FadeTo(graphic, 1, time));
+    grow.Join(FadeTo(_oldPriceIAP, 1, time)).Join(FadeTo(_oldPriceStrikeThruImage, 1, time));
+    const float buyAlpha = _buyButton && _buyButton->IsInteractable() ? 1 : DisabledButtonAlpha;
+    grow.Join(FadeTo(_buyButtonImage, buyAlpha, time)).Join(FadeTo(_buyButtonText, buyAlpha, time));
+    co_await Seconds(time);
+}
+
+void ShopCardInfoPanel::TakeLayoutOfCopy() {
+    const Ref<ShopCardInfoUIBehaviour> overlay = Overlay();
+    if (!overlay || !overlay->AnimatingCard || !overlay->StaticCard) return;
+    const ShopCard& copy = *overlay->AnimatingCard;
+    if (copy.Card) _sizeAndScaleTransform->SetSizeDelta(copy.Card->SizeDelta());
+    _sizeAndScaleTransform->SetScale(copy.GetNode().Scale());
+    if (overlay->StaticCard->Card) GetNode().SetPosition(overlay->StaticCard->Card->Position());
+    if (_imageAndQuantity && copy.ImageAndQuantityTransform) {
+        _imageAndQuantity->SetAnchoredPosition(copy.ImageAndQuantityTransform->AnchoredPosition());
+        _imageAndQuantity->SetSizeDelta(copy.ImageAndQuantityTransform->SizeDelta());
+    }
+    const std::shared_ptr<ShopPackData> pack = copy.ShopPackData();
+    if (_image) {
+        if (pack) EnsureContentList(*pack);
+        SpritePtr icon =
+            pack && !pack->ContentList.empty() ? _resourceManager->GetSpriteForShopPackData(*pack) : nullptr;
+        _image->SetSprite(icon ? icon : SpritePtr(copy.PackSprite()));
+    }
+    ShowCatOfPack(pack);
+}
+
+void ShopCardInfoPanel::ShowCatOfPack(const std::shared_ptr<ShopPackData>& pack) {
+    bool cat = false;
+    if (pack) {
+        EnsureContentList(*pack);
+        cat = !pack->ContentList.empty() && pack->ContentList.front()->ItemType == ItemType::Cats;
+    }
+    if (_item0CatCard) _item0CatCard->GetNode().SetActive(cat);
+    if (!cat) return;
+    if (_image) _image->SetEnabled(false);
+    if (_item0CatCard) {
+        if (const auto row = _dataManager->CatsDB.GetByID(pack->ContentList.front()->ItemID)) {
+            _item0CatCard->DirectShowCard(row);
+        }
+    }
+}
+
+Routine ShopCardInfoPanel::Shrink() {
+    DecideOwnedGroup();
+    RemoveConfirmation();
+    const Ref<ShopCardInfoUIBehaviour> overlay = Overlay();
+    const float time = AnimateInTime;
+    const float half = time * 0.5f;
+    if (_sizeAndScaleTransform && overlay && overlay->StaticCard && overlay->StaticCard->Card) {
+        const ShopCard& card = *overlay->StaticCard;
+        const Ref<Node> body = card.Card;
+        const Ref<Node> bodyParent = body->Parent();
+        Sequence shrink(this);
+        shrink.Append(Tween::SizeDelta(_sizeAndScaleTransform, body->SizeDelta(), time))
+            .Join(Tween::Scale(_sizeAndScaleTransform, bodyParent ? bodyParent->Scale() : Vec2(1), time)
+                      .Ease(Ease::OutCubic))
+            .Join(Tween::MoveX(GetNode(), body->Position().x, time).Ease(Ease::OutSine))
+            .Join(Tween::MoveY(GetNode(), body->Position().y, time).Ease(Ease::InCubic));
+        if (_imageAndQuantity && card.ImageAndQuantityTransform) {
+            shrink.Join(Tween::AnchorMove(_imageAndQuantity, card.ImageAndQuantityTransform->AnchoredPosition(), time))
+                .Join(Tween::SizeDelta(_imageAndQuantity, card.ImageAndQuantityTransform->SizeDelta(), time));
+        }
+    }
+    Sequence fade(this);
+    fade.Append(FadeTo(_background, 0, time));
+    for (const Ref<Graphic>& graphic : FadingGraphics()) fade.Join(FadeTo(graphic, 0, half));
+    fade.Join(FadeTo(_buyButtonImage, 0, half)).Join(FadeTo(_buyButtonText, 0, half));
+    fade.Join(FadeTo(_oldPriceIAP, 0, time)).Join(FadeTo(_oldPriceStrikeThruImage, 0, time));
+    co_await Seconds(time);
+    RestoreOrigin();
+    GetNode().SetActive(false);
+}
+
+void ShopCardInfoPanel::RestoreOrigin() {
+    GetNode().SetPosition(_originPosition);
+    if (_sizeAndScaleTransform) {
+        _sizeAndScaleTransform->SetSizeDelta(_originSizeDelta);
+        _sizeAndScaleTransform->SetScale(_originScale);
+    }
+    if (_imageAndQuantity) {
+        _imageAndQuantity->SetAnchoredPosition(_imageOriginAnchoredPosition);
+        _imageAndQuantity->SetSizeDelta(_imageOriginSizeDelta);
+    }
+}
+
+Ref<ShopCardInfoUIBehaviour> ShopCardInfoPanel::Overlay() const {
+    return GetNode().GetComponentInParent<ShopCardInfoUIBehaviour>();
+}
+
+// The purchase animation's hooks
+
+void ShopCardInfoPanel::ShowItemImage(bool visible) {
+    if (_image) _image->SetEnabled(visible);
+}
+
+void ShopCardInfoPanel::FadeItemImage(bool visible, float delay) {
+    if (!IsActiveAndEnabled() || !_image) return;
+    StartRoutine(FadeImage(visible, delay));
+}
+
+Routine ShopCardInfoPanel::FadeImage(bool visible, float delay) {
+    co_await Seconds(delay);
+    if (!_image) co_return;
+    _image->SetEnabled(true);
+    SetAlpha(_image, visible ? 0 : 1);
+    co_await Tween::Fade(_image, visible ? 1 : 0, ItemImageFadeTime);
+}
+
+void ShopCardInfoPanel::Pop() {
+    if (_popParticleSystem) _popParticleSystem->Play();
+}
+
+Vec2 ShopCardInfoPanel::SizeDelta() const {
+    return _sizeAndScaleTransform ? _sizeAndScaleTransform->SizeDelta() : Vec2();
+}
+
+Vec2 ShopCardInfoPanel::Scale() const {
+    return _sizeAndScaleTransform ? _sizeAndScaleTransform->Scale() : Vec2(1);
+}
+
+Vec2 ShopCardInfoPanel::ImageAnchoredPosition() const {
+    return _imageAndQuantity ? _imageAndQuantity->AnchoredPosition() : Vec2();
+}
+
+Vec2 ShopCardInfoPanel::ImageSizeDelta() const {
+    return _imageAndQuantity ? _imageAndQuantity->SizeDelta() : Vec2();
+}
+
+}  // namespace Purrlane
