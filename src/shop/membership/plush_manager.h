@@ -23,11 +23,6 @@ class WorldManager;
 /// members claim in the shop, and ends the membership when its days run out.
 class PlushManager : public Object, public IGameStartable, public IGameTickable {
 public:
-    using CurrencyRewardStatusUpdatedHandler = void(const std::vector<ItemInfoInstance>&);
-    using PlushDayTickOverHandler = void(std::int32_t);
-    using PlushEndedHandler = void();
-    using PlushStatusChangedHandler = void(PlushState);
-
     void GameStarted() override;
     void Tick() override;
 
