@@ -313,6 +313,7 @@ void ShopCard::HideHangerAndReposition() {
     if (Hanger) Hanger->SetActive(false);
     SetTappable(false);
     GetNode().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    GetNode().SetPivot({0.5f, 0.5f});
     if (!Card) return;
     // The body stands on the bottom of the root on a row; alone it sits on the root's centre.
     Card->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
