@@ -92,7 +92,11 @@
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/opening/purchased_shop_pack.h"
 #include "shop/screens/pack_content_item_ui.h"
+#include "shop/screens/popup/popup_pack_controller.h"
+#include "shop/screens/popup/popup_pack_item_card.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
 #include "shop/screens/shop_card.h"
 #include "shop/screens/shop_row.h"
 #include "shop/screens/shop_ui_controller.h"
@@ -226,7 +230,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<DeliveryRewardUIController>().Eager();
     container.Bind<ShopCardUIController>();
     container.Bind<ShopUIController>();
-    // TODO(PopupPackController): bind it
+    container.Bind<PopupPackController>();
     container.Bind<DeliveryFeedbackUIController>();
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
@@ -363,14 +367,14 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
     // TODO(StationInventoryCard): its factory, "StationInventoryCard"
     container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
-    // TODO(PopupPackItemCard): its factory, "PopupPackItemCard"
-    // TODO(PopupPackSideButton): its factory, "PopupPackSideButton"
+    container.Bind<PopupPackItemCard::Factory>(FactorySetup{"PopupPackItemCard", "PopupPackItemCard", {}});
+    container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});
     container.Bind<CustomerNote::Factory>(
         FactorySetup{"HeartCollectablePanel", "HeartCollectablePanel", _collectableCanvas});
     container.Bind<ShopCard::Factory>(FactorySetup{"ShopCard", "ShopCard", {}});
     container.Bind<ShopCardComplex::Factory>(FactorySetup{"ShopCardComplex", "ShopCard", {}});
-    // TODO(PurchasedShopPack): its factory, "PurchasedShopPack"
-    // TODO(PurchaseItem): its factory, "PurchaseItem"
+    container.Bind<PurchasedShopPack::Factory>(FactorySetup{"PurchasedShopPack", "PurchasedShopPack", {}});
+    container.Bind<PurchaseItem::Factory>(FactorySetup{"PurchaseItem", "PurchaseItem", {}});
     container.Bind<ShopRow::Factory>(FactorySetup{"ShopRow", "ShopRow", {}});
     container.Bind<PackContentItemUI::Factory>(FactorySetup{"ShopPackContentsItem", "ShopPackContentsItem", {}});
     container.Bind<GoalCardBase::Factory>(FactorySetup{"GoalCard", "GoalCard", {}});

@@ -416,16 +416,20 @@ void ShopManager::UpdatePopupPack(const std::shared_ptr<TimedShopPackInstance>& 
     if (const auto pack = _dataManager->ShopPackDB.GetByID(record->ShopPackID)) record->ShopPackData = pack;
     if (!record->ShopPackData || record->ShopPackData->PopupType == 0) return;
     if (!record->PopupShowed) {
-        // TODO(PopupPackController): _menuManager->OpenPopupPack(record, false), then the HUD's side button
+        if (_menuManager) _menuManager->OpenPopupPack(record, false);
+        if (_hudUIController) _hudUIController->CreatePopupPackSideButton(record, false);
         record->PopupShowed = true;
+    } else if (_hudUIController && !_hudUIController->HasPopupSideButton(record)) {
+        _hudUIController->CreatePopupPackSideButton(record, false);
     }
-    // TODO(PopupPackSideButton): CreatePopupPackSideButton(record, false) when the HUD has none for it
 }
 
 void ShopManager::UpdateExpiredPopupPack(const std::shared_ptr<TimedShopPackInstance>& record) {
     const auto pack = record->ShopPackData ? record->ShopPackData : GetShopPackForTimedShopPackInstance(*record);
     if (!pack || pack->PopupType == 0) return;
-    // TODO(PopupPackSideButton): DestroyPopupPackSideButton(record) when the HUD has one for it
+    if (_hudUIController && _hudUIController->HasPopupSideButton(record)) {
+        _hudUIController->DestroyPopupPackSideButton(record);
+    }
 }
 
 // ---- Purchases

@@ -32,6 +32,8 @@ public:
     void SetCircleHintLayer(const std::string& layerName, bool includingFurniture);
     Routine AnimateIn(Ref<UIMenuController> controller) override;
     Routine AnimateOut(Ref<UIMenuController> controller) override;
+    /// The column that the running offers' buttons stand in.
+    Ref<Node> PopupSideButtonParent() const { return _popupSideBtnParent; }
 
     Ref<MenuBarPanel> MenuBarPanel;
     Ref<Canvas> CatInventoryCircleHintCanvas;

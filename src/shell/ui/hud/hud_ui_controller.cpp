@@ -15,6 +15,7 @@
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
 #include "shop/offers/shop_manager.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 #include "simulation/cats/cat_manager.h"
 
 namespace Purrlane {
@@ -129,6 +130,38 @@ void HUDUIController::SetCircleHintSortingLayer(const std::string& layerName) {
     } else {
         CircleHintSortingLayerName = layerName;
     }
+}
+
+void HUDUIController::CreatePopupPackSideButton(std::shared_ptr<TimedShopPackInstance> instance, bool ifDiscount) {
+    const auto hud = Behaviour();
+    if (!instance || !hud || !IsShowing || !_popupPackSideButtonFactory || !hud->PopupSideButtonParent()) return;
+    if (_popupPackController) {
+        const auto pack = _popupPackController->PackOf(*instance);
+        if (!pack || _popupPackController->IsBoosterAlreadyActive(*pack)) return;
+    }
+    _popupSideButtons.push_back(
+        _popupPackSideButtonFactory->Create(std::move(instance), ifDiscount, hud->PopupSideButtonParent()));
+}
+
+bool HUDUIController::HasPopupSideButton(const std::shared_ptr<TimedShopPackInstance>& instance) const {
+    return FindPopupSideButton(instance) != nullptr;
+}
+
+void HUDUIController::DestroyPopupPackSideButton(const std::shared_ptr<TimedShopPackInstance>& instance) {
+    if (!IsShowing) return;
+    if (const Ref<PopupPackSideButton> button = FindPopupSideButton(instance)) Destroy(button->GetNode());
+    std::erase_if(_popupSideButtons,
+                  [&](const Ref<PopupPackSideButton>& button) { return !button || button->Instance() == instance; });
+}
+
+Ref<PopupPackSideButton> HUDUIController::FindPopupSideButton(
+    const std::shared_ptr<TimedShopPackInstance>& instance) const {
+    if (!IsShowing || !instance) return {};
+    // A button that has gone by itself, its offer over, is no longer there.
+    for (const Ref<PopupPackSideButton>& button : _popupSideButtons) {
+        if (button && button->GetNode().IsActiveInHierarchy() && button->Instance() == instance) return button;
+    }
+    return {};
 }
 
 Ref<HUDUIBehaviour> HUDUIController::Behaviour() const {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "shell/app/startable_manager.h"
 #include "shell/ui/screens/ui_scene_controller.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
 
 namespace Purrlane {
 
@@ -17,9 +20,11 @@ class GamePauseManager;
 class HUDUIBehaviour;
 class InventoryManager;
 class MenuBarPanel;
+class PopupPackController;
 class ShopManager;
 class StatusPanel;
 class WorldManager;
+struct TimedShopPackInstance;
 
 /// The HUD's screen, up over the café for the whole of play. Others raise its hint flags through it, hide it for
 /// snapshots, furniture mode and the lucky cat, and reach its panels; once a second it decides which circle hints
@@ -76,7 +81,13 @@ public:
     Ref<CurrencyTooltip> GetCurrencyTooltip() const;
     /// The menu bar; none while the HUD is not loaded and showing.
     Ref<MenuBarPanel> GetMenuBarPanel() const;
-    // TODO(PopupPackSideButton): Create, Has and DestroyPopupPackSideButton, passed on while the HUD shows
+    /// The running offers' side buttons, kept only while the HUD shows: otherwise each does nothing, and there is
+    /// none. An event booster that is running already gets no button.
+    void CreatePopupPackSideButton(std::shared_ptr<TimedShopPackInstance> instance, bool ifDiscount);
+    bool HasPopupSideButton(const std::shared_ptr<TimedShopPackInstance>& instance) const;
+    /// Takes the button away at once, and nothing more: the shop asks when it drops the offer.
+    void DestroyPopupPackSideButton(const std::shared_ptr<TimedShopPackInstance>& instance);
+    Ref<PopupPackSideButton> FindPopupSideButton(const std::shared_ptr<TimedShopPackInstance>& instance) const;
     /// Passed on to the shop: whether the store has started, and the store list's refresh, whose list is not used.
     bool IAPManagerIsInitialised() const;
     void GetActiveAndAvailableIAPPacks();
@@ -101,6 +112,7 @@ private:
     std::string _sceneName = "HUDUI";
     float timeSinceUpdate = 0;
     std::array<Flag, 6> _flags{};
+    std::vector<Ref<PopupPackSideButton>> _popupSideButtons;
 
     Inject<StartableManager> _startableManager;
     /// Rooms for developers have no pause manager.
@@ -110,6 +122,9 @@ private:
     Inject<InventoryManager> _inventoryManager;
     /// Rooms for developers have no shop.
     Inject<ShopManager> _shopManager{IfBound};
+    /// Rooms for developers have no offers.
+    Inject<PopupPackSideButton::Factory> _popupPackSideButtonFactory{IfBound};
+    Inject<PopupPackController> _popupPackController{IfBound};
 };
 
 }  // namespace Purrlane

@@ -1,5 +1,7 @@
 #include "shell/ui/hud/menu_manager.h"
 
+#include "shop/screens/popup/popup_pack_controller.h"
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
@@ -63,6 +65,10 @@ void MenuManager::ShowUIScene(Ref<UISceneController> targetController, Callback<
     _audioManager->ChangeVolumeMutliplier(true);
     _openingAnotherMenu = false;
     allMenusClosed = false;
+}
+
+void MenuManager::OpenPopupPack(std::shared_ptr<TimedShopPackInstance> instance, bool ifDiscount) {
+    if (_popupPackController) _popupPackController->ShowPopupPack(std::move(instance), ifDiscount);
 }
 
 void MenuManager::OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate) {

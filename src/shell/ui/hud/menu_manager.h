@@ -28,6 +28,8 @@ class StationInventoryButtonDisplay;
 class ToDoButtonDisplay;
 class TutorialUIController;
 class UISceneController;
+class PopupPackController;
+struct TimedShopPackInstance;
 enum class ShopPackType : std::int32_t;
 
 /// Keeps the menu bar coherent: one of its screens open at a time, its buttons lit while their screen shows, and one
@@ -62,7 +64,8 @@ public:
     /// Opens the album, and over it the cat's details; for a cat just received, with the reward celebration.
     void OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate = false);
     // TODO(StationInfoUIController): OpenStationInfo(station), which opens the station list first
-    // TODO(PopupPackController): OpenPopupPack(instance, ifDiscount), which calls ShowPopupPack
+    /// The pop-up of a timed offer, over whatever shows.
+    void OpenPopupPack(std::shared_ptr<TimedShopPackInstance> instance, bool ifDiscount);
 
 private:
     void UpdateMenuButtons();
@@ -85,6 +88,8 @@ private:
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
     Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
     Inject<HintsManager> _hintsManager{IfBound};
+    /// Rooms for developers have no offers.
+    Inject<PopupPackController> _popupPackController{IfBound};
     /// Steps aside while a menu is open; rooms for developers have no tutorial card.
     Inject<TutorialUIController> _tutorialUIController{IfBound};
     Inject<ShopUIController> _shopUIController{IfBound};

@@ -71,7 +71,6 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override;
     void SetPicture();
     Routine DoAnimateInToStorage(std::function<void()> onComplete);
     Routine DoAnimateToStorage(std::function<void()> onComplete);
@@ -79,9 +78,9 @@ private:
     std::shared_ptr<ItemInfoInstance> _contents;
     Vec2 _destination{};
     SpritePtr _defaultSprite;
-    bool _pictureSet = false;
     Ref<Image> _itemImage;
     Ref<Text> _quantity;
+    Ref<Node> _quantityBadge;
     Ref<Engine::ParticleSystem> _cloudPuffParticleSystem;
 
     Inject<ResourceManager> _resourceManager;

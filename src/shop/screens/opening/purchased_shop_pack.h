@@ -98,8 +98,7 @@ private:
     };
 
     void Awake() override;
-    void OnEnable() override;
-    void SetPictureFromPack();
+    void Start() override;
     /// The overlay's panel while it is still up; every panel step asks afresh.
     Ref<ShopCardInfoPanel> LivePanel() const;
     Routine PopOffSequence(Steps steps);
@@ -107,13 +106,12 @@ private:
     Routine DoSpawnContentsSequence(Steps steps);
     Routine DoSpawnCompositeContentPackItems(Vec2 scale, Steps steps);
     Routine DoSpawnSingleContentPackItem(Vec2 scale, Steps steps);
-    /// What a landed item tells the HUD: the counter counts the receipt of its content line.
-    void ItemLanded(std::size_t index, const Steps& steps);
+    /// What a landed item does: the HUD counts the receipt of its content line, then the caller hears of it.
+    std::function<void()> LandingOf(std::size_t index, const Steps& steps) const;
 
     std::shared_ptr<Purrlane::ShopPackData> _shopPack;
     Ref<Image> _image;
     std::vector<Receipt> acquiredItemsReceipts;
-    bool _pictureSet = false;
     bool _pictureGiven = false;
 
     Inject<PurchaseItem::Factory> _purchaseItemFactory;
