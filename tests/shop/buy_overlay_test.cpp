@@ -29,10 +29,13 @@
 #include "shop/screens/buy/shop_card_info_panel.h"
 #include "shop/screens/buy/shop_card_info_ui_behaviour.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/opening/purchased_shop_pack.h"
 #include "shop/screens/results/failed_purchase_ui.h"
 #include "shop/screens/shop_card.h"
 #include "shop/screens/shop_ui_behaviour.h"
 #include "shop/screens/shop_ui_controller.h"
+#include "simulation/cats/cat_info_data.h"
+#include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
 namespace {
@@ -288,6 +291,32 @@ TEST_F(BuyOverlayTest, TheOverlayStaysOpenWhileTheBoughtPackOpensOnIt) {
     Get<BackButtonManager>().TriggerBackButton();
     ASSERT_TRUE(RunUntil([] { return !Overlay().IsLoaded; }, 5));
     EXPECT_TRUE(_card->Card->IsActive()) << "the shop's card is back in its place";
+}
+
+// The pack pops off the buy card and the thanks are queued at once; the starter pack is sold out, so the overlay goes
+// and the shop is rebuilt without it while the pack opens on.
+TEST_F(BuyOverlayTest, AStorePackIsThankedForAtOnceAndOpensOnOnceItsCardHasGone) {
+    StartCafe();
+    Get<DataManager>().MiscConfigData->TapToConfirmIAPs = false;
+    const PackPtr starter = FirstPack([](const ShopPackData& p) {
+        return p.PackType == ShopPackType::StarterPack && !p.Contents.empty() &&
+               Get<DataManager>().CatsDB.ContainsID(p.Contents.front());
+    });
+    ASSERT_TRUE(starter);
+    OpenOn(starter);
+    ASSERT_TRUE(RunUntil([] { return Cafe<ShopManager>().PurchasingAvailable(); }, 3));
+    Panel()->OnBuyButtonTapped();
+    ASSERT_TRUE(RunUntil([] { return Store().IsSheetOpen(); }, 3));
+    Store().Buy();
+    auto& dialogues = Cafe<ModalDialogueController>();
+    EXPECT_TRUE(Cafe<ShopUIController>().PurchaseAnimationRunning);
+    EXPECT_TRUE(dialogues.ContainsOrIsShowingDialogueOfType(ModalDialogueType::Notification)) << "thanked at once";
+    EXPECT_FALSE(Scenes::FindComponents<PurchasedShopPack>().empty()) << "the pack is opening";
+    ASSERT_TRUE(RunUntil([] { return !Overlay().IsLoaded; }, 5)) << "sold out";
+    EXPECT_TRUE(Cafe<ShopUIController>().PurchaseAnimationRunning) << "the pack is still opening";
+    ASSERT_TRUE(RunUntil([] { return !Cafe<ShopUIController>().PurchaseAnimationRunning; }, 15));
+    EXPECT_TRUE(Scenes::FindComponents<PurchasedShopPack>().empty());
+    EXPECT_TRUE(Cafe<WorldManager>().GetCatForItemID(starter->Contents.front())) << "the cat is the player's";
 }
 
 TEST_F(BuyOverlayTest, AFailedStorePurchaseIsExplainedUnlessThePlayerCancelledOrAlreadyOwnsIt) {
