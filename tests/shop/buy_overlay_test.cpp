@@ -21,6 +21,7 @@
 #include "shell/ui/input/custom_button.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "shop/currency/purchase_more_currency_base.h"
+#include "shop/membership/plush_instance.h"
 #include "shop/offers/shop_event_args.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_manager.h"
@@ -220,6 +221,35 @@ TEST_F(BuyOverlayTest, AnUnaffordablePriceOpensTheNotEnoughDialogueForItsCurrenc
         EXPECT_TRUE(Overlay().IsShowing) << "a no leaves the player where they were";
         Close();
     }
+}
+
+// With 35 gems, a basket at 40 is too dear for a guest; a member sees and pays its member price of 30.
+TEST_F(BuyOverlayTest, AClubMemberIsShownAskedAndChargedTheMemberPrice) {
+    StartCafe(35);
+    const PackPtr basket = Get<DataManager>().ShopPackDB.GetByID("BASKET_PACK_RARE");
+    ASSERT_TRUE(basket);
+    basket->Price = 40;
+    basket->DiscountPrice = 30;
+    auto& club = *Cafe<WorldManager>().WorldInstance->PlushInstance;
+    const auto price = [] {
+        return NodeAt("ShopCardInfoPanel/SizeAndScale/BuyButton/Face/PriceText").GetComponent<Text>()->GetText();
+    };
+
+    club.PlushActive = false;
+    OpenOn(basket);
+    EXPECT_EQ(price(), "40");
+    Panel()->OnBuyButtonTapped();
+    ASSERT_TRUE(RunUntil([] { return PromptedCurrency().has_value(); }, 3)) << "35 gems do not pay 40";
+    Answer(false);
+    Close();
+
+    club.PlushActive = true;
+    OpenOn(basket);
+    EXPECT_EQ(price(), "30");
+    Panel()->OnBuyButtonTapped();
+    EXPECT_TRUE(Confirming()) << "affordable at the member price";
+    Panel()->OnBuyButtonTapped();
+    EXPECT_EQ(Held(Currency::HC), 5);
 }
 
 // The buy button shows only while the offer can be bought.
