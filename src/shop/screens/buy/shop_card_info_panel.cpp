@@ -404,7 +404,7 @@ void ShopCardInfoPanel::SetBuyButtonResponds(bool responds) {
 }
 
 void ShopCardInfoPanel::HandlePurchaseComplete(const ShopEventArgs&) {
-    if (!IsAvailable()) {
+    if (Pack() && !IsAvailable()) {
         if (const Ref<ShopCardInfoUIBehaviour> overlay = _shopCardUIController->GetShopCardInfoUIBehaviour()) {
             overlay->CloseUIAndRefresh();
         }
