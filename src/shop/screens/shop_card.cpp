@@ -25,6 +25,7 @@
 #include "shop/offers/shop_pack_data.h"
 #include "shop/offers/timed_shop_pack_instance.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 #include "simulation/cats/cat_info_data.h"
 
 namespace Purrlane {
@@ -101,6 +102,8 @@ void ShopCard::OnCreated() {
     };
     fade(_title), fade(_priceCurrencyImage), fade(_price), fade(_priceIAP), fade(_quantity), fade(_oldPriceIAP);
     fade(_oldPriceStrikeThruImage);
+    // The pill under the price is this template's own, and goes with the price.
+    fade(Named<Image>(root, "PriceBacking"));
 }
 
 void ShopCardComplex::OnCreated() {
@@ -310,7 +313,11 @@ void ShopCard::HideHangerAndReposition() {
     if (Hanger) Hanger->SetActive(false);
     SetTappable(false);
     GetNode().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    if (Card) Card->SetAnchoredPosition({0, 0});
+    GetNode().SetPivot({0.5f, 0.5f});
+    if (!Card) return;
+    // The body stands on the bottom of the root on a row; alone it sits on the root's centre.
+    Card->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    Card->SetAnchoredPosition({0, 0});
 }
 
 void ShopCard::OnTap() {
@@ -448,7 +455,8 @@ void ShopCardComplex::OnTap() {
     _shopCardUIController->StaticCard = this;
     const auto pack = ShopPackData();
     if (!pack || pack->PopupType == 0) return _shopCardUIController->ShowUI();
-    // TODO(PopupPackController): ShowPopupPack(TimedShopPackInstance(), false) for an offer with a pop-up
+    // The pop-up shows every offer at its normal price.
+    if (_popupPackController) _popupPackController->ShowPopupPack(TimedShopPackInstance(), false);
 }
 
 // Factories
@@ -472,7 +480,10 @@ Ref<ShopCard> ShopCard::Factory::Create(std::shared_ptr<Purrlane::ShopItemInstan
         Node& root = card->GetNode();
         const float band = card->Card ? root.Size().y - card->Card->Size().y : 0;
         root.SetSize({WideCardWidth, WideCardSize.y + band});
-        if (card->Card) card->Card->SetSize(WideCardSize);
+        if (card->Card) {
+            card->Card->SetSize(WideCardSize);
+            card->Card->SetAnchoredPosition({0, WideCardSize.y / 2});
+        }
     }
     card->MeasureLayoutWidth();
     if (!showHanger) card->HideHangerAndReposition();

@@ -186,7 +186,7 @@ protected:
 
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    // TODO(PopupPackController): inject it, for the tap on a pop-up offer
+    Inject<PopupPackController> _popupPackController{IfBound};
 };
 
 /// Makes the plain cards, and hands the timed packs to the timed factory.
