@@ -1,6 +1,5 @@
 #include "shop/offers/shop_manager.h"
 
-#include <unicode/locid.h>
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +40,8 @@ namespace {
 /// Event packs are chosen by the event's length: the first for three days, the next for four, and so on.
 constexpr std::int64_t EventPackBaseSeconds = 259200;
 constexpr std::int64_t SecondsPerDay = 86400;
+/// Tells the shop's stream from the host's own next draws.
+constexpr std::uint64_t ShopStreamSalt = 0x5a0b5eedULL;
 
 bool IsTimedStoreType(ShopPackType type) {
     return type == ShopPackType::StarterPack || type == ShopPackType::TieredIAP || type == ShopPackType::Event;
@@ -49,6 +50,9 @@ bool IsTimedStoreType(ShopPackType type) {
 }  // namespace
 
 void ShopManager::OnInjected() {
+    // A stream of its own, forked from the host's without drawing from it, so that the shop's draws leave the
+    // café's chance as it was.
+    _random = RandomGenerator(RandomGenerator(Random::Generator()).Next() ^ ShopStreamSalt);
     _startableManager->RegisterForStartup(this);
     if (_igEventManager) _igEventManager->OnNewEventStarted.Subscribe(this, &ShopManager::HandleNewEventStarted);
 }
@@ -173,7 +177,7 @@ std::shared_ptr<UpgradeItemData> ShopManager::GetUpgradeItem(int slot) {
         candidates = _itemManager->GetAvailableCatUpgradeItemsOfRarity(RaritiesForSlot(slot));
     }
     while (!candidates.empty()) {
-        const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())));
+        const auto index = static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())));
         const auto item = candidates[index];
         if (candidates.size() < 2 || !CheckShopContainsItem(item->ID)) return item;
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
@@ -188,7 +192,7 @@ std::shared_ptr<FurnitureInfoData> ShopManager::GetRandomFurnitureItem(bool memb
             candidates.push_back(piece);
     }
     if (candidates.empty()) return nullptr;
-    return candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
 }
 
 bool ShopManager::IsFurnitureItemAvailableForPurchase(const FurnitureInfoData& furniture) {
@@ -246,14 +250,21 @@ bool ShopManager::CheckIfAvailableAndMaybeCreateTimedShopPack(const PackPtr& pac
 bool ShopManager::PlayerCanPurchase(const PackPtr& pack) {
     if (!pack) return false;
     if (pack->ContentList.empty()) ParseContents(*pack);
+    // The club's cat welcomes a new member: one who rejoins has it already, and may still rejoin.
+    const bool catsMatter = pack->PackType != ShopPackType::Plush;
     for (const auto& content : pack->ContentList) {
-        if (content->ItemType == ItemType::Cats && !PlayerCanPurchasePackContainingCatID(content->ItemID)) return false;
+        if (catsMatter && content->ItemType == ItemType::Cats && !PlayerCanPurchasePackContainingCatID(content->ItemID))
+            return false;
         if (content->ItemType == ItemType::Furniture && !PlayerCanPurchasePackContainingFurnitureID(content->ItemID))
             return false;
-        // A second booster would change nothing while the first runs.
-        if (content->ItemType == ItemType::EventBooster && IsEventBoosterActive()) return false;
     }
-    return true;
+    // A second booster would change nothing while the first runs.
+    return !HoldsEventBooster(*pack) || !IsEventBoosterActive();
+}
+
+bool ShopManager::HoldsEventBooster(const ShopPackData& pack) {
+    return std::ranges::any_of(pack.ContentList,
+                               [](const auto& content) { return content->ItemType == ItemType::EventBooster; });
 }
 
 bool ShopManager::IsEventBoosterActive() const {
@@ -384,7 +395,7 @@ std::string ShopManager::GetNewValidTieredIAP() {
             candidates.push_back(pack);
     }
     if (candidates.empty()) return {};
-    const auto& choice = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    const auto& choice = candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
     _inventoryManager->SetLastIAPID(choice->ID);
     return choice->ID;
 }
@@ -452,7 +463,8 @@ void ShopManager::Purchase(const std::shared_ptr<ShopItemInstance>& shopItemInst
 
 void ShopManager::StorePurchase(const PackPtr& pack, bool forceDiscount) {
     // A booster bought while one runs would be money for nothing.
-    if (!PlayerCanPurchase(pack)) return OnStorePurchaseFailed(pack->SKU, Lumaro::IAPErrors::ProductUnavailable);
+    if (HoldsEventBooster(*pack) && IsEventBoosterActive())
+        return OnStorePurchaseFailed(pack->SKU, Lumaro::IAPErrors::ProductUnavailable);
     const bool discount = forceDiscount || (IsPlayerMember() && !pack->DiscountSKU.empty());
     const std::string sku = pack->GetSku(discount);
     if (!_iapManager) return OnStorePurchaseFailed(sku, Lumaro::IAPErrors::StoreNotInitialised);

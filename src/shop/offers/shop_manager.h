@@ -8,6 +8,7 @@
 #include "engine/core/container.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "foundation/lib/prelude.h"
 #include "platform/client/i_quillmoor_storefront.h"
 #include "shell/app/startable_manager.h"
@@ -152,6 +153,7 @@ private:
     bool CheckIfAvailableAndMaybeCreateTimedShopPack(const PackPtr& pack);
     bool IsTimedOfferLive(const TimedShopPackInstance& record) const;
     bool IsEventBoosterActive() const;
+    static bool HoldsEventBooster(const ShopPackData& pack);
     bool IsRegularEventActive() const;
     std::string GetNewValidTieredIAP();
     std::optional<std::string> ChooseEventPack();
@@ -166,6 +168,7 @@ private:
 
     std::vector<std::shared_ptr<ShopItemInstance>> _shopItemInstances;
     bool _gameStarted = false;
+    RandomGenerator _random{0};
 
     Inject<DataManager> _dataManager;
     Inject<InventoryManager> _inventoryManager;

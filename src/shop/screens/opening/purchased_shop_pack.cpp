@@ -55,8 +55,10 @@ Ref<PurchasedShopPack> PurchasedShopPack::Factory::Create(std::shared_ptr<ShopPa
             made->SetSprite(_resourceManager->GetSpriteForShopPackData(*pack));
         }
     } else if (made->_image) {
+        // A code names its count after a colon: "I_TRAIT_0:3".
         const bool composite = pack->IsComposite() && !pack->Contents.empty();
-        const std::string& id = composite ? pack->Contents.front() : pack->ID;
+        const std::string code = composite ? pack->Contents.front() : pack->ID;
+        const std::string id = code.substr(0, code.find(':'));
         made->_pictureGiven = true;
         _resourceManager->GetSpriteForID(id, made->_image);
     }

@@ -26,12 +26,13 @@ void PopupPackController::ShowPopupPack(std::shared_ptr<TimedShopPackInstance> i
     if (const auto pack = PackOf(*instance); !pack || IsBoosterAlreadyActive(*pack)) return;
     _instance = std::move(instance);
     _ifDiscount = ifDiscount;
-    const auto fill = [this] {
-        if (const auto panel = UIBehaviour.As<PopupPackPanel>()) panel->SetPackInfo(_instance, _ifDiscount);
-    };
-    // Shown already, for another offer or this one: the panel takes the new one at once.
-    if (IsShowing && !IsAnimating()) return fill();
-    ShowUI({this, fill});
+    // Up already, or on its way, for another offer or this one: the panel takes the newest at once.
+    if (const auto panel = UIBehaviour.As<PopupPackPanel>(); panel && IsShowing) {
+        return panel->SetPackInfo(_instance, _ifDiscount);
+    }
+    ShowUI({this, [this] {
+                if (const auto panel = UIBehaviour.As<PopupPackPanel>()) panel->SetPackInfo(_instance, _ifDiscount);
+            }});
 }
 
 std::shared_ptr<ShopPackData> PopupPackController::PackOf(const TimedShopPackInstance& instance) const {

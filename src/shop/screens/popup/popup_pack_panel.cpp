@@ -116,7 +116,10 @@ void PopupPackPanel::ShowOtherContents() {
     const std::size_t lines = pack->ContentList.size();
     for (const Ref<Node>& container : {_nodeItemViews3, _nodeItemViews4}) {
         if (!container) continue;
-        for (const Ref<Node>& card : container->Children()) Engine::Destroy(card);
+        for (const Ref<Node>& card : container->Children()) {
+            card->SetActive(false);
+            Engine::Destroy(card);
+        }
         container->SetActive(false);
     }
     _crtNodeItemView = {};

@@ -51,7 +51,8 @@ void PopupPackSideButton::SetInstanceData(std::shared_ptr<TimedShopPackInstance>
     if (pack->PackType == ShopPackType::Event) {
         _imgIcon->SetSprite(_resourceManager->GetSpriteFromCurrency(Currency::EventCurrency));
     } else if (!pack->Contents.empty()) {
-        _resourceManager->GetSpriteForID(pack->Contents.front(), _imgIcon);
+        const std::string& code = pack->Contents.front();
+        _resourceManager->GetSpriteForID(code.substr(0, code.find(':')), _imgIcon);
     }
 }
 
