@@ -25,6 +25,7 @@
 #include "shop/offers/shop_pack_data.h"
 #include "shop/offers/timed_shop_pack_instance.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 #include "simulation/cats/cat_info_data.h"
 
 namespace Purrlane {
@@ -448,7 +449,7 @@ void ShopCardComplex::OnTap() {
     _shopCardUIController->StaticCard = this;
     const auto pack = ShopPackData();
     if (!pack || pack->PopupType == 0) return _shopCardUIController->ShowUI();
-    // TODO(PopupPackController): ShowPopupPack(TimedShopPackInstance(), false) for an offer with a pop-up
+    if (_popupPackController) _popupPackController->ShowPopupPack(TimedShopPackInstance(), false);
 }
 
 // Factories

@@ -186,7 +186,8 @@ protected:
 
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    // TODO(PopupPackController): inject it, for the tap on a pop-up offer
+    /// Opens a pop-up offer's own panel; rooms for developers have none.
+    Inject<PopupPackController> _popupPackController{IfBound};
 };
 
 /// Makes the plain cards, and hands the timed packs to the timed factory.
