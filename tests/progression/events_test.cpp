@@ -325,6 +325,8 @@ TEST_F(EventsTest, TheBoosterIsOfferedEarlyInTheEventAndForADayAfterItIsFirstLis
     StartCafe({.Rows = {row}});
     ASSERT_FLOAT_EQ(Get<DataManager>().MiscConfigData->EventBoosterPackTimePercent, 0.5f);
     const auto at = [&](double days) { SetNow(Start + TimeSpan::FromSeconds(days * Day)); };
+    // The shop listed the booster when the café opened; these first questions are of a booster not listed yet.
+    Events().SetEventPackHasBeenCreated(false);
     at(3.4);
     EXPECT_TRUE(Events().ShouldShowEventBoosterPack());
     at(3.6);

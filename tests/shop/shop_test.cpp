@@ -5,6 +5,7 @@
 #include "device/desktop/test_store_service.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
+#include "foundation/data/check_tables.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/misc_config_data.h"
 #include "foundation/data/time_manager.h"
@@ -19,12 +20,15 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/transaction_instance.h"
 #include "shell/economy/upgrade_item_data.h"
+#include "shell/ui/hud/hud_ui_controller.h"
 #include "shop/membership/plush_instance.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_manager.h"
 #include "shop/offers/shop_pack_data.h"
 #include "shop/offers/shop_price_text.h"
+#include "shop/offers/shop_section_data.h"
 #include "shop/offers/timed_shop_pack_instance.h"
+#include "shop/screens/popup/popup_pack_side_button.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 
@@ -387,6 +391,31 @@ TEST_F(ShopTest, ARestartAfterAPurchaseGivesNothingTwice) {
     EXPECT_FALSE(Store().IsSheetOpen());
 }
 
+TEST_F(ShopTest, AReloadTakesAwayTheSideButtonsOfTheOffersItDropsAndReloadsOnce) {
+    OpenTheCafe(6);
+    WaitForStore();
+    auto& hud = Cafe<HUDUIController>();
+    // Once the store is ready the HUD's check lists the starter pack, a pop-up offer with its side button.
+    ASSERT_TRUE(RunUntil(
+        [&hud] {
+            return hud.HasPopupSideButton(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME"));
+        },
+        5));
+    const auto old = Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME");
+    const Ref<Node> oldButton = hud.FindPopupSideButton(old)->GetNode();
+    Shop().ForceReloadShop();
+    const auto fresh = Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, old) << "the offer starts afresh";
+    EXPECT_FALSE(hud.HasPopupSideButton(old));
+    EXPECT_TRUE(hud.HasPopupSideButton(fresh));
+    RunFor(2);
+    EXPECT_FALSE(oldButton) << "the dropped offer's button is gone";
+    EXPECT_EQ(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME"), fresh)
+        << "taking the old button away reloads nothing more";
+    EXPECT_TRUE(hud.HasPopupSideButton(fresh));
+}
+
 /// The café whose store never becomes ready, or fails to start, as the launch flag makes it.
 class ShopStoreFlagTest : public ShopTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -406,6 +435,55 @@ TEST_P(ShopStoreFlagTest, AStoreThatIsNotReadySellsNothingAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ShopStoreFlagTest, ::testing::Values("NotReady", "StartFailed"));
+
+TEST_F(ShopTest, TheTableRulesNameTheRowThatBreaksThem) {
+    using Data = DataManager&;
+    const std::pair<std::function<void(Data)>, std::string> cases[] = {
+        {[](Data d) { d.ShopPackDB.GetByID("FISH_2")->SKU = "com.quillmoor.purrlane.pack.fish.1"; },
+         "row FISH_2: the product \"com.quillmoor.purrlane.pack.fish.1\" is sold by another pack too"},
+        {[](Data d) { d.ShopPackDB.GetByID("GEMS_1")->Price = 0; }, "row GEMS_1: a store pack needs a price above 0"},
+        {[](Data d) { d.ShopPackDB.GetByID("GEMS_1")->DiscountSKU = "com.quillmoor.purrlane.pack.gems.1b"; },
+         "row GEMS_1: DiscountPrice and DiscountSKU go together"},
+        {[](Data d) { d.ShopPackDB.GetByID("GEMS_1")->SKU = "com.quillmoor.purrlane.pack.gems.new"; },
+         "row GEMS_1: store_prices.json has no price"},
+        {[](Data d) { d.ShopPackDB.GetByID("OTHER_PANTRY")->Contents = {"EC:20"}; },
+         "row OTHER_PANTRY: a pack's coins fly only to HC, SC, Tokens and XP, not EC:20"},
+        {[](Data d) { d.ShopPackDB.GetByID("TOKENS_1")->ImagePath = "Fish_99"; },
+         "row TOKENS_1: a currency pack's ImagePath names a picture of the atlas Currencies"},
+        {[](Data d) { d.ShopPackDB.GetByID("STARTER_WELCOME")->Contents = {"HC:80"}; },
+         "row STARTER_WELCOME: a starter pack holds a cat or a one-off piece"},
+        {[](Data d) { d.ShopPackDB.GetByID("TIERED_3_GRAND")->Tier = 4; }, "tier 3 needs two tiered offers"},
+        {[](Data d) { d.ShopPackDB.GetByID("EVENT_BOOSTER_4")->Contents = {"HC:80"}; },
+         "row EVENT_BOOSTER_4: an event pack holds the booster"},
+        {[](Data d) { d.ShopPackDB.GetByID("EVENT_BOOSTER_4")->PopupType = 3; }, "PopupType is 0, 1 or 2"},
+        {[](Data d) { d.ShopPackDB.GetByID("PlushSubscription")->Contents.pop_back(); },
+         "the club's pack holds Plush:30"},
+        {[](Data d) { std::erase_if(d.ShopPackDB.Items, [](auto& p) { return p->ID == "DAILY_ITEM_4"; }); },
+         "4 Item rows, one per daily treat slot, not 3"},
+        {[](Data d) { d.CatsDB.GetByID("CAT_001")->UpgradeItem1 = "I_RARITY_C1"; },
+         "CatInfoData.json, row CAT_001: every cat needs a CommonTrait item"},
+        {[](Data d) {
+             for (auto& piece : d.FurnitureDB.Items) piece->IsPlushCustomisation = false;
+         },
+         "the members' furniture slot needs a members-only rotation piece"},
+        {[](Data d) {
+             std::erase_if(d.ShopSectionDB.Items, [](auto& s) { return s->ShopPackType == ShopPackType::Fish; });
+         },
+         "ShopSectionData.json: no section for Fish, which the pack FISH_1 needs"},
+        {[](Data d) { std::erase_if(d.CatsDB.Items, [](auto& cat) { return cat->ID == "CAT_032"; }); },
+         "needs a row \"CAT_032\""},
+    };
+    auto& data = Get<DataManager>();
+    for (const auto& [damage, problem] : cases) {
+        data.LoadDataBlobs();
+        data.LoadLocalStrings();
+        damage(data);
+        EXPECT_THAT(CheckLoadedTables(data), ::testing::Contains(::testing::HasSubstr(problem))) << problem;
+    }
+    data.LoadDataBlobs();
+    data.LoadLocalStrings();
+    EXPECT_THAT(CheckLoadedTables(data), ElementsAre()) << "the shipped tables keep every rule";
+}
 
 TEST(StorePrices, TheOldPriceRoundsAsAPriceTag) {
     const std::pair<int, int> cases[] = {{137, 140}, {135, 140}, {129, 130}, {52, 50}, {53, 55}, {47, 47}, {50, 50}};

@@ -185,6 +185,9 @@ void CheckCachedSprites(DataManager& data, TableReport& report) {
                 [&](const IGEventData& event) { report.NeedSprite("Currencies/" + event.EventImagePath); });
     report.Each(data.ShopPackDB, "ShopPackData", [&](const ShopPackData& pack) {
         if (pack.ImagePath.empty()) return;
+        if (ResourceManager::HasPackPicture(pack)) {
+            return report.NeedSprite(pack.ImagePath.substr(ResourceManager::PackPicturePrefix.size()));
+        }
         report.Need(Sprite::Exists("Currencies/" + pack.ImagePath) || Sprite::Exists("DynamicHUD/" + pack.ImagePath),
                     "neither Currencies nor DynamicHUD has a sprite \"{0}\"", pack.ImagePath);
     });

@@ -201,7 +201,14 @@ void ResourceManager::GetSpriteForTypedIDAsync(Name id, ItemType type, OnSprite 
     }
 }
 
+// A pack drawn for the shop names its picture by path ("Sprites/ShopPacks/Starter_01"); the others are shown by their
+// first content, in the atlas of its kind.
+bool ResourceManager::HasPackPicture(const ShopPackData& pack) {
+    return pack.ImagePath.starts_with(PackPicturePrefix);
+}
+
 SpritePtr ResourceManager::GetSpriteForShopPackData(const ShopPackData& pack) const {
+    if (HasPackPicture(pack)) return SpriteResourceManager::LoadSprite(pack.ImagePath);
     const ItemInfoInstance& item = *pack.ContentList.at(0);
     switch (item.ItemType) {
         using enum ItemType;
@@ -220,6 +227,7 @@ SpritePtr ResourceManager::GetSpriteForShopPackData(const ShopPackData& pack) co
 }
 
 void ResourceManager::GetSpriteForShopPackDataAsync(const ShopPackData& pack, OnSprite onLoad) {
+    if (HasPackPicture(pack)) return onLoad(SpriteResourceManager::LoadSprite(pack.ImagePath));
     const ItemInfoInstance& item = *pack.ContentList.at(0);
     switch (item.ItemType) {
         using enum ItemType;

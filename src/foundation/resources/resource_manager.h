@@ -69,6 +69,9 @@ public:
     std::array<SpritePtr, 2> GetFrontAndBackSpritesFromBasketRarity(int rarity) const;
     SpritePtr GetSpriteForInfoItem(const ItemInfoInstance& item) const;
     /// The pack's `ContentList` must have been filled.
+    /// Where the pictures drawn for packs are; an `ImagePath` there is the pack's picture.
+    static constexpr std::string_view PackPicturePrefix = "Sprites/";
+    static bool HasPackPicture(const ShopPackData& pack);
     SpritePtr GetSpriteForShopPackData(const ShopPackData& pack) const;
     void GetSpriteForShopPackDataIntoImage(const ShopPackData& pack, Ref<Image> image) const;
     void GetSpriteFromCatTraitIntoImage(CatTrait trait, Ref<Image> image) const;

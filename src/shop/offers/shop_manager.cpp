@@ -1,6 +1,5 @@
 #include "shop/offers/shop_manager.h"
 
-#include <unicode/locid.h>
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +40,8 @@ namespace {
 /// Event packs are chosen by the event's length: the first for three days, the next for four, and so on.
 constexpr std::int64_t EventPackBaseSeconds = 259200;
 constexpr std::int64_t SecondsPerDay = 86400;
+/// Tells the shop's stream from the host's own next draws.
+constexpr std::uint64_t ShopStreamSalt = 0x5a0b5eedULL;
 
 bool IsTimedStoreType(ShopPackType type) {
     return type == ShopPackType::StarterPack || type == ShopPackType::TieredIAP || type == ShopPackType::Event;
@@ -49,6 +50,9 @@ bool IsTimedStoreType(ShopPackType type) {
 }  // namespace
 
 void ShopManager::OnInjected() {
+    // A stream of its own, forked from the host's without drawing from it, so that the shop's draws leave the
+    // café's chance as it was.
+    _random = RandomGenerator(RandomGenerator(Random::Generator()).Next() ^ ShopStreamSalt);
     _startableManager->RegisterForStartup(this);
     if (_igEventManager) _igEventManager->OnNewEventStarted.Subscribe(this, &ShopManager::HandleNewEventStarted);
 }
@@ -173,7 +177,7 @@ std::shared_ptr<UpgradeItemData> ShopManager::GetUpgradeItem(int slot) {
         candidates = _itemManager->GetAvailableCatUpgradeItemsOfRarity(RaritiesForSlot(slot));
     }
     while (!candidates.empty()) {
-        const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())));
+        const auto index = static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())));
         const auto item = candidates[index];
         if (candidates.size() < 2 || !CheckShopContainsItem(item->ID)) return item;
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
@@ -188,7 +192,7 @@ std::shared_ptr<FurnitureInfoData> ShopManager::GetRandomFurnitureItem(bool memb
             candidates.push_back(piece);
     }
     if (candidates.empty()) return nullptr;
-    return candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
 }
 
 bool ShopManager::IsFurnitureItemAvailableForPurchase(const FurnitureInfoData& furniture) {
@@ -384,7 +388,7 @@ std::string ShopManager::GetNewValidTieredIAP() {
             candidates.push_back(pack);
     }
     if (candidates.empty()) return {};
-    const auto& choice = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    const auto& choice = candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
     _inventoryManager->SetLastIAPID(choice->ID);
     return choice->ID;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/container.h"
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "foundation/lib/prelude.h"
 #include "platform/client/i_quillmoor_storefront.h"
 #include "shell/app/startable_manager.h"
@@ -166,6 +167,7 @@ private:
 
     std::vector<std::shared_ptr<ShopItemInstance>> _shopItemInstances;
     bool _gameStarted = false;
+    RandomGenerator _random{0};
 
     Inject<DataManager> _dataManager;
     Inject<InventoryManager> _inventoryManager;
