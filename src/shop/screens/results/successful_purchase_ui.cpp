@@ -64,25 +64,25 @@ void SuccessfulPurchaseUI::ShowPurchaseAnimation(const std::shared_ptr<ShopItemI
     auto& factory = *_purchasedShopPackFactory;
     const Vec2 spawn = Spawn ? Spawn->Position() : GetNode().Position();
     Ref<PurchasedShopPack> opening;
-    if (ComesFromOverlayCard(offer, *pack)) {
+    const bool fromCard = ComesFromOverlayCard(offer, *pack);
+    if (fromCard) {
         opening = factory.Create(_shopCardUIController->StaticCard, GetNode(), receipts);
     } else if (offer) {
         opening = factory.Create(offer, 1, spawn, GetNode(), receipts);
     } else {
         opening = factory.Create(pack, 1, spawn, GetNode(), receipts);
     }
-    if (!opening) {
-        OnPurchaseCompleteCallback(pack);
-        return;
-    }
-    opening->PurchaseSequence({}, {}, {}, [self = Ref<SuccessfulPurchaseUI>(this), pack] {
-        if (self) self->OnPurchaseCompleteCallback(pack);
+    if (!opening) return OnPurchaseCompleteCallback(pack, fromCard);
+    opening->PurchaseSequence({}, {}, {}, [self = Ref<SuccessfulPurchaseUI>(this), pack, fromCard] {
+        if (self) self->OnPurchaseCompleteCallback(pack, fromCard);
     });
 }
 
-void SuccessfulPurchaseUI::OnPurchaseCompleteCallback(std::shared_ptr<ShopPackData> pack) {
+void SuccessfulPurchaseUI::OnPurchaseCompleteCallback(std::shared_ptr<ShopPackData> pack, bool fromCard) {
     const Ref<ShopCardInfoUIBehaviour> overlay = _shopCardUIController->GetShopCardInfoUIBehaviour();
-    if (overlay && overlay->ShopCardInfoPanel && overlay->GetNode().IsActiveInHierarchy()) {
+    // A pack that sells out with its purchase (a starter pack) has closed the overlay under its own animation; its
+    // cat is still presented.
+    if (fromCard || (overlay && overlay->ShopCardInfoPanel && overlay->GetNode().IsActiveInHierarchy())) {
         std::vector<std::shared_ptr<CatInfoData>> cats;
         for (const auto& line : pack->ContentList) {
             if (line->ItemType != ItemType::Cats) continue;

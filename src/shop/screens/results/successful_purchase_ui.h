@@ -46,7 +46,8 @@ private:
                                const std::shared_ptr<ShopPackData>& pack, const Receipts& receipts);
     /// Whether the pack stands in for the card that the buy overlay shows.
     bool ComesFromOverlayCard(const std::shared_ptr<ShopItemInstance>& offer, const ShopPackData& pack) const;
-    void OnPurchaseCompleteCallback(std::shared_ptr<ShopPackData> pack);
+    /// `fromCard`: the pack popped off the buy overlay's card.
+    void OnPurchaseCompleteCallback(std::shared_ptr<ShopPackData> pack, bool fromCard);
     void ThankForPurchase();
 
     Inject<ShopManager> _shopManager;
