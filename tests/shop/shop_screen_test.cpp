@@ -20,6 +20,8 @@
 #include "shop/offers/shop_pack_data.h"
 #include "shop/offers/shop_section_data.h"
 #include "shop/offers/timed_shop_pack_instance.h"
+#include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 #include "shop/screens/shop_button_on_currency.h"
 #include "shop/screens/shop_card.h"
 #include "shop/screens/shop_row.h"
@@ -358,6 +360,40 @@ TEST_F(ShopScreenTest, TheShopButtonLightsWhileTheShopShowsAndAMarkWaitsForItToC
     CloseShop();
     RunFor(0.2f);
     EXPECT_EQ(button.Icon(), IconSpriteType::ShopIconAlert);
+}
+
+// A plain card opens the buy overlay on itself; a timed offer with a pop-up opens its pop-up instead.
+TEST_F(ShopScreenTest, ATapOpensTheBuyOverlayOrATimedOffersPopUp) {
+    StartCafe({
+        {"STARTER",
+         ShopPackType::StarterPack,
+         {"HC:100", "SC:500"},
+         1.99f,
+         {},
+         "com.quillmoor.purrlane.pack.gems.1",
+         0,
+         0,
+         3 * 86400,
+         1},
+        {"MORE_1", ShopPackType::Other, {"Tokens:50"}, 20, Currency::HC},
+    });
+    auto& popup = Cafe<PopupPackController>();
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsAnimating(); }, 5));
+    if (popup.IsShowing) popup.HideUI();
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsShowing && !popup.IsAnimating(); }, 5));
+    OpenShop();
+    ASSERT_TRUE(RunUntil([] { return CardOf("STARTER") != nullptr; }, 5));
+    auto& overlay = Cafe<ShopCardUIController>();
+
+    CardOf("STARTER")->OnTap();
+    EXPECT_TRUE(RunUntil([&] { return popup.IsShowing && !popup.IsAnimating(); }, 3));
+    EXPECT_FALSE(overlay.IsShowing);
+    popup.HideUI();
+    ASSERT_TRUE(RunUntil([&] { return !popup.IsShowing && !popup.IsAnimating(); }, 5));
+
+    CardOf("MORE_1")->OnTap();
+    EXPECT_TRUE(RunUntil([&] { return overlay.IsShowing && !overlay.IsAnimating(); }, 3));
+    EXPECT_EQ(overlay.StaticCard, CardOf("MORE_1"));
 }
 
 }  // namespace

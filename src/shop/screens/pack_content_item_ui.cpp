@@ -7,6 +7,8 @@
 #include "foundation/data/misc_config_data.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
+#include "progression/events/ig_event_data.h"
+#include "progression/events/ig_event_manager.h"
 
 namespace Purrlane {
 
@@ -28,8 +30,9 @@ void PackContentItemUI::Fill(const Purrlane::ItemInfoInstance& item) {
     if (_localizedItemDescription) {
         if (booster) {
             const int percent = static_cast<int>(_dataManager->MiscConfigData->EventBoosterBoost * 100);
-            // TODO(IGEventManager): the active event's EventCurrencyNamePlural as the second argument
-            _localizedItemDescription->FormatLabel({key, ToString(percent), std::string()});
+            const auto event = _iGEventManager ? _iGEventManager->ActiveIGEvent : nullptr;
+            _localizedItemDescription->FormatLabel(
+                {key, ToString(percent), event ? event->EventCurrencyNamePlural : std::string()});
         } else {
             _localizedItemDescription->SetKeyAndUpdate(key);
         }

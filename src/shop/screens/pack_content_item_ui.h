@@ -15,6 +15,7 @@ class Text;
 namespace Purrlane {
 
 class DataManager;
+class IGEventManager;
 class LocalizedText;
 class ResourceManager;
 
@@ -38,7 +39,7 @@ private:
     Ref<Image> _currenyImage;
 
     Inject<ResourceManager> _resourceManager;
-    // TODO(IGEventManager): inject it, for the active event's currency on booster lines
+    Inject<IGEventManager> _iGEventManager{IfBound};
     Inject<DataManager> _dataManager;
 };
 

@@ -102,6 +102,8 @@ void ShopCard::OnCreated() {
     };
     fade(_title), fade(_priceCurrencyImage), fade(_price), fade(_priceIAP), fade(_quantity), fade(_oldPriceIAP);
     fade(_oldPriceStrikeThruImage);
+    // The pill under the price is this template's own, and goes with the price.
+    fade(Named<Image>(root, "PriceBacking"));
 }
 
 void ShopCardComplex::OnCreated() {
@@ -311,7 +313,11 @@ void ShopCard::HideHangerAndReposition() {
     if (Hanger) Hanger->SetActive(false);
     SetTappable(false);
     GetNode().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    if (Card) Card->SetAnchoredPosition({0, 0});
+    GetNode().SetPivot({0.5f, 0.5f});
+    if (!Card) return;
+    // The body stands on the bottom of the root on a row; alone it sits on the root's centre.
+    Card->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    Card->SetAnchoredPosition({0, 0});
 }
 
 void ShopCard::OnTap() {
@@ -449,6 +455,7 @@ void ShopCardComplex::OnTap() {
     _shopCardUIController->StaticCard = this;
     const auto pack = ShopPackData();
     if (!pack || pack->PopupType == 0) return _shopCardUIController->ShowUI();
+    // The pop-up shows every offer at its normal price.
     if (_popupPackController) _popupPackController->ShowPopupPack(TimedShopPackInstance(), false);
 }
 
@@ -473,7 +480,10 @@ Ref<ShopCard> ShopCard::Factory::Create(std::shared_ptr<Purrlane::ShopItemInstan
         Node& root = card->GetNode();
         const float band = card->Card ? root.Size().y - card->Card->Size().y : 0;
         root.SetSize({WideCardWidth, WideCardSize.y + band});
-        if (card->Card) card->Card->SetSize(WideCardSize);
+        if (card->Card) {
+            card->Card->SetSize(WideCardSize);
+            card->Card->SetAnchoredPosition({0, WideCardSize.y / 2});
+        }
     }
     card->MeasureLayoutWidth();
     if (!showHanger) card->HideHangerAndReposition();

@@ -186,7 +186,6 @@ protected:
 
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
-    /// Opens a pop-up offer's own panel; rooms for developers have none.
     Inject<PopupPackController> _popupPackController{IfBound};
 };
 

@@ -1,5 +1,6 @@
 #include "shop/screens/shop_ui_controller.h"
 
+#include "progression/events/ig_event_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shop/screens/shop_ui_behaviour.h"
@@ -11,7 +12,8 @@ void ShopUIController::OnInjected() {
     InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
     ShouldKeepUILoadedWhenHiding = true;
     _inventoryManager->OnPlayerLevelUp.Subscribe(this, [this](float) { ForceUIReload(); });
-    // TODO(IGEventManager): ForceUIReload on OnNewEventStarted and on OnEventFinished
+    _iGEventManager->OnNewEventStarted.Subscribe(this, [this](auto&&) { ForceUIReload(); });
+    _iGEventManager->OnEventFinished.Subscribe(this, [this](auto&&) { ForceUIReload(); });
 }
 
 Ref<ShopUIBehaviour> ShopUIController::Screen() const {

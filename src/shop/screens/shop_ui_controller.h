@@ -32,7 +32,7 @@ private:
 
     Inject<BackButtonManager> _backButtonManager;
     Inject<InventoryManager> _inventoryManager;
-    // TODO(IGEventManager): inject it and reload the shop on OnNewEventStarted and OnEventFinished
+    Inject<IGEventManager> _iGEventManager;
 };
 
 }  // namespace Purrlane
