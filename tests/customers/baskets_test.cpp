@@ -15,7 +15,6 @@
 #include "services/ads/video_player.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
-#include "shell/app/startable_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
@@ -27,7 +26,6 @@
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/currency/currency_feedback_manager.h"
-#include "shop/membership/plush_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -47,18 +45,14 @@ std::shared_ptr<DeliveryInfoData> Row(std::string id, DeliveryType type, int tim
     return row;
 }
 
-/// Binds the economy, the dialogues, the desktop's videos, the club and, unless told otherwise, the baskets.
+/// Binds the economy, the dialogues, the desktop's videos and, unless told otherwise, the baskets.
 class BasketTestInstaller : public Installer {
 public:
     static inline bool WithBaskets = true;
 
-    void Fields(Archive& archive) override {
-        archive("audio", _audio);
-        archive("startableManager", _startableManager);
-    }
+    void Fields(Archive& archive) override { archive("audio", _audio); }
     void InstallBindings(Container& container) override {
         container.BindInstance(_audio);
-        container.BindInstance(_startableManager);
         container.Bind<StatisticsManager>();
         container.Bind<InventoryManager>();
         container.Bind<ItemManager>();
@@ -72,13 +66,11 @@ public:
         container.Bind<ModalDialogueManager>();
         container.Bind<IRewardedVideoService, TestVideoService>();
         container.Bind<VideoPlayer>();
-        container.Bind<PlushManager>();
         if (WithBaskets) container.Bind<DeliveryManager>();
     }
 
 private:
     Ref<AudioManager> _audio;
-    Ref<StartableManager> _startableManager;
 };
 REGISTER_COMPONENT(BasketTestInstaller);
 
@@ -93,11 +85,9 @@ protected:
         if (withAccount)
             Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
         BasketTestInstaller::WithBaskets = withBaskets;
-        LoadScene(
-            R"({"components": {"BasketTestInstaller": {"audio": "Audio", "startableManager": "."}, "StartableManager": {}},
-                      "children": [
+        LoadScene(R"({"components": {"BasketTestInstaller": {"audio": "Audio"}}, "children": [
             {"name": "Audio", "components": {"AudioManager": {}}}, {"name": "Palette", "template": "Palette"}]})",
-            "BasketCafe");
+                  "BasketCafe");
         Cafe<StatisticsManager>().SetupEventLists();
         if (withBaskets) Baskets().OnEarnedDeliveryStatusModified.Subscribe(&_listener, [this] { ++_earnedChanges; });
     }
@@ -186,26 +176,6 @@ TEST_F(BasketTest, ACountdownLastsItsTimeAndOneSecondAndTheRackMakesRoomUpToFour
     for (int slot = 1; slot < 4; ++slot) EXPECT_EQ(Earn()->SlotIndex, slot);
     EXPECT_TRUE(Baskets().EarnedDeliveryLimitReached());
     EXPECT_EQ(Baskets().GetSlotForNewDelivery(), -1);
-}
-
-// Club members have two more rack slots and one more free basket; the extra baskets stay when the membership ends.
-TEST_F(BasketTest, AClubMembersRackHoldsSixBasketsAndMoreFreeOnes) {
-    UseRows({Row("N1", DeliveryType::Normal, 600, 9)});
-    Start();
-    for (int slot = 0; slot < 4; ++slot) Earn();
-    ASSERT_TRUE(Baskets().EarnedDeliveryLimitReached());
-    EXPECT_EQ(Baskets().CURRENT_MAX_NUM_FREE_DELIVERIES(), 2);
-
-    Cafe<PlushManager>().AppendDaysToPlush(30);
-    EXPECT_FALSE(Baskets().EarnedDeliveryLimitReached());
-    EXPECT_EQ(Earn()->SlotIndex, 4);
-    EXPECT_EQ(Earn()->SlotIndex, 5);
-    EXPECT_TRUE(Baskets().EarnedDeliveryLimitReached());
-    EXPECT_EQ(Baskets().CURRENT_MAX_NUM_FREE_DELIVERIES(), 3);
-
-    Cafe<PlushManager>().EndPlush();
-    EXPECT_EQ(Baskets().EarnedDeliveries().size(), 6u);
-    EXPECT_EQ(Baskets().CURRENT_MAX_NUM_FREE_DELIVERIES(), 2);
 }
 
 TEST_F(BasketTest, AVideoHurryOpensABasketWithinHalfAnHourAndOtherwiseTakesHalfAnHourOff) {

@@ -2,55 +2,46 @@
 
 #include <vector>
 
+#include "customers/baskets/delivery_manager.h"
+#include "engine/core/files.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
-#include "shell/app/startable_manager.h"
-#include "shell/app/statistics_manager.h"
+#include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
+#include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/item_manager.h"
-#include "shop/currency/currency_feedback_manager.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/offers/shop_manager.h"
+#include "shop/offers/shop_pack_data.h"
 
 namespace Purrlane {
 namespace {
-
-class ClubTestInstaller : public Installer {
-public:
-    void Fields(Archive& archive) override { archive("startableManager", _startableManager); }
-    void InstallBindings(Container& container) override {
-        container.BindInstance(_startableManager);
-        container.Bind<StatisticsManager>();
-        container.Bind<InventoryManager>();
-        container.Bind<ItemManager>();
-        container.Bind<CurrencyFeedbackManager>();
-        container.Bind<PlushManager>();
-    }
-
-private:
-    Ref<StartableManager> _startableManager;
-};
-REGISTER_COMPONENT(ClubTestInstaller);
 
 struct Rewards {
     int HC, SC, Tokens;
     bool operator==(const Rewards&) const = default;
 };
 
-/// The club on a new world in Berlin, where it is 15:00 on 10 March 2027 when the test begins.
+/// The café of a level-6 player in Berlin, offline, where it is 15:00 on 10 March 2027 when the test begins.
 class ClubTest : public GameTest {
 protected:
     static inline const DateTime Day{2027, 3, 10};
 
     ClubTest() {
         _host.IsNetworkReachable = false;
-        StartProject();
+        StartProject({.SaveLocally = true});
         Get<TimeManager>().SetServerTime(DateTime(2027, 3, 10, 14));
-        Get<WorldManager>().InitialiseState();
-        LoadScene(R"({"components": {"ClubTestInstaller": {"startableManager": "."}, "StartableManager": {}}})",
-                  "ClubCafe");
-        Cafe<StatisticsManager>().SetupEventLists();
-        Cafe<StartableManager>().GameStarted();
+        WorldInstance world;
+        world.IsNewSave() = false;
+        world.InventoryInstance->firstTimePlaying = false;
+        world.InventoryInstance->firstTimeGoalSetup = false;
+        world.InventoryInstance->Level = 6;
+        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
+        SignInLocally();
+        EXPECT_TRUE(OpenCafe());
+        EXPECT_TRUE(RunUntil([] { return Cafe<ShopManager>().IAPManagerIsInitialised(); }, 5));
         Club().OnPlushEnded.Subscribe(&_owner, [this] { ++_ended; });
         Club().OnPlushStatusChanged.Subscribe(&_owner, [this](PlushState state) { _states.push_back(state); });
     }
@@ -198,6 +189,36 @@ TEST_F(ClubTest, AWipeEndsTheMembershipWithoutPaying) {
     EXPECT_EQ(_ended, 1);
     EXPECT_EQ(Club().GetCurrentPlushState(), PlushState::NonMember);
     EXPECT_EQ(Gain(before), (Rewards{0, 0, 0}));
+}
+
+// The pack brings the club's cat, and a player who has it can still join again.
+TEST_F(ClubTest, AnEndedMemberWithTheClubsCatCanRejoin) {
+    auto& shop = Cafe<ShopManager>();
+    const auto pack = Get<DataManager>().ShopPackDB.GetByID("PlushSubscription");
+    ASSERT_TRUE(pack);
+    ASSERT_TRUE(shop.PlayerCanPurchase(pack));
+    shop.GivePackContents(*pack);
+    EXPECT_TRUE(Get<WorldManager>().HasPlayerUnlockedCat("CAT_027"));
+    Club().EndPlush();
+    EXPECT_TRUE(shop.PlayerCanPurchase(pack));
+    EXPECT_TRUE(shop.PlayerCanPurchase(pack->DiscountSKU));
+}
+
+// Members have two more rack slots and a third free basket; the extra baskets stay when the membership ends.
+TEST_F(ClubTest, AMembersRackHoldsSixBasketsAndMoreFreeOnes) {
+    auto& baskets = Cafe<DeliveryManager>();
+    EXPECT_EQ(baskets.CURRENT_MAX_NUM_EARNED_DELIVERIES(), 4);
+    EXPECT_EQ(baskets.CURRENT_MAX_NUM_FREE_DELIVERIES(), 2);
+    Buy(30);
+    EXPECT_EQ(baskets.CURRENT_MAX_NUM_EARNED_DELIVERIES(), 6);
+    EXPECT_EQ(baskets.CURRENT_MAX_NUM_FREE_DELIVERIES(), 3);
+    while (!baskets.EarnedDeliveryLimitReached()) baskets.GetNewEarnedDelivery();
+    EXPECT_EQ(baskets.EarnedDeliveries().size(), 6u);
+    EXPECT_EQ(baskets.LastEarnedDelivery()->SlotIndex, 5);
+
+    Club().EndPlush();
+    EXPECT_EQ(baskets.CURRENT_MAX_NUM_EARNED_DELIVERIES(), 4);
+    EXPECT_EQ(baskets.EarnedDeliveries().size(), 6u);
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ TEST_F(ClubScreensTest, AMemberWhoCollectedTodayFindsTheButtonCovered) {
         EXPECT_EQ(Quantity(reward)->GetText(), amount);
         EXPECT_FLOAT_EQ(Quantity(reward)->GetColor().A, 0.5f);
     }
+    EXPECT_EQ(TextAt("StatusViewCanvas/PlushShopArea/MemberYES/DailyRewardStatus"), "More treats tomorrow");
     EXPECT_EQ(area.PlushDaysLeft(), 12);
     EXPECT_EQ(TextAt("StatusViewCanvas/PlushShopArea/MemberYES/DaysLeft/Text"), "Days left: 12");
 }
@@ -179,6 +180,7 @@ TEST_F(ClubScreensTest, CollectingPaysTheDaysDueAsPickups) {
     StartCafe({.Active = true, .DaysToEnd = 12, .DaysSinceClaim = 2});
     PlushShopArea& area = MakeArea();
     EXPECT_FALSE(AreaShows("MemberYES/ClaimButton/Cover"));
+    EXPECT_EQ(TextAt("StatusViewCanvas/PlushShopArea/MemberYES/DailyRewardStatus"), "Today's treats are ready!");
     EXPECT_EQ(Quantity(1)->GetText(), "20");
     EXPECT_EQ(Quantity(3)->GetText(), "200");
     const std::int64_t gems = Cafe<InventoryManager>().GetCurrency(Currency::HC);

@@ -13,6 +13,7 @@
 #include "shop/album/cat_inventory_card.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
+#include "shop/offers/shop_event_args.h"
 #include "shop/offers/shop_manager.h"
 #include "shop/offers/shop_pack_data.h"
 #include "simulation/cats/cat_info_data.h"
@@ -53,16 +54,12 @@ void MirrowenClubMembershipPanel::Actions(ActionList& actions) {
 void MirrowenClubMembershipPanel::OnInjected() {
     _plushManager->OnPlushDayTickOver.Subscribe(this, [this](std::int32_t) { RefreshPanel(); });
     _plushManager->OnPlushStatusChanged.Subscribe(this, [this](PlushState) { RefreshPanel(); });
-    // The buttons wait while any purchase is under way, and come back with its end.
-    _shopManager->OnPurchaseRequest.Subscribe(this, [this](const ShopEventArgs&) { SetButtonsInteractable(false); });
-    _shopManager->OnPurchaseComplete.Subscribe(this, [this](const ShopEventArgs&) { SetButtonsInteractable(true); });
-    _shopManager->OnPurchaseFailed.Subscribe(this, [this](const ShopEventArgs&) { SetButtonsInteractable(true); });
-}
-
-void MirrowenClubMembershipPanel::SetButtonsInteractable(bool interactable) {
-    for (const auto& button : {_buyButton, _renewButton}) {
-        if (button) button->SetInteractable(interactable);
-    }
+    _shopManager->OnPurchaseRequest.Subscribe(this,
+                                              [this](const ShopEventArgs&) { SetPurchaseButtonsInteractable(false); });
+    _shopManager->OnPurchaseComplete.Subscribe(this,
+                                               [this](const ShopEventArgs&) { SetPurchaseButtonsInteractable(true); });
+    _shopManager->OnPurchaseFailed.Subscribe(this,
+                                             [this](const ShopEventArgs&) { SetPurchaseButtonsInteractable(true); });
 }
 
 void MirrowenClubMembershipPanel::OnDestroy() {
@@ -94,6 +91,7 @@ void MirrowenClubMembershipPanel::Awake() {
     _price = ComponentBelow<Text>(_container, "MembershipPrice/PriceLayout/Price");
     _oldPrice = _container->Find("MembershipPrice/PriceLayout/OldPrice");
     _oldPriceText = ComponentBelow<Text>(_container, "MembershipPrice/PriceLayout/OldPrice");
+    _strikeThrough = _container->Find("MembershipPrice/PriceLayout/OldPrice/StrikeThrough");
     _daysLeft = _container->Find("DaysLeft");
     _daysLeftWords = ComponentBelow<Text>(_container, "DaysLeft/Words");
     _days = ComponentBelow<Text>(_container, "DaysLeft/Days");
@@ -157,10 +155,20 @@ void MirrowenClubMembershipPanel::ShowOffer(bool memberPrice) {
     Show(_oldPrice, memberPrice);
     if (_buyButton) _buyButton->GetNode().SetActive(!memberPrice);
     if (_renewButton) _renewButton->GetNode().SetActive(memberPrice);
+    Show(_strikeThrough, false);
+    _priceFill.Stop();
+    _priceFill = StartRoutine(FillPricesWhenPurchasingAvailable(memberPrice));
+}
+
+Routine MirrowenClubMembershipPanel::FillPricesWhenPurchasingAvailable(bool memberPrice) {
+    co_await Until([this] { return _shopManager->PurchasingAvailable(); });
     const auto pack = _dataManager->ShopPackDB.GetByID(PurchasePlushShopPackID);
-    if (!pack || !_shopManager->PurchasingAvailable()) return;
-    if (_price) _price->SetText(_shopManager->GetLocalisedPriceStringForSKU(pack->GetSku(memberPrice)));
-    if (memberPrice && _oldPriceText) _oldPriceText->SetText(_shopManager->GetLocalisedPriceStringForSKU(pack->SKU));
+    if (!pack) co_return;
+    const std::string normal = _shopManager->GetLocalisedPriceStringForSKU(pack->SKU);
+    if (_price) _price->SetText(memberPrice ? _shopManager->GetLocalisedPriceStringForSKU(pack->DiscountSKU) : normal);
+    if (!memberPrice) co_return;
+    if (_oldPriceText) _oldPriceText->SetText(normal);
+    Show(_strikeThrough, !normal.empty());
 }
 
 void MirrowenClubMembershipPanel::ShowMemberView() {
@@ -187,10 +195,16 @@ void MirrowenClubMembershipPanel::SetAvailableCat(const std::string& catID) {
     _showPlushCat = true;
 }
 
+void MirrowenClubMembershipPanel::SetPurchaseButtonsInteractable(bool interactable) {
+    if (_buyButton) _buyButton->SetInteractable(interactable);
+    if (_renewButton) _renewButton->SetInteractable(interactable);
+}
+
 void MirrowenClubMembershipPanel::BuyNewSubscriptionButtonClicked() {
     _shopManager->Purchase(PurchasePlushShopPackID, false);
 }
 
+// The pack's member product, at the member price.
 void MirrowenClubMembershipPanel::RenewSubscriptionButtonClicked() {
     _shopManager->Purchase(PurchasePlushShopPackID, true);
 }

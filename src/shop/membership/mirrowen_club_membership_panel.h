@@ -71,6 +71,9 @@ private:
     void ShowPerks(const std::vector<ItemInfoInstance>& rewards, const std::array<Ref<Image>, Perks>& images,
                    const std::array<Ref<Text>, Perks>& texts);
     void SetAvailableCat(const std::string& catID);
+    void SetPurchaseButtonsInteractable(bool interactable);
+    /// The store may come up some frames after the panel: the prices are filled in once it can sell.
+    Routine FillPricesWhenPurchasingAvailable(bool memberPrice);
 
     Ref<Node> _container;
     Ref<CustomButton> _buyButton;
@@ -86,6 +89,7 @@ private:
     Ref<Text> _price;
     Ref<Node> _oldPrice;
     Ref<Text> _oldPriceText;
+    Ref<Node> _strikeThrough;
     Ref<Node> _daysLeft;
     Ref<Text> _daysLeftWords;
     Ref<Text> _days;
@@ -93,6 +97,7 @@ private:
     Ref<LocalizedText> _title;
     Ref<LocalizedText> _description;
     Ref<CatInventoryCard> _item0CatCard;
+    RoutineHandle _priceFill;
     View _view = View::NonMember;
     bool _showPlushCat = false;
     bool _isBlocking = false;

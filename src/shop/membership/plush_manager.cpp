@@ -103,7 +103,7 @@ void PlushManager::RenewPlushForDays(std::int64_t days) {
     _worldManager->RenewPlushForDays(days);
     RaiseRewardStatus();
     // The members' furniture slot and member prices.
-    if (_shopManager) _shopManager->ForceReloadShop();
+    _shopManager->ForceReloadShop();
 }
 
 void PlushManager::UpdateCurrencyClaimedDate() {
@@ -143,7 +143,7 @@ void PlushManager::Tick() {
     const auto engineTime = static_cast<float>(Time::Now());
     if (engineTime - _lastCheckTime < CheckIntervalSeconds) return;
     _lastCheckTime = engineTime;
-    if (_shopManager && !_shopManager->IAPManagerIsInitialised()) return;
+    if (!_shopManager->IAPManagerIsInitialised()) return;
 
     const std::int32_t daysRemaining = GetPortionalDaysOfMembershipRemaining();
     const PlushState newState = GetCurrentPlushState();

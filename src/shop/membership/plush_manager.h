@@ -77,8 +77,8 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<StartableManager> _startableManager;
     Inject<ItemManager> _itemManager;
-    /// The membership's own tests go without the shop.
-    Inject<ShopManager> _shopManager{IfBound};
+    /// Rebuilds its offers for a new member; the club waits for its store bridge. Rooms without a shop have no club.
+    Inject<ShopManager> _shopManager;
 
     float _lastCheckTime = 0;
     std::int64_t _daysCurrencyRewardLeftUnclaimed = 0;

@@ -250,8 +250,11 @@ bool ShopManager::CheckIfAvailableAndMaybeCreateTimedShopPack(const PackPtr& pac
 bool ShopManager::PlayerCanPurchase(const PackPtr& pack) {
     if (!pack) return false;
     if (pack->ContentList.empty()) ParseContents(*pack);
+    // The club's cat welcomes a new member: one who rejoins has it already, and may still rejoin.
+    const bool catsMatter = pack->PackType != ShopPackType::Plush;
     for (const auto& content : pack->ContentList) {
-        if (content->ItemType == ItemType::Cats && !PlayerCanPurchasePackContainingCatID(content->ItemID)) return false;
+        if (catsMatter && content->ItemType == ItemType::Cats && !PlayerCanPurchasePackContainingCatID(content->ItemID))
+            return false;
         if (content->ItemType == ItemType::Furniture && !PlayerCanPurchasePackContainingFurnitureID(content->ItemID))
             return false;
         // A second booster would change nothing while the first runs.
