@@ -382,5 +382,26 @@ TEST_F(EventsTest, WithNoCurrentRowNothingIsClaimableAndAClaimDoesNothing) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(EventsTest, TheCalendarHasAThemedOrDoublingEventMostWeeksFrom2026To2036) {
+    StartProject();
+    const auto& rows = Get<DataManager>().InGameEventDB.Items;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.front()->EventStartTime, DateTime(2026, 1, 31, 0, 0, 0));
+    EXPECT_GE(rows.back()->GetEventEndTime(), DateTime(2036, 12, 1, 0, 0, 0));
+    std::set<EventTheme> themes;
+    int weeksWithout = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const IGEventData& row = *rows[i];
+        if (row.EventType == IGEventType::RegularEvent) themes.insert(row.EventTheme);
+        if (i == 0) continue;
+        const IGEventData& before = *rows[i - 1];
+        EXPECT_GT(row.EventStartTime, before.GetEventEndTime()) << row.ID << " leaves no gap after " << before.ID;
+        const double gapDays = (row.EventStartTime - before.GetEventEndTime()).TotalSeconds() / Day;
+        weeksWithout += static_cast<int>(gapDays / 7);
+    }
+    EXPECT_GE(themes.size(), 6u);
+    EXPECT_EQ(weeksWithout, 0) << "a week or more without any event";
+}
+
 }  // namespace
 }  // namespace Purrlane
