@@ -14,6 +14,7 @@
 #include "layout/furniture/furniture_manager.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_tracker_instance.h"
+#include "progression/events/screen/event_ui_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
@@ -347,8 +348,9 @@ void IGEventManager::HandlePlayerClaimedReward() {
     tracker->RewardsActualGotItemsID.clear();
     ++tracker->NumCompletions;
     _waitingToInformEventCompleted = true;
-    // TODO(EventUIController): an open event screen shows the win dialogue at once too (IsShowing)
-    if (_menuManager->AllMenusAreClosed()) HandleAllMenusClosed();
+    // On the event screen the player sees the ladder restart, so the dialogue comes at once there too.
+    const bool onEventScreen = _eventUIController && _eventUIController->IsShowing;
+    if (_menuManager->AllMenusAreClosed() || onEventScreen) HandleAllMenusClosed();
     CalculateEventStatus();
     _statisticsManager->SendEvent(TrackedEvent::EventCompleted);
 }
