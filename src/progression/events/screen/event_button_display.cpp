@@ -18,6 +18,7 @@ void EventButtonDisplay::Actions(ActionList& actions) {
 }
 
 void EventButtonDisplay::OnInjected() {
+    if (!_igEventManager) return;
     _igEventManager->OnNewEventStarted.Subscribe(this, &EventButtonDisplay::OnEventStartedHandler);
     _igEventManager->OnEventFinished.Subscribe(this, &EventButtonDisplay::OnEventFinishedHandler);
     _igEventManager->OnEventStatusUpdated.Subscribe(this, &EventButtonDisplay::HandleEventStatusUpdated);
@@ -30,7 +31,7 @@ void EventButtonDisplay::Awake() {
     if (const Ref<Node> label = _button->FindInDepth("EventTimerLabel")) _eventTimeLabel = label->GetComponent<Text>();
     if (const Ref<Node> icon = _button->FindInDepth("EventIcon")) _eventIcon = icon->GetComponent<Image>();
     Setup();
-    HandleEventStatusUpdated(_igEventManager->EventIsActive);
+    if (_igEventManager) HandleEventStatusUpdated(_igEventManager->EventIsActive);
 }
 
 void EventButtonDisplay::Setup() {
@@ -43,6 +44,7 @@ void EventButtonDisplay::Setup() {
 }
 
 void EventButtonDisplay::Start() {
+    if (!_igEventManager) return;
     StartRoutine(RegisterAfterStart());
 }
 
@@ -57,6 +59,7 @@ Routine EventButtonDisplay::RegisterAfterStart() {
 }
 
 void EventButtonDisplay::OnDestroy() {
+    if (!_igEventManager) return;
     _startableManager->UnregisterForTickUpdates(this);
     _igEventManager->OnNewEventStarted.Unsubscribe(this);
     _igEventManager->OnEventFinished.Unsubscribe(this);
@@ -121,7 +124,7 @@ void EventButtonDisplay::OnEventFinishedHandler(std::shared_ptr<IGEventData>) {
 void EventButtonDisplay::OpenEventPanel() {
     _tappedThisSession = true;
     _wantsToOpen = false;
-    _igEventUIController->ShowUI();
+    if (_igEventUIController) _igEventUIController->ShowUI();
 }
 
 void EventButtonDisplay::Tick() {

@@ -63,8 +63,9 @@ private:
     float _timeSinceLastTextUpdate = 0;
 
     Inject<MenuManager> _menuManager;
-    Inject<EventUIController> _igEventUIController;
-    Inject<IGEventManager> _igEventManager;
+    // The HUD's rooms for developers run no events: there the button stays hidden.
+    Inject<EventUIController> _igEventUIController{IfBound};
+    Inject<IGEventManager> _igEventManager{IfBound};
     Inject<InventoryManager> _inventoryManager;
     Inject<ResourceManager> _resourceManager;
     Inject<StartableManager> _startableManager;
