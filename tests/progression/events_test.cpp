@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/misc_config_data.h"
 #include "foundation/data/time_manager.h"
@@ -67,6 +68,24 @@ struct Save {
     IGEventTrackerInstance Tracker;
     std::vector<std::shared_ptr<IGEventData>> Rows;
 };
+
+TEST(IGEventData, ARowWorksOutItsWindowColoursAndPluralAfterReading) {
+    IGEventData row;
+    row.EventStartTimeProxy = 1'700'000'000;
+    row.EventDuration = 604'800;
+    row.EventCurrencyName = "EVENT_CURRENCY_LEAF";
+    row.FillColorProxy = "#FF000080";
+    row.TitleTextColorProxy = "#2E6B3F";
+    row.OnAfterDeserialize();
+    EXPECT_EQ(row.EventStartTime, DateTime(2023, 11, 14, 22, 13, 20));
+    EXPECT_EQ(row.GetEventEndTime(), DateTime(2023, 11, 21, 22, 13, 20));
+    EXPECT_FLOAT_EQ(row.FillColor.R, 1);
+    EXPECT_FLOAT_EQ(row.FillColor.G, 0);
+    EXPECT_FLOAT_EQ(row.FillColor.A, 0.5019608f);
+    EXPECT_FLOAT_EQ(row.TitleTextColor.A, 1);
+    EXPECT_FLOAT_EQ(row.TitleTextColor.G, 0x6B / 255.0f);
+    EXPECT_EQ(row.EventCurrencyNamePlural, "EVENT_CURRENCY_LEAF") << "the singular stands in for a missing plural";
+}
 
 class EventsTest : public GameTest {
 protected:
@@ -156,9 +175,12 @@ TEST_F(EventsTest, ASavedEventStillRunningIsResumedWithItsProgress) {
     save.Tracker.CurrentEventCurrencyQuantity = 35;
     save.Tracker.RewardsClaimedIndexes = {0};
     save.Tracker.RewardsActualGotItemsID = {"FURN_152"};
+    save.Tracker.EventPackHasBeenCreated = true;
+    save.Tracker.EventBoosterCreateTime = Start - TimeSpan::FromHours(5);
     StartCafe(save);
     ASSERT_TRUE(Events().EventIsActive);
     EXPECT_EQ(Tracker().CurrentEventCurrencyQuantity, 35);
+    EXPECT_EQ(Events().EventBoosterCreateTime(), Start - TimeSpan::FromHours(5));
     EXPECT_THAT(Tracker().RewardsClaimedIndexes, ElementsAre(0));
     EXPECT_EQ(Cafe<InventoryManager>().GetCurrency(Currency::EventCurrency), 35);
     EXPECT_EQ(Events().IsAnyRewardAvailable(), 1);
@@ -254,6 +276,21 @@ TEST_F(EventsTest, ClaimingTheSixthTierStartsTheLadderAgainAndTheDialogueWaitsFo
     ASSERT_TRUE(RunUntil([] { return Cafe<MenuManager>().AllMenusAreClosed(); }, 5));
     // The cat's dialogue opened the album over the café; closing it brings the café view back once more.
     EXPECT_EQ(std::ranges::count(DismissDialogues(), win), 1);
+}
+
+TEST_F(EventsTest, ABasketTierCountsTowardsTheLadderOnceItsRewardPanelCloses) {
+    const auto row = Row("EV_A", IGEventType::RegularEvent, Start - TimeSpan::FromHours(1), 7);
+    row->SetTierRewards({"FURN_152", "FURN_151", "FURN_154", "FURN_157", "FURN_150", "BASK_EB04"});
+    StartCafe({.Rows = {row}});
+    Tracker().CurrentEventCurrencyQuantity = 210;
+    Tracker().RewardsClaimedIndexes = {0, 1, 2, 3, 4};
+    Tracker().RewardsActualGotItemsID = {"FURN_152", "FURN_151", "FURN_154", "FURN_157", "FURN_150"};
+    const auto fishCoins = Cafe<InventoryManager>().GetCurrency(Currency::SC);
+    Cafe<ItemManager>().GiveEventReward(5, false, false);
+    EXPECT_GT(Cafe<InventoryManager>().GetCurrency(Currency::SC), fishCoins) << "the basket was opened";
+    Cafe<DeliveryRewardUIController>().OnRewardPanelClosed.Raise();
+    EXPECT_EQ(Tracker().NumCompletions, 1);
+    EXPECT_THAT(Tracker().RewardsClaimedIndexes, IsEmpty());
 }
 
 TEST_F(EventsTest, OwnedWorldFloorsAndCatsAreReplacedAndClaimedTiersShowWhatTheyGave) {
@@ -382,6 +419,27 @@ TEST_F(EventsTest, WithNoCurrentRowNothingIsClaimableAndAClaimDoesNothing) {
     Cafe<ItemManager>().GiveEventReward(2, false, true);
     EXPECT_EQ(Tracker().RewardsClaimedIndexes, claimed);
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(EventsTest, TheCalendarHasAThemedOrDoublingEventMostWeeksFrom2026To2036) {
+    StartProject();
+    const auto& rows = Get<DataManager>().InGameEventDB.Items;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.front()->EventStartTime, DateTime(2026, 1, 31, 0, 0, 0));
+    EXPECT_GE(rows.back()->GetEventEndTime(), DateTime(2036, 12, 1, 0, 0, 0));
+    std::set<EventTheme> themes;
+    int weeksWithout = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const IGEventData& row = *rows[i];
+        if (row.EventType == IGEventType::RegularEvent) themes.insert(row.EventTheme);
+        if (i == 0) continue;
+        const IGEventData& before = *rows[i - 1];
+        EXPECT_GT(row.EventStartTime, before.GetEventEndTime()) << row.ID << " leaves no gap after " << before.ID;
+        const double gapDays = (row.EventStartTime - before.GetEventEndTime()).TotalSeconds() / Day;
+        weeksWithout += static_cast<int>(gapDays / 7);
+    }
+    EXPECT_GE(themes.size(), 6u);
+    EXPECT_EQ(weeksWithout, 0) << "a week or more without any event";
 }
 
 }  // namespace

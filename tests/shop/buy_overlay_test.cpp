@@ -21,6 +21,7 @@
 #include "shell/ui/input/custom_button.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "shop/currency/purchase_more_currency_base.h"
+#include "shop/membership/plush_instance.h"
 #include "shop/offers/shop_event_args.h"
 #include "shop/offers/shop_item_instance.h"
 #include "shop/offers/shop_manager.h"
@@ -29,10 +30,13 @@
 #include "shop/screens/buy/shop_card_info_panel.h"
 #include "shop/screens/buy/shop_card_info_ui_behaviour.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
+#include "shop/screens/opening/purchased_shop_pack.h"
 #include "shop/screens/results/failed_purchase_ui.h"
 #include "shop/screens/shop_card.h"
 #include "shop/screens/shop_ui_behaviour.h"
 #include "shop/screens/shop_ui_controller.h"
+#include "simulation/cats/cat_info_data.h"
+#include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
 namespace {
@@ -219,6 +223,35 @@ TEST_F(BuyOverlayTest, AnUnaffordablePriceOpensTheNotEnoughDialogueForItsCurrenc
     }
 }
 
+// With 35 gems, a basket at 40 is too dear for a guest; a member sees and pays its member price of 30.
+TEST_F(BuyOverlayTest, AClubMemberIsShownAskedAndChargedTheMemberPrice) {
+    StartCafe(35);
+    const PackPtr basket = Get<DataManager>().ShopPackDB.GetByID("BASKET_PACK_RARE");
+    ASSERT_TRUE(basket);
+    basket->Price = 40;
+    basket->DiscountPrice = 30;
+    auto& club = *Cafe<WorldManager>().WorldInstance->PlushInstance;
+    const auto price = [] {
+        return NodeAt("ShopCardInfoPanel/SizeAndScale/BuyButton/Face/PriceText").GetComponent<Text>()->GetText();
+    };
+
+    club.PlushActive = false;
+    OpenOn(basket);
+    EXPECT_EQ(price(), "40");
+    Panel()->OnBuyButtonTapped();
+    ASSERT_TRUE(RunUntil([] { return PromptedCurrency().has_value(); }, 3)) << "35 gems do not pay 40";
+    Answer(false);
+    Close();
+
+    club.PlushActive = true;
+    OpenOn(basket);
+    EXPECT_EQ(price(), "30");
+    Panel()->OnBuyButtonTapped();
+    EXPECT_TRUE(Confirming()) << "affordable at the member price";
+    Panel()->OnBuyButtonTapped();
+    EXPECT_EQ(Held(Currency::HC), 5);
+}
+
 // The buy button shows only while the offer can be bought.
 TEST_F(BuyOverlayTest, AnOfferThatCannotBeBoughtShowsNoBuyButton) {
     StartCafe();
@@ -288,6 +321,32 @@ TEST_F(BuyOverlayTest, TheOverlayStaysOpenWhileTheBoughtPackOpensOnIt) {
     Get<BackButtonManager>().TriggerBackButton();
     ASSERT_TRUE(RunUntil([] { return !Overlay().IsLoaded; }, 5));
     EXPECT_TRUE(_card->Card->IsActive()) << "the shop's card is back in its place";
+}
+
+// The pack pops off the buy card and the thanks are queued at once; the starter pack is sold out, so the overlay goes
+// and the shop is rebuilt without it while the pack opens on.
+TEST_F(BuyOverlayTest, AStorePackIsThankedForAtOnceAndOpensOnOnceItsCardHasGone) {
+    StartCafe();
+    Get<DataManager>().MiscConfigData->TapToConfirmIAPs = false;
+    const PackPtr starter = FirstPack([](const ShopPackData& p) {
+        return p.PackType == ShopPackType::StarterPack && !p.Contents.empty() &&
+               Get<DataManager>().CatsDB.ContainsID(p.Contents.front());
+    });
+    ASSERT_TRUE(starter);
+    OpenOn(starter);
+    ASSERT_TRUE(RunUntil([] { return Cafe<ShopManager>().PurchasingAvailable(); }, 3));
+    Panel()->OnBuyButtonTapped();
+    ASSERT_TRUE(RunUntil([] { return Store().IsSheetOpen(); }, 3));
+    Store().Buy();
+    auto& dialogues = Cafe<ModalDialogueController>();
+    EXPECT_TRUE(Cafe<ShopUIController>().PurchaseAnimationRunning);
+    EXPECT_TRUE(dialogues.ContainsOrIsShowingDialogueOfType(ModalDialogueType::Notification)) << "thanked at once";
+    EXPECT_FALSE(Scenes::FindComponents<PurchasedShopPack>().empty()) << "the pack is opening";
+    ASSERT_TRUE(RunUntil([] { return !Overlay().IsLoaded; }, 5)) << "sold out";
+    EXPECT_TRUE(Cafe<ShopUIController>().PurchaseAnimationRunning) << "the pack is still opening";
+    ASSERT_TRUE(RunUntil([] { return !Cafe<ShopUIController>().PurchaseAnimationRunning; }, 15));
+    EXPECT_TRUE(Scenes::FindComponents<PurchasedShopPack>().empty());
+    EXPECT_TRUE(Cafe<WorldManager>().GetCatForItemID(starter->Contents.front())) << "the cat is the player's";
 }
 
 TEST_F(BuyOverlayTest, AFailedStorePurchaseIsExplainedUnlessThePlayerCancelledOrAlreadyOwnsIt) {

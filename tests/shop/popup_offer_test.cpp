@@ -176,5 +176,20 @@ TEST_F(PopupOfferTest, AnEventBoosterThatIsRunningIsNotOfferedAgain) {
     ASSERT_TRUE(RunUntil([] { return !Popup().IsShowing; }, 1.5f));
 }
 
+// A shop reload drops every timed record, and their side buttons go with them at once, so that no button is left
+// counting down on a record that is gone.
+TEST_F(PopupOfferTest, AShopReloadTakesTheButtonsOfTheOffersItDrops) {
+    HUDUIController& hud = Cafe<HUDUIController>();
+    const auto offer = Offer({"HC:80", "SC:400"}, 3600, 3000);
+    offer->PopupShowed = true;
+    hud.CreatePopupPackSideButton(offer, false);
+    ASSERT_TRUE(hud.HasPopupSideButton(offer));
+    Cafe<ShopManager>().ForceReloadShop();
+    EXPECT_FALSE(hud.HasPopupSideButton(offer));
+    Frames();
+    const Ref<Node> column = hud.UIBehaviour->GetNode().FindInDepth("PopupSideButtons");
+    EXPECT_TRUE(column->GetComponentsInChildren<PopupPackSideButton>().empty());
+}
+
 }  // namespace
 }  // namespace Purrlane

@@ -1,5 +1,9 @@
 """Checks and gathers the JSON that the game reads itself: tables, texts, scenes and rigs; copies the web pages."""
+from calendar_table import unroll
 from files import BakeError, files_below, json_bytes, read_json, write_file, write_folder
+
+# Folders whose files are gathered into one table rather than copied.
+_GATHERED = (".d", ".calendar")
 
 
 def _checked_bytes(path):
@@ -10,7 +14,7 @@ def _checked_bytes(path):
 
 def _copies(folder):
     return {path.relative_to(folder).as_posix(): _checked_bytes(path) for path in files_below(folder)
-            if path.parent.suffix != ".d"}
+            if not any(parent.suffix in _GATHERED for parent in path.relative_to(folder).parents)}
 
 
 def _joined_table(folder):
@@ -42,8 +46,9 @@ def _merged_texts(folder):
 def _data(content_dir):
     data_dir = content_dir / "data"
     data = _copies(data_dir)
-    joined = [(folder, folder.relative_to(data_dir).with_suffix(".json").as_posix(), _joined_table)
-              for folder in sorted(data_dir.rglob("*.d"))]
+    joined = [(folder, folder.relative_to(data_dir).with_suffix(".json").as_posix(), gather)
+              for suffix, gather in ((".d", _joined_table), (".calendar", unroll))
+              for folder in sorted(data_dir.rglob("*" + suffix))]
     merged = [(folder, f"LocalizationData/{folder.name}.json", _merged_texts)
               for folder in sorted(content_dir.glob("text/*"))]
     for folder, name, gather in joined + merged:

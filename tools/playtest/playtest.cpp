@@ -104,6 +104,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"server", "SETTING on|off|N", 2, 2, &Playtest::SetServer},
     {"wait", "S", 1, 1, &Playtest::Wait},
     {"seed", "N", 1, 1, &Playtest::SetSeed},
+    {"clock", "ISO-TIME", 1, 1, &Playtest::SetClock},
     {"until", "TARGET [S]", 1, 2, &Playtest::WaitUntil},
     {"until-playing", "TARGET ANIMATION [S] [left|right]", 2, 4, &Playtest::WaitUntilPlaying},
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
@@ -144,6 +145,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
 Playtest::Playtest(PlaytestOptions options)
     : _options(std::move(options)),
       _seed(_options.Seed),
+      _now(_options.Now),
       _monkey(_options.Seed),
       _listener([this](const LogLine& line) { Hear(line); }) {}
 
@@ -190,7 +192,7 @@ void Playtest::RunLine(std::string_view line) {
     }
     const bool needsGame = command->Name != "launch" && command->Name != "load" && command->Name != "include" &&
                            command->Name != "expect-included" && command->Name != "expect-error" &&
-                           command->Name != "network" && command->Name != "seed";
+                           command->Name != "network" && command->Name != "seed" && command->Name != "clock";
     if (needsGame && !_run) Launch({});
     (this->*command->Run)(words);
     ThrowOnErrors();
@@ -284,7 +286,7 @@ void Playtest::Launch(const Words& words) {
     _flags.AddTo(parser);
     parser.parse(Words(words.rbegin(), words.rend()));
     const auto folder = _flags.DataFolder.empty() ? _freshFolder.emplace().Path : _flags.DataFolder;
-    _host.emplace(HostOptions{.DataFolder = folder, .Seed = _seed, .VirtualNow = _options.Now});
+    _host.emplace(HostOptions{.DataFolder = folder, .Seed = _seed, .VirtualNow = _now});
     _host->IsNetworkReachable = _isNetworkReachable;
     if (_flags.Size) std::tie(_host->ScreenWidth, _host->ScreenHeight) = std::pair(_flags.Size->x, _flags.Size->y);
     Restart({});
@@ -348,6 +350,13 @@ void Playtest::SetSeed(const Words& words) {
     const auto seed = Strings::ParseInt64(words[0]);
     if (!seed || *seed < 0) throw std::runtime_error("\"" + words[0] + "\" is not a whole number from 0 up");
     _seed = static_cast<std::uint64_t>(*seed);
+}
+
+// The virtual clock is set when the game is launched, so the time counts from the next `launch` or `load`.
+void Playtest::SetClock(const Words& words) {
+    const auto now = DateTime::ParseIso(words[0]);
+    if (!now) throw std::runtime_error("\"" + words[0] + "\" is not a time such as 2027-03-11T09:00:00Z");
+    _now = *now;
 }
 
 // Looks at the puppets on or below the target as they are drawn: it saves nothing and draws no chance, so the game

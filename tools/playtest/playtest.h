@@ -52,6 +52,7 @@ private:
     void WaitUntil(const Words& words);
     void WaitUntilGone(const Words& words);
     void SetSeed(const Words& words);
+    void SetClock(const Words& words);
     void WaitUntilPlaying(const Words& words);
     void Tap(const Words& words);
     void TapIfThere(const Words& words);
@@ -99,6 +100,7 @@ private:
     const PlaytestOptions _options;
     /// The seed of the next launch: the runner's, until a script's `seed` names another.
     std::uint64_t _seed;
+    DateTime _now;
     LaunchFlags _flags;
     std::filesystem::path _script;
     std::string _place;

@@ -1,4 +1,5 @@
 #include "foundation/data/check_tables.h"
+#include "foundation/data/event_checks.h"
 
 #include <algorithm>
 #include <set>
@@ -6,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
+#include "foundation/data/event_checks.h"
 #include "foundation/data/shop_checks.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/localization_manager.h"
@@ -210,7 +212,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
                              CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
-                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables})
+                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

@@ -44,6 +44,7 @@
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/events/ig_event_manager.h"
 #include "progression/events/screen/event_ui_controller.h"
+#include "progression/events/screen/reward_item.h"
 #include "progression/goals/board/goal_card_base.h"
 #include "progression/goals/board/goal_popup_ui_controller.h"
 #include "progression/goals/board/goal_ui_controller.h"
@@ -381,8 +382,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<DeliverySlot::Factory>(FactorySetup{"DeliverySlot", "DeliverySlot", {}});
     container.Bind<DeliverySlotPlaceHolder::Factory>(
         FactorySetup{"DeliverySlotPlaceHolder", "DeliverySlotPlaceHolder", {}});
-    // TODO(RewardItem): its factory, "RewardItem"
-    // TODO(HighlightedReward): its factory, "HighlightedReward"
+    container.Bind<RewardItem::Factory>(FactorySetup{"RewardItem", "RewardItem", {}});
+    container.Bind<HighlightedReward::Factory>(FactorySetup{"HighlightedReward", "HighlightedReward", {}});
     // TODO(ShelfGame): its factory, "ShelfGame"
     container.Bind<Engine::Factory<DeliveryContentsInfo>>(
         FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});

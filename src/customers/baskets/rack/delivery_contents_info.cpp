@@ -4,6 +4,7 @@
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/ui/image.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
@@ -65,6 +66,10 @@ void DeliveryContentsInfo::ShowEventCurrencyForFish(int fishCoins) {
     const int least = _igEventManager->GetMinimumEventCurrencyGainForSC(static_cast<float>(fishCoins));
     const std::string& name = least == 1 ? row.EventCurrencyName : row.EventCurrencyNamePlural;
     _eventCurrencyText->SetText(ToString(least, "n0") + " " + _localizationManager->GetString(name));
+    // The line's icon is the running event's own currency.
+    if (const auto icon = _eventCurrencyReward->GetComponentInChildren<Image>(Include::Inactive)) {
+        icon->SetSprite(_resourceManager->GetSpriteFromCurrency(Currency::EventCurrency));
+    }
 }
 
 void DeliveryContentsInfo::EnableEventCurrencyField(bool enabled) {

@@ -13,6 +13,7 @@ class DataManager;
 class DeliveryManager;
 class IGEventManager;
 class LocalizationManager;
+class ResourceManager;
 
 /// What a basket holds, in a few lines: its fish coins, how many items and the best of them.
 class DeliveryContentsInfo : public Component {
@@ -46,6 +47,7 @@ private:
     Inject<DataManager> _dataManager;
     Inject<DeliveryManager> _deliveryManager;
     Inject<LocalizationManager> _localizationManager;
+    Inject<ResourceManager> _resourceManager;
     /// During an event the fish coins also bring its currency.
     Inject<IGEventManager> _igEventManager{IfBound};
 };

@@ -63,6 +63,7 @@ constexpr float TallDescriptionY = -58;
 constexpr float ShortDescriptionHeight = 75;
 constexpr float ShortDescriptionY = -116;
 constexpr Vec2 BasketSummaryPosition{0, -80};
+constexpr Vec2 BasketSummarySize{460, 200};
 constexpr const char* UnknownSurveyLabel = "ERROR: ID?";
 
 template <class T>
@@ -239,7 +240,11 @@ void ShopCardInfoPanel::ShowBasketSummary(const ShopPackData& pack) {
     const std::vector<std::string> pieces = Strings::Split(pack.Contents.front(), '_');
     if (pieces.size() < 2) return;
     _deliveryContentsInfo = _deliveryContentsInfoFactory->CreateUnder(_sizeAndScaleTransform);
-    _deliveryContentsInfo->GetNode().SetAnchoredPosition(BasketSummaryPosition);
+    // The summary is made to fill a basket card's back; here it takes a box of its own below the picture.
+    Node& summary = _deliveryContentsInfo->GetNode();
+    summary.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    summary.SetSizeDelta(BasketSummarySize);
+    summary.SetLocalPosition(BasketSummaryPosition);
     _deliveryContentsInfo->SetTextColor(ColourReference::GetColour(ColourEnum::BrownColourText));
     _deliveryContentsInfo->SetDeliverySlotFieldsForDeliveryID(pieces[1]);
 }
@@ -399,7 +404,7 @@ void ShopCardInfoPanel::SetBuyButtonResponds(bool responds) {
 }
 
 void ShopCardInfoPanel::HandlePurchaseComplete(const ShopEventArgs&) {
-    if (!IsAvailable()) {
+    if (Pack() && !IsAvailable()) {
         if (const Ref<ShopCardInfoUIBehaviour> overlay = _shopCardUIController->GetShopCardInfoUIBehaviour()) {
             overlay->CloseUIAndRefresh();
         }
