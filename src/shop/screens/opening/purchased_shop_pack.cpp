@@ -105,7 +105,7 @@ void PurchasedShopPack::Awake() {
 
 void PurchasedShopPack::Start() {
     // Nobody gave it a picture: the pack's own.
-    if (_pictureGiven || !_shopPack || !_image) return;
+    if (_pictureGiven || !_shopPack || _shopPack->ContentList.empty() || !_image) return;
     if (_shopPack->ImagePath.empty()) {
         _resourceManager->GetSpriteForShopPackDataIntoImage(*_shopPack, _image);
     } else {

@@ -153,8 +153,8 @@ void PopupPackPanel::Update() {
 
 void PopupPackPanel::UpdateCountdown() {
     if (!_popupPackController->IsStillOffered(*_crtShopPackInstance)) {
+        // Asked again a second later should the screen still be on its way in.
         if (_shopUIController) _shopUIController->Rebuild();
-        _crtShopPackInstance = nullptr;
         return ClosePanel();
     }
     if (_txtDuration) _txtDuration->SetText(_popupPackController->CountdownText(*_crtShopPackInstance));

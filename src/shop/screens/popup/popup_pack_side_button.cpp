@@ -39,6 +39,7 @@ void PopupPackSideButton::SetInstanceData(std::shared_ptr<TimedShopPackInstance>
     if (const auto element = GetNode().GetComponent<LayoutElement>()) element->IsIgnored = false;
     _instance = std::move(instance);
     _ifDiscount = ifDiscount;
+    if (!_instance || !_popupPackController) return;
     const auto pack = _popupPackController->PackOf(*_instance);
     if (!pack) return;
     if (_txtTimer) {
@@ -65,17 +66,17 @@ void PopupPackSideButton::OnDestroy() {
 }
 
 void PopupPackSideButton::HandleTap() {
-    if (_instance) _popupPackController->ShowPopupPack(_instance, _ifDiscount);
+    if (_instance && _popupPackController) _popupPackController->ShowPopupPack(_instance, _ifDiscount);
 }
 
 void PopupPackSideButton::Destroy() {
     if (std::exchange(_isGone, true)) return;
-    _shopManager->ForceReloadShop();
+    if (_shopManager) _shopManager->ForceReloadShop();
     Engine::Destroy(GetNode());
 }
 
 void PopupPackSideButton::Tick() {
-    if (!_instance || _isGone) return;
+    if (!_instance || !_popupPackController || _isGone) return;
     _timeSinceLastTextUpdate += Time::Delta();
     if (_timeSinceLastTextUpdate < CountdownSeconds) return;
     _timeSinceLastTextUpdate = 0;

@@ -59,10 +59,11 @@ private:
     bool _isGone = false;
 
     Inject<TimeManager> _timeManager;
-    Inject<ShopManager> _shopManager;
     Inject<ResourceManager> _resourceManager;
     Inject<StartableManager> _startableManager;
-    Inject<PopupPackController> _popupPackController;
+    /// The HUD's room for developers shows the button without a shop or an offer.
+    Inject<ShopManager> _shopManager{IfBound};
+    Inject<PopupPackController> _popupPackController{IfBound};
 };
 
 }  // namespace Purrlane
