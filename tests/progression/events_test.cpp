@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/misc_config_data.h"
 #include "foundation/data/time_manager.h"
@@ -275,6 +276,21 @@ TEST_F(EventsTest, ClaimingTheSixthTierStartsTheLadderAgainAndTheDialogueWaitsFo
     ASSERT_TRUE(RunUntil([] { return Cafe<MenuManager>().AllMenusAreClosed(); }, 5));
     // The cat's dialogue opened the album over the café; closing it brings the café view back once more.
     EXPECT_EQ(std::ranges::count(DismissDialogues(), win), 1);
+}
+
+TEST_F(EventsTest, ABasketTierCountsTowardsTheLadderOnceItsRewardPanelCloses) {
+    const auto row = Row("EV_A", IGEventType::RegularEvent, Start - TimeSpan::FromHours(1), 7);
+    row->SetTierRewards({"FURN_152", "FURN_151", "FURN_154", "FURN_157", "FURN_150", "BASK_EB04"});
+    StartCafe({.Rows = {row}});
+    Tracker().CurrentEventCurrencyQuantity = 210;
+    Tracker().RewardsClaimedIndexes = {0, 1, 2, 3, 4};
+    Tracker().RewardsActualGotItemsID = {"FURN_152", "FURN_151", "FURN_154", "FURN_157", "FURN_150"};
+    const auto fishCoins = Cafe<InventoryManager>().GetCurrency(Currency::SC);
+    Cafe<ItemManager>().GiveEventReward(5, false, false);
+    EXPECT_GT(Cafe<InventoryManager>().GetCurrency(Currency::SC), fishCoins) << "the basket was opened";
+    Cafe<DeliveryRewardUIController>().OnRewardPanelClosed.Raise();
+    EXPECT_EQ(Tracker().NumCompletions, 1);
+    EXPECT_THAT(Tracker().RewardsClaimedIndexes, IsEmpty());
 }
 
 TEST_F(EventsTest, OwnedWorldFloorsAndCatsAreReplacedAndClaimedTiersShowWhatTheyGave) {
