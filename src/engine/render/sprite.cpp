@@ -15,13 +15,10 @@ struct AtlasCache : Object {
     std::map<std::string, std::shared_ptr<const SpriteAtlas>> Atlases;
 };
 
-// An atlas may name its sprites with or without its own name in front: "Events/Bar/Fill" is found either way.
 SpritePtr Lookup(std::string_view address) {
     const std::size_t slash = address.find('/');
     const auto atlas = slash == address.npos ? nullptr : SpriteAtlas::Load(address.substr(0, slash));
-    if (!atlas) return nullptr;
-    if (SpritePtr sprite = atlas->Find(std::string(address.substr(slash + 1)))) return sprite;
-    return atlas->Find(std::string(address));
+    return atlas ? atlas->Find(std::string(address.substr(slash + 1))) : nullptr;
 }
 
 Sprite ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {

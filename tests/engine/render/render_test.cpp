@@ -117,12 +117,5 @@ TEST_F(RenderTest, ASpriteReadsItsOwnPixelsFromItsPageAndAnEditedCopyLeavesThePa
     EXPECT_EQ(baked->ReadPixels().At(area.Width / 2, area.Height / 2).A, 255);
 }
 
-TEST_F(RenderTest, AnAddressFindsASpriteWhetherItsAtlasNamesItWithTheAtlasInFrontOrNot) {
-    EXPECT_TRUE(Sprite::Exists("Kit/circle"));
-    EXPECT_TRUE(Sprite::Exists("Events/Bar/SliverFill")) << "named \"Events/Bar/SliverFill\" in atlas Events";
-    EXPECT_FALSE(Sprite::Exists("Events/Bar/Nope"));
-    EXPECT_FALSE(Sprite::Exists("Nope/circle"));
-}
-
 }  // namespace
 }  // namespace Engine
