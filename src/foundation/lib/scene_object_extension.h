@@ -23,6 +23,13 @@ Ref<T> SearchForNamedChild(NodeRef node, std::string_view name, bool recursive =
     return child ? child->GetComponent<T>() : Ref<T>();
 }
 
+/// The component on the child at a name or path below `root`; none when the root or the child is missing.
+template <class T>
+Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
+    const Ref<Node> node = root ? root->Find(path) : Ref<Node>();
+    return node ? node->GetComponent<T>() : Ref<T>();
+}
+
 template <class T>
 Ref<T> GetOrAddComponent(NodeRef node) {
     const Ref<T> component = node->GetComponent<T>();

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
 #include "progression/goals/goal_help_data.h"
@@ -17,17 +18,9 @@
 
 namespace Purrlane {
 
+using Quillmoor::SceneObjectExtension::ComponentAt;
+
 REGISTER_COMPONENT(ModalGoalHelpPanel);
-
-namespace {
-
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root ? root->Find(path) : Ref<Node>();
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
-
-}  // namespace
 
 void ModalGoalHelpPanel::GetReferences() {
     ModalDialoguePanel::GetReferences();

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
@@ -23,6 +24,8 @@
 #include "shop/currency/status_panel.h"
 
 namespace Purrlane {
+
+using Quillmoor::SceneObjectExtension::ComponentAt;
 
 REGISTER_COMPONENT(CurrencyTooltip);
 REGISTER_COMPONENT(CurrencyTooltipTarget);
@@ -53,12 +56,6 @@ constexpr DefaultContent Contents[] = {
      {"CURRENCY_TOOLTIP_DEFAULT_CATHEARTS_POINT1", "CURRENCY_TOOLTIP_DEFAULT_CATHEARTS_POINT2",
       "CURRENCY_TOOLTIP_DEFAULT_CATHEARTS_POINT3"}},
 };
-
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root ? root->Find(path) : Ref<Node>();
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
 
 template <class T>
 Ref<LocalizedText> LocalizerOf(const Ref<T>& text) {

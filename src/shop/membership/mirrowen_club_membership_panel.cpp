@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/tween/tween.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
@@ -22,16 +23,11 @@
 
 namespace Purrlane {
 
+using Quillmoor::SceneObjectExtension::ComponentAt;
+
 REGISTER_COMPONENT(MirrowenClubMembershipPanel);
 
 namespace {
-
-template <class T>
-Ref<T> ComponentBelow(const Ref<Node>& root, std::string_view path) {
-    if (!root) return {};
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
 
 void Show(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -74,30 +70,30 @@ void MirrowenClubMembershipPanel::Awake() {
     _container = GetNode().FindInDepth("Container");
     if (!_container) return;
     _buttons = _container->Find("Buttons");
-    _buyButton = ComponentBelow<CustomButton>(_container, "Buttons/BuySubscription");
-    _renewButton = ComponentBelow<CustomButton>(_container, "Buttons/Renew");
+    _buyButton = ComponentAt<CustomButton>(_container, "Buttons/BuySubscription");
+    _renewButton = ComponentAt<CustomButton>(_container, "Buttons/Renew");
     const Ref<Node> instant = _container->FindInDepth("InstantCurrencyRoot");
     const Ref<Node> daily = _container->FindInDepth("DailyCurrencyRoot");
     for (int perk = 0; perk < Perks; ++perk) {
         const std::string name = Format("Icons/Perk{0}/", perk + 1);
-        _instantImages[perk] = ComponentBelow<Image>(instant, name + "Icon");
-        _instantTexts[perk] = ComponentBelow<Text>(instant, name + "Value");
-        _dailyImages[perk] = ComponentBelow<Image>(daily, name + "Icon");
-        _dailyTexts[perk] = ComponentBelow<Text>(daily, name + "Value");
+        _instantImages[perk] = ComponentAt<Image>(instant, name + "Icon");
+        _instantTexts[perk] = ComponentAt<Text>(instant, name + "Value");
+        _dailyImages[perk] = ComponentAt<Image>(daily, name + "Icon");
+        _dailyTexts[perk] = ComponentAt<Text>(daily, name + "Value");
     }
     _catPreview = _container->FindInDepth("CatPreview");
     _membershipPrice = _container->Find("MembershipPrice");
-    _priceWords = ComponentBelow<Text>(_container, "MembershipPrice/Words");
-    _price = ComponentBelow<Text>(_container, "MembershipPrice/PriceLayout/Price");
+    _priceWords = ComponentAt<Text>(_container, "MembershipPrice/Words");
+    _price = ComponentAt<Text>(_container, "MembershipPrice/PriceLayout/Price");
     _oldPrice = _container->Find("MembershipPrice/PriceLayout/OldPrice");
-    _oldPriceText = ComponentBelow<Text>(_container, "MembershipPrice/PriceLayout/OldPrice");
+    _oldPriceText = ComponentAt<Text>(_container, "MembershipPrice/PriceLayout/OldPrice");
     _strikeThrough = _container->Find("MembershipPrice/PriceLayout/OldPrice/StrikeThrough");
     _daysLeft = _container->Find("DaysLeft");
-    _daysLeftWords = ComponentBelow<Text>(_container, "DaysLeft/Words");
-    _days = ComponentBelow<Text>(_container, "DaysLeft/Days");
+    _daysLeftWords = ComponentAt<Text>(_container, "DaysLeft/Words");
+    _days = ComponentAt<Text>(_container, "DaysLeft/Days");
     _plushLabel = _container->Find("PlushLabel");
-    _title = ComponentBelow<LocalizedText>(_container, "Title");
-    _description = ComponentBelow<LocalizedText>(_container, "Description");
+    _title = ComponentAt<LocalizedText>(_container, "Title");
+    _description = ComponentAt<LocalizedText>(_container, "Description");
 }
 
 void MirrowenClubMembershipPanel::Start() {

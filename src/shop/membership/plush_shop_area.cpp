@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
@@ -17,16 +18,11 @@
 
 namespace Purrlane {
 
+using Quillmoor::SceneObjectExtension::ComponentAt;
+
 REGISTER_COMPONENT(PlushShopArea);
 
 namespace {
-
-template <class T>
-Ref<T> ComponentBelow(const Ref<Node>& root, std::string_view path) {
-    if (!root) return {};
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
 
 void Show(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -70,13 +66,13 @@ void PlushShopArea::Awake() {
     _claimCover = _claimButton ? _claimButton->Find("Cover") : Ref<Node>();
     for (int reward = 0; reward < Rewards; ++reward) {
         const std::string path = Format("ClaimArea/Rewards/Reward{0}/", reward + 1);
-        _rewardImages[reward] = ComponentBelow<Image>(_memberYes, path + "Image");
-        _rewardTexts[reward] = ComponentBelow<Text>(_memberYes, path + "Quantity");
+        _rewardImages[reward] = ComponentAt<Image>(_memberYes, path + "Image");
+        _rewardTexts[reward] = ComponentAt<Text>(_memberYes, path + "Quantity");
     }
-    _daysLeftText = ComponentBelow<Text>(_memberYes, "DaysLeft/Text");
-    _dailyRewardStatus = ComponentBelow<LocalizedText>(_memberYes, "DailyRewardStatus");
-    _catPortrait = ComponentBelow<Image>(_memberNope, "ImagesRoot/CatPortrait");
-    _plushLabelText = ComponentBelow<LocalizedText>(_memberNope, "PlushLabel/LabelText");
+    _daysLeftText = ComponentAt<Text>(_memberYes, "DaysLeft/Text");
+    _dailyRewardStatus = ComponentAt<LocalizedText>(_memberYes, "DailyRewardStatus");
+    _catPortrait = ComponentAt<Image>(_memberNope, "ImagesRoot/CatPortrait");
+    _plushLabelText = ComponentAt<LocalizedText>(_memberNope, "PlushLabel/LabelText");
     _currencyRoot = _memberNope ? _memberNope->Find("ImagesRoot/CurrencyRoot") : Ref<Node>();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
+#include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
@@ -25,16 +26,11 @@
 
 namespace Purrlane {
 
+using Quillmoor::SceneObjectExtension::ComponentAt;
+
 REGISTER_COMPONENT(RegularEventUIBehaviour);
 
 namespace {
-
-template <class T>
-Ref<T> PartAt(const Ref<Node>& root, std::string_view path) {
-    if (!root) return {};
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
 
 void Paint(const Ref<Image>& image, Color colour) {
     if (image) image->SetColor(colour);
@@ -107,28 +103,28 @@ void RegularEventUIBehaviour::OnDestroy() {
 
 void RegularEventUIBehaviour::Awake() {
     const Ref<Node> content = GetNode().Find("Content");
-    _eventTitle = PartAt<Text>(content, "Title");
-    _eventSubtitle = PartAt<Text>(content, "Subtitle");
+    _eventTitle = ComponentAt<Text>(content, "Title");
+    _eventSubtitle = ComponentAt<Text>(content, "Subtitle");
     _descriptionRoot = content ? content->Find("DescriptionRoot") : Ref<Node>();
     _descriptionSample = _descriptionRoot ? _descriptionRoot->Find("DescriptionText") : Ref<Node>();
     if (_descriptionSample) _descriptionSample->SetActive(false);
     _highlightedRewardsRoot = content ? content->Find("HighlightedRewards") : Ref<Node>();
     _scoreSection = content ? content->Find("ScoreSection") : Ref<Node>();
-    _rewardsLabel = PartAt<Text>(_scoreSection, "Rewards/RewardsTitle");
-    _timeLeftLabel = PartAt<Text>(_scoreSection, "Rewards/TimeLeftLabel/TimeLeftValue");
-    _timeLeftNumber = PartAt<Text>(_scoreSection, "Rewards/TimeLeft/TimeLeftValue");
-    _timerIcon = PartAt<Image>(_scoreSection, "Rewards/TimeLeft/TimerIcon");
-    _totalLabel = PartAt<Text>(_scoreSection, "CurrencyCounter/TotalText");
-    _currencyCounterValue = PartAt<Text>(_scoreSection, "CurrencyCounter/CurrencyValue");
-    _currencyIcon = PartAt<Image>(_scoreSection, "CurrencyCounter/CurrencyIcon");
-    _nextLabel = PartAt<Text>(_scoreSection, "GoalProgress/GoalText");
-    _goalValue = PartAt<Text>(_scoreSection, "GoalProgress/CurrencyValue");
+    _rewardsLabel = ComponentAt<Text>(_scoreSection, "Rewards/RewardsTitle");
+    _timeLeftLabel = ComponentAt<Text>(_scoreSection, "Rewards/TimeLeftLabel/TimeLeftValue");
+    _timeLeftNumber = ComponentAt<Text>(_scoreSection, "Rewards/TimeLeft/TimeLeftValue");
+    _timerIcon = ComponentAt<Image>(_scoreSection, "Rewards/TimeLeft/TimerIcon");
+    _totalLabel = ComponentAt<Text>(_scoreSection, "CurrencyCounter/TotalText");
+    _currencyCounterValue = ComponentAt<Text>(_scoreSection, "CurrencyCounter/CurrencyValue");
+    _currencyIcon = ComponentAt<Image>(_scoreSection, "CurrencyCounter/CurrencyIcon");
+    _nextLabel = ComponentAt<Text>(_scoreSection, "GoalProgress/GoalText");
+    _goalValue = ComponentAt<Text>(_scoreSection, "GoalProgress/CurrencyValue");
     _rewardsSection = content ? content->Find("RewardsSection") : Ref<Node>();
     _rewardListRoot = _rewardsSection ? _rewardsSection->Find("RewardList") : Ref<Node>();
-    _progressBar = PartAt<EventProgressBar>(_rewardsSection, "ProgressBar");
-    _eventBoosterPanel = PartAt<EventBoosterPanel>(content, "EventBooster");
+    _progressBar = ComponentAt<EventProgressBar>(_rewardsSection, "ProgressBar");
+    _eventBoosterPanel = ComponentAt<EventBoosterPanel>(content, "EventBooster");
     _fakeCloseButton = GetNode().FindInDepth("FakeCloseButton");
-    _eventRewardsTooltip = PartAt<EventRewardsTooltip>(content, "EventRewardsTooltip");
+    _eventRewardsTooltip = ComponentAt<EventRewardsTooltip>(content, "EventRewardsTooltip");
     if (_eventRewardsTooltip) _eventRewardsTooltip->GetNode().SetActive(false);
     if (_progressBar) {
         _progressBar->OnChildMilestoneClicked.Subscribe(this,
