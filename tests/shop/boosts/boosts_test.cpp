@@ -258,7 +258,8 @@ TEST_F(BoostCardTest, TheTopUpBuysOnlyWhatIsMissingOnASecondTapWithinItsTime) {
     Own("I_ST_R1", 10);
     Cafe<InventoryManager>().ModifyCurrency(Currency::HC, 1000 - Wallet(Currency::HC));
     auto& card = Card(3);
-    EXPECT_EQ(ColourOf(3, "Holder/Front/Price/Slot1/Count"), ColourReference::GetColour(ColourEnum::UnaffordableRedLight));
+    EXPECT_EQ(ColourOf(3, "Holder/Front/Price/Slot1/Count"),
+              ColourReference::GetColour(ColourEnum::UnaffordableRedLight));
     EXPECT_EQ(ColourOf(3, "Holder/Front/Price/Slot2/Count"), ColourReference::GetColour(ColourEnum::LightColourText));
     EXPECT_TRUE(Shows(3, "Holder/Front/TopUp"));
     EXPECT_FALSE(Shows(3, "Holder/Front/Activate"));
