@@ -83,6 +83,7 @@
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "shop/album/cat_info_ui.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/album/cat_inventory_ui.h"
 #include "shop/album/cat_level_up_requirement.h"
 #include "shop/album/vip_inventory_ui.h"
@@ -187,7 +188,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
     // TODO(StationManager): bind it
-    // TODO(BoostManager): bind it
+    container.Bind<BoostManager>();
     // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
     // TODO(LoungeSetFurnitureManager): bind it
     // TODO(SurveryOfferManager): bind it

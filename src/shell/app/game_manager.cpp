@@ -38,6 +38,7 @@
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_base.h"
@@ -241,7 +242,7 @@ void GameManager::EndLoading() {
     _furnitureModeUIController->LoadUIWithoutShowing();
     _catSelectionUIController->LoadUIWithoutShowing();
     _catInventoryUIController->LoadUIWithoutShowing();
-    // TODO(BoostManager): RefreshBoostLevels()
+    _boostManager->RefreshBoostLevels();
 }
 
 bool GameManager::IsStillLoading() const {

@@ -23,6 +23,7 @@ class CustomerManager;
 
 class AnalyticsManager;
 class AudioManager;
+class BoostManager;
 class BackButtonManager;
 class CatManager;
 class ShopManager;
@@ -146,7 +147,7 @@ private:
     Inject<CatSelectionUIController> _catSelectionUIController;
     Inject<CatInventoryUIController> _catInventoryUIController;
     // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
-    // TODO(BoostManager): inject it for RefreshBoostLevels
+    Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
     // TODO(AchievementsManager): inject it for DoSetup
     // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions

@@ -40,6 +40,7 @@
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
+#include "shop/lucky_cat/boost_manager.h"
 
 namespace Purrlane {
 
@@ -192,7 +193,8 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
             if (shouldAccountForCurrencyModifiers) {
                 const float eventModifier =
                     _igEventManager ? _igEventManager->GetModifierForCurrency(item.Currency) : 1.0f;
-                const float boostModifier = 1;  // TODO(BoostManager): GetActiveModifierForCurrency(item.Currency)
+                const float boostModifier =
+                    _boostManager ? _boostManager->GetActiveModifierForCurrency(item.Currency) : 1.0f;
                 item.Quantity = Math::RoundToInt(eventModifier * boostModifier * static_cast<float>(item.Quantity));
             }
             return _inventoryManager->ModifyCurrency(item.Currency, item.Quantity)->TransactionSuccessful;

@@ -14,6 +14,7 @@
 
 namespace Purrlane {
 
+class BoostManager;
 class CatInfoUIController;
 class CatInventoryUIController;
 class CatManager;
@@ -115,6 +116,8 @@ private:
     Inject<PlushManager> _plushManager{IfBound};
     // The café's events and baskets, and the screens a claimed cat opens on.
     Inject<IGEventManager> _igEventManager{IfBound};
+    /// Rooms without the lounge's boosts grant currency as it stands.
+    Inject<BoostManager> _boostManager{IfBound};
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
