@@ -128,6 +128,8 @@ void CatStationBehaviour::ShowLockedLook(bool locked) {
         if (locked && _stationPortraitDirectory) {
             _stationCoverSpriteRenderer->SetSprite(_stationPortraitDirectory->GetStationCoverPortrait(StationTag));
         }
+        // The sheet stands where the station would, so it sorts as the station does.
+        if (_catStationAnimator) _stationCoverSpriteRenderer->SetSortingOrder(_catStationAnimator->LastCalculatedSortingOrder());
         _stationCoverSpriteRenderer->GetNode().SetActive(locked);
     }
     if (_stationShadow) _stationShadow->GetNode().SetActive(!locked);
