@@ -7,6 +7,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "layout/lounge/cat_station_info_data.h"
+#include "layout/lounge/station_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -20,8 +21,7 @@ void BoostManager::RefreshBoostLevels() {
     for (const auto& boost : _worldManager->WorldInstance->BoostsTrackerInstance->BoostInstanceList)
         boost->CurrLevel = 1;
     for (const auto& station : _dataManager->CatStationInfoDB.Items) {
-        // TODO(StationManager): GetStationLevel(station->ID), 0 for a station without a saved record
-        const int level = 0;
+        const int level = _stationManager ? _stationManager->GetStationLevel(station->ID) : 0;
         for (int unlock = 1; unlock <= std::min(level, CatStationInfoData::MaxLevel); ++unlock) {
             const std::string reward = station->GetUnlockRewardID(unlock);
             if (reward.starts_with(BoostRewardPrefix))
