@@ -9,6 +9,8 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/colour_reference.h"
 #include "game_support/game_test.h"
+#include "layout/lounge/cat_station_info_data.h"
+#include "layout/lounge/cat_station_instance.h"
 #include "platform/accounts/account_information_instance.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/world_instance.h"
@@ -125,6 +127,34 @@ TEST_F(BoostTest, EachBoostRaisesOnlyItsOwnGainsWhileItRuns) {
         EXPECT_FLOAT_EQ(Boosts().GetActiveModifierForUpgradeItems(), c.Items);
         EXPECT_FLOAT_EQ(Boosts().GetActiveModifierForBasketTimes(), c.BasketTimes);
     }
+}
+
+// Station A reached its unlocks 1 to 4 (two of them Treasure Hunt); its sixth, also Treasure Hunt, is not reached, and
+// station B has no saved record. Levels start again from 1 at every refresh.
+TEST_F(BoostTest, ALevelIsOnePlusTheReachedStationUnlocksThatGiveTheBoost) {
+    const auto station = [](std::string id, std::vector<std::string> unlocks) {
+        auto row = std::make_shared<CatStationInfoData>();
+        row->ID = std::move(id);
+        unlocks.resize(CatStationInfoData::MaxLevel, "QUEUE");
+        std::tie(row->Unlock_1, row->Unlock_2, row->Unlock_3, row->Unlock_4, row->Unlock_5) =
+            std::tie(unlocks[0], unlocks[1], unlocks[2], unlocks[3], unlocks[4]);
+        row->Unlock_6 = unlocks[5];
+        Cafe<DataManager>().CatStationInfoDB.Items.push_back(row);
+        return row;
+    };
+    const auto a = station("TEST_STATION_A", {"QUEUE", "BOOST_002", "QUEUE", "BOOST_002", "QUEUE", "BOOST_002"});
+    station("TEST_STATION_B", {"QUEUE", "BOOST_003"});
+    auto record = std::make_shared<CatStationInstance>(a);
+    record->Level = 4;
+    Cafe<WorldManager>().AddCatStationInstance(record);
+    Record("BOOST_001").CurrLevel = 5;
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        Boosts().RefreshBoostLevels();
+        EXPECT_EQ(Boosts().GetCurrenntLevelOfBoostID("BOOST_001"), 1);
+        EXPECT_EQ(Boosts().GetCurrenntLevelOfBoostID("BOOST_002"), 3);
+        EXPECT_EQ(Boosts().GetCurrenntLevelOfBoostID("BOOST_003"), 1);
+    }
+    EXPECT_FLOAT_EQ(Boosts().GetCurrentBonusAmountForBoostID("BOOST_001"), Row("BOOST_001").BasePercentage);
 }
 
 // The item service rounds half to even; the basket shows and grants its items rounded up.
