@@ -117,7 +117,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void GetReferences();
+    void ReleaseWorldBlocker();
+    bool BoostsUnlocked() const;
+    bool BoostsIntroduced() const;
     void RefreshBuyButtonState();
     void UpdateBoostCards();
     void UpdateFortuneCatScale();
@@ -195,6 +199,7 @@ private:
     float _timeSinceLastTextUpdate = 0;
     Tween tapHintSequence;
     Tween tapToContinueSequence;
+    bool _holdsWorldBlocker = false;
     bool _tapHintShown = false;
     bool _tapToContinueShown = false;
     Tween _balanceCount;
