@@ -44,7 +44,6 @@ protected:
     void OnDrag(PointerEvent& event) override;
 
 private:
-
     Ref<ThoughtBubble> _thoughtBubble;
     Inject<StartableManager> _startableManager;
     Inject<ResourceManager> _resourceManager;
