@@ -3,7 +3,6 @@
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
-#include "layout/lounge/station_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "shell/economy/currency.h"
 #include "shell/economy/inventory_manager.h"
@@ -100,7 +99,8 @@ void LuckyCatBehaviour::SetRenderersActive(bool active) {
 }
 
 void LuckyCatBehaviour::UpdateCurtian() {
-    if (CurtainSprite) CurtainSprite->SetEnabled(!(_stationManager && _stationManager->AreBoostsUnlocked()));
+    // TODO(StationManager): the curtain goes once AreBoostsUnlocked answers true
+    if (CurtainSprite) CurtainSprite->SetEnabled(true);
 }
 
 bool LuckyCatBehaviour::IsCurtainDrawn() const {

@@ -13,7 +13,6 @@ class InventoryManager;
 class ResourceManager;
 class LuckyCatUIController;
 class SnapshotModeUIController;
-class StationManager;
 class ThoughtBubble;
 class ThoughtBubbleManager;
 
@@ -51,7 +50,6 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<FurnitureManager> _furnitureManager;
     Inject<LuckyCatUIController> _luckyCatUIController{IfBound};
-    Inject<StationManager> _stationManager{IfBound};
     Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
 };
 

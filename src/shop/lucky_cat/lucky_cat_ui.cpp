@@ -14,7 +14,6 @@
 #include "layout/lounge/cat_station_upgrade_data.h"
 #include "layout/lounge/lounge_reward_ui.h"
 #include "layout/lounge/lounge_set_furniture_manager.h"
-#include "layout/lounge/station_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/tracked_event.h"
@@ -87,7 +86,7 @@ constexpr float CurtainOpenSeconds = 1;
 constexpr float CurtainSettleSeconds = 0.25f;
 
 constexpr std::array<ItemRarity, 5> CounterRarities{ItemRarity::Common, ItemRarity::Uncommon, ItemRarity::Rare,
-                                                     ItemRarity::Epic, ItemRarity::Legendary};
+                                                    ItemRarity::Epic, ItemRarity::Legendary};
 
 Color RarityColour(ItemRarity rarity) {
     return rarity == ItemRarity::Common ? ColourReference::GetColour(ColourEnum::BrownColourText)
@@ -116,8 +115,7 @@ void LuckyCatItemCountObject::Awake() {
     if (!ItemIcon) ItemIcon = GetNode().Find("Icon") ? GetNode().Find("Icon")->GetComponent<Image>() : Ref<Image>();
 }
 
-void LuckyCatItemCountObject::InitaliseElements(ItemRarity rarity, std::string itemID,
-                                                ResourceManager& resourceManager,
+void LuckyCatItemCountObject::InitaliseElements(ItemRarity rarity, std::string itemID, ResourceManager& resourceManager,
                                                 InventoryManager& inventoryManager) {
     _rarity = rarity;
     _itemID = std::move(itemID);
@@ -264,9 +262,10 @@ Routine LuckyCatUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
     RefreshUI();
     _audioManager->PlaySFX(AudioEvent::SlideInLong);
     GetNode().SetAnchoredPosition({AnchoredPosition().x, OffScreenPosition});
-    const Tween slide = Tween::AnchorMoveY(GetNode(), OnScreenPosition, SlideSeconds)
-                            .Ease(Ease::OutCirc)
-                            .OnComplete(this, [this] { CheckCurtains(); });
+    const Tween slide =
+        Tween::AnchorMoveY(GetNode(), OnScreenPosition, SlideSeconds).Ease(Ease::OutCirc).OnComplete(this, [this] {
+            CheckCurtains();
+        });
     co_await slide;
 }
 
@@ -299,7 +298,8 @@ void LuckyCatUIBehaviour::RefreshBuyButtonState() {
         _currentCatHeartText->SetColor(
             ColourReference::GetColour(CanBuyItem() ? ColourEnum::BrownColourText : ColourEnum::UnaffordableRed));
     }
-    if (_catHeartCostText) _catHeartCostText->SetText(Format("/{0}", _inventoryManager->GetCatHeartsNeededForNextRoll()));
+    if (_catHeartCostText)
+        _catHeartCostText->SetText(Format("/{0}", _inventoryManager->GetCatHeartsNeededForNextRoll()));
 
     const std::int64_t wallet = _inventoryManager->GetCurrency(Currency::CatHearts);
     _balanceCount.Kill();
@@ -320,8 +320,8 @@ void LuckyCatUIBehaviour::RefreshBuyButtonState() {
 
 void LuckyCatUIBehaviour::ShowWall() {
     if (!_wallBG) return;
-    const std::string wall = _worldManager->GetCustomisationID(FurnitureType::WorldWall,
-                                                               _mapContextManager->CurrentMapContext());
+    const std::string wall =
+        _worldManager->GetCustomisationID(FurnitureType::WorldWall, _mapContextManager->CurrentMapContext());
     if (!wall.empty()) _resourceManager->GetEnvironmentSpriteIntoImage(wall, _wallBG);
 }
 
@@ -354,10 +354,10 @@ void LuckyCatUIBehaviour::onFortuneCatButtonPressed() {
     if (_costHolder) {
         _costShake.Kill();
         _costHolder->SetScale(1);
-        _costShake = Tween::ShakeScale(_costHolder, Vec2(ShakeStrength), ShakeSeconds, ShakeVibrato)
-                         .OnComplete(this, [this] {
-                             if (_costHolder) _costHolder->SetScale(1);
-                         });
+        _costShake =
+            Tween::ShakeScale(_costHolder, Vec2(ShakeStrength), ShakeSeconds, ShakeVibrato).OnComplete(this, [this] {
+                if (_costHolder) _costHolder->SetScale(1);
+            });
     }
     PlayStatue("Release");
 }
@@ -431,7 +431,8 @@ void LuckyCatUIBehaviour::playGetItemSequence() {
     PrepareForItemSequence();
     _hasGiveItemSequence = true;
     Sequence sequence(this);
-    sequence.InsertCallback(0, [this] { _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUD, false, false, {}, false); });
+    sequence.InsertCallback(
+        0, [this] { _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUD, false, false, {}, false); });
     if (_catCostImageHolder) {
         sequence.Insert(0, Tween::Scale(_catCostImageHolder, HeartGrowScale, HeartGrowSeconds).Ease(Ease::InOutBack));
         const Vec2 belly = _bellyButton ? _bellyButton->GetNode().Position() : _catCostImageHolder->Position();
@@ -456,8 +457,7 @@ void LuckyCatUIBehaviour::playGetItemSequence() {
     sequence.InsertCallback(flashAt, [this] { SetAlpha(_catHeartImageMask, 1); });
     sequence.InsertCallback(CardAt, [this] {
         if (_hudUIController) _hudUIController->SetHUDVisibleForLuckyCatAnimation(false);
-        if (_catCostImageHolder)
-            _catCostImageHolder->SetPosition({OffScreenWorldX, _catCostImageHolder->Position().y});
+        if (_catCostImageHolder) _catCostImageHolder->SetPosition({OffScreenWorldX, _catCostImageHolder->Position().y});
         ShowPart(_cardHolder, true);
         // Frames first, words after: each part comes in at its own pace.
         for (const Ref<Image>& image : {_cardBackground, _cardBorder, _cardNameBacking, _cardAmountBacking,
@@ -471,8 +471,10 @@ void LuckyCatUIBehaviour::playGetItemSequence() {
         SetAlpha(_FlashAmbient, 0);
         SetAlpha(_blackScreen, BlackScreenAlpha);
     });
-    if (_flashRays) sequence.Insert(CardAt, Tween::Scale(_flashRays->GetNode(), 0, FlashOutSeconds).Ease(Ease::OutSine));
-    if (_flashGlow) sequence.Insert(CardAt, Tween::Scale(_flashGlow->GetNode(), 0, FlashOutSeconds).Ease(Ease::OutSine));
+    if (_flashRays)
+        sequence.Insert(CardAt, Tween::Scale(_flashRays->GetNode(), 0, FlashOutSeconds).Ease(Ease::OutSine));
+    if (_flashGlow)
+        sequence.Insert(CardAt, Tween::Scale(_flashGlow->GetNode(), 0, FlashOutSeconds).Ease(Ease::OutSine));
     sequence.InsertCallback(CardAt + FlashOutSeconds, [this] { EndItemSequence(); });
     _giveItemSequence = sequence;
 }
@@ -507,8 +509,7 @@ void LuckyCatUIBehaviour::CollectCard() {
     });
     if (_AnimationCardHolder)
         sequence.Insert(0, Tween::Scale(_AnimationCardHolder, 0, CardShrinkSeconds).Ease(Ease::InBack));
-    if (_blackScreen)
-        sequence.Insert(CardShrinkSeconds, Tween::Fade(_blackScreen, 0.0f, BlackScreenFadeSeconds));
+    if (_blackScreen) sequence.Insert(CardShrinkSeconds, Tween::Fade(_blackScreen, 0.0f, BlackScreenFadeSeconds));
     sequence.InsertCallback(CardShrinkSeconds + BlackScreenFadeSeconds, [this] {
         ShowPart(_flashRays, false);
         ShowPart(_flashGlow, false);
@@ -611,7 +612,8 @@ Ref<LuckyCatItemCountObject> LuckyCatUIBehaviour::CounterFor(ItemRarity rarity) 
 // Boost cards and their curtains
 
 bool LuckyCatUIBehaviour::BoostsUnlocked() const {
-    return _stationManager && _stationManager->AreBoostsUnlocked();
+    // TODO(StationManager): AreBoostsUnlocked, true once the first station is above level 1
+    return false;
 }
 
 bool LuckyCatUIBehaviour::BoostsIntroduced() const {
@@ -626,9 +628,8 @@ bool LuckyCatUIBehaviour::AreCurtainsShown() const {
 void LuckyCatUIBehaviour::UpdateBoostCards() {
     const float panelWidth = _luckyCatBoostCardPanel ? _luckyCatBoostCardPanel->Size().x : DEFAULT_CARD_PANEL_WIDTH;
     const float cardHeight = _luckyCatBoostCards[0] ? _luckyCatBoostCards[0]->GetNode().Size().y : 0;
-    const float scale = cardHeight > 0
-                            ? std::min(panelWidth / DEFAULT_CARD_PANEL_WIDTH, DEFAULT_CARD_PANEL_HEIGHT / cardHeight)
-                            : 1.0f;
+    const float scale =
+        cardHeight > 0 ? std::min(panelWidth / DEFAULT_CARD_PANEL_WIDTH, DEFAULT_CARD_PANEL_HEIGHT / cardHeight) : 1.0f;
     for (std::size_t i = 0; i < _luckyCatBoostCards.size(); ++i) {
         const Ref<LuckyCatBoostCard>& card = _luckyCatBoostCards[i];
         if (!card) continue;
@@ -651,7 +652,8 @@ void LuckyCatUIBehaviour::CheckCurtains() {
 
 void LuckyCatUIBehaviour::OpenCurtains() {
     Sequence sequence(this);
-    sequence.InsertCallback(0, [this] { _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUD, false, false, {}, false); });
+    sequence.InsertCallback(
+        0, [this] { _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUD, false, false, {}, false); });
     if (BoostCurtainLeft) {
         sequence.Insert(CurtainWaitSeconds, Tween::ScaleX(BoostCurtainLeft, -CurtainFlareScale, CurtainFlareSeconds));
         sequence.Insert(CurtainWaitSeconds,
@@ -679,7 +681,8 @@ void LuckyCatUIBehaviour::OpenCurtains() {
 void LuckyCatUIBehaviour::SetupLoungeRewardIcon() {
     _rewardIconSpin.Kill();
     if (!_loungeRewardIcon) return;
-    const bool available = _loungeSetFurnitureManager && _loungeSetFurnitureManager->IsMoreLoungeBonusFurnitureAvailable();
+    const bool available =
+        _loungeSetFurnitureManager && _loungeSetFurnitureManager->IsMoreLoungeBonusFurnitureAvailable();
     _loungeRewardIcon->SetActive(available);
     if (!available) return;
     const int pulls = _inventoryManager->GetCurrentLoungeSetFurniturePulls();

@@ -31,7 +31,6 @@ class LuckyCatBoostCard;
 class MapContextManager;
 class ModalDialogueController;
 class ResourceManager;
-class StationManager;
 class StatisticsManager;
 class WorldManager;
 struct UpgradeItemData;
@@ -218,7 +217,6 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<StatisticsManager> _statisticsManager;
     Inject<DataManager> _dataManager;
-    Inject<StationManager> _stationManager{IfBound};
     Inject<MapContextManager> _mapContextManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<LoungeRewardUIController> _loungeRewardUIController{IfBound};
