@@ -111,8 +111,10 @@ void ShowPart(const Ref<T>& part, bool shown) {
 
 // One counter
 
-void LuckyCatItemCountObject::Awake() {
-    if (!ItemIcon) ItemIcon = GetNode().Find("Icon") ? GetNode().Find("Icon")->GetComponent<Image>() : Ref<Image>();
+void LuckyCatItemCountObject::Fields(Archive& archive) {
+    archive("icon", ItemIcon);
+    archive("backing", CurrencyBacking);
+    archive("quantity", ItemQuanity);
 }
 
 void LuckyCatItemCountObject::InitaliseElements(ItemRarity rarity, std::string itemID, ResourceManager& resourceManager,
@@ -227,7 +229,7 @@ void LuckyCatUIBehaviour::GetReferences() {
     ShowPart(_flashGlow, false);
     ShowPart(_FlashAmbient, false);
     ShowPart(_blackScreen, false);
-    ShowPart(_blackScreenButton, false);
+    if (_blackScreenButton) _blackScreenButton->SetEnabled(false);
     ShowPart(TapToContinueText, false);
     ShowPart(TapHintText, false);
     ShowPart(_cardMultiplierText, false);
@@ -483,7 +485,7 @@ void LuckyCatUIBehaviour::EndItemSequence() {
     _giveItemSequence = {};
     _hasGiveItemSequence = false;
     ShowPart(_blackScreen, true);
-    ShowPart(_blackScreenButton, true);
+    if (_blackScreenButton) _blackScreenButton->SetEnabled(true);
     _waitingForPlayerToCollectCard = true;
     ShowPart(TapToContinueText, true);
     SetAlpha(TapToContinueText, 0);
@@ -496,7 +498,7 @@ void LuckyCatUIBehaviour::BlackScreenTapped() {
 
 void LuckyCatUIBehaviour::CollectCard() {
     _waitingForPlayerToCollectCard = false;
-    ShowPart(_blackScreenButton, false);
+    if (_blackScreenButton) _blackScreenButton->SetEnabled(false);
     SetHintShown(TapToContinueText, tapToContinueSequence, _tapToContinueShown, false);
     ShowPart(TapToContinueText, false);
 

@@ -38,6 +38,7 @@ struct UpgradeItemData;
 /// One of the five counters of station items along the lucky cat's wall.
 class LuckyCatItemCountObject : public Component {
 public:
+    void Fields(Archive& archive) override;
     static constexpr float FlashSeconds = 0.25f;
     static constexpr float CountSeconds = 0.3f;
 
@@ -53,7 +54,6 @@ public:
     Ref<Text> ItemQuanity;
 
 private:
-    void Awake() override;
     void ShowCount(std::int64_t count, bool separators);
 
     ItemRarity _rarity = ItemRarity::Common;
