@@ -34,6 +34,8 @@
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/interactive_furniture_behaviour.h"
 #include "layout/lounge/cat_station_ai.h"
+#include "layout/lounge/lounge_reward_ui.h"
+#include "layout/lounge/lounge_set_furniture_manager.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
@@ -93,6 +95,7 @@
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
 #include "shop/lucky_cat/boost_manager.h"
+#include "shop/lucky_cat/lucky_cat_ui_controller.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
@@ -192,7 +195,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<StationManager>();
     container.Bind<BoostManager>();
     // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
-    // TODO(LoungeSetFurnitureManager): bind it
+    container.Bind<LoungeSetFurnitureManager>();
     // TODO(SurveryOfferManager): bind it
     // TODO(InterstitialManager): bind it
     // TODO(AchievementsManager): bind it
@@ -239,11 +242,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
     container.Bind<GoalPopupUIController>();
-    // TODO(LuckyCatUIController): bind it
+    // Eager, so that it hears of the first switch into the lounge and loads its screen behind the cover.
+    container.Bind<LuckyCatUIController>().Eager();
     // TODO(StationInventoryUIController): bind it
     // TODO(StationInfoUIController): bind it
     // TODO(StationQueueUIController): bind it
-    // TODO(LoungeRewardUIController): bind it
+    container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
     // TODO(InterstitialUIController): bind it

@@ -8,12 +8,11 @@
 
 namespace Purrlane {
 
-class CameraPanner;
 class FurnitureManager;
 class InventoryManager;
+class ResourceManager;
 class LuckyCatUIController;
 class SnapshotModeUIController;
-class StationManager;
 class ThoughtBubble;
 class ThoughtBubbleManager;
 
@@ -28,6 +27,8 @@ public:
     void GameStarted() override;
     void Tick() override;
     void HandleOnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
+    /// The curtain keeps to its own rule whenever the map's rule shows the statue.
+    void SetRenderersActive(bool active) override;
     void UpdateCurtian();
     bool IsBubbleShown() const;
     bool IsCurtainDrawn() const;
@@ -43,11 +44,12 @@ protected:
 
 private:
     Ref<ThoughtBubble> _thoughtBubble;
+    Inject<StartableManager> _startableManager;
+    Inject<ResourceManager> _resourceManager;
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<FurnitureManager> _furnitureManager;
     Inject<LuckyCatUIController> _luckyCatUIController{IfBound};
-    Inject<StationManager> _stationManager{IfBound};
     Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
 };
 

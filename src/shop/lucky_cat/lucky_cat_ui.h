@@ -31,7 +31,6 @@ class LuckyCatBoostCard;
 class MapContextManager;
 class ModalDialogueController;
 class ResourceManager;
-class StationManager;
 class StatisticsManager;
 class WorldManager;
 struct UpgradeItemData;
@@ -39,6 +38,7 @@ struct UpgradeItemData;
 /// One of the five counters of station items along the lucky cat's wall.
 class LuckyCatItemCountObject : public Component {
 public:
+    void Fields(Archive& archive) override;
     static constexpr float FlashSeconds = 0.25f;
     static constexpr float CountSeconds = 0.3f;
 
@@ -54,7 +54,6 @@ public:
     Ref<Text> ItemQuanity;
 
 private:
-    void Awake() override;
     void ShowCount(std::int64_t count, bool separators);
 
     ItemRarity _rarity = ItemRarity::Common;
@@ -117,7 +116,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void GetReferences();
+    void ReleaseWorldBlocker();
+    bool BoostsUnlocked() const;
+    bool BoostsIntroduced() const;
     void RefreshBuyButtonState();
     void UpdateBoostCards();
     void UpdateFortuneCatScale();
@@ -195,6 +198,7 @@ private:
     float _timeSinceLastTextUpdate = 0;
     Tween tapHintSequence;
     Tween tapToContinueSequence;
+    bool _holdsWorldBlocker = false;
     bool _tapHintShown = false;
     bool _tapToContinueShown = false;
     Tween _balanceCount;
@@ -213,7 +217,6 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<StatisticsManager> _statisticsManager;
     Inject<DataManager> _dataManager;
-    Inject<StationManager> _stationManager{IfBound};
     Inject<MapContextManager> _mapContextManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<LoungeRewardUIController> _loungeRewardUIController{IfBound};
