@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "device/desktop/test_video_service.h"
@@ -15,7 +17,12 @@
 #include "layout/lounge/ad_mouse_manager.h"
 #include "layout/lounge/cat_lounge_doors.h"
 #include "layout/lounge/cat_station_info_data.h"
+#include "layout/lounge/cat_station_behaviour.h"
 #include "layout/lounge/cat_station_instance.h"
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
+#include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_instance.h"
 #include "services/ads/video_player.h"
 #include "shell/app/player_statistics_instance.h"
 #include "shell/app/world_instance.h"
@@ -35,6 +42,8 @@ constexpr float RunSeconds = 24.8f * 1.5f;
 
 struct Save {
     int Level = 6;
+    /// Adopted cats that live in the café.
+    std::vector<std::string> Cats;
     /// The feeding bowls are open, so the lounge has nothing to do but the mouse.
     bool FirstStationOpen = true;
     std::int64_t CatHearts = 0;
@@ -58,6 +67,12 @@ protected:
         world.InventoryInstance->CatHearts = save.CatHearts;
         world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::CustomerInteraction, 3);
         world.ScheduleInstance->LastAdMouseTriggerTime = Opening - TimeSpan::FromSeconds(save.SecondsSinceLastMouse);
+        for (const std::string& id : save.Cats) {
+            auto cat = std::make_shared<CatInstance>();
+            cat->ItemID = id;
+            cat->IsInWorld = true;
+            world.CatInstanceDB->AddInstance(cat);
+        }
         if (save.FirstStationOpen) {
             auto station = std::make_shared<CatStationInstance>(Data().CatStationInfoDB.GetByID("STATION_002"));
             station->Level = 1;
@@ -306,6 +321,52 @@ TEST_F(LoungeTest, TheDoorsLeadBetweenTheMapsAndTheStairsLightUpForWhatWaitsUpst
     exit.OnTapEnd(tap);
     ASSERT_TRUE(RunUntil([] { return !Maps().IsMapContextTransitionInProgress(); }, 10));
     EXPECT_EQ(Maps().CurrentMapContext(), MapID::Cafe);
+}
+
+TEST_F(LoungeTest, FiftyMovesBetweenTheMapsWithVisitsAndAQueueRunningLeaveEveryCatInOnePlace) {
+    Open({.Cats = {"CAT_001", "CAT_003", "CAT_010", "CAT_004"}});
+    Tuning().AdMouseCadenceSeconds = 100000;
+    auto& stations = Cafe<StationManager>();
+    const auto station = std::ranges::find_if(stations.CatStations(), [](const auto& s) { return s->StationTag == "STATION_002"; });
+    ASSERT_NE(station, stations.CatStations().end());
+    for (const char* id : {"CAT_001", "CAT_003"}) (*station)->AssignCat(Cafe<WorldManager>().GetCatForItemID(id));
+    const auto queue = (*station)->StationInstance()->AssignedCats;
+    ASSERT_EQ(queue.size(), 2u);
+    // A guest spends a visit with a café cat meanwhile.
+    Ref<CustomerBehaviour> guest;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& body : NodeAt("CustomersRoot").GetComponentsInChildren<CustomerBehaviour>(Include::Active)) {
+            if (body->CustomerMind() && body->CustomerMind()->CurrentAction == CustomerAction::WaitForService)
+                guest = body;
+        }
+        return bool(guest);
+    }, 120));
+    guest->IsSelected = true;
+    const auto visitor = Cafe<WorldManager>().GetCatForItemID("CAT_010");
+    ASSERT_TRUE(guest->CanAssignCat(visitor));
+    guest->AssignCat(visitor);
+
+    for (int move = 0; move < 50; ++move) {
+        ASSERT_TRUE(GoTo(move % 2 == 0 ? MapID::Lounge : MapID::Cafe)) << "move " << move;
+        RunFor(move % 7 == 0 ? 4 : 0.5f);
+    }
+    ASSERT_EQ(Maps().CurrentMapContext(), MapID::Cafe);
+    RunFor(3);
+
+    std::map<std::string, std::vector<MapID>> bodies;
+    for (const Ref<CatBehaviour>& cat : NodeAt("CatsRoot").GetComponentsInChildren<CatBehaviour>(Include::Inactive))
+        bodies[cat->Cat()->ItemID].push_back(MapContextManager::GetMapIDForPosition(cat->GetNode().Position()));
+    const auto& playing = (*station)->StationInstance()->AssignedCats;
+    for (const auto& [id, maps] : bodies) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(maps.size(), 1u) << "one body a cat";
+        const bool atStation = !playing.empty() && playing.front() == id;
+        EXPECT_EQ(maps[0], atStation ? MapID::Lounge : MapID::Cafe);
+    }
+    for (std::size_t i = 1; i < playing.size(); ++i) EXPECT_FALSE(bodies.contains(playing[i])) << "waiting, unseen";
+    for (const char* id : {"CAT_010", "CAT_004"}) EXPECT_TRUE(bodies.contains(id)) << id << " is still in the café";
+    EXPECT_FALSE(Maps().IsMapContextTransitionInProgress());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
