@@ -10,6 +10,7 @@
 #include "foundation/data/boost_checks.h"
 #include "foundation/data/event_checks.h"
 #include "foundation/data/shop_checks.h"
+#include "foundation/data/station_checks.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/localization_manager.h"
 #include "shell/app/global_settings.h"
@@ -214,7 +215,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     for (const auto check :
          {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
           CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalTables, CheckGoalHelp,
-          CheckOutsideTables, CheckShopTables, CheckEventTables, CheckBoostTables})
+          CheckOutsideTables, CheckShopTables, CheckEventTables, CheckBoostTables, CheckStationTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;
