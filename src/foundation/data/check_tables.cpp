@@ -9,6 +9,7 @@
 #include "foundation/data/all_tables.h"
 #include "foundation/data/boost_checks.h"
 #include "foundation/data/event_checks.h"
+#include "foundation/data/luckycat_checks.h"
 #include "foundation/data/shop_checks.h"
 #include "foundation/data/station_checks.h"
 #include "foundation/data/table_report.h"
@@ -212,10 +213,10 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
             report.Need(row.ID.empty() || ids.insert(row.ID).second, "the id is used twice");
         });
     });
-    for (const auto check :
-         {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
-          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalTables, CheckGoalHelp,
-          CheckOutsideTables, CheckShopTables, CheckEventTables, CheckBoostTables, CheckStationTables})
+    for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
+                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
+                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables,
+                             CheckBoostTables, CheckStationTables, CheckLuckyCatTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

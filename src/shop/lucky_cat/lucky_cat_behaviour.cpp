@@ -3,6 +3,7 @@
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/lounge/station_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "shell/economy/currency.h"
 #include "shell/economy/inventory_manager.h"
@@ -104,8 +105,7 @@ void LuckyCatBehaviour::SetRenderersActive(bool active) {
 }
 
 void LuckyCatBehaviour::UpdateCurtian() {
-    // TODO(StationManager): the curtain goes once AreBoostsUnlocked answers true
-    if (CurtainSprite) CurtainSprite->SetEnabled(true);
+    if (CurtainSprite) CurtainSprite->SetEnabled(!(_stationManager && _stationManager->AreBoostsUnlocked()));
 }
 
 bool LuckyCatBehaviour::IsCurtainDrawn() const {

@@ -13,6 +13,7 @@ class InventoryManager;
 class ResourceManager;
 class LuckyCatUIController;
 class SnapshotModeUIController;
+class StationManager;
 class ThoughtBubble;
 class ThoughtBubbleManager;
 
@@ -50,6 +51,7 @@ private:
     Inject<InventoryManager> _inventoryManager;
     Inject<FurnitureManager> _furnitureManager;
     Inject<LuckyCatUIController> _luckyCatUIController{IfBound};
+    Inject<StationManager> _stationManager{IfBound};
     Inject<SnapshotModeUIController> _snapshotModeUIController{IfBound};
 };
 

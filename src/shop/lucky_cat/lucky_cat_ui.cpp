@@ -14,6 +14,7 @@
 #include "layout/lounge/cat_station_upgrade_data.h"
 #include "layout/lounge/lounge_reward_ui.h"
 #include "layout/lounge/lounge_set_furniture_manager.h"
+#include "layout/lounge/station_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/tracked_event.h"
@@ -614,8 +615,7 @@ Ref<LuckyCatItemCountObject> LuckyCatUIBehaviour::CounterFor(ItemRarity rarity) 
 // Boost cards and their curtains
 
 bool LuckyCatUIBehaviour::BoostsUnlocked() const {
-    // TODO(StationManager): AreBoostsUnlocked, true once the first station is above level 1
-    return false;
+    return _stationManager && _stationManager->AreBoostsUnlocked();
 }
 
 bool LuckyCatUIBehaviour::BoostsIntroduced() const {

@@ -31,6 +31,7 @@ class LuckyCatBoostCard;
 class MapContextManager;
 class ModalDialogueController;
 class ResourceManager;
+class StationManager;
 class StatisticsManager;
 class WorldManager;
 struct UpgradeItemData;
@@ -217,6 +218,7 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<StatisticsManager> _statisticsManager;
     Inject<DataManager> _dataManager;
+    Inject<StationManager> _stationManager{IfBound};
     Inject<MapContextManager> _mapContextManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<LoungeRewardUIController> _loungeRewardUIController{IfBound};

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
 #include "device/desktop/test_video_service.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
@@ -16,13 +18,10 @@
 #include "game_support/game_test.h"
 #include "layout/lounge/ad_mouse_manager.h"
 #include "layout/lounge/cat_lounge_doors.h"
-#include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_behaviour.h"
+#include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
-#include "customers/visits/customer_ai.h"
-#include "customers/visits/customer_behaviour.h"
-#include "simulation/cats/cat_behaviour.h"
-#include "simulation/cats/cat_instance.h"
+#include "layout/lounge/station_manager.h"
 #include "services/ads/video_player.h"
 #include "shell/app/player_statistics_instance.h"
 #include "shell/app/world_instance.h"
@@ -30,9 +29,10 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_instance.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/navigation_manager.h"
-#include "layout/lounge/station_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -108,7 +108,9 @@ protected:
         Frames();
     }
     /// Until the mouse is out, with the view following it so that a finger can find it.
-    [[nodiscard]] bool AwaitMouse(float seconds = 5) { return RunUntil([] { return Mice().IsMouseOut(); }, seconds); }
+    [[nodiscard]] bool AwaitMouse(float seconds = 5) {
+        return RunUntil([] { return Mice().IsMouseOut(); }, seconds);
+    }
     static float MouseX() { return Mice().Mouse()->GetNode().Position().x; }
 };
 
@@ -327,20 +329,24 @@ TEST_F(LoungeTest, FiftyMovesBetweenTheMapsWithVisitsAndAQueueRunningLeaveEveryC
     Open({.Cats = {"CAT_001", "CAT_003", "CAT_010", "CAT_004"}});
     Tuning().AdMouseCadenceSeconds = 100000;
     auto& stations = Cafe<StationManager>();
-    const auto station = std::ranges::find_if(stations.CatStations(), [](const auto& s) { return s->StationTag == "STATION_002"; });
+    const auto station =
+        std::ranges::find_if(stations.CatStations(), [](const auto& s) { return s->StationTag == "STATION_002"; });
     ASSERT_NE(station, stations.CatStations().end());
     for (const char* id : {"CAT_001", "CAT_003"}) (*station)->AssignCat(Cafe<WorldManager>().GetCatForItemID(id));
     const auto queue = (*station)->StationInstance()->AssignedCats;
     ASSERT_EQ(queue.size(), 2u);
     // A guest spends a visit with a café cat meanwhile.
     Ref<CustomerBehaviour> guest;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const auto& body : NodeAt("CustomersRoot").GetComponentsInChildren<CustomerBehaviour>(Include::Active)) {
-            if (body->CustomerMind() && body->CustomerMind()->CurrentAction == CustomerAction::WaitForService)
-                guest = body;
-        }
-        return bool(guest);
-    }, 120));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& body :
+                 NodeAt("CustomersRoot").GetComponentsInChildren<CustomerBehaviour>(Include::Active)) {
+                if (body->CustomerMind() && body->CustomerMind()->CurrentAction == CustomerAction::WaitForService)
+                    guest = body;
+            }
+            return bool(guest);
+        },
+        120));
     guest->IsSelected = true;
     const auto visitor = Cafe<WorldManager>().GetCatForItemID("CAT_010");
     ASSERT_TRUE(guest->CanAssignCat(visitor));
