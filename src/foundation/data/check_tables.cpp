@@ -7,8 +7,11 @@
 #include "engine/core/assets.h"
 #include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
+#include "foundation/data/boost_checks.h"
 #include "foundation/data/event_checks.h"
+#include "foundation/data/luckycat_checks.h"
 #include "foundation/data/shop_checks.h"
+#include "foundation/data/station_checks.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/localization_manager.h"
 #include "shell/app/global_settings.h"
@@ -212,7 +215,8 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
                              CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
-                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables})
+                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables,
+                             CheckBoostTables, CheckStationTables, CheckLuckyCatTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

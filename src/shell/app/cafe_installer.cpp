@@ -33,6 +33,11 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/interactive_furniture_behaviour.h"
+#include "layout/lounge/ad_mouse_manager.h"
+#include "layout/lounge/cat_station_ai.h"
+#include "layout/lounge/lounge_reward_ui.h"
+#include "layout/lounge/lounge_set_furniture_manager.h"
+#include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_definitions.h"
@@ -90,6 +95,8 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/lucky_cat/boost_manager.h"
+#include "shop/lucky_cat/lucky_cat_ui_controller.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
@@ -186,10 +193,11 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
-    // TODO(StationManager): bind it
-    // TODO(BoostManager): bind it
-    // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
-    // TODO(LoungeSetFurnitureManager): bind it
+    container.Bind<StationManager>();
+    container.Bind<BoostManager>();
+    // Eager: it puts itself on the tick list.
+    container.Bind<AdMouseManager>().Eager();
+    container.Bind<LoungeSetFurnitureManager>();
     // TODO(SurveryOfferManager): bind it
     // TODO(InterstitialManager): bind it
     // TODO(AchievementsManager): bind it
@@ -236,11 +244,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
     container.Bind<GoalPopupUIController>();
-    // TODO(LuckyCatUIController): bind it
+    // Eager, so that it hears of the first switch into the lounge and loads its screen behind the cover.
+    container.Bind<LuckyCatUIController>().Eager();
     // TODO(StationInventoryUIController): bind it
     // TODO(StationInfoUIController): bind it
     // TODO(StationQueueUIController): bind it
-    // TODO(LoungeRewardUIController): bind it
+    container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
     // TODO(InterstitialUIController): bind it
@@ -350,7 +359,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatAI::Factory>();
     container.Bind<CustomerAI::Factory>();
     container.Bind<CollectibleAI::Factory>();
-    // TODO(CatStationAI): its plain factory
+    container.Bind<CatStationAI::Factory>();
     container.Bind<CollectibleBehaviour::Factory>(FactorySetup{"Collectible", "Collectible", {}});
     container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
     container.Bind<CellBehaviour::Factory>();
@@ -388,7 +397,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<Engine::Factory<DeliveryContentsInfo>>(
         FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});
-    // TODO(AdMouseBehaviour): its factory, with no fixed name
+    container.Bind<AdMouseBehaviour::Factory>(FactorySetup{"AdMouse", "", _miscInteractiblesRoot});
     container.Bind<VIPInventoryCard::Factory>(FactorySetup{"VIPInventoryCard", "", {}});
 }
 
