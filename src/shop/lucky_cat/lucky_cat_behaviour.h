@@ -23,6 +23,7 @@ class LuckyCatBehaviour : public BehaviourBase, public IGameStartable {
 public:
     static constexpr Vec2 BubbleOffset{0.469f, 1.6f};
     static constexpr int ObstacleCells = 4;
+    static constexpr int StatueBehindBubble = 2;
 
     void Fields(Archive& archive) override;
     void GameStarted() override;
