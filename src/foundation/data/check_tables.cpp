@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
+#include "foundation/data/boost_checks.h"
 #include "foundation/data/event_checks.h"
 #include "foundation/data/shop_checks.h"
 #include "foundation/data/station_checks.h"
@@ -211,10 +212,10 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
             report.Need(row.ID.empty() || ids.insert(row.ID).second, "the id is used twice");
         });
     });
-    for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
-                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables,
-                             CheckStationTables})
+    for (const auto check :
+         {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
+          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalTables, CheckGoalHelp,
+          CheckOutsideTables, CheckShopTables, CheckEventTables, CheckBoostTables, CheckStationTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;
