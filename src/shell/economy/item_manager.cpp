@@ -35,12 +35,12 @@
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "shop/membership/plush_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
-#include "shop/lucky_cat/boost_manager.h"
 
 namespace Purrlane {
 
