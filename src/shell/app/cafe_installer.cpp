@@ -26,6 +26,10 @@
 #include "device/desktop/test_account_publishing.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/lounge/screens/station_info_ui_controller.h"
+#include "layout/lounge/screens/station_inventory_card.h"
+#include "layout/lounge/screens/station_inventory_ui_controller.h"
+#include "layout/lounge/screens/station_queue_ui_controller.h"
 #include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_bounds.h"
 #include "layout/furniture/furniture_card.h"
@@ -238,9 +242,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<HUDUIController>().Eager();
     container.Bind<GoalPopupUIController>();
     // TODO(LuckyCatUIController): bind it
-    // TODO(StationInventoryUIController): bind it
-    // TODO(StationInfoUIController): bind it
-    // TODO(StationQueueUIController): bind it
+    container.Bind<StationInventoryUIController>();
+    container.Bind<StationInfoUIController>();
+    container.Bind<StationQueueUIController>();
     // TODO(LoungeRewardUIController): bind it
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
@@ -367,7 +371,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatCard::Factory>(FactorySetup{"CatCard", "CatCard", {}});
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
-    // TODO(StationInventoryCard): its factory, "StationInventoryCard"
+    container.Bind<StationInventoryCard::Factory>(FactorySetup{"StationInventoryCard", "StationInventoryCard", {}});
     container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
     container.Bind<PopupPackItemCard::Factory>(FactorySetup{"PopupPackItemCard", "PopupPackItemCard", {}});
     container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});
