@@ -5,7 +5,8 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "layout/furniture/furniture_manager.h"
-#include "layout/lounge/cat_station_animator_link.h"
+#include "layout/lounge/cat_lounge_intro_dialogue.h"
+#include "layout/lounge/cat_station_animator.h"
 #include "layout/lounge/cat_station_behaviour.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
@@ -15,6 +16,7 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "simulation/cats/cat_ai.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
@@ -95,7 +97,8 @@ void StationManager::LoadStationInteraction(CatStationBehaviour& station) {
         }
         if (!cat->Behaviour) _catManager->CreateCatInWorldFromInstance(cat);
         if (const auto body = cat->Behaviour.As<CatBehaviour>()) body->CatMind()->TargetCatStation = station.StationInstance();
-        SetWaitingToStartAnimation(station.Animator(), true);
+        // The play starts when the lounge is next shown.
+        if (station.Animator()) station.Animator()->WaitingToStartAnimation = true;
     }
 }
 
@@ -198,7 +201,8 @@ void StationManager::LevelUpStation(const std::string& stationID) {
     if (const auto station = record->Behaviour.As<CatStationBehaviour>()) station->LevelUpStation();
     _statisticsManager->SendEvent(TrackedEvent::UpgradeStation,
                                   {{"StationID", stationID}, {"NewLevel", std::to_string(record->Level)}});
-    // TODO(BoostManager): RefreshBoostLevels(), since station levels give boost levels
+    // Station levels give boost levels.
+    _boostManager->RefreshBoostLevels();
     OnAnyStationUpgraded.Raise();
 }
 
@@ -218,7 +222,9 @@ void StationManager::RefreshStationObstacleStatus() {
 
 void StationManager::CheckIfShouldDisplayIntroductionDialog() {
     if (_mapContextManager->CurrentMapContext() != MapID::Lounge || GetStationLevel(_firstStationID) != 0) return;
-    // TODO(CatLoungeIntroDialogueBase): queue the introduction, "CATLOUNGE_FIRST_TIME_TITLE" with its three descriptions, as CatLoungeIntro
+    _modalDialogueController->AddModalDialogueToQueue(std::make_shared<CatLoungeIntroDialogueBase>(
+        "CATLOUNGE_FIRST_TIME_TITLE", "", false, ModalDialogueType::CatLoungeIntro, OnDialogueDismissedHandler{},
+        "CATLOUNGE_FIRST_TIME_DESCRIPTION1", "CATLOUNGE_FIRST_TIME_DESCRIPTION2", "CATLOUNGE_FIRST_TIME_DESCRIPTION3"));
     _furnitureManager->GiveCatLoungeWallAndFloor();
 }
 

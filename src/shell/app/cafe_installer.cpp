@@ -37,6 +37,8 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/interactive_furniture_behaviour.h"
+#include "layout/lounge/cat_station_ai.h"
+#include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_definitions.h"
@@ -191,7 +193,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
-    // TODO(StationManager): bind it
+    container.Bind<StationManager>();
     container.Bind<BoostManager>();
     // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
     // TODO(LoungeSetFurnitureManager): bind it
@@ -355,7 +357,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatAI::Factory>();
     container.Bind<CustomerAI::Factory>();
     container.Bind<CollectibleAI::Factory>();
-    // TODO(CatStationAI): its plain factory
+    container.Bind<CatStationAI::Factory>();
     container.Bind<CollectibleBehaviour::Factory>(FactorySetup{"Collectible", "Collectible", {}});
     container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
     container.Bind<CellBehaviour::Factory>();

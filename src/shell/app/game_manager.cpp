@@ -1,5 +1,6 @@
 #include "shell/app/game_manager.h"
 
+#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_manager.h"
 #include "customers/visits/customer_manager.h"
 #include "services/ads/video_player.h"
@@ -127,11 +128,11 @@ Routine GameManager::DeferStartup() {
             case 6: _navigationManager->RefreshCurrentBounds(); break;
             case 7: _furnitureManager->CreateLoadedFurnitureInstancesInWorld(); break;
             case 8:
-                // TODO(StationManager): co_await StartRoutine(RunLoadStations())
+                co_await StartRoutine(_stationManager->RunLoadStations());
                 break;
             case 9: _catManager->CreateLoadedCatInstancesInWorld(); break;
             case 10:
-                // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
+                co_await StartRoutine(_stationManager->RunLoadStationInteractions());
                 break;
             case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
             case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;

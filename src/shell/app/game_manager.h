@@ -27,6 +27,7 @@ class BoostManager;
 class BackButtonManager;
 class CatManager;
 class ShopManager;
+class StationManager;
 class DeliveryManager;
 class VideoPlayer;
 class CollectibleManager;
@@ -146,7 +147,7 @@ private:
     Inject<FurnitureModeUIController> _furnitureModeUIController;
     Inject<CatSelectionUIController> _catSelectionUIController;
     Inject<CatInventoryUIController> _catInventoryUIController;
-    // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
+    Inject<StationManager> _stationManager;
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
     // TODO(AchievementsManager): inject it for DoSetup

@@ -15,6 +15,7 @@
 namespace Purrlane {
 
 class BoostManager;
+class StationManager;
 class CatInfoUIController;
 class CatInventoryUIController;
 class CatManager;
@@ -121,6 +122,8 @@ private:
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
+    /// The lounge's rules on earlier stations, and its level step; the economy's own tests go without.
+    Inject<StationManager> _stationManager{IfBound};
     Inject<CatInventoryUIController> _catInventoryUIController{IfBound};
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
@@ -20,8 +21,7 @@ void BoostManager::RefreshBoostLevels() {
     for (const auto& boost : _worldManager->WorldInstance->BoostsTrackerInstance->BoostInstanceList)
         boost->CurrLevel = 1;
     for (const auto& station : _dataManager->CatStationInfoDB.Items) {
-        // TODO(StationManager): GetStationLevel(station->ID), 0 for a station without a saved record
-        const int level = 0;
+        const int level = _stationManager ? _stationManager->GetStationLevel(station->ID) : 0;
         for (int unlock = 1; unlock <= std::min(level, CatStationInfoData::MaxLevel); ++unlock) {
             const std::string reward = station->GetUnlockRewardID(unlock);
             if (reward.starts_with(BoostRewardPrefix))
