@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/colour_reference.h"
@@ -64,7 +65,7 @@ void StationInfoUIBehaviour::Actions(ActionList& actions) {
 }
 
 void StationInfoUIBehaviour::CleanUpBeforeHideUI() {
-    if (_topupConfirmationFloatyText) _topupConfirmationFloatyText->GetNode().Destroy();
+    if (_topupConfirmationFloatyText) Destroy(Ref<Node>(_topupConfirmationFloatyText->GetNode()));
 }
 
 std::shared_ptr<CatStationUpgradeData> StationInfoUIBehaviour::UpgradeRowFor(int targetLevel) const {
@@ -172,7 +173,7 @@ void StationInfoUIBehaviour::ShowTopupButton() {
 void StationInfoUIBehaviour::ShowUpgradeButton() {
     _upgradeButton->GetNode().SetActive(true);
     _upgradeButton->SetButtonDescriptionText(
-        ToUpper(_localizationManager->GetString(_stationInstance->Level > 0 ? "LEVEL_UP" : "UNLOCK")));
+        Strings::ToUpper(_localizationManager->GetString(_stationInstance->Level > 0 ? "LEVEL_UP" : "UNLOCK")));
     _upgradeButton->SetButtonEnabledState(_itemManager->CanAffordStationUpgrade(*_stationInstance));
 }
 
@@ -209,8 +210,9 @@ void StationInfoUIBehaviour::GiveUpgradeReward(std::int64_t xp) {
             for (const Ref<Renderer>& part : pickup->GetNode().GetComponentsInChildren<Renderer>(Include::Inactive))
                 part->SetSortingLayer(CollectibleLayer);
     }
-    _statisticsManager->SendEvent(TrackedEvent::UpgradeStation, {{"Station", _stationInstance->ItemID},
-                                                                 {"NewLevel", std::to_string(_stationInstance->Level)}});
+    _statisticsManager->SendEvent(
+        TrackedEvent::UpgradeStation,
+        {{"Station", _stationInstance->ItemID}, {"NewLevel", std::to_string(_stationInstance->Level)}});
 }
 
 // Topping up
@@ -219,14 +221,14 @@ void StationInfoUIBehaviour::OnTopupStationUpgradeItemsButtonPressed() {
     if (!_stationInstance) return;
     if (!topupConfirmationIsActive) {
         topupConfirmationIsActive = true;
-        _topupConfirmationFloatyText =
-            _floatyTextFactory->Create("TOOLTIP_TAP_CONFIRM", _topupItemsButton->GetNode().Position() + Vec2{0, ConfirmRise},
-                                       floatyTextTimeout, {}, true, FloatDistance);
+        _topupConfirmationFloatyText = _floatyTextFactory->Create(
+            "TOOLTIP_TAP_CONFIRM", _topupItemsButton->GetNode().Position() + Vec2{0, ConfirmRise}, floatyTextTimeout,
+            {}, true, FloatDistance);
         StartRoutine(WaitToCancelTopupConfirmation(floatyTextTimeout));
         return;
     }
     topupConfirmationIsActive = false;
-    if (_topupConfirmationFloatyText) _topupConfirmationFloatyText->GetNode().Destroy();
+    if (_topupConfirmationFloatyText) Destroy(Ref<Node>(_topupConfirmationFloatyText->GetNode()));
     _topupConfirmationFloatyText = {};
     if (_itemManager->TryTopupStationUpgradeItems(*_stationInstance)) return PopulatePanel(_stationInstance);
     _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::HC);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/resource_manager.h"
 #include "shop/offers/shop_manager.h"
@@ -70,12 +71,13 @@ void StationUpgradeRequirementDisplay::SetUpgradeRequirementBarsAndText(std::int
     const bool complete = current >= required;
     const bool isItem = !_itemID.empty();
     // Decided afresh every time: the same row may have offered the shop for another station's item.
-    if (_shopButton) _shopButton->SetActive(!complete && isItem && _shopManager && _shopManager->CheckShopContainsItem(_itemID));
+    if (_shopButton)
+        _shopButton->SetActive(!complete && isItem && _shopManager && _shopManager->CheckShopContainsItem(_itemID));
     const Color incomplete = ColourReference::GetColour(ColourEnum::IncompleteBar);
     _amountText->SetColor(complete ? Color::White() : incomplete);
-    _barProgress->SetColor(!complete  ? incomplete
-                           : isItem   ? ColourReference::GetColour(ColourEnum::CompleteBar)
-                                      : ColourReference::GetColour(ColourEnum::HeartPink));
+    _barProgress->SetColor(!complete ? incomplete
+                           : isItem  ? ColourReference::GetColour(ColourEnum::CompleteBar)
+                                     : ColourReference::GetColour(ColourEnum::HeartPink));
     if (_barGlow) _barGlow->SetActive(complete);
     if (_barBorder) _barBorder->SetActive(!complete);
 }
@@ -142,7 +144,7 @@ void StationLevelAndCapacityTooltip::Fields(Archive& archive) {
 }
 
 void StationLevelAndCapacityTooltip::SetTitleAndDescriptionText(const std::string& title,
-                                                               const std::string& description) {
+                                                                const std::string& description) {
     _titleText->SetText(title);
     _descriptionText->SetText(description);
 }
@@ -153,7 +155,7 @@ void StationInfoRequirementTooltip::Fields(Archive& archive) {
 }
 
 void StationInfoRequirementTooltip::SetTitleAndDescriptionText(const std::string& title,
-                                                              const std::string& description) {
+                                                               const std::string& description) {
     _titleText->SetText(title);
     _descriptionText->SetText(description);
 }

@@ -32,10 +32,8 @@ private:
 class StationUpgradeRequirementDisplay : public Component {
 public:
     void Fields(Archive& archive) override;
-    void SetUpgradeItemRequirementImageAndAmounts(const std::string& itemID, std::int64_t owned,
-                                                  std::int64_t required);
-    void SetUpgradeCurrencyRequirementImageAndAmounts(IconSpriteType icon, std::int64_t current,
-                                                      std::int64_t required);
+    void SetUpgradeItemRequirementImageAndAmounts(const std::string& itemID, std::int64_t owned, std::int64_t required);
+    void SetUpgradeCurrencyRequirementImageAndAmounts(IconSpriteType icon, std::int64_t current, std::int64_t required);
     void SetUpgradeRequirementBarsAndText(std::int64_t current, std::int64_t required);
     /// current / required, kept to 0..1; nothing required is full.
     static float BarFill(std::int64_t current, std::int64_t required);

@@ -88,8 +88,7 @@ void StationInventoryCard::SetUnlockedLayout() {
     _unlockedNameText->SetText(_localizationManager->GetString(CatStationInfoData->Name));
     _unlockedStationImage->SetSprite(_stationPortraitDirectory->GetStationPortrait(CatStationInfoData->ID));
     SetArrow(_unlockedUpgradeArrow);
-    _unlockedOnelinerText->SetText("\"" + _localizationManager->GetString(CatStationInfoData->ID + "_ONELINER") +
-                                   "\"");
+    _unlockedOnelinerText->SetText("\"" + _localizationManager->GetString(CatStationInfoData->ID + "_ONELINER") + "\"");
     const int level = StationInstance->Level;
     _unlockedLevelAndQueueDisplay->SetLevelText(std::to_string(level));
     _unlockedLevelAndQueueDisplay->SetQueueCapacityText(
@@ -121,8 +120,8 @@ void StationInventoryCard::SetRequirementsBar() {
             std::int64_t{next->GetNumberOfItemsRequiredForRarity(rarity)} * CatStationInfoData->RequiredItemMultiplier;
         const std::int64_t owned =
             _inventoryManager->GetCatUpgradeItemQuantityForID(CatStationUpgradeData::ItemsForRarities.at(rarity));
-        _unlockedUpgradeRequirementsBar->SetSegmentFillAndColour(segment++,
-                                                                 StationUpgradeRequirementDisplay::BarFill(owned, required));
+        _unlockedUpgradeRequirementsBar->SetSegmentFillAndColour(
+            segment++, StationUpgradeRequirementDisplay::BarFill(owned, required));
     }
     _unlockedUpgradeRequirementsBar->SetSegmentFillAndColour(
         FourSegmentBar::SegmentCount,
@@ -134,9 +133,9 @@ void StationInventoryCard::OpenStationInfoUI() {
     if (_inventoryManager->GetPlayerLevel() >= static_cast<float>(CatStationInfoData->LevelUnlocked))
         return _stationInfoUIController->ShowInfoPanel(StationInstance);
     if (_floatyTextBehaviour) return;
-    _floatyTextBehaviour = _floatyTextFactory->Create(
-        _localizationManager->GetString("CAT_STATION_LEVEL_UNLOCKED") + std::to_string(CatStationInfoData->LevelUnlocked),
-        GetNode().Position(), MessageSeconds, {}, false, MessageRise);
+    _floatyTextBehaviour = _floatyTextFactory->Create(_localizationManager->GetString("CAT_STATION_LEVEL_UNLOCKED") +
+                                                          std::to_string(CatStationInfoData->LevelUnlocked),
+                                                      GetNode().Position(), MessageSeconds, {}, false, MessageRise);
 }
 
 }  // namespace Purrlane

@@ -54,7 +54,8 @@ void StationInventoryUIBehaviour::Actions(ActionList& actions) {
 void StationInventoryUIBehaviour::Awake() {
     const bool tall = _deviceManager->IsTallScreen();
     if (tall) {
-        if (const auto layout = _cardVerticalLayout ? _cardVerticalLayout->GetComponent<VerticalLayoutGroup>() : nullptr)
+        if (const auto layout =
+                _cardVerticalLayout ? _cardVerticalLayout->GetComponent<VerticalLayoutGroup>() : nullptr)
             layout->Spacing = 0;
     }
     if (_iPhoneXAddition) _iPhoneXAddition->SetActive(tall);

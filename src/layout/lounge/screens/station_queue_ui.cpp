@@ -171,7 +171,8 @@ Routine StationQueueDisplay::AnimateIn(Ref<UIMenuController>) {
 }
 
 Routine StationQueueDisplay::AnimateOut(Ref<UIMenuController>) {
-    if (_panel) co_await Tween::AnchorMoveY(_panel, _panel->AnchoredPosition().y - 400, SlideSeconds).Ease(Ease::InBack);
+    if (_panel)
+        co_await Tween::AnchorMoveY(_panel, _panel->AnchoredPosition().y - 400, SlideSeconds).Ease(Ease::InBack);
     HideMenu();
 }
 

@@ -11,13 +11,13 @@
 #include "layout/lounge/screens/station_info_ui_controller.h"
 #include "layout/lounge/screens/station_inventory_ui_controller.h"
 #include "layout/lounge/station_manager.h"
-#include "shell/economy/inventory_manager.h"
-#include "shell/economy/item_manager.h"
-#include "shell/economy/upgrade_item_data.h"
 #include "progression/goals/goal_manager.h"
 #include "services/hub/hub_ui_controller.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
+#include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_manager.h"
+#include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
@@ -316,11 +316,13 @@ void StationInventoryButtonDisplay::OnInjected() {
 void StationInventoryButtonDisplay::Start() {
     MenuBarButtonDisplayBase::Start();
     if (!_stationManager) return;
-    _stationManager->OnAnyStationHasUpgradeAvailable.Subscribe(this, [this] { HandleOnAnyStationHasUpgradeAvailable(); });
+    _stationManager->OnAnyStationHasUpgradeAvailable.Subscribe(this,
+                                                               [this] { HandleOnAnyStationHasUpgradeAvailable(); });
     _stationManager->OnAnyStationUpgraded.Subscribe(this, [this] { HandleOnAnyStationUpgraded(); });
     if (_inventoryManager)
-        _inventoryManager->OnItemModified.Subscribe(
-            this, [this](const std::shared_ptr<UpgradeItemData>& item) { if (item) HandleItemModified(*item); });
+        _inventoryManager->OnItemModified.Subscribe(this, [this](const std::shared_ptr<UpgradeItemData>& item) {
+            if (item) HandleItemModified(*item);
+        });
     SetButtonAlertStatus(_stationManager->AnyStationHasUpgradeAvailable());
 }
 
