@@ -161,8 +161,7 @@ void CatStationBehaviour::GameStarted() {
     _thoughtBubble->SetFocus(false);
     _thoughtBubble->StartBobLoop();
     const Ref<ThoughtBubble> bubble = _thoughtBubble;
-    _furniture->OnFurnitureModeSet.Subscribe(bubble.Get(),
-                                             [bubble](bool active) { bubble->HandleFurnitureModeSet(active); });
+    _furniture->OnFurnitureModeSet.Subscribe(bubble.Get(), [bubble](bool active) { bubble->HandleFurnitureModeSet(active); });
 }
 
 // The frame.
@@ -171,8 +170,7 @@ void CatStationBehaviour::Tick() {
     BehaviourBase::Tick();
     if (!GetNode().IsActiveInHierarchy() || !IsEnabled() || !_catStationInstance) return;
     if (TimerText && TimerText->GetNode().IsActiveInHierarchy() && !_catStationInstance->QueueIsEmpty()) {
-        TimerText->SetText(
-            TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
+        TimerText->SetText(TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
     }
     UpdateAttentionBubble();
     UpdateQueue();
@@ -258,8 +256,7 @@ void CatStationBehaviour::AssignCat(const std::shared_ptr<CatInstance>& catInsta
     } else {
         _catManager->RemoveCat(catInstance);
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) for a first cat of a queue with room, else
-    // RefreshQueueDisplay() while it shows
+    // TODO(StationQueueUIController): ShowQueueUI(record) for a first cat of a queue with room, else RefreshQueueDisplay() while it shows
     if (record.QueueIsFull()) {
         _catSelectionUIController->HideUI();
         if (GetMaxQueueSize() == 1) SetSelected(true, SelectionTimerSeconds);
@@ -297,8 +294,7 @@ void CatStationBehaviour::CollectCatHearts() {
     ResetHeartsToCollect();
     _catStationInstance->HeartsCollectedThisLevel += hearts;
     const Vec2 at = _catHeartButtonBehaviour ? _catHeartButtonBehaviour->GetNode().Position() : GetNode().Position();
-    if (const Ref<CollectibleBehaviour> pickup =
-            _collectibleManager->CreateCollectible(Currency::CatHearts, hearts, at, true)) {
+    if (const Ref<CollectibleBehaviour> pickup = _collectibleManager->CreateCollectible(Currency::CatHearts, hearts, at, true)) {
         pickup->SetSpriteIfIconNotLocked(_resourceManager->GetSpriteFromCurrency(Currency::CatHearts));
     }
     OnCatHeartsCollected.Raise(this);
@@ -410,8 +406,7 @@ void CatStationBehaviour::SetTimerVisible(bool visible, float time) {
     TimerText->GetNode().SetActive(visible);
     if (!visible) return;
     if (_catStationInstance && !_catStationInstance->QueueIsEmpty()) {
-        TimerText->SetText(
-            TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
+        TimerText->SetText(TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
     }
     _hideTimerRoutine.Stop();
     if (time > 0) _hideTimerRoutine = StartRoutine(HideTimerAfter(time));

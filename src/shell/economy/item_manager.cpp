@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
@@ -20,7 +21,6 @@
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
-#include "layout/lounge/station_manager.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
 #include "shell/app/event_parameters.h"
@@ -360,8 +360,7 @@ bool ItemManager::CanAffordStationUpgrade(const CatStationInstance& station) {
     const auto step = NextStationStep(station);
     if (station.Level >= CatStationInfoData::MaxLevel || !step) return false;
     if (_inventoryManager->GetPlayerLevel() < static_cast<float>(step->Station->LevelUnlocked)) return false;
-    if (_stationManager &&
-        !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
+    if (_stationManager && !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
         return false;
     }
     for (const ItemRarity rarity : step->Next->GetUpgradeItemRarities()) {
