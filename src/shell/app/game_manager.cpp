@@ -1,8 +1,8 @@
 #include "shell/app/game_manager.h"
 
-#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_manager.h"
 #include "customers/visits/customer_manager.h"
+#include "layout/lounge/station_manager.h"
 #include "services/ads/video_player.h"
 
 #include <fmt/format.h>
@@ -127,13 +127,9 @@ Routine GameManager::DeferStartup() {
                 break;
             case 6: _navigationManager->RefreshCurrentBounds(); break;
             case 7: _furnitureManager->CreateLoadedFurnitureInstancesInWorld(); break;
-            case 8:
-                co_await StartRoutine(_stationManager->RunLoadStations());
-                break;
+            case 8: co_await StartRoutine(_stationManager->RunLoadStations()); break;
             case 9: _catManager->CreateLoadedCatInstancesInWorld(); break;
-            case 10:
-                co_await StartRoutine(_stationManager->RunLoadStationInteractions());
-                break;
+            case 10: co_await StartRoutine(_stationManager->RunLoadStationInteractions()); break;
             case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
             case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;
             case 13: _collectibleManager->InitializeLoadedCollectibleInstances(); break;

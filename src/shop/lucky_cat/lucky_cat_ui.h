@@ -39,6 +39,7 @@ struct UpgradeItemData;
 /// One of the five counters of station items along the lucky cat's wall.
 class LuckyCatItemCountObject : public Component {
 public:
+    void Fields(Archive& archive) override;
     static constexpr float FlashSeconds = 0.25f;
     static constexpr float CountSeconds = 0.3f;
 
@@ -54,7 +55,6 @@ public:
     Ref<Text> ItemQuanity;
 
 private:
-    void Awake() override;
     void ShowCount(std::int64_t count, bool separators);
 
     ItemRarity _rarity = ItemRarity::Common;
@@ -117,7 +117,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void GetReferences();
+    void ReleaseWorldBlocker();
+    bool BoostsUnlocked() const;
+    bool BoostsIntroduced() const;
     void RefreshBuyButtonState();
     void UpdateBoostCards();
     void UpdateFortuneCatScale();
@@ -195,6 +199,7 @@ private:
     float _timeSinceLastTextUpdate = 0;
     Tween tapHintSequence;
     Tween tapToContinueSequence;
+    bool _holdsWorldBlocker = false;
     bool _tapHintShown = false;
     bool _tapToContinueShown = false;
     Tween _balanceCount;

@@ -157,7 +157,7 @@ void LuckyCatBoostCard::FlipCard(bool toBack) {
 void LuckyCatBoostCard::cardTapped() {
     Log::Info("cardTapped");
     const bool showedBack = IsShowingBack();
-    // TODO(LuckyCatUIBehaviour): UnflipBoostCards() turns every card of the screen to its front first
+    if (_luckyCatUIBehaviour) _luckyCatUIBehaviour->UnflipBoostCards();
     FlipCard(!showedBack);
 }
 
@@ -230,7 +230,11 @@ void LuckyCatBoostCard::ActivateTapped() {
     Log::Info("ActivateTapped");
     _boostManager->StartBoost(_boostID);
     RefreshAllCards();
-    // TODO(LuckyCatUIBehaviour): RefreshUpgradeItemCountWithRarity for both rarities of the recipe
+    if (!_luckyCatUIBehaviour) return;
+    for (const auto& requirement : _itemRequirements) {
+        if (const auto item = _dataManager->UpgradeItemDB.GetByID(requirement.itemID))
+            _luckyCatUIBehaviour->RefreshUpgradeItemCountWithRarity(item->Rarity);
+    }
 }
 
 void LuckyCatBoostCard::RefreshAllCards() {
