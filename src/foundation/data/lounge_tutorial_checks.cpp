@@ -45,10 +45,13 @@ std::map<ItemRarity, int> ScriptedDraws(const DataManager& data, int draws) {
 
 void CheckStep(const DataManager& data, const GoalInfoData& row, float openingLevel, TableReport& report) {
     static const std::set lounge{GoToMap, UseLuckyCat, UpgradeStation, AssignToStation};
-    report.Need(lounge.contains(row.Type), "the lounge moves on only GoToMap, UseLuckyCat, UpgradeStation and "
-                                           "AssignToStation steps, not {0}", row.Type);
-    report.Need(row.SoloGoal && row.LateTutorialGoal, "a lounge step stands alone on the card: SoloGoal and "
-                                                      "LateTutorialGoal");
+    report.Need(lounge.contains(row.Type),
+                "the lounge moves on only GoToMap, UseLuckyCat, UpgradeStation and "
+                "AssignToStation steps, not {0}",
+                row.Type);
+    report.Need(row.SoloGoal && row.LateTutorialGoal,
+                "a lounge step stands alone on the card: SoloGoal and "
+                "LateTutorialGoal");
     // A later step that is not open yet would end the card, and the recap would show in the middle of it.
     report.Need(row.LevelUnlocked == openingLevel, "every step starts at level {0}, when the lounge opens, not {1}",
                 openingLevel, row.LevelUnlocked);
@@ -82,7 +85,8 @@ void CheckLoungeTutorial(const DataManager& data, TableReport& report) {
                 "the steps before {0} pay {1} cat hearts, too few for its {2} draws", (*luckyCat)->ID, paid, draws);
 
     // The draws must open the first station, whose unlock asks for items of its rarities alone.
-    const auto unlock = std::ranges::find_if(data.CatStationUpgradeDB.Items, [](const auto& row) { return row->Level == 1; });
+    const auto unlock =
+        std::ranges::find_if(data.CatStationUpgradeDB.Items, [](const auto& row) { return row->Level == 1; });
     if (unlock == data.CatStationUpgradeDB.Items.end() || !firstStation) return;
     const auto drawn = ScriptedDraws(data, draws);
     report.At("LuckyCatItemOrderData");

@@ -129,7 +129,8 @@ void AdMouseManager::SendMouseToDestination() {
     _adMouseBehaviour->MovementTween.Kill();
     _runOff.Kill();
     const Ref<AdMouseBehaviour> mouse = _adMouseBehaviour;
-    const float seconds = std::abs(_adMouseEndPosition.x - mouse->GetNode().Position().x) * _adMouseTravelSpeedCompleted;
+    const float seconds =
+        std::abs(_adMouseEndPosition.x - mouse->GetNode().Position().x) * _adMouseTravelSpeedCompleted;
     _runOff = Sequence(this)
                   .AppendInterval(RunOffPauseSeconds)
                   .AppendCallback([this, mouse] {

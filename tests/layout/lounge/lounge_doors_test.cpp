@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "customers/visits/customer_ai.h"
+#include "customers/visits/customer_behaviour.h"
 #include "device/desktop/test_video_service.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
@@ -16,13 +18,10 @@
 #include "game_support/game_test.h"
 #include "layout/lounge/ad_mouse_manager.h"
 #include "layout/lounge/cat_lounge_doors.h"
-#include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_behaviour.h"
+#include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
-#include "customers/visits/customer_ai.h"
-#include "customers/visits/customer_behaviour.h"
-#include "simulation/cats/cat_behaviour.h"
-#include "simulation/cats/cat_instance.h"
+#include "layout/lounge/station_manager.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "shell/app/player_statistics_instance.h"
@@ -33,9 +32,10 @@
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "simulation/cats/cat_behaviour.h"
+#include "simulation/cats/cat_instance.h"
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/navigation_manager.h"
-#include "layout/lounge/station_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -52,7 +52,6 @@ struct Save {
     std::int64_t CatHearts = 0;
     /// The last mouse came out this long before the café opens.
     double SecondsSinceLastMouse = 3600;
-
 };
 
 /// A café past the lounge's opening level, with no cats, whose lounge offers nothing but the mouse.
@@ -112,7 +111,9 @@ protected:
         Frames();
     }
     /// Until the mouse is out, with the view following it so that a finger can find it.
-    [[nodiscard]] bool AwaitMouse(float seconds = 5) { return RunUntil([] { return Mice().IsMouseOut(); }, seconds); }
+    [[nodiscard]] bool AwaitMouse(float seconds = 5) {
+        return RunUntil([] { return Mice().IsMouseOut(); }, seconds);
+    }
     static float MouseX() { return Mice().Mouse()->GetNode().Position().x; }
 };
 
@@ -178,10 +179,12 @@ TEST_F(LoungeTest, AnUntouchedMouseCrossesTheLoungeInItsTimeAndLeavesWithNothing
     const DateTime out = Cafe<WorldManager>().GetScheduleInstance()->LastAdMouseTriggerTime;
     EXPECT_EQ(mouse->Skeleton->CurrentAnimation(), "Driving");
     float lastX = MouseX();
-    ASSERT_TRUE(RunUntil([&] {
-        if (mouse) lastX = MouseX();
-        return !mouse;
-    }, RunSeconds + 1));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (mouse) lastX = MouseX();
+            return !mouse;
+        },
+        RunSeconds + 1));
     EXPECT_NEAR((Get<TimeManager>().GetTime() - out).TotalSeconds(), RunSeconds, 0.1);
     EXPECT_NEAR(lastX, -71.8f, 0.01f) << "gone at the far wall";
     EXPECT_FALSE(Mice().IsMouseOut());
@@ -355,20 +358,24 @@ TEST_F(LoungeTest, FiftyMovesBetweenTheMapsWithVisitsAndAQueueRunningLeaveEveryC
     Open({.Cats = {"CAT_001", "CAT_003", "CAT_010", "CAT_004"}, .SecondsSinceLastMouse = 0});
     Tuning().AdMouseCadenceSeconds = 100000;
     auto& stations = Cafe<StationManager>();
-    const auto station = std::ranges::find_if(stations.CatStations(), [](const auto& s) { return s->StationTag == "STATION_002"; });
+    const auto station =
+        std::ranges::find_if(stations.CatStations(), [](const auto& s) { return s->StationTag == "STATION_002"; });
     ASSERT_NE(station, stations.CatStations().end());
     for (const char* id : {"CAT_001", "CAT_003"}) (*station)->AssignCat(Cafe<WorldManager>().GetCatForItemID(id));
     const auto queue = (*station)->StationInstance()->AssignedCats;
     ASSERT_EQ(queue.size(), 2u);
     // A guest spends a visit with a café cat meanwhile.
     Ref<CustomerBehaviour> guest;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const auto& body : NodeAt("CustomersRoot").GetComponentsInChildren<CustomerBehaviour>(Include::Active)) {
-            if (body->CustomerMind() && body->CustomerMind()->CurrentAction == CustomerAction::WaitForService)
-                guest = body;
-        }
-        return bool(guest);
-    }, 120));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& body :
+                 NodeAt("CustomersRoot").GetComponentsInChildren<CustomerBehaviour>(Include::Active)) {
+                if (body->CustomerMind() && body->CustomerMind()->CurrentAction == CustomerAction::WaitForService)
+                    guest = body;
+            }
+            return bool(guest);
+        },
+        120));
     guest->IsSelected = true;
     const auto visitor = Cafe<WorldManager>().GetCatForItemID("CAT_010");
     ASSERT_TRUE(guest->CanAssignCat(visitor));
