@@ -25,20 +25,15 @@ void CatStationAnimator::Fields(Archive& archive) {
 
 void CatStationAnimator::Setup(Ref<CatStationBehaviour> catStationBehaviour) {
     _catStationBehaviour = std::move(catStationBehaviour);
-    _catStationInstance = _catStationBehaviour
-                              ? std::dynamic_pointer_cast<CatStationInstance>(_catStationBehaviour->ItemInstance)
-                              : nullptr;
+    _catStationInstance = _catStationBehaviour ? _catStationBehaviour->StationInstance() : nullptr;
     SetupSkeleton();
     StartIdleAnimation();
 }
 
 void CatStationAnimator::SetupSkeleton() {
     CollectRenderLayers();
-    if (_catStationBehaviour) {
-        _catStationBehaviour->RecalculateOrderWithAutomaticOffset();
-    } else {
-        RefreshStationRenderOrder({});
-    }
+    // TODO(CatStationBehaviour): RecalculateOrderWithAutomaticOffset sorts at the station's bottom edge
+    RefreshStationRenderOrder({});
 }
 
 void CatStationAnimator::CollectRenderLayers() {
@@ -52,7 +47,11 @@ void CatStationAnimator::CollectRenderLayers() {
     if (skeleton.ChildCount() == 0) {
         _renderLayers.emplace_back(SkeletonView);
     } else {
-        _renderLayers = skeleton.GetComponentsInChildren<Renderer>();
+        // The station may already be hidden (the café is shown, or it is locked), so its layers are found whether
+        // they are active now or not; a renderer switched off in the scene is not a layer.
+        for (const Ref<Renderer>& layer : skeleton.GetComponentsInChildren<Renderer>(Include::Inactive)) {
+            if (layer->IsEnabled()) _renderLayers.push_back(layer);
+        }
     }
     for (const Ref<Renderer>& layer : _renderLayers) _renderLayerOffsets.push_back(layer->SortingOrder());
 }

@@ -128,6 +128,8 @@ void CatStationBehaviour::ShowLockedLook(bool locked) {
         if (locked && _stationPortraitDirectory) {
             _stationCoverSpriteRenderer->SetSprite(_stationPortraitDirectory->GetStationCoverPortrait(StationTag));
         }
+        // The sheet stands where the station would, so it sorts as the station does.
+        if (_catStationAnimator) _stationCoverSpriteRenderer->SetSortingOrder(_catStationAnimator->LastCalculatedSortingOrder());
         _stationCoverSpriteRenderer->GetNode().SetActive(locked);
     }
     if (_stationShadow) _stationShadow->GetNode().SetActive(!locked);
@@ -248,10 +250,13 @@ void CatStationBehaviour::AssignCat(const std::shared_ptr<CatInstance>& catInsta
     record.AssignedCats.push_back(catInstance->ItemID);
     catInstance->IsAssignedToStation = true;
     if (!catInstance->GiveXPForNextMatch) ReenergizeCat(*catInstance);
-    const auto body = catInstance->Behaviour.As<CatBehaviour>();
-    if (record.AssignedCats.size() == 1 && body) {
-        body->CatMind()->TargetCatStation = _catStationInstance;
-        StationAI()->StartAnimationSequence(body);
+    if (record.AssignedCats.size() == 1) {
+        // A cat taken from the picker's strip may have no body yet.
+        if (!catInstance->Behaviour) _catManager->CreateCatInWorldFromInstance(catInstance);
+        if (const auto body = catInstance->Behaviour.As<CatBehaviour>()) {
+            body->CatMind()->TargetCatStation = _catStationInstance;
+            StationAI()->StartAnimationSequence(body);
+        }
         record.InteractionStartTime = _timeManager->GetTime();
     } else {
         _catManager->RemoveCat(catInstance);

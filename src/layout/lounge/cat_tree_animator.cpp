@@ -27,7 +27,7 @@ AudioEvent CatTreeAnimator::GetAudioEventForSelected() const {
 }
 
 Routine CatTreeAnimator::RunCatInteraction(std::shared_ptr<CatInstance> cat) {
-    PutCatAtAnchor(cat, Main);
+    PutCatAtAnchor(cat, MainSpot);
     co_await Seconds(PlayCatOnce(cat, "Pair_Succes"));
     PlayCat(cat, "Sleep_Back", true);
     while (true) {
@@ -51,7 +51,7 @@ Routine CatTreeAnimator::RunJumpAnimation(std::shared_ptr<CatInstance> cat, bool
     const float jump = PlayCatOnce(cat, up ? "Jump_Up" : "Jump_Down");
     QueueCat(cat, "Idle");
     const Vec2 start = CatPosition(cat);
-    const Vec2 destination = AnchorPosition(up ? Roof : Main);
+    const Vec2 destination = AnchorPosition(up ? RoofSpot : MainSpot);
     FaceCat(cat, start.x > destination.x);
     co_await Glide(cat, start, destination, jump, JumpHold * jump);
     co_await Seconds(Random::Range(0.5f, 1.5f));
@@ -61,7 +61,7 @@ Routine CatTreeAnimator::RunJumpAnimation(std::shared_ptr<CatInstance> cat, bool
 Routine CatTreeAnimator::RunMoveOnFlatSurface(std::shared_ptr<CatInstance> cat, bool in) {
     _inside = in;
     const Vec2 start = CatPosition(cat);
-    const Vec2 destination = AnchorPosition(in ? Inside : Main);
+    const Vec2 destination = AnchorPosition(in ? InsideSpot : MainSpot);
     FaceCat(cat, start.x > destination.x);
     PlayCat(cat, "Walk", true);
     co_await Glide(cat, start, destination, WalkSeconds, WalkSeconds);

@@ -10,7 +10,7 @@ namespace Purrlane {
 /// remembers where its last cat was, so the next cat's first move follows on from there.
 class CatTreeAnimator : public CatStationAnimator {
 public:
-    enum Anchor : std::size_t { Main = 0, Inside = 1, Roof = 2 };
+    enum Anchor : std::size_t { MainSpot = 0, InsideSpot = 1, RoofSpot = 2 };
 
     Routine RunCatInteraction(std::shared_ptr<CatInstance> cat) override;
     void StopCatInteraction() override;

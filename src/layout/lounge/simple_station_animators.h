@@ -15,9 +15,9 @@ public:
     AudioEvent GetAudioEventForSelected() const override;
 
 private:
-    const std::array<std::string, 5> _yogaStationAnimations{
-        "Yoga_Station/Stretch_1", "Yoga_Station/Stretch_2", "Yoga_Station/Stretch_3", "Yoga_Station/Stretch_4",
-        "Yoga_Station/Stretch_5"};
+    const std::array<std::string, 5> _yogaStationAnimations{"Yoga_Station/Stretch_1", "Yoga_Station/Stretch_2",
+                                                            "Yoga_Station/Stretch_3", "Yoga_Station/Stretch_4",
+                                                            "Yoga_Station/Stretch_5"};
 };
 
 /// A station that has no scene of its own yet: the cat sits on it for its turn.
