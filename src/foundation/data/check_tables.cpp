@@ -9,6 +9,7 @@
 #include "foundation/data/all_tables.h"
 #include "foundation/data/event_checks.h"
 #include "foundation/data/shop_checks.h"
+#include "foundation/data/station_checks.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/localization_manager.h"
 #include "shell/app/global_settings.h"
@@ -212,7 +213,8 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     });
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
                              CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
-                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables})
+                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables,
+                             CheckStationTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/render/camera.h"
 #include "layout/lounge/cat_station_ai.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "simulation/cats/cat_assignable.h"
@@ -22,6 +23,8 @@ class CatSelectionUIController;
 class CatStationAnimator;
 class CollectibleManager;
 class DataManager;
+class FurnitureManager;
+class SnapshotModeUIController;
 class InventoryManager;
 class LocalizationManager;
 class MenuManager;
@@ -160,7 +163,11 @@ private:
     Inject<AudioManager> _audioManager;
     Inject<StartableManager> _startableManager;
     Inject<MapContextManager> _mapContextManager;
-    Inject<CameraController> _cameraController;
+    Inject<FurnitureManager> _furniture;
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotMode{IfBound};
+    Inject<Camera> _mainCamera;
+    Ref<CameraController> _cameraController;
 };
 
 }  // namespace Purrlane

@@ -1,5 +1,6 @@
 #include "shell/app/game_manager.h"
 
+#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_manager.h"
 #include "customers/visits/customer_manager.h"
 #include "services/ads/video_player.h"
@@ -38,6 +39,7 @@
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_base.h"
@@ -126,11 +128,11 @@ Routine GameManager::DeferStartup() {
             case 6: _navigationManager->RefreshCurrentBounds(); break;
             case 7: _furnitureManager->CreateLoadedFurnitureInstancesInWorld(); break;
             case 8:
-                // TODO(StationManager): co_await StartRoutine(RunLoadStations())
+                co_await StartRoutine(_stationManager->RunLoadStations());
                 break;
             case 9: _catManager->CreateLoadedCatInstancesInWorld(); break;
             case 10:
-                // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
+                co_await StartRoutine(_stationManager->RunLoadStationInteractions());
                 break;
             case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
             case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;
@@ -241,7 +243,7 @@ void GameManager::EndLoading() {
     _furnitureModeUIController->LoadUIWithoutShowing();
     _catSelectionUIController->LoadUIWithoutShowing();
     _catInventoryUIController->LoadUIWithoutShowing();
-    // TODO(BoostManager): RefreshBoostLevels()
+    _boostManager->RefreshBoostLevels();
 }
 
 bool GameManager::IsStillLoading() const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
@@ -40,6 +41,7 @@
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
+#include "shop/lucky_cat/boost_manager.h"
 
 namespace Purrlane {
 
@@ -192,7 +194,8 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
             if (shouldAccountForCurrencyModifiers) {
                 const float eventModifier =
                     _igEventManager ? _igEventManager->GetModifierForCurrency(item.Currency) : 1.0f;
-                const float boostModifier = 1;  // TODO(BoostManager): GetActiveModifierForCurrency(item.Currency)
+                const float boostModifier =
+                    _boostManager ? _boostManager->GetActiveModifierForCurrency(item.Currency) : 1.0f;
                 item.Quantity = Math::RoundToInt(eventModifier * boostModifier * static_cast<float>(item.Quantity));
             }
             return _inventoryManager->ModifyCurrency(item.Currency, item.Quantity)->TransactionSuccessful;
@@ -357,7 +360,9 @@ bool ItemManager::CanAffordStationUpgrade(const CatStationInstance& station) {
     const auto step = NextStationStep(station);
     if (station.Level >= CatStationInfoData::MaxLevel || !step) return false;
     if (_inventoryManager->GetPlayerLevel() < static_cast<float>(step->Station->LevelUnlocked)) return false;
-    // TODO(StationManager): false unless AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)
+    if (_stationManager && !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
+        return false;
+    }
     for (const ItemRarity rarity : step->Next->GetUpgradeItemRarities()) {
         const auto item = step->ItemOf(*_dataManager, rarity);
         if (!item || _inventoryManager->GetCatUpgradeItemQuantityForID(item->ID) < step->Required(rarity)) return false;
@@ -371,7 +376,7 @@ bool ItemManager::TryPurchaseStationUpgrade(CatStationInstance& station) {
     for (const ItemRarity rarity : step.Next->GetUpgradeItemRarities())
         _inventoryManager->ModifyItem(step.ItemOf(*_dataManager, rarity), -step.Required(rarity));
     station.HeartsCollectedThisLevel = 0;
-    // TODO(StationManager): LevelUpStation(station.ItemID)
+    if (_stationManager) _stationManager->LevelUpStation(station.ItemID);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "simulation/cats/cat_ai.h"
 
+#include "layout/lounge/cat_station_behaviour.h"
+#include "layout/lounge/cat_station_instance.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -221,7 +223,9 @@ void CatAI::HandleFurnitureModeSet(bool active) {
 
 void CatAI::HandleBehaviourTap(PointerEvent& event) {
     if (_catInstance->IsAssignedToStation) {
-        // TODO(CatStationBehaviour): the station's body hears the tap as its tap end
+        // A cat at a station is part of it: the station takes the tap.
+        const auto station = TargetCatStation ? TargetCatStation->Behaviour.As<CatStationBehaviour>() : nullptr;
+        if (station) station->OnTapEnd(event);
         return;
     }
     if (!_canRunMinigame) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "layout/lounge/station_manager.h"
 #include "customers/visits/customer_manager.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
@@ -89,7 +90,7 @@ bool CatManager::IsLowGraphics() const {
 
 void CatManager::RecalculateCatLimit() {
     if (_mapContextManager->CurrentMapContext() == MapID::Lounge) {
-        const int stations = 1;  // TODO(StationManager): GetNumUnlockedStations(), at least 1
+        const int stations = std::max(1, _stationManager ? _stationManager->GetNumUnlockedStations() : 0);
         CatLimit =
             stations * (IsLowGraphics() ? LowGraphicsExcessCatsPerCatStationUnlocked : ExcessCatsPerCatStationUnlocked);
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/lounge/cat_station_behaviour.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
 #include "customers/visits/customer_manager.h"
@@ -50,8 +51,8 @@ void CatSelectionUIBehaviour::Show(Ref<ICatAssignable> target, FurnitureType fur
     const auto customer = body ? body->Customer() : nullptr;
     if (customer) {
         RefreshCatCardsForCustomer(*customer);
-    } else if (target) {
-        // TODO(CatStationBehaviour): a station's target refreshes with RefreshCatCardsForCatStation
+    } else if (target.As<CatStationBehaviour>()) {
+        RefreshCatCardsForCatStation();
     }
 }
 
