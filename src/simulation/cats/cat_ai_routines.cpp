@@ -15,6 +15,8 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/interactive_furniture_animator.h"
 #include "layout/furniture/interactive_furniture_behaviour.h"
+#include "layout/lounge/cat_station_animator.h"
+#include "layout/lounge/cat_station_instance.h"
 #include "shell/app/world_manager.h"
 #include "simulation/animation/cat_animator.h"
 #include "simulation/cats/cat_ai.h"
@@ -96,7 +98,11 @@ void CatAI::SetDrawOrderToFurnitureInteraction(const FurnitureInteraction& spot,
 }
 
 void CatAI::SetDrawOrderToCatStation(int optionalOffset) {
-    const int base = 0;  // TODO(CatStationAnimator): GetSortingOrderForCat() of the station's animator
+    int base = 0;
+    if (TargetCatStation && TargetCatStation->Behaviour) {
+        const auto station = TargetCatStation->Behaviour->GetNode().GetComponentInChildren<CatStationAnimator>();
+        if (station) base = station->GetSortingOrderForCat();
+    }
     const Ref<CatAnimator> animator = CatAnimatorRef();
     if (!animator) return;
     animator->ShouldUpdateRendererSortingOrder = false;
