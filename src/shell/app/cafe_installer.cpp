@@ -33,6 +33,7 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/interactive_furniture_behaviour.h"
+#include "layout/lounge/ad_mouse_manager.h"
 #include "layout/lounge/cat_station_ai.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
@@ -191,7 +192,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MapContextSwitchableManager>();
     container.Bind<StationManager>();
     container.Bind<BoostManager>();
-    // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
+    // Eager: it puts itself on the tick list.
+    container.Bind<AdMouseManager>().Eager();
     // TODO(LoungeSetFurnitureManager): bind it
     // TODO(SurveryOfferManager): bind it
     // TODO(InterstitialManager): bind it
@@ -391,7 +393,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<Engine::Factory<DeliveryContentsInfo>>(
         FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});
-    // TODO(AdMouseBehaviour): its factory, with no fixed name
+    container.Bind<AdMouseBehaviour::Factory>(FactorySetup{"AdMouse", "", _miscInteractiblesRoot});
     container.Bind<VIPInventoryCard::Factory>(FactorySetup{"VIPInventoryCard", "", {}});
 }
 
