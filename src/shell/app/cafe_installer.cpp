@@ -35,6 +35,8 @@
 #include "layout/furniture/interactive_furniture_behaviour.h"
 #include "layout/lounge/ad_mouse_manager.h"
 #include "layout/lounge/cat_station_ai.h"
+#include "layout/lounge/lounge_reward_ui.h"
+#include "layout/lounge/lounge_set_furniture_manager.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
@@ -86,7 +88,6 @@
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "shop/album/cat_info_ui.h"
-#include "shop/lucky_cat/boost_manager.h"
 #include "shop/album/cat_inventory_ui.h"
 #include "shop/album/cat_level_up_requirement.h"
 #include "shop/album/vip_inventory_ui.h"
@@ -94,6 +95,8 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/lucky_cat/boost_manager.h"
+#include "shop/lucky_cat/lucky_cat_ui_controller.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
@@ -194,7 +197,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<BoostManager>();
     // Eager: it puts itself on the tick list.
     container.Bind<AdMouseManager>().Eager();
-    // TODO(LoungeSetFurnitureManager): bind it
+    container.Bind<LoungeSetFurnitureManager>();
     // TODO(SurveryOfferManager): bind it
     // TODO(InterstitialManager): bind it
     // TODO(AchievementsManager): bind it
@@ -241,11 +244,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
     container.Bind<GoalPopupUIController>();
-    // TODO(LuckyCatUIController): bind it
+    // Eager, so that it hears of the first switch into the lounge and loads its screen behind the cover.
+    container.Bind<LuckyCatUIController>().Eager();
     // TODO(StationInventoryUIController): bind it
     // TODO(StationInfoUIController): bind it
     // TODO(StationQueueUIController): bind it
-    // TODO(LoungeRewardUIController): bind it
+    container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
     // TODO(InterstitialUIController): bind it

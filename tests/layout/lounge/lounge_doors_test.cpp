@@ -30,8 +30,6 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
-#include "shell/ui/input/input_blocker.h"
-#include "shell/ui/input/input_blocker_manager.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/entities/map_context_manager.h"

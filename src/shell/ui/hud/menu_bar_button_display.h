@@ -17,11 +17,14 @@ class FurnitureModeUIController;
 class GoalManager;
 class HubUIController;
 class HUDUIController;
+class InventoryManager;
+class LuckyCatUIController;
 class MenuManager;
 class ResourceManager;
 class ShopUIController;
 class UISceneController;
 class WorldManager;
+struct TransactionReceiptInstance;
 
 /// A button of the menu bar: it opens and closes one screen through the menu manager, lights up while that screen
 /// shows, and swaps its icon by having a cat's paw rub out the chalk.
@@ -167,11 +170,36 @@ private:
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
 };
 
-/// Opens the lucky cat, in the lounge.
+/// Opens the lucky cat, in the lounge. Its chalk alerts while the cat hearts pay for a draw, and the HUD's hint
+/// circle pulses with it, unless the screen is already open.
 class LuckyCatButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    static constexpr Vec2 IconSize{76, 76};
+    static constexpr Vec2 IconPosition{0, 8};
+    static constexpr Vec2 HighlightedIconSize{84, 84};
+    static constexpr Vec2 HighlightedIconPosition{0, 6};
+
+    void SetButtonAlertStatus(bool alert);
+    void SetButtonHighlightStatus(bool highlighted) override;
+    IconSpriteType Icon() const { return _currentIcon; }
+
 protected:
     void OnInjected() override;
-    IconSpriteType CurrentIcon() const override;
+    void Start() override;
+    void OnDestroy() override;
+    IconSpriteType CurrentIcon() const override { return _currentIcon; }
+    void OnIconShown(IconSpriteType icon) override;
+
+private:
+    void HandleOnCurrencyModified(const std::shared_ptr<TransactionReceiptInstance>& receipt);
+    bool CanAffordDraw() const;
+    void SetNewIcon(IconSpriteType icon, bool rub = false);
+    void ShowHint(bool shown);
+
+    Inject<LuckyCatUIController> _luckyCatUIController{IfBound};
+    Inject<InventoryManager> _inventoryManager{IfBound};
+    Inject<HUDUIController> _hudUIController{IfBound};
+    IconSpriteType _currentIcon = IconSpriteType::LuckyCatIconNormal;
 };
 
 /// Opens the list of the lounge's stations.
