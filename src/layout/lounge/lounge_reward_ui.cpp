@@ -55,7 +55,7 @@ void LoungeRewardUIBehaviour::Awake() {
     _claimButtonNode = SearchForNamedChild(root, "ClaimButton", true);
     // TODO(StationInfoDisableableButtonBehaviour): the claim button's own enabling, in place of the cover below
     _claimButton = SearchForNamedChild<CustomButton>(root, "ClaimButton", true);
-    _claimLabel = SearchForNamedChild<Text>(root, "ClaimLabel", true);
+    if (_claimButtonNode) _claimLabel = SearchForNamedChild<Text>(*_claimButtonNode, "Label");
     _claimCover = SearchForNamedChild(root, "ClaimCover", true);
     _rollCountText = SearchForNamedChild<Text>(root, "RollCount", true);
     _rollCountIcon = SearchForNamedChild<Image>(root, "RollCountIcon", true);
