@@ -16,6 +16,7 @@
 #include "layout/lounge/cat_station_animator.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
+#include "layout/lounge/screens/station_queue_ui_controller.h"
 #include "layout/lounge/station_cat_heart_button_behaviour.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/lounge/station_portrait_directory.h"
@@ -264,8 +265,13 @@ void CatStationBehaviour::AssignCat(const std::shared_ptr<CatInstance>& catInsta
     } else {
         _catManager->RemoveCat(catInstance);
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) for a first cat of a queue with room, else
-    // RefreshQueueDisplay() while it shows
+    if (_stationQueueUIController) {
+        if (record.AssignedCats.size() == 1 && !record.QueueIsFull()) {
+            _stationQueueUIController->ShowQueueUI(_catStationInstance);
+        } else {
+            _stationQueueUIController->RefreshQueueDisplay();
+        }
+    }
     if (record.QueueIsFull()) {
         _catSelectionUIController->HideUI();
         if (GetMaxQueueSize() == 1) SetSelected(true, SelectionTimerSeconds);
@@ -353,8 +359,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         if (_inventoryManager->GetPlayerLevel() < static_cast<float>(Row().LevelUnlocked)) {
             return CreateLevelUnlockedFloatyText();
         }
-        // TODO(StationInfoUIController): MenuManager::OpenStationInfo(record), where the player unlocks it
-        return;
+        return _menuManager->OpenStationInfo(_catStationInstance);
     }
     if (record.HeartsToCollect > 0) return CollectCatHearts();
     const int capacity = GetMaxQueueSize();
@@ -363,7 +368,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         return SetSelected(true, SelectionTimerSeconds);
     }
     if (record.QueueIsFull()) {
-        // TODO(StationQueueUIController): ShowQueueUI(record)
+        if (_stationQueueUIController) _stationQueueUIController->ShowQueueUI(_catStationInstance);
         return SelectAndPan();
     }
     SelectAndPan();
@@ -371,7 +376,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         _menuManager->DeselectAllButtons(false);
         _catSelectionUIController->ShowScrollView(Ref<ICatAssignable>(this));
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) too when the capacity is above 1
+    if (capacity > 1 && _stationQueueUIController) _stationQueueUIController->ShowQueueUI(_catStationInstance);
 }
 
 void CatStationBehaviour::SelectAndPan() {
