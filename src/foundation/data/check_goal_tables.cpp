@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
+#include "foundation/data/lounge_tutorial_checks.h"
 #include "foundation/data/table_report.h"
 #include "layout/furniture/furniture_type.h"
 
@@ -59,7 +60,7 @@ bool IsStepReward(const DataManager& data, const std::string& code) {
     const auto parts = Strings::Split(code, ':');
     if (parts.size() != 2 || Strings::ParseInt(parts[1]).value_or(0) < 1) return false;
     const std::string& id = parts[0];
-    return RewardCurrencies.contains(id) || id == "XP" || data.UpgradeItemDB.ContainsID(id) ||
+    return RewardCurrencies.contains(id) || id == "XP" || id == "CatHearts" || data.UpgradeItemDB.ContainsID(id) ||
            (id.starts_with("FURN") && data.FurnitureDB.ContainsID(id));
 }
 
@@ -108,6 +109,7 @@ void CheckTutorial(const DataManager& data, TableReport& report) {
 
     report.Each(data.LateTutorialGoalInfoDB, "LateTutorialGoalData",
                 [&](const GoalInfoData& row) { CheckStep(data, row, report); });
+    CheckLoungeTutorial(data, report);
 }
 
 bool HasRandomForm(GoalType type) {

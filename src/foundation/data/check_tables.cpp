@@ -7,7 +7,9 @@
 #include "engine/core/assets.h"
 #include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
+#include "foundation/data/boost_checks.h"
 #include "foundation/data/event_checks.h"
+#include "foundation/data/luckycat_checks.h"
 #include "foundation/data/shop_checks.h"
 #include "foundation/data/station_checks.h"
 #include "foundation/data/table_report.h"
@@ -214,7 +216,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
                              CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
                              CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables,
-                             CheckStationTables})
+                             CheckBoostTables, CheckStationTables, CheckLuckyCatTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

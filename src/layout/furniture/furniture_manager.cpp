@@ -1,4 +1,5 @@
 #include "layout/furniture/furniture_manager.h"
+#include "layout/lounge/lounge_set_furniture_manager.h"
 
 #include <algorithm>
 
@@ -296,8 +297,8 @@ std::vector<std::shared_ptr<FurnitureStorageInstance>> FurnitureManager::GetVali
             case FurnitureObtainMethod::ShopRotation:
             case FurnitureObtainMethod::Event: keep = stocked; break;
             case FurnitureObtainMethod::Lounge:
-                // TODO(LoungeSetFurnitureManager): or when its bonus ladder reports the kind unlocked
-                keep = stocked;
+                keep = stocked || (_loungeSetFurnitureManager &&
+                                   _loungeSetFurnitureManager->IsLoungeSetFunitureUnlocked(data->ID));
                 break;
             default: keep = false;
         }

@@ -25,6 +25,7 @@ class FurnitureModeUIController;
 class InventoryManager;
 class LocalizationManager;
 class MapContextManager;
+class LoungeSetFurnitureManager;
 class MapContextSwitchableManager;
 class ModalDialogueManager;
 class StatisticsManager;
@@ -126,7 +127,8 @@ private:
     Inject<ModalDialogueManager> _modalDialogueManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Inject<MapContextManager> _mapContextManager;
-    // TODO(LoungeSetFurnitureManager): inject it, for the lounge kinds that its bonus ladder has unlocked
+    /// For the lounge kinds that its bonus ladder has unlocked.
+    Inject<LoungeSetFurnitureManager> _loungeSetFurnitureManager{IfBound};
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<InteractiveFurnitureBehaviour::Factory> _interactiveFurnitureFactory;
 

@@ -16,6 +16,7 @@
 #include "layout/lounge/cat_station_animator.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
+#include "layout/lounge/screens/station_queue_ui_controller.h"
 #include "layout/lounge/station_cat_heart_button_behaviour.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/lounge/station_portrait_directory.h"
@@ -132,7 +133,8 @@ void CatStationBehaviour::ShowLockedLook(bool locked) {
             _stationCoverSpriteRenderer->SetSprite(_stationPortraitDirectory->GetStationCoverPortrait(StationTag));
         }
         // The sheet stands where the station would, so it sorts as the station does.
-        if (_catStationAnimator) _stationCoverSpriteRenderer->SetSortingOrder(_catStationAnimator->LastCalculatedSortingOrder());
+        if (_catStationAnimator)
+            _stationCoverSpriteRenderer->SetSortingOrder(_catStationAnimator->LastCalculatedSortingOrder());
         _stationCoverSpriteRenderer->GetNode().SetActive(locked);
     }
     if (_stationShadow) _stationShadow->GetNode().SetActive(!locked);
@@ -172,7 +174,8 @@ void CatStationBehaviour::CreateAttentionBubble() {
     _thoughtBubble->SetFocus(false);
     _thoughtBubble->StartBobLoop();
     const Ref<ThoughtBubble> bubble = _thoughtBubble;
-    _furniture->OnFurnitureModeSet.Subscribe(bubble.Get(), [bubble](bool active) { bubble->HandleFurnitureModeSet(active); });
+    _furniture->OnFurnitureModeSet.Subscribe(bubble.Get(),
+                                             [bubble](bool active) { bubble->HandleFurnitureModeSet(active); });
 }
 
 // The frame.
@@ -181,7 +184,8 @@ void CatStationBehaviour::Tick() {
     BehaviourBase::Tick();
     if (!GetNode().IsActiveInHierarchy() || !IsEnabled() || !_catStationInstance) return;
     if (TimerText && TimerText->GetNode().IsActiveInHierarchy() && !_catStationInstance->QueueIsEmpty()) {
-        TimerText->SetText(TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
+        TimerText->SetText(
+            TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
     }
     UpdateAttentionBubble();
     UpdateQueue();
@@ -270,7 +274,13 @@ void CatStationBehaviour::AssignCat(const std::shared_ptr<CatInstance>& catInsta
     } else {
         _catManager->RemoveCat(catInstance);
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) for a first cat of a queue with room, else RefreshQueueDisplay() while it shows
+    if (_stationQueueUIController) {
+        if (record.AssignedCats.size() == 1 && !record.QueueIsFull()) {
+            _stationQueueUIController->ShowQueueUI(_catStationInstance);
+        } else {
+            _stationQueueUIController->RefreshQueueDisplay();
+        }
+    }
     if (record.QueueIsFull()) {
         _catSelectionUIController->HideUI();
         if (GetMaxQueueSize() == 1) SetSelected(true, SelectionTimerSeconds);
@@ -308,7 +318,8 @@ void CatStationBehaviour::CollectCatHearts() {
     ResetHeartsToCollect();
     _catStationInstance->HeartsCollectedThisLevel += hearts;
     const Vec2 at = _catHeartButtonBehaviour ? _catHeartButtonBehaviour->GetNode().Position() : GetNode().Position();
-    if (const Ref<CollectibleBehaviour> pickup = _collectibleManager->CreateCollectible(Currency::CatHearts, hearts, at, true)) {
+    if (const Ref<CollectibleBehaviour> pickup =
+            _collectibleManager->CreateCollectible(Currency::CatHearts, hearts, at, true)) {
         pickup->SetSpriteIfIconNotLocked(_resourceManager->GetSpriteFromCurrency(Currency::CatHearts));
     }
     OnCatHeartsCollected.Raise(this);
@@ -359,8 +370,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         if (_inventoryManager->GetPlayerLevel() < static_cast<float>(Row().LevelUnlocked)) {
             return CreateLevelUnlockedFloatyText();
         }
-        // TODO(StationInfoUIController): MenuManager::OpenStationInfo(record), where the player unlocks it
-        return;
+        return _menuManager->OpenStationInfo(_catStationInstance);
     }
     if (record.HeartsToCollect > 0) return CollectCatHearts();
     const int capacity = GetMaxQueueSize();
@@ -369,7 +379,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         return SetSelected(true, SelectionTimerSeconds);
     }
     if (record.QueueIsFull()) {
-        // TODO(StationQueueUIController): ShowQueueUI(record)
+        if (_stationQueueUIController) _stationQueueUIController->ShowQueueUI(_catStationInstance);
         return SelectAndPan();
     }
     SelectAndPan();
@@ -377,7 +387,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         _menuManager->DeselectAllButtons(false);
         _catSelectionUIController->ShowScrollView(Ref<ICatAssignable>(this));
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) too when the capacity is above 1
+    if (capacity > 1 && _stationQueueUIController) _stationQueueUIController->ShowQueueUI(_catStationInstance);
 }
 
 void CatStationBehaviour::SelectAndPan() {
@@ -422,7 +432,8 @@ void CatStationBehaviour::SetTimerVisible(bool visible, float time) {
     TimerText->GetNode().SetActive(visible);
     if (!visible) return;
     if (_catStationInstance && !_catStationInstance->QueueIsEmpty()) {
-        TimerText->SetText(TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
+        TimerText->SetText(
+            TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
     }
     _hideTimerRoutine.Stop();
     if (time > 0) _hideTimerRoutine = StartRoutine(HideTimerAfter(time));

@@ -5,9 +5,9 @@
 
 #include "engine/core/event.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "engine/render/camera.h"
 #include "layout/lounge/cat_station_ai.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "simulation/cats/cat_assignable.h"
@@ -32,6 +32,7 @@ class ResourceManager;
 class StationCatHeartButtonBehaviour;
 class StationManager;
 class StationPortraitDirectory;
+class StationQueueUIController;
 class StatisticsManager;
 class ThoughtBubble;
 class ThoughtBubbleManager;
@@ -154,7 +155,8 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
     Inject<InventoryManager> _inventoryManager;
-    // TODO(StationQueueUIController): inject it, to show the queue after a tap or an assignment
+    /// Shows the queue after a tap or an assignment; rooms for developers may have none.
+    Inject<StationQueueUIController> _stationQueueUIController{IfBound};
     Inject<FloatyTextBehaviour::Factory> _floatyTextFactory;
     Inject<LocalizationManager> _localizationManager;
     Inject<StatisticsManager> _statisticsManager;

@@ -239,7 +239,10 @@ void TutorialUIContainer::CheckRewardToGivePlayer(const std::string& rewardCode)
             case ItemType::GenericCurrency:
             case ItemType::HC:
             case ItemType::SC:
-            case ItemType::FC: _collectibleManager->CreateCollectible(item.Currency, item.Quantity, from, true); break;
+            case ItemType::FC:
+            case ItemType::CatHearts:
+                _collectibleManager->CreateCollectible(item.Currency, item.Quantity, from, true);
+                break;
             case ItemType::UpgradeItem:
                 _collectibleManager->CreateRewardCollectible(
                     item.ItemID, _resourceManager->GetSpriteFromUpgradeItemID(item.ItemID), from, item.Quantity, true);

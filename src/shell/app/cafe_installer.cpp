@@ -33,7 +33,14 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/interactive_furniture_behaviour.h"
+#include "layout/lounge/ad_mouse_manager.h"
 #include "layout/lounge/cat_station_ai.h"
+#include "layout/lounge/lounge_reward_ui.h"
+#include "layout/lounge/lounge_set_furniture_manager.h"
+#include "layout/lounge/screens/station_info_ui_controller.h"
+#include "layout/lounge/screens/station_inventory_card.h"
+#include "layout/lounge/screens/station_inventory_ui_controller.h"
+#include "layout/lounge/screens/station_queue_ui_controller.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
@@ -85,7 +92,6 @@
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "shop/album/cat_info_ui.h"
-#include "shop/lucky_cat/boost_manager.h"
 #include "shop/album/cat_inventory_ui.h"
 #include "shop/album/cat_level_up_requirement.h"
 #include "shop/album/vip_inventory_ui.h"
@@ -93,6 +99,8 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/lucky_cat/boost_manager.h"
+#include "shop/lucky_cat/lucky_cat_ui_controller.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
@@ -191,8 +199,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MapContextSwitchableManager>();
     container.Bind<StationManager>();
     container.Bind<BoostManager>();
-    // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
-    // TODO(LoungeSetFurnitureManager): bind it
+    // Eager: it puts itself on the tick list.
+    container.Bind<AdMouseManager>().Eager();
+    container.Bind<LoungeSetFurnitureManager>();
     // TODO(SurveryOfferManager): bind it
     // TODO(InterstitialManager): bind it
     // TODO(AchievementsManager): bind it
@@ -239,11 +248,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager, so that it is registered to show at game start.
     container.Bind<HUDUIController>().Eager();
     container.Bind<GoalPopupUIController>();
-    // TODO(LuckyCatUIController): bind it
-    // TODO(StationInventoryUIController): bind it
-    // TODO(StationInfoUIController): bind it
-    // TODO(StationQueueUIController): bind it
-    // TODO(LoungeRewardUIController): bind it
+    // Eager, so that it hears of the first switch into the lounge and loads its screen behind the cover.
+    container.Bind<LuckyCatUIController>().Eager();
+    container.Bind<StationInventoryUIController>();
+    container.Bind<StationInfoUIController>();
+    container.Bind<StationQueueUIController>();
+    container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
     // TODO(InterstitialUIController): bind it
@@ -369,7 +379,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatCard::Factory>(FactorySetup{"CatCard", "CatCard", {}});
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
-    // TODO(StationInventoryCard): its factory, "StationInventoryCard"
+    container.Bind<StationInventoryCard::Factory>(FactorySetup{"StationInventoryCard", "StationInventoryCard", {}});
     container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
     container.Bind<PopupPackItemCard::Factory>(FactorySetup{"PopupPackItemCard", "PopupPackItemCard", {}});
     container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});
@@ -391,7 +401,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<Engine::Factory<DeliveryContentsInfo>>(
         FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});
-    // TODO(AdMouseBehaviour): its factory, with no fixed name
+    container.Bind<AdMouseBehaviour::Factory>(FactorySetup{"AdMouse", "", _miscInteractiblesRoot});
     container.Bind<VIPInventoryCard::Factory>(FactorySetup{"VIPInventoryCard", "", {}});
 }
 

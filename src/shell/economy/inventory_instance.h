@@ -20,6 +20,10 @@ struct PooledLuckyCatItemInstance {
     std::string ItemID;
     int PoolQuantity = 0;
 
+    PooledLuckyCatItemInstance() = default;
+    explicit PooledLuckyCatItemInstance(std::string itemID, int poolQuantity = 1)
+        : ItemID(std::move(itemID)), PoolQuantity(poolQuantity) {}
+
     void Fields(Archive& archive) {
         archive("ItemID", ItemID);
         archive("PoolQuantity", PoolQuantity);

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
@@ -21,6 +20,7 @@
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
+#include "layout/lounge/station_manager.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
 #include "shell/app/event_parameters.h"
@@ -36,12 +36,12 @@
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "shop/membership/plush_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
-#include "shop/lucky_cat/boost_manager.h"
 
 namespace Purrlane {
 
@@ -291,11 +291,10 @@ ItemInfoList ItemManager::GetRandomCatUpgradeItemFromRarity(ItemRarity rarity, i
 std::shared_ptr<UpgradeItemData> ItemManager::GetRandomStationUpgradeItem() {
     _inventoryManager->IncrementLuckyCatTotalPulls();
     const int pull = _inventoryManager->GetLuckyCatTotalPulls();
+    // A scripted draw may stand anywhere in the table: the rows are found by their number, not their place.
     const auto& script = _dataManager->LuckyCatItemOrderDB.Items;
-    if (std::ssize(script) >= pull) {
-        const auto scripted = std::ranges::find(script, pull, &LuckyCatItemOrderData::Order);
-        if (scripted != script.end()) return _dataManager->UpgradeItemDB.GetByID((*scripted)->ItemID);
-    }
+    const auto scripted = std::ranges::find(script, pull, &LuckyCatItemOrderData::Order);
+    if (scripted != script.end()) return _dataManager->UpgradeItemDB.GetByID((*scripted)->ItemID);
     return DrawFromLuckyCatBag();
 }
 
@@ -326,10 +325,8 @@ void ItemManager::RemakeLuckyCatItemPool() {
     for (const auto& [rarity, id] : CatStationUpgradeData::ItemsForRarities) {
         const auto item = _dataManager->UpgradeItemDB.GetByID(id);
         if (!item) continue;
-        auto entry = std::make_shared<PooledLuckyCatItemInstance>();
-        entry->ItemID = id;
-        entry->PoolQuantity = Math::CeilToInt(item->Chance * 100.0f);
-        inventory->LuckyCatPullPool.push_back(entry);
+        inventory->LuckyCatPullPool.push_back(
+            std::make_shared<PooledLuckyCatItemInstance>(id, Math::CeilToInt(item->Chance * 100.0f)));
     }
     inventory->PoolVersionNumber = _dataManager->MiscConfigData->LuckyCatItemPoolVersionNumber;
 }
@@ -360,7 +357,8 @@ bool ItemManager::CanAffordStationUpgrade(const CatStationInstance& station) {
     const auto step = NextStationStep(station);
     if (station.Level >= CatStationInfoData::MaxLevel || !step) return false;
     if (_inventoryManager->GetPlayerLevel() < static_cast<float>(step->Station->LevelUnlocked)) return false;
-    if (_stationManager && !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
+    if (_stationManager &&
+        !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
         return false;
     }
     for (const ItemRarity rarity : step->Next->GetUpgradeItemRarities()) {

@@ -8,9 +8,9 @@
 
 namespace Purrlane {
 
-class CameraPanner;
 class FurnitureManager;
 class InventoryManager;
+class ResourceManager;
 class LuckyCatUIController;
 class SnapshotModeUIController;
 class StationManager;
@@ -28,6 +28,8 @@ public:
     void GameStarted() override;
     void Tick() override;
     void HandleOnMapContextSwitchLoadingScreenShown(MapID targetMapID) override;
+    /// The curtain keeps to its own rule whenever the map's rule shows the statue.
+    void SetRenderersActive(bool active) override;
     void UpdateCurtian();
     bool IsBubbleShown() const;
     bool IsCurtainDrawn() const;
@@ -42,8 +44,9 @@ protected:
     void OnDrag(PointerEvent& event) override;
 
 private:
-
     Ref<ThoughtBubble> _thoughtBubble;
+    Inject<StartableManager> _startableManager;
+    Inject<ResourceManager> _resourceManager;
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<FurnitureManager> _furnitureManager;

@@ -39,6 +39,7 @@ struct UpgradeItemData;
 /// One of the five counters of station items along the lucky cat's wall.
 class LuckyCatItemCountObject : public Component {
 public:
+    void Fields(Archive& archive) override;
     static constexpr float FlashSeconds = 0.25f;
     static constexpr float CountSeconds = 0.3f;
 
@@ -54,7 +55,6 @@ public:
     Ref<Text> ItemQuanity;
 
 private:
-    void Awake() override;
     void ShowCount(std::int64_t count, bool separators);
 
     ItemRarity _rarity = ItemRarity::Common;
@@ -72,7 +72,7 @@ private:
 class LuckyCatUIBehaviour : public UIBehaviour {
 public:
     static constexpr std::array<const char*, 5> LIST_OF_STATION_ITEMIDS{"I_ST_C1", "I_ST_U1", "I_ST_R1", "I_ST_E1",
-                                                                         "I_ST_L1"};
+                                                                        "I_ST_L1"};
     static constexpr std::array<const char*, 4> LIST_OF_BOOST_ID{"BOOST_001", "BOOST_002", "BOOST_003", "BOOST_004"};
     static constexpr float TIME_BEFORE_TAP_BELLY_HINT = 5.0f;
     static constexpr float TIME_BEFORE_TAP_TAP_TO_CONTINUE = 2.0f;
@@ -117,7 +117,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void GetReferences();
+    void ReleaseWorldBlocker();
+    bool BoostsUnlocked() const;
+    bool BoostsIntroduced() const;
     void RefreshBuyButtonState();
     void UpdateBoostCards();
     void UpdateFortuneCatScale();
@@ -195,6 +199,7 @@ private:
     float _timeSinceLastTextUpdate = 0;
     Tween tapHintSequence;
     Tween tapToContinueSequence;
+    bool _holdsWorldBlocker = false;
     bool _tapHintShown = false;
     bool _tapToContinueShown = false;
     Tween _balanceCount;

@@ -22,7 +22,9 @@ public:
     void OnMapContextSwitchLoadingScreenShown(MapID) override {}
     void OnMapContextSwitchCompleted(MapID) override {}
     Routine OnMapContextSwitchLoadingScreenShownAsync(MapID targetMapID) override;
-    bool ShouldWaitForContextSwitch() const override { return false; }
+    /// The switch waits while the screen loads behind its cover; a listener that does not wait is never given the
+    /// routine at all.
+    bool ShouldWaitForContextSwitch() const override { return true; }
 
     /// The screen's root once its scene has loaded.
     Ref<LuckyCatUIBehaviour> Screen() const;

@@ -8,14 +8,22 @@
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/lounge/screens/station_info_ui_controller.h"
+#include "layout/lounge/screens/station_inventory_ui_controller.h"
+#include "layout/lounge/station_manager.h"
 #include "progression/goals/goal_manager.h"
 #include "services/hub/hub_ui_controller.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
+#include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_manager.h"
+#include "shell/economy/transaction_instance.h"
+#include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/lucky_cat/lucky_cat_ui_controller.h"
 #include "shop/screens/shop_ui_controller.h"
 #include "simulation/cats/cat_manager.h"
 
@@ -293,22 +301,161 @@ void FurnitureInventoryButtonDisplay::OnIconShown(IconSpriteType icon) {
 void LuckyCatButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->LuckyCatButton = this;
-    // TODO(LuckyCatUIController): UISceneController = the lucky cat's controller
+    if (_luckyCatUIController) UISceneController = Ref<LuckyCatUIController>(_luckyCatUIController);
+    _currentIcon = IconSpriteType::LuckyCatIconNormal;
 }
 
-IconSpriteType LuckyCatButtonDisplay::CurrentIcon() const {
-    return IsHighlighted() ? IconSpriteType::LuckyCatIconNormalHighlighted : IconSpriteType::LuckyCatIconNormal;
+void LuckyCatButtonDisplay::Start() {
+    MenuBarButtonDisplayBase::Start();
+    if (_inventoryManager) {
+        _inventoryManager->OnCurrencyModified.Subscribe(this, &LuckyCatButtonDisplay::HandleOnCurrencyModified);
+    }
+    ShowIconAtOnce(_currentIcon);
+    if (CanAffordDraw()) SetButtonAlertStatus(true);
+}
+
+void LuckyCatButtonDisplay::OnDestroy() {
+    if (_inventoryManager) _inventoryManager->OnCurrencyModified.Unsubscribe(this);
+}
+
+bool LuckyCatButtonDisplay::CanAffordDraw() const {
+    return _inventoryManager &&
+           _inventoryManager->CanAfford(Currency::CatHearts, _inventoryManager->GetCatHeartsNeededForNextRoll());
+}
+
+void LuckyCatButtonDisplay::HandleOnCurrencyModified(const std::shared_ptr<TransactionReceiptInstance>& receipt) {
+    if (!receipt || !receipt->TransactionInstance || receipt->TransactionInstance->Currency != Currency::CatHearts)
+        return;
+    SetButtonAlertStatus(receipt->NewValue >= _inventoryManager->GetCatHeartsNeededForNextRoll());
+}
+
+void LuckyCatButtonDisplay::ShowHint(bool shown) {
+    if (_hudUIController) _hudUIController->ShowLuckyCatHint(shown);
+}
+
+void LuckyCatButtonDisplay::SetButtonAlertStatus(bool alert) {
+    using enum IconSpriteType;
+    if (alert) {
+        if (_currentIcon == LuckyCatIconNormal) {
+            ShowHint(true);
+            SetNewIcon(LuckyCatIconAlert, true);
+        } else if (_currentIcon == LuckyCatIconNormalHighlighted) {
+            ShowHint(false);
+            SetNewIcon(LuckyCatIconAlertHighlighted);
+        }
+        return;
+    }
+    ShowHint(false);
+    if (_currentIcon == LuckyCatIconAlertHighlighted) SetNewIcon(LuckyCatIconNormalHighlighted);
+    if (_currentIcon == LuckyCatIconAlert) SetNewIcon(LuckyCatIconNormal, true);
+}
+
+void LuckyCatButtonDisplay::SetButtonHighlightStatus(bool highlighted) {
+    using enum IconSpriteType;
+    if (highlighted == IsHighlighted()) return;
+    SetTabLit(highlighted);
+    if (highlighted) {
+        ShowHint(false);
+        if (_currentIcon == LuckyCatIconAlert) SetNewIcon(LuckyCatIconAlertHighlighted);
+        if (_currentIcon == LuckyCatIconNormal) SetNewIcon(LuckyCatIconNormalHighlighted);
+        return;
+    }
+    if (_currentIcon == LuckyCatIconAlertHighlighted) {
+        ShowHint(true);
+        SetNewIcon(LuckyCatIconAlert);
+    } else if (_currentIcon == LuckyCatIconNormalHighlighted) {
+        ShowHint(false);
+        SetNewIcon(LuckyCatIconNormal);
+    }
+}
+
+// The paw rubs in a change of alert; opening and closing the screen swaps the icon at once.
+void LuckyCatButtonDisplay::SetNewIcon(IconSpriteType icon, bool rub) {
+    _currentIcon = icon;
+    rub ? RubIconIn(icon) : ShowIconAtOnce(icon);
+}
+
+void LuckyCatButtonDisplay::OnIconShown(IconSpriteType icon) {
+    using enum IconSpriteType;
+    if (!_buttonImage) return;
+    const bool isLit = icon == LuckyCatIconNormalHighlighted || icon == LuckyCatIconAlertHighlighted;
+    Node& image = _buttonImage->GetNode();
+    image.SetSize(isLit ? HighlightedIconSize : IconSize);
+    image.SetAnchoredPosition(isLit ? HighlightedIconPosition : IconPosition);
 }
 
 void StationInventoryButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->StationInventoryButton = this;
-    // TODO(StationInventoryUIController): UISceneController = the station list's controller
+    if (_stationInventoryUIController)
+        UISceneController = Ref<StationInventoryUIController>(_stationInventoryUIController);
+}
+
+void StationInventoryButtonDisplay::Start() {
+    MenuBarButtonDisplayBase::Start();
+    if (!_stationManager) return;
+    _stationManager->OnAnyStationHasUpgradeAvailable.Subscribe(this,
+                                                               [this] { HandleOnAnyStationHasUpgradeAvailable(); });
+    _stationManager->OnAnyStationUpgraded.Subscribe(this, [this] { HandleOnAnyStationUpgraded(); });
+    if (_inventoryManager)
+        _inventoryManager->OnItemModified.Subscribe(this, [this](const std::shared_ptr<UpgradeItemData>& item) {
+            if (item) HandleItemModified(*item);
+        });
+    SetButtonAlertStatus(_stationManager->AnyStationHasUpgradeAvailable());
+}
+
+void StationInventoryButtonDisplay::OnDestroy() {
+    if (_stationManager) {
+        _stationManager->OnAnyStationHasUpgradeAvailable.Unsubscribe(this);
+        _stationManager->OnAnyStationUpgraded.Unsubscribe(this);
+    }
+    if (_inventoryManager) _inventoryManager->OnItemModified.Unsubscribe(this);
+}
+
+void StationInventoryButtonDisplay::HandleOnAnyStationUpgraded() {
+    SetButtonAlertStatus(_stationManager->AnyStationHasUpgradeAvailable());
+}
+
+void StationInventoryButtonDisplay::HandleItemModified(const UpgradeItemData& item) {
+    if (!ItemManager::ItemIDIsForStationUpgradeItem(item.ID)) return;
+    SetButtonAlertStatus(_stationManager->AnyStationHasUpgradeAvailable());
+}
+
+void StationInventoryButtonDisplay::SetButtonAlertStatus(bool alert) {
+    _alert = alert;
+    SetStationHint();
+    ChangeIcon(CurrentIcon());
+}
+
+void StationInventoryButtonDisplay::SetButtonHighlightStatus(bool highlighted) {
+    // Asked every tenth of a second; the hint's timer restarts only on a change.
+    if (highlighted == IsHighlighted()) return;
+    MenuBarButtonDisplayBase::SetButtonHighlightStatus(highlighted);
+    SetStationHint();
+}
+
+void StationInventoryButtonDisplay::SetStationHint() {
+    if (_hudUIController) _hudUIController->ShowStationHint(StationHintFor(_alert, IsHighlighted()));
+}
+
+void StationInventoryButtonDisplay::OnTapped() {
+    if (_stationInfoUIController && _stationInfoUIController->IsShowing) return _stationInfoUIController->HideUI();
+    MenuBarButtonDisplayBase::OnTapped();
 }
 
 IconSpriteType StationInventoryButtonDisplay::CurrentIcon() const {
-    return IsHighlighted() ? IconSpriteType::StationInventoryIconNormalHighlighted
-                           : IconSpriteType::StationInventoryIconNormal;
+    using enum IconSpriteType;
+    if (IsHighlighted()) return _alert ? StationInventoryIconAlertHighlighted : StationInventoryIconNormalHighlighted;
+    return _alert ? StationInventoryIconAlert : StationInventoryIconNormal;
+}
+
+void StationInventoryButtonDisplay::OnIconShown(IconSpriteType icon) {
+    if (!_buttonImage) return;
+    using enum IconSpriteType;
+    const bool isLit = icon == StationInventoryIconNormalHighlighted || icon == StationInventoryIconAlertHighlighted;
+    Node& image = _buttonImage->GetNode();
+    image.SetSize(isLit ? HighlightedIconSize : IconSize);
+    image.SetAnchoredPosition(isLit ? HighlightedIconPosition : IconPosition);
 }
 
 void ToDoButtonDisplay::OnInjected() {

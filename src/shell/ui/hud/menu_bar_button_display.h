@@ -17,11 +17,19 @@ class FurnitureModeUIController;
 class GoalManager;
 class HubUIController;
 class HUDUIController;
+class InventoryManager;
+class LuckyCatUIController;
 class MenuManager;
 class ResourceManager;
 class ShopUIController;
+class StationInfoUIController;
+class StationInventoryUIController;
+class StationManager;
+class InventoryManager;
+struct UpgradeItemData;
 class UISceneController;
 class WorldManager;
+struct TransactionReceiptInstance;
 
 /// A button of the menu bar: it opens and closes one screen through the menu manager, lights up while that screen
 /// shows, and swaps its icon by having a cat's paw rub out the chalk.
@@ -167,18 +175,75 @@ private:
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
 };
 
-/// Opens the lucky cat, in the lounge.
+/// Opens the lucky cat, in the lounge. Its chalk alerts while the cat hearts pay for a draw, and the HUD's hint
+/// circle pulses with it, unless the screen is already open.
 class LuckyCatButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    static constexpr Vec2 IconSize{76, 76};
+    static constexpr Vec2 IconPosition{0, 8};
+    static constexpr Vec2 HighlightedIconSize{84, 84};
+    static constexpr Vec2 HighlightedIconPosition{0, 6};
+
+    void SetButtonAlertStatus(bool alert);
+    void SetButtonHighlightStatus(bool highlighted) override;
+    IconSpriteType Icon() const { return _currentIcon; }
+
 protected:
     void OnInjected() override;
-    IconSpriteType CurrentIcon() const override;
+    void Start() override;
+    void OnDestroy() override;
+    IconSpriteType CurrentIcon() const override { return _currentIcon; }
+    void OnIconShown(IconSpriteType icon) override;
+
+private:
+    void HandleOnCurrencyModified(const std::shared_ptr<TransactionReceiptInstance>& receipt);
+    bool CanAffordDraw() const;
+    void SetNewIcon(IconSpriteType icon, bool rub = false);
+    void ShowHint(bool shown);
+
+    Inject<LuckyCatUIController> _luckyCatUIController{IfBound};
+    Inject<InventoryManager> _inventoryManager{IfBound};
+    Inject<HUDUIController> _hudUIController{IfBound};
+    IconSpriteType _currentIcon = IconSpriteType::LuckyCatIconNormal;
 };
 
-/// Opens the list of the lounge's stations.
+/// Opens the list of the lounge's stations. Its chalk alerts, and the HUD's station hint pulses, while some station
+/// can be unlocked or levelled up; while the list shows the icon is the way back and the hint rests.
 class StationInventoryButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    static constexpr Vec2 IconSize{68, 60};
+    static constexpr Vec2 IconPosition{0, -4};
+    static constexpr Vec2 HighlightedIconSize{100, 100};
+    static constexpr Vec2 HighlightedIconPosition{0, -7};
+
+    void SetButtonAlertStatus(bool alert);
+    void SetButtonHighlightStatus(bool highlighted) override;
+    void HandleOnButtonClicked() { OnTapped(); }
+    void HandleOnAnyStationHasUpgradeAvailable() { SetButtonAlertStatus(true); }
+    void HandleOnAnyStationUpgraded();
+    void HandleItemModified(const UpgradeItemData& item);
+    IconSpriteType Icon() const { return CurrentIcon(); }
+    bool IsAlerting() const { return _alert; }
+    /// What the station hint should be: only an alert that is not behind the open list.
+    static bool StationHintFor(bool alert, bool highlighted) { return alert && !highlighted; }
+
 protected:
     void OnInjected() override;
+    void Start() override;
+    void OnDestroy() override;
     IconSpriteType CurrentIcon() const override;
+    void OnTapped() override;
+    void OnIconShown(IconSpriteType icon) override;
+
+private:
+    void SetStationHint();
+
+    Inject<StationManager> _stationManager{IfBound};
+    Inject<InventoryManager> _inventoryManager{IfBound};
+    Inject<HUDUIController> _hudUIController{IfBound};
+    Inject<StationInventoryUIController> _stationInventoryUIController{IfBound};
+    Inject<StationInfoUIController> _stationInfoUIController{IfBound};
+    bool _alert = false;
 };
 
 /// Opens the hub of goals and news. From level 3 its chalk alerts while a goal waits to be collected, and until the

@@ -1,5 +1,7 @@
 #include "shop/lucky_cat/boosts/hud_element_boost.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
@@ -31,13 +33,23 @@ void HUDElementBoost::RefreshState() {
         Log::Info("HUDElementBoost RefreshState Error: Boostid not found");
         _cachedBoostIsActive = false;
         GetNode().SetActive(false);
-        _startableManager->UnregisterForTickUpdates(this);
+        SetTicking(false);
         return;
     }
     _resourceManager->GetSpriteFromBoostIntoImage(data->SpriteName, BoostIconImage);
     _cachedBoostIsActive = _boostManager->IsBoostActive(_boostID);
     GetNode().SetActive(_cachedBoostIsActive);
-    _startableManager->RegisterForTickUpdates(this);
+    SetTicking(true);
+}
+
+// The tick list counts registrations made within one frame, so each is made once.
+void HUDElementBoost::SetTicking(bool ticking) {
+    if (std::exchange(_isTicking, ticking) == ticking) return;
+    if (ticking) {
+        _startableManager->RegisterForTickUpdates(this);
+    } else {
+        _startableManager->UnregisterForTickUpdates(this);
+    }
 }
 
 void HUDElementBoost::Tick() {
@@ -61,7 +73,7 @@ void HUDElementBoost::OnButtonPressed() {
 }
 
 void HUDElementBoost::OnDestroy() {
-    _startableManager->UnregisterForTickUpdates(this);
+    SetTicking(false);
 }
 
 }  // namespace Purrlane

@@ -36,6 +36,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void SetTicking(bool ticking);
 
     Inject<BoostManager> _boostManager;
     Inject<ResourceManager> _resourceManager;
@@ -48,6 +49,7 @@ private:
     std::string _boostID;
     bool _cachedBoostIsActive = false;
     float _timeSinceLastTextUpdate = 0;
+    bool _isTicking = false;
 };
 
 }  // namespace Purrlane

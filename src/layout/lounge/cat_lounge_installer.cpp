@@ -1,0 +1,31 @@
+#include "layout/lounge/cat_lounge_installer.h"
+
+#include "shell/app/cafe_installer.h"
+#include "shell/app/startable_manager.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(CatLoungeSceneManager);
+REGISTER_COMPONENT(CatLoungeInstaller);
+
+void CatLoungeSceneManager::Actions(ActionList& actions) {
+    actions("LeaveCatLounge", this, &CatLoungeSceneManager::LeaveCatLounge);
+}
+
+void CatLoungeSceneManager::LeaveCatLounge() {
+    Scenes::Load(MainSceneName);
+}
+
+void CatLoungeInstaller::Fields(Archive& archive) {
+    archive("CatLoungeSceneManagerInstance", CatLoungeSceneManagerInstance);
+    archive("startableManager", _startableManager);
+}
+
+void CatLoungeInstaller::InstallBindings(Container& container) {
+    container.BindInstance(CatLoungeSceneManagerInstance);
+    container.BindInstance(_startableManager);
+    // TODO(DebugCommands): bind the component on the same scene object
+    SharedManagerInstaller::InstallBindings(container);
+}
+
+}  // namespace Purrlane
