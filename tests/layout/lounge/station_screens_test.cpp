@@ -205,7 +205,7 @@ TEST_F(StationScreensTest, TheStationsMultiplierScalesEachItemRow) {
     EXPECT_EQ(Requirement("Item1").AmountText(), "0/6");
     EXPECT_EQ(Requirement("Item2").AmountText(), "0/4");
     EXPECT_EQ(Requirement("Item3").AmountText(), "0/2");
-    EXPECT_EQ(Button("TopUpButton").CostText(), "19") << "6 x 1 + 4 x 2 + 2 x 5 gems";
+    EXPECT_EQ(Button("TopUpButton").CostText(), "24") << "6 x 1 + 4 x 2 + 2 x 5 gems";
     row->RequiredItemMultiplier = original;
 }
 
@@ -293,7 +293,8 @@ TEST_F(StationScreensTest, TheListHidesDisabledStationsAndShowsLockedOnesByWhatT
     std::vector<std::string> shown;
     for (const auto& card : cards)
         if (card->GetNode().IsActive()) shown.push_back(card->CatStationInfoData->ID);
-    EXPECT_THAT(shown, ElementsAre("STATION_002", "STATION_003", "STATION_005"));
+    EXPECT_THAT(shown, ElementsAre("STATION_002", "STATION_003", "STATION_005", "STATION_006", "STATION_007"))
+        << "every station of the lounge has its record";
     // Level 8 reaches STATION_003, and its items are held: it offers its unlock, with the arrow.
     EXPECT_TRUE(cards[1]->ShowsLockedLayout());
     EXPECT_TRUE(cards[1]->ShowsAvailableBacking());

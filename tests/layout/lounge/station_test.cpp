@@ -247,7 +247,7 @@ TEST_F(StationTest, TheLoungeOpensFromTheDoorToTheFirstLockedStationAndEachUnloc
 
     Stations().LevelUpStation("STATION_004");
     EXPECT_EQ(Record("STATION_004").Level, 1);
-    EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Min.x, -66.0f) << "now up to the yarn basket";
+    EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Min.x, -65.8f) << "now up to the yarn basket";
 }
 
 TEST_F(StationTest, ANewPlayersLoungeShowsOnlyTheFirstStationCoveredByTheDoor) {

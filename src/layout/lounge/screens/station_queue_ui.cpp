@@ -166,13 +166,13 @@ Routine StationQueueDisplay::AnimateIn(Ref<UIMenuController>) {
     ShowMenu();
     if (!_panel) co_return;
     const float rest = _panel->AnchoredPosition().y;
-    _panel->SetAnchoredPosition({_panel->AnchoredPosition().x, rest - 400});
+    _panel->SetAnchoredPosition({_panel->AnchoredPosition().x, rest + 600});
     co_await Tween::AnchorMoveY(_panel, rest, SlideSeconds).Ease(Ease::OutBack);
 }
 
 Routine StationQueueDisplay::AnimateOut(Ref<UIMenuController>) {
     if (_panel)
-        co_await Tween::AnchorMoveY(_panel, _panel->AnchoredPosition().y - 400, SlideSeconds).Ease(Ease::InBack);
+        co_await Tween::AnchorMoveY(_panel, _panel->AnchoredPosition().y + 600, SlideSeconds).Ease(Ease::InBack);
     HideMenu();
 }
 
