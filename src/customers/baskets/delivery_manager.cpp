@@ -20,8 +20,8 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
-#include "shop/membership/plush_manager.h"
 #include "shop/lucky_cat/boost_manager.h"
+#include "shop/membership/plush_manager.h"
 
 namespace Purrlane {
 

@@ -211,10 +211,10 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
             report.Need(row.ID.empty() || ids.insert(row.ID).second, "the id is used twice");
         });
     });
-    for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
-                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables,
-                             CheckStationTables})
+    for (const auto check :
+         {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
+          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalTables, CheckGoalHelp,
+          CheckOutsideTables, CheckShopTables, CheckEventTables, CheckStationTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

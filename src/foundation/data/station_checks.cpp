@@ -46,8 +46,8 @@ void CheckStations(const DataManager& data, TableReport& report) {
     report.At(Stations);
     const auto first = data.CatStationInfoDB.GetByID(FirstStation);
     report.NeedRow(data.CatStationInfoDB, FirstStation);
-    report.Need(!first || first->LevelUnlocked >= LoungeOpensAtLeast, "{0} opens the lounge, so it opens at level {1} or later",
-                FirstStation, LoungeOpensAtLeast);
+    report.Need(!first || first->LevelUnlocked >= LoungeOpensAtLeast,
+                "{0} opens the lounge, so it opens at level {1} or later", FirstStation, LoungeOpensAtLeast);
 }
 
 void CheckSteps(const DataManager& data, TableReport& report) {
@@ -60,7 +60,8 @@ void CheckSteps(const DataManager& data, TableReport& report) {
                     ItemKindsPerStep);
         report.Need(step.Level != 1 || step.HeartsRequired == 0,
                     "the unlock asks no cat hearts: a locked station cannot earn any");
-        report.Need(step.HeartsRequired >= 0 && step.XPGranted > 0, "HeartsRequired must be 0 or more, XPGranted above 0");
+        report.Need(step.HeartsRequired >= 0 && step.XPGranted > 0,
+                    "HeartsRequired must be 0 or more, XPGranted above 0");
     });
     report.At(Steps);
     report.Need(std::ssize(levels) == CatStationInfoData::MaxLevel, "needs a step for each level from 1 to {0}",

@@ -129,7 +129,8 @@ void CatStationBehaviour::ShowLockedLook(bool locked) {
             _stationCoverSpriteRenderer->SetSprite(_stationPortraitDirectory->GetStationCoverPortrait(StationTag));
         }
         // The sheet stands where the station would, so it sorts as the station does.
-        if (_catStationAnimator) _stationCoverSpriteRenderer->SetSortingOrder(_catStationAnimator->LastCalculatedSortingOrder());
+        if (_catStationAnimator)
+            _stationCoverSpriteRenderer->SetSortingOrder(_catStationAnimator->LastCalculatedSortingOrder());
         _stationCoverSpriteRenderer->GetNode().SetActive(locked);
     }
     if (_stationShadow) _stationShadow->GetNode().SetActive(!locked);
@@ -163,7 +164,8 @@ void CatStationBehaviour::GameStarted() {
     _thoughtBubble->SetFocus(false);
     _thoughtBubble->StartBobLoop();
     const Ref<ThoughtBubble> bubble = _thoughtBubble;
-    _furniture->OnFurnitureModeSet.Subscribe(bubble.Get(), [bubble](bool active) { bubble->HandleFurnitureModeSet(active); });
+    _furniture->OnFurnitureModeSet.Subscribe(bubble.Get(),
+                                             [bubble](bool active) { bubble->HandleFurnitureModeSet(active); });
 }
 
 // The frame.
@@ -172,7 +174,8 @@ void CatStationBehaviour::Tick() {
     BehaviourBase::Tick();
     if (!GetNode().IsActiveInHierarchy() || !IsEnabled() || !_catStationInstance) return;
     if (TimerText && TimerText->GetNode().IsActiveInHierarchy() && !_catStationInstance->QueueIsEmpty()) {
-        TimerText->SetText(TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
+        TimerText->SetText(
+            TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
     }
     UpdateAttentionBubble();
     UpdateQueue();
@@ -261,7 +264,8 @@ void CatStationBehaviour::AssignCat(const std::shared_ptr<CatInstance>& catInsta
     } else {
         _catManager->RemoveCat(catInstance);
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) for a first cat of a queue with room, else RefreshQueueDisplay() while it shows
+    // TODO(StationQueueUIController): ShowQueueUI(record) for a first cat of a queue with room, else
+    // RefreshQueueDisplay() while it shows
     if (record.QueueIsFull()) {
         _catSelectionUIController->HideUI();
         if (GetMaxQueueSize() == 1) SetSelected(true, SelectionTimerSeconds);
@@ -299,7 +303,8 @@ void CatStationBehaviour::CollectCatHearts() {
     ResetHeartsToCollect();
     _catStationInstance->HeartsCollectedThisLevel += hearts;
     const Vec2 at = _catHeartButtonBehaviour ? _catHeartButtonBehaviour->GetNode().Position() : GetNode().Position();
-    if (const Ref<CollectibleBehaviour> pickup = _collectibleManager->CreateCollectible(Currency::CatHearts, hearts, at, true)) {
+    if (const Ref<CollectibleBehaviour> pickup =
+            _collectibleManager->CreateCollectible(Currency::CatHearts, hearts, at, true)) {
         pickup->SetSpriteIfIconNotLocked(_resourceManager->GetSpriteFromCurrency(Currency::CatHearts));
     }
     OnCatHeartsCollected.Raise(this);
@@ -411,7 +416,8 @@ void CatStationBehaviour::SetTimerVisible(bool visible, float time) {
     TimerText->GetNode().SetActive(visible);
     if (!visible) return;
     if (_catStationInstance && !_catStationInstance->QueueIsEmpty()) {
-        TimerText->SetText(TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
+        TimerText->SetText(
+            TimeSpanExtension::ToPrettyString(_catStationInstance->GetTimeUntilCurrentInteractionEnds()));
     }
     _hideTimerRoutine.Stop();
     if (time > 0) _hideTimerRoutine = StartRoutine(HideTimerAfter(time));

@@ -5,9 +5,9 @@
 
 #include "engine/core/event.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "engine/render/camera.h"
 #include "layout/lounge/cat_station_ai.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
 #include "simulation/cats/cat_assignable.h"

@@ -6,7 +6,8 @@ REGISTER_COMPONENT(StationCatHeartButtonBehaviour);
 
 void StationCatHeartButtonBehaviour::OnEnable() {
     // Each shake ends where it began, so the button never drifts off its spot.
-    _shake = Tween::ShakePosition(GetNode(), ShakeStrength, ShakeSeconds, ShakeVibrato).Loops(Tween::Forever, LoopType::Yoyo);
+    _shake = Tween::ShakePosition(GetNode(), ShakeStrength, ShakeSeconds, ShakeVibrato)
+                 .Loops(Tween::Forever, LoopType::Yoyo);
 }
 
 void StationCatHeartButtonBehaviour::OnDisable() {

@@ -96,7 +96,8 @@ void StationManager::LoadStationInteraction(CatStationBehaviour& station) {
             continue;
         }
         if (!cat->Behaviour) _catManager->CreateCatInWorldFromInstance(cat);
-        if (const auto body = cat->Behaviour.As<CatBehaviour>()) body->CatMind()->TargetCatStation = station.StationInstance();
+        if (const auto body = cat->Behaviour.As<CatBehaviour>())
+            body->CatMind()->TargetCatStation = station.StationInstance();
         // The play starts when the lounge is next shown.
         if (station.Animator()) station.Animator()->WaitingToStartAnimation = true;
     }

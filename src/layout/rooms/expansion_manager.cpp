@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "layout/lounge/station_manager.h"
 #include "engine/core/format.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "layout/lounge/station_manager.h"
 #include "layout/rooms/expansion_area_data.h"
 #include "layout/rooms/expansion_definitions.h"
 #include "shell/economy/inventory_manager.h"

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
@@ -21,6 +20,7 @@
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
+#include "layout/lounge/station_manager.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
 #include "shell/app/event_parameters.h"
@@ -36,12 +36,12 @@
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "shop/membership/plush_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
-#include "shop/lucky_cat/boost_manager.h"
 
 namespace Purrlane {
 
@@ -360,7 +360,8 @@ bool ItemManager::CanAffordStationUpgrade(const CatStationInstance& station) {
     const auto step = NextStationStep(station);
     if (station.Level >= CatStationInfoData::MaxLevel || !step) return false;
     if (_inventoryManager->GetPlayerLevel() < static_cast<float>(step->Station->LevelUnlocked)) return false;
-    if (_stationManager && !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
+    if (_stationManager &&
+        !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
         return false;
     }
     for (const ItemRarity rarity : step->Next->GetUpgradeItemRarities()) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "layout/lounge/station_manager.h"
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "layout/lounge/cat_station_info_data.h"
+#include "layout/lounge/station_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"

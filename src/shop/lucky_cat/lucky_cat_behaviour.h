@@ -42,7 +42,6 @@ protected:
     void OnDrag(PointerEvent& event) override;
 
 private:
-
     Ref<ThoughtBubble> _thoughtBubble;
     Inject<ThoughtBubbleManager> _thoughtBubbleManager;
     Inject<InventoryManager> _inventoryManager;

@@ -72,7 +72,7 @@ private:
 class LuckyCatUIBehaviour : public UIBehaviour {
 public:
     static constexpr std::array<const char*, 5> LIST_OF_STATION_ITEMIDS{"I_ST_C1", "I_ST_U1", "I_ST_R1", "I_ST_E1",
-                                                                         "I_ST_L1"};
+                                                                        "I_ST_L1"};
     static constexpr std::array<const char*, 4> LIST_OF_BOOST_ID{"BOOST_001", "BOOST_002", "BOOST_003", "BOOST_004"};
     static constexpr float TIME_BEFORE_TAP_BELLY_HINT = 5.0f;
     static constexpr float TIME_BEFORE_TAP_TAP_TO_CONTINUE = 2.0f;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "layout/lounge/station_manager.h"
 #include "customers/visits/customer_manager.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
@@ -15,6 +14,7 @@
 #include "foundation/data/misc_config_data.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "layout/lounge/station_manager.h"
 // (after the maths, which the expansions' header takes for granted)
 #include "layout/rooms/expansion_manager.h"
 #include "shell/app/game_manager.h"

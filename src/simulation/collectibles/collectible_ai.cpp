@@ -24,13 +24,13 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shop/currency/currency_feedback_manager.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/collectibles/collectable_canvas.h"
 #include "simulation/collectibles/collectible_behaviour.h"
 #include "simulation/collectibles/collectible_instance.h"
 #include "simulation/collectibles/collectible_manager.h"
-#include "shop/lucky_cat/boost_manager.h"
 
 namespace Purrlane {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "layout/lounge/cat_station_behaviour.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
 #include "customers/visits/customer_manager.h"
@@ -11,6 +10,7 @@
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/lounge/cat_station_behaviour.h"
 #include "progression/hints/hints_manager.h"
 #include "shell/app/world_manager.h"
 #include "simulation/cats/cat_assignable.h"
