@@ -23,6 +23,7 @@
 #include "shell/economy/item_rarity_helper.h"
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/economy/upgrade_item_proxy.h"
+#include "shop/lucky_cat/boost_manager.h"
 
 namespace Purrlane {
 
@@ -94,8 +95,7 @@ void DeliveryManager::AwardDeliveryContents(const DeliveryInstance& delivery) {
                     break;
                 }
                 case ItemType::GenericCurrency: {
-                    // TODO(BoostManager): GetActiveModifierForCurrency(item.Currency) multiplies in here
-                    const float modifier = EventModifierFor(item.Currency);
+                    const float modifier = EventModifierFor(item.Currency) * BoostModifierFor(item.Currency);
                     _itemManager->GiveItem(code);
                     DeliveryRewardBase card(item.Currency, item.Quantity, modifier);
                     item.Quantity = Math::CeilToInt(modifier * static_cast<float>(item.Quantity));
@@ -105,8 +105,7 @@ void DeliveryManager::AwardDeliveryContents(const DeliveryInstance& delivery) {
                     break;
                 }
                 case ItemType::UpgradeItem: {
-                    // TODO(BoostManager): GetActiveModifierForUpgradeItems() instead of 1
-                    const float modifier = 1.0f;
+                    const float modifier = _boostManager ? _boostManager->GetActiveModifierForUpgradeItems() : 1.0f;
                     upgradeGrants.push_back(
                         {item.ItemID, Math::CeilToInt(modifier * static_cast<float>(item.Quantity))});
                     DeliveryRewardBase card(_dataManager->UpgradeItemDB.GetByID(item.ItemID), item.Quantity, modifier);
@@ -129,6 +128,10 @@ bool DeliveryManager::RegularEventIsRunning() const {
 
 float DeliveryManager::EventModifierFor(Currency currency) const {
     return _igEventManager ? _igEventManager->GetModifierForCurrency(currency) : 1.0f;
+}
+
+float DeliveryManager::BoostModifierFor(Currency currency) const {
+    return _boostManager ? _boostManager->GetActiveModifierForCurrency(currency) : 1.0f;
 }
 
 // The event's currency comes first in the reveal, in front of the fish coins it was worked out from.

@@ -20,6 +20,7 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/item_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/membership/plush_manager.h"
 
 namespace Purrlane {
@@ -382,8 +383,7 @@ std::shared_ptr<DeliveryInfoData> DeliveryManager::GetDataForRandomDeliveryOfRar
 // Times
 
 float DeliveryManager::BasketTimeFactor() const {
-    // TODO(BoostManager): GetActiveModifierForBasketTimes(), 1 less the bonus of BOOST_004 while it runs
-    return 1.0f;
+    return _boostManager ? _boostManager->GetActiveModifierForBasketTimes() : 1.0f;
 }
 
 TimeSpan DeliveryManager::BoostSaving(const DeliveryInfoData& data) const {

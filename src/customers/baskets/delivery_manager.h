@@ -19,6 +19,7 @@
 
 namespace Purrlane {
 
+class BoostManager;
 class DataManager;
 class IGEventManager;
 class InventoryManager;
@@ -150,6 +151,7 @@ private:
     void HandleIGEventFinished(const std::shared_ptr<IGEventData>& row);
     bool RegularEventIsRunning() const;
     float EventModifierFor(Currency currency) const;
+    float BoostModifierFor(Currency currency) const;
     void AddEventCurrencyCard(int fishCoins);
 
     std::shared_ptr<FreeDeliveryTrackerInstance> _freeDeliveryTracker;
@@ -171,7 +173,8 @@ private:
     /// A club member has six rack slots and more free baskets; rooms without the club have neither.
     Inject<PlushManager> _plushManager{IfBound};
     // TODO(PushNotificationManager): inject it; Setup(false) once First20MinBasketNumber baskets were started
-    // TODO(BoostManager): inject it, for the basket-time, currency and upgrade-item modifiers
+    /// The basket-time, currency and upgrade-item factors of the running boosts; the baskets' own tests go without.
+    Inject<BoostManager> _boostManager{IfBound};
 };
 
 }  // namespace Purrlane

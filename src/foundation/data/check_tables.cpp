@@ -9,6 +9,7 @@
 #include "foundation/data/all_tables.h"
 #include "foundation/data/event_checks.h"
 #include "foundation/data/shop_checks.h"
+#include "foundation/data/station_checks.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/localization_manager.h"
 #include "shell/app/global_settings.h"
@@ -210,9 +211,10 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
             report.Need(row.ID.empty() || ids.insert(row.ID).second, "the id is used twice");
         });
     });
-    for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
-                             CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
-                             CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables})
+    for (const auto check :
+         {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning, CheckTrackedEvents,
+          CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables, CheckGoalTables, CheckGoalHelp,
+          CheckOutsideTables, CheckShopTables, CheckEventTables, CheckStationTables})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

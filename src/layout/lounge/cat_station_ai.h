@@ -10,6 +10,7 @@ namespace Purrlane {
 class CatBehaviour;
 class CatStationAnimator;
 class CatStationBehaviour;
+class MapContextSwitchableManager;
 struct CatStationInstance;
 
 /// A station's mind. It runs the station animator's play routine for the cat at the front of the queue as one task,
@@ -36,6 +37,9 @@ public:
     bool IsAnimationSequenceRunning() const { return _animationSequence != nullptr; }
 
 private:
+    void OnInjected() override;
+
+    Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
     Ref<Purrlane::CatStationAnimator> _catStationAnimator;
     Ref<Purrlane::CatStationBehaviour> _catStationBehaviour;
     std::shared_ptr<Purrlane::CatStationInstance> _catStationInstance;

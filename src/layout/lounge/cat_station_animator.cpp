@@ -32,8 +32,12 @@ void CatStationAnimator::Setup(Ref<CatStationBehaviour> catStationBehaviour) {
 
 void CatStationAnimator::SetupSkeleton() {
     CollectRenderLayers();
-    // TODO(CatStationBehaviour): RecalculateOrderWithAutomaticOffset sorts at the station's bottom edge
-    RefreshStationRenderOrder({});
+    // The station sorts everything at its bottom edge; without one (a preview) the animator's own place is used.
+    if (_catStationBehaviour) {
+        _catStationBehaviour->RecalculateOrderWithAutomaticOffset();
+    } else {
+        RefreshStationRenderOrder({});
+    }
 }
 
 void CatStationAnimator::CollectRenderLayers() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "layout/lounge/cat_station_ai.h"
@@ -22,6 +23,8 @@ class CatSelectionUIController;
 class CatStationAnimator;
 class CollectibleManager;
 class DataManager;
+class FurnitureManager;
+class SnapshotModeUIController;
 class InventoryManager;
 class LocalizationManager;
 class MenuManager;
@@ -160,7 +163,11 @@ private:
     Inject<AudioManager> _audioManager;
     Inject<StartableManager> _startableManager;
     Inject<MapContextManager> _mapContextManager;
-    Inject<CameraController> _cameraController;
+    Inject<FurnitureManager> _furniture;
+    /// Rooms for developers have no snapshot mode.
+    Inject<SnapshotModeUIController> _snapshotMode{IfBound};
+    Inject<Camera> _mainCamera;
+    Ref<CameraController> _cameraController;
 };
 
 }  // namespace Purrlane

@@ -109,7 +109,7 @@ private:
     Inject<StatisticsManager> _statisticsManager;
     Inject<ItemManager> _itemManager;
     Inject<ModalDialogueController> _modalDialogueController;
-    // TODO(BoostManager): inject it, for RefreshBoostLevels after a level step
+    Inject<BoostManager> _boostManager;
     Inject<FurnitureManager> _furnitureManager;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "layout/lounge/station_manager.h"
 #include "layout/rooms/expansion_area_data.h"
 #include "layout/rooms/expansion_definitions.h"
 #include "shell/economy/inventory_manager.h"
@@ -30,7 +31,7 @@ Rect CombineRects(const std::vector<Rect>& rects) {
 void ExpansionManager::OnInjected() {
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
     _inventoryManager->OnLatePlayerLevelUp.Subscribe(this, &ExpansionManager::HandlePlayerLevelUp);
-    // TODO(StationManager): subscribe HandleStationUnlocked to its OnAnyStationUpgraded
+    _stationManager->OnAnyStationUpgraded.Subscribe(this, &ExpansionManager::HandleStationUnlocked);
 }
 
 std::vector<std::shared_ptr<ExpansionAreaData>> ExpansionManager::CurrentMapRows() const {
@@ -80,9 +81,9 @@ void ExpansionManager::UpdateBoundsFromUnlockedAreas() {
     WorldBounds& worldBounds = *_mapBoundsManager->GetCurrentWorldBounds();
     WorldBounds& cameraBounds = *_mapBoundsManager->GetCurrentCameraBounds();
     if (_currentMapID == MapID::Lounge) {
-        // TODO(StationManager): unite the area with GetStationCameraRect(), which its stations widen
-        _totalUnlockedArea =
-            _mapBoundsManager->GetCurrentExpansionDefinitions()->GetExpansionAreaRectForID(LoungeAreaID);
+        // The stations widen the lounge's own area as they open.
+        _totalUnlockedArea = _stationManager->GetStationCameraRect().Union(
+            _mapBoundsManager->GetCurrentExpansionDefinitions()->GetExpansionAreaRectForID(LoungeAreaID));
         SetBoundsToRect(worldBounds, _totalUnlockedArea, NavigationMargin, true);
         SetBoundsToRect(cameraBounds, _totalUnlockedArea, CameraMargin, true);
     } else {

@@ -18,6 +18,7 @@ class InventoryManager;
 class LocalizationManager;
 class MapBoundsManager;
 class MapContextSwitchableManager;
+class StationManager;
 class WorldBounds;
 struct ExpansionAreaData;
 
@@ -71,7 +72,7 @@ private:
     Inject<LocalizationManager> _localizationManager;
     Inject<MapBoundsManager> _mapBoundsManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
-    // TODO(StationManager): inject it, for GetStationCameraRect and its OnAnyStationUpgraded
+    Inject<StationManager> _stationManager;
     Rect _totalUnlockedArea{};
     Ref<ExpansionLockBehaviour> _currentExpansionLock;
     MapID _currentMapID = MapID::Cafe;

@@ -33,6 +33,8 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/interactive_furniture_behaviour.h"
+#include "layout/lounge/cat_station_ai.h"
+#include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
 #include "layout/rooms/expansion_definitions.h"
@@ -90,6 +92,7 @@
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/membership/mirrowen_club_member_controller.h"
 #include "shop/membership/plush_manager.h"
 #include "shop/screens/buy/shop_card_ui_controller.h"
@@ -186,8 +189,8 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MapBoundsManager>();
     container.Bind<MapContextManager>();
     container.Bind<MapContextSwitchableManager>();
-    // TODO(StationManager): bind it
-    // TODO(BoostManager): bind it
+    container.Bind<StationManager>();
+    container.Bind<BoostManager>();
     // TODO(AdMouseManager): bind it eager; it puts itself on the tick list
     // TODO(LoungeSetFurnitureManager): bind it
     // TODO(SurveryOfferManager): bind it
@@ -350,7 +353,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatAI::Factory>();
     container.Bind<CustomerAI::Factory>();
     container.Bind<CollectibleAI::Factory>();
-    // TODO(CatStationAI): its plain factory
+    container.Bind<CatStationAI::Factory>();
     container.Bind<CollectibleBehaviour::Factory>(FactorySetup{"Collectible", "Collectible", {}});
     container.Bind<FurnitureInteraction::Factory>(FactorySetup{"FurnitureInteraction", "FurnitureInteraction", {}});
     container.Bind<CellBehaviour::Factory>();

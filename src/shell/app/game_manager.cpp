@@ -2,6 +2,7 @@
 
 #include "customers/baskets/delivery_manager.h"
 #include "customers/visits/customer_manager.h"
+#include "layout/lounge/station_manager.h"
 #include "services/ads/video_player.h"
 
 #include <fmt/format.h>
@@ -46,6 +47,7 @@
 #include "shell/ui/screens/ui_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
@@ -125,13 +127,9 @@ Routine GameManager::DeferStartup() {
                 break;
             case 6: _navigationManager->RefreshCurrentBounds(); break;
             case 7: _furnitureManager->CreateLoadedFurnitureInstancesInWorld(); break;
-            case 8:
-                // TODO(StationManager): co_await StartRoutine(RunLoadStations())
-                break;
+            case 8: co_await StartRoutine(_stationManager->RunLoadStations()); break;
             case 9: _catManager->CreateLoadedCatInstancesInWorld(); break;
-            case 10:
-                // TODO(StationManager): co_await StartRoutine(RunLoadStationInteractions())
-                break;
+            case 10: co_await StartRoutine(_stationManager->RunLoadStationInteractions()); break;
             case 11: co_await StartRoutine(_customerManager->CreateLoadedCustomerInstancesInWorld()); break;
             case 12: _interactionManager->InitializeLoadedCatInteractionInstances(); break;
             case 13: _collectibleManager->InitializeLoadedCollectibleInstances(); break;
@@ -241,7 +239,7 @@ void GameManager::EndLoading() {
     _furnitureModeUIController->LoadUIWithoutShowing();
     _catSelectionUIController->LoadUIWithoutShowing();
     _catInventoryUIController->LoadUIWithoutShowing();
-    // TODO(BoostManager): RefreshBoostLevels()
+    _boostManager->RefreshBoostLevels();
 }
 
 bool GameManager::IsStillLoading() const {

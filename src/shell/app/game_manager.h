@@ -23,9 +23,11 @@ class CustomerManager;
 
 class AnalyticsManager;
 class AudioManager;
+class BoostManager;
 class BackButtonManager;
 class CatManager;
 class ShopManager;
+class StationManager;
 class DeliveryManager;
 class VideoPlayer;
 class CollectibleManager;
@@ -145,8 +147,8 @@ private:
     Inject<FurnitureModeUIController> _furnitureModeUIController;
     Inject<CatSelectionUIController> _catSelectionUIController;
     Inject<CatInventoryUIController> _catInventoryUIController;
-    // TODO(StationManager): inject it for RunLoadStations and RunLoadStationInteractions
-    // TODO(BoostManager): inject it for RefreshBoostLevels
+    Inject<StationManager> _stationManager;
+    Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
     // TODO(AchievementsManager): inject it for DoSetup
     // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions

@@ -20,6 +20,7 @@
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
+#include "layout/lounge/station_manager.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
 #include "shell/app/event_parameters.h"
@@ -35,6 +36,7 @@
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "shop/lucky_cat/lucky_cat_item_order_data.h"
 #include "shop/membership/plush_manager.h"
 #include "simulation/cats/cat_info_data.h"
@@ -192,7 +194,8 @@ bool ItemManager::GiveItem(ItemInfoInstance& item, bool shouldAccountForCurrency
             if (shouldAccountForCurrencyModifiers) {
                 const float eventModifier =
                     _igEventManager ? _igEventManager->GetModifierForCurrency(item.Currency) : 1.0f;
-                const float boostModifier = 1;  // TODO(BoostManager): GetActiveModifierForCurrency(item.Currency)
+                const float boostModifier =
+                    _boostManager ? _boostManager->GetActiveModifierForCurrency(item.Currency) : 1.0f;
                 item.Quantity = Math::RoundToInt(eventModifier * boostModifier * static_cast<float>(item.Quantity));
             }
             return _inventoryManager->ModifyCurrency(item.Currency, item.Quantity)->TransactionSuccessful;
@@ -357,7 +360,10 @@ bool ItemManager::CanAffordStationUpgrade(const CatStationInstance& station) {
     const auto step = NextStationStep(station);
     if (station.Level >= CatStationInfoData::MaxLevel || !step) return false;
     if (_inventoryManager->GetPlayerLevel() < static_cast<float>(step->Station->LevelUnlocked)) return false;
-    // TODO(StationManager): false unless AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)
+    if (_stationManager &&
+        !_stationManager->AllStationsBelowUnlockLevelAreAtLeastLevel2(step->Station->LevelUnlocked)) {
+        return false;
+    }
     for (const ItemRarity rarity : step->Next->GetUpgradeItemRarities()) {
         const auto item = step->ItemOf(*_dataManager, rarity);
         if (!item || _inventoryManager->GetCatUpgradeItemQuantityForID(item->ID) < step->Required(rarity)) return false;
@@ -371,7 +377,7 @@ bool ItemManager::TryPurchaseStationUpgrade(CatStationInstance& station) {
     for (const ItemRarity rarity : step.Next->GetUpgradeItemRarities())
         _inventoryManager->ModifyItem(step.ItemOf(*_dataManager, rarity), -step.Required(rarity));
     station.HeartsCollectedThisLevel = 0;
-    // TODO(StationManager): LevelUpStation(station.ItemID)
+    if (_stationManager) _stationManager->LevelUpStation(station.ItemID);
     return true;
 }
 

@@ -14,6 +14,8 @@
 
 namespace Purrlane {
 
+class BoostManager;
+class StationManager;
 class CatInfoUIController;
 class CatInventoryUIController;
 class CatManager;
@@ -115,9 +117,13 @@ private:
     Inject<PlushManager> _plushManager{IfBound};
     // The café's events and baskets, and the screens a claimed cat opens on.
     Inject<IGEventManager> _igEventManager{IfBound};
+    /// Rooms without the lounge's boosts grant currency as it stands.
+    Inject<BoostManager> _boostManager{IfBound};
     Inject<DeliveryManager> _deliveryManager{IfBound};
     Inject<StatisticsManager> _statisticsManager{IfBound};
     Inject<MenuManager> _menuManager{IfBound};
+    /// The lounge's rules on earlier stations, and its level step; the economy's own tests go without.
+    Inject<StationManager> _stationManager{IfBound};
     Inject<CatInventoryUIController> _catInventoryUIController{IfBound};
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
 

@@ -6,6 +6,8 @@
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_interaction.h"
 #include "layout/furniture/furniture_manager.h"
+#include "layout/lounge/cat_station_behaviour.h"
+#include "layout/lounge/cat_station_instance.h"
 #include "minigames/framework/minigame_manager.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
 #include "progression/goals/goal_manager.h"
@@ -221,7 +223,9 @@ void CatAI::HandleFurnitureModeSet(bool active) {
 
 void CatAI::HandleBehaviourTap(PointerEvent& event) {
     if (_catInstance->IsAssignedToStation) {
-        // TODO(CatStationBehaviour): the station's body hears the tap as its tap end
+        // A cat at a station is part of it: the station takes the tap.
+        const auto station = TargetCatStation ? TargetCatStation->Behaviour.As<CatStationBehaviour>() : nullptr;
+        if (station) station->OnTapEnd(event);
         return;
     }
     if (!_canRunMinigame) {

@@ -14,6 +14,7 @@
 #include "foundation/data/misc_config_data.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "layout/lounge/station_manager.h"
 // (after the maths, which the expansions' header takes for granted)
 #include "layout/rooms/expansion_manager.h"
 #include "shell/app/game_manager.h"
@@ -89,7 +90,7 @@ bool CatManager::IsLowGraphics() const {
 
 void CatManager::RecalculateCatLimit() {
     if (_mapContextManager->CurrentMapContext() == MapID::Lounge) {
-        const int stations = 1;  // TODO(StationManager): GetNumUnlockedStations(), at least 1
+        const int stations = std::max(1, _stationManager ? _stationManager->GetNumUnlockedStations() : 0);
         CatLimit =
             stations * (IsLowGraphics() ? LowGraphicsExcessCatsPerCatStationUnlocked : ExcessCatsPerCatStationUnlocked);
         return;

@@ -18,6 +18,7 @@
 namespace Purrlane {
 
 class CatBehaviourFactory;
+class StationManager;
 class CustomerManager;
 class CatInventoryUIController;
 class DataManager;
@@ -154,7 +155,7 @@ private:
     Inject<NavigationManager> _navigationManager{IfBound};
     Inject<MapBoundsManager> _mapBoundsManager{IfBound};
     Inject<ExpansionManager> _expansionManager{IfBound};
-    // TODO(StationManager): inject it, for the lounge's limit
+    Inject<StationManager> _stationManager{IfBound};
     /// The café keeps a cat for each customer it can hold, and a few more.
     Inject<CustomerManager> _customerManager{IfBound};
     Inject<CatBehaviourFactory> _catFactory;

@@ -24,6 +24,7 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shop/currency/currency_feedback_manager.h"
+#include "shop/lucky_cat/boost_manager.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/collectibles/collectable_canvas.h"
@@ -62,8 +63,7 @@ CollectibleAI::CurrencyEffect CollectibleAI::EffectFor(Currency currency) {
 
 std::int64_t CollectibleAI::ModifiedAmount(Currency currency, std::int64_t amount) const {
     const float eventModifier = _igEventManager ? _igEventManager->GetModifierForCurrency(currency) : 1.0f;
-    // TODO(BoostManager): times GetActiveModifierForCurrency(currency), 1 + the bonus of an active boost
-    const float boostModifier = 1;
+    const float boostModifier = _boostManager ? _boostManager->GetActiveModifierForCurrency(currency) : 1.0f;
     return static_cast<std::int32_t>(std::ceil(eventModifier * boostModifier * static_cast<float>(amount)));
 }
 

@@ -13,6 +13,7 @@ namespace Purrlane {
 
 class SnapshotModeUIController;
 class AudioManager;
+class BoostManager;
 class CatManager;
 class CollectableCanvas;
 class CollectibleBehaviour;
@@ -116,7 +117,8 @@ private:
     Inject<AudioManager> _audioManager;
     Inject<CurrencyFeedbackManager> _currencyFeedbackManager;
     Inject<CatManager> _catManager{IfBound};
-    // TODO(BoostManager): inject it, for GetActiveModifierForCurrency
+    /// Rooms for developers have no boosts.
+    Inject<BoostManager> _boostManager{IfBound};
     Inject<Camera> _mainCamera;
     Inject<FurnitureManager> _furnitureManager{IfBound};
     Inject<HintsManager> _hintsManager{IfBound};

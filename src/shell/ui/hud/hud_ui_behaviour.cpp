@@ -8,6 +8,8 @@
 #include "shell/ui/hud/menu_bar_panel.h"
 #include "shop/currency/currency_tooltip.h"
 #include "shop/currency/status_panel.h"
+#include "shop/lucky_cat/boost_manager.h"
+#include "shop/lucky_cat/boosts/hud_element_boost.h"
 
 namespace Purrlane {
 namespace {
@@ -63,9 +65,12 @@ void HUDUIBehaviour::Awake() {
             _looseButtons.emplace_back(button, button->LocalPosition());
         }
     }
-    // TODO(HUDElementBoost): give the four the first four boost ids of the lucky cat's list, BOOST_001 to BOOST_004
-    for (const auto& boost : _boosts) {
-        if (boost) boost->SetActive(false);
+    const std::array ids{BoostManager::BOOSTID_EXTRAHEARTS, BoostManager::BOOSTID_EXTRAITEMS,
+                         BoostManager::BOOSTID_EXTRACOINS, BoostManager::BOOSTID_FASTERBASKEST};
+    for (std::size_t i = 0; i < _boosts.size(); ++i) {
+        if (!_boosts[i]) continue;
+        _boosts[i]->SetInfoId(ids[i]);
+        _boosts[i]->GetNode().SetActive(false);
     }
 }
 
@@ -102,7 +107,9 @@ void HUDUIBehaviour::SetCircleHintLayer(const std::string& layerName, bool inclu
 }
 
 void HUDUIBehaviour::RefreshSideButtons() {
-    // TODO(HUDElementBoost): RefreshState on Heart, Coins, Items and Baskets, in that order
+    for (const auto& boost : {_boosts[0], _boosts[2], _boosts[1], _boosts[3]}) {
+        if (boost) boost->RefreshState();
+    }
 }
 
 void HUDUIBehaviour::SetHUDVisible(bool visible) {

@@ -10,6 +10,7 @@ namespace Purrlane {
 
 class SoftGuidanceHint;
 class CurrencyTooltip;
+class HUDElementBoost;
 class HUDUIController;
 class MenuBarPanel;
 class StatusPanel;
@@ -75,8 +76,8 @@ private:
     Vec2 _statusPanelVisiblePosition;
     /// The buttons outside the three panels, which hide with them: each with where it rests.
     std::vector<std::pair<Ref<Node>, Vec2>> _looseButtons;
-    /// The four boost indicators, Heart, Items, Coins and Baskets.
-    std::array<Ref<Node>, 4> _boosts;
+    /// The four boost indicators, Heart, Items, Coins and Baskets: the boosts of the lucky cat's cards, in order.
+    std::array<Ref<HUDElementBoost>, 4> _boosts;
     Ref<Node> _popupSideBtnParent;
     bool _ifInitCheckPopupSideBtn = false;
 

@@ -210,8 +210,7 @@ Ref<CurrencyTooltip> HUDUIController::GetCurrencyTooltip() const {
 }
 
 void HUDUIController::HandleGameResumed() {
-    if (!IsShowing || !Behaviour()) return;
-    // TODO(HUDElementBoost): refresh each of the four boost indicators
+    if (IsShowing && Behaviour()) Behaviour()->RefreshSideButtons();
 }
 
 void HUDUIController::BoostUpdated() {

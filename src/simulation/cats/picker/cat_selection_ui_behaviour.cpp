@@ -10,6 +10,7 @@
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "layout/lounge/cat_station_behaviour.h"
 #include "progression/hints/hints_manager.h"
 #include "shell/app/world_manager.h"
 #include "simulation/cats/cat_assignable.h"
@@ -50,8 +51,8 @@ void CatSelectionUIBehaviour::Show(Ref<ICatAssignable> target, FurnitureType fur
     const auto customer = body ? body->Customer() : nullptr;
     if (customer) {
         RefreshCatCardsForCustomer(*customer);
-    } else if (target) {
-        // TODO(CatStationBehaviour): a station's target refreshes with RefreshCatCardsForCatStation
+    } else if (target.As<CatStationBehaviour>()) {
+        RefreshCatCardsForCatStation();
     }
 }
 
