@@ -197,10 +197,11 @@ void CheckCharacterRigs(TableReport& report) {
     if (cat) {
         cat.NeedAnimations(CatAnimations);
         cat.NeedAnimations(StationAnimations);
-        for (const std::span<const std::string_view> names :
-             {std::span<const std::string_view>(CatAnimations), std::span<const std::string_view>(StationAnimations)}) {
-            for (const std::string& problem : FindUndressedSkins(*cat, names)) cat.Need(false, "{0}", problem);
-        }
+        for (const std::string& problem : FindUndressedSkins(*cat, CatAnimations)) cat.Need(false, "{0}", problem);
+        for (const std::string& problem : FindUndressedSkins(*cat, StationAnimations)) cat.Need(false, "{0}", problem);
+        // The jump check skips a name it does not know, so a misspelt entry in its lists must fail here.
+        cat.NeedAnimations(CatLoops);
+        for (const auto& [first, next] : CatJoins) cat.NeedAnimations(std::array{first, next});
         for (const std::string& problem : FindRigJumps(*cat, CatLoops, CatJoins)) cat.Need(false, "{0}", problem);
         cat.NeedBones(std::array{"Head", "Body"});
         cat.NeedGroups(std::array{"0", "1", "2"});
