@@ -32,8 +32,12 @@ void CatStationAnimator::Setup(Ref<CatStationBehaviour> catStationBehaviour) {
 
 void CatStationAnimator::SetupSkeleton() {
     CollectRenderLayers();
-    // TODO(CatStationBehaviour): RecalculateOrderWithAutomaticOffset sorts at the station's bottom edge
-    RefreshStationRenderOrder({});
+    // The station sorts everything at its bottom edge; without one (a preview) the animator's own place is used.
+    if (_catStationBehaviour) {
+        _catStationBehaviour->RecalculateOrderWithAutomaticOffset();
+    } else {
+        RefreshStationRenderOrder({});
+    }
 }
 
 void CatStationAnimator::CollectRenderLayers() {
@@ -66,11 +70,11 @@ void CatStationAnimator::RefreshStationRenderOrder(Vec2 offset) {
     _lastCalculatedSortingOrder = order;
     if (_renderLayers.empty()) {
         if (_renderer) _renderer->SetSortingOrder(order);
-        return;
     }
     for (std::size_t i = 0; i < _renderLayers.size(); ++i) {
         if (_renderLayers[i]) _renderLayers[i]->SetSortingOrder(order + _renderLayerOffsets[i]);
     }
+    OnStationRenderOrderRefreshed();
 }
 
 int CatStationAnimator::GetSortingOrderForCat() const {

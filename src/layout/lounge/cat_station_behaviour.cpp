@@ -16,6 +16,7 @@
 #include "layout/lounge/cat_station_animator.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
+#include "layout/lounge/screens/station_queue_ui_controller.h"
 #include "layout/lounge/station_cat_heart_button_behaviour.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/lounge/station_portrait_directory.h"
@@ -66,6 +67,9 @@ void CatStationBehaviour::OnInjected() {
 void CatStationBehaviour::Awake() {
     BehaviourBase::Awake();
     NavigationObstacle = GetNode().GetComponent<Purrlane::NavigationObstacle>();
+    // Before the animator sorts itself at the footprint's front edge.
+    const auto box = GetNode().GetComponent<BoxCollider>();
+    if (NavigationObstacle && box) NavigationObstacle->SetHitboxSize(box->Size);
     InteractionCollider = SceneObjectExtension::SearchForNamedChild<CircleCollider>(GetNode(), InteractionRadiusName);
     if (_catHeartButtonBehaviour) {
         _catHeartButtonBehaviour->OnCatHeartButtonTapped.Subscribe(this, &CatStationBehaviour::CollectCatHearts);
@@ -154,6 +158,12 @@ void CatStationBehaviour::RecalculateOrderWithAutomaticOffset() {
 }
 
 void CatStationBehaviour::GameStarted() {
+    // A locked station never asks for a cat: its bubble comes with its unlock, and draws no chance before.
+    if (IsUnlocked()) CreateAttentionBubble();
+}
+
+void CatStationBehaviour::CreateAttentionBubble() {
+    if (_thoughtBubble) return;
     _thoughtBubble = _thoughtBubbleManager->CreateEmptyThoughtBubble(Ref<BehaviourBase>(this));
     _thoughtBubble->BubbleOffset = ThoughtBubbleOffset;
     _thoughtBubble->JumpToPoint(GetNode().Position());
@@ -253,16 +263,24 @@ void CatStationBehaviour::AssignCat(const std::shared_ptr<CatInstance>& catInsta
     record.AssignedCats.push_back(catInstance->ItemID);
     catInstance->IsAssignedToStation = true;
     if (!catInstance->GiveXPForNextMatch) ReenergizeCat(*catInstance);
-    const auto body = catInstance->Behaviour.As<CatBehaviour>();
-    if (record.AssignedCats.size() == 1 && body) {
-        body->CatMind()->TargetCatStation = _catStationInstance;
-        StationAI()->StartAnimationSequence(body);
+    if (record.AssignedCats.size() == 1) {
+        // A cat taken from the picker's strip may have no body yet.
+        if (!catInstance->Behaviour) _catManager->CreateCatInWorldFromInstance(catInstance);
+        if (const auto body = catInstance->Behaviour.As<CatBehaviour>()) {
+            body->CatMind()->TargetCatStation = _catStationInstance;
+            StationAI()->StartAnimationSequence(body);
+        }
         record.InteractionStartTime = _timeManager->GetTime();
     } else {
         _catManager->RemoveCat(catInstance);
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) for a first cat of a queue with room, else
-    // RefreshQueueDisplay() while it shows
+    if (_stationQueueUIController) {
+        if (record.AssignedCats.size() == 1 && !record.QueueIsFull()) {
+            _stationQueueUIController->ShowQueueUI(_catStationInstance);
+        } else {
+            _stationQueueUIController->RefreshQueueDisplay();
+        }
+    }
     if (record.QueueIsFull()) {
         _catSelectionUIController->HideUI();
         if (GetMaxQueueSize() == 1) SetSelected(true, SelectionTimerSeconds);
@@ -336,7 +354,9 @@ bool CatStationBehaviour::CanUnlockStation() const {
 
 void CatStationBehaviour::LevelUpStation() {
     const int oldLevel = _catStationInstance->Level++;
-    if (oldLevel <= 0) ShowLockedLook(false);
+    if (oldLevel > 0) return;
+    ShowLockedLook(false);
+    if (_startableManager->IsGameStarted()) CreateAttentionBubble();
 }
 
 // Touches.
@@ -350,8 +370,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         if (_inventoryManager->GetPlayerLevel() < static_cast<float>(Row().LevelUnlocked)) {
             return CreateLevelUnlockedFloatyText();
         }
-        // TODO(StationInfoUIController): MenuManager::OpenStationInfo(record), where the player unlocks it
-        return;
+        return _menuManager->OpenStationInfo(_catStationInstance);
     }
     if (record.HeartsToCollect > 0) return CollectCatHearts();
     const int capacity = GetMaxQueueSize();
@@ -360,7 +379,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         return SetSelected(true, SelectionTimerSeconds);
     }
     if (record.QueueIsFull()) {
-        // TODO(StationQueueUIController): ShowQueueUI(record)
+        if (_stationQueueUIController) _stationQueueUIController->ShowQueueUI(_catStationInstance);
         return SelectAndPan();
     }
     SelectAndPan();
@@ -368,7 +387,7 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
         _menuManager->DeselectAllButtons(false);
         _catSelectionUIController->ShowScrollView(Ref<ICatAssignable>(this));
     }
-    // TODO(StationQueueUIController): ShowQueueUI(record) too when the capacity is above 1
+    if (capacity > 1 && _stationQueueUIController) _stationQueueUIController->ShowQueueUI(_catStationInstance);
 }
 
 void CatStationBehaviour::SelectAndPan() {

@@ -32,6 +32,7 @@ class ResourceManager;
 class StationCatHeartButtonBehaviour;
 class StationManager;
 class StationPortraitDirectory;
+class StationQueueUIController;
 class StatisticsManager;
 class ThoughtBubble;
 class ThoughtBubbleManager;
@@ -124,6 +125,7 @@ private:
     void OnDestroy() override;
 
     void ShowLockedLook(bool locked);
+    void CreateAttentionBubble();
     void UpdateAttentionBubble();
     void CreateLevelUnlockedFloatyText();
     void ReenergizeCat(CatInstance& cat);
@@ -153,7 +155,8 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<TimeManager> _timeManager;
     Inject<InventoryManager> _inventoryManager;
-    // TODO(StationQueueUIController): inject it, to show the queue after a tap or an assignment
+    /// Shows the queue after a tap or an assignment; rooms for developers may have none.
+    Inject<StationQueueUIController> _stationQueueUIController{IfBound};
     Inject<FloatyTextBehaviour::Factory> _floatyTextFactory;
     Inject<LocalizationManager> _localizationManager;
     Inject<StatisticsManager> _statisticsManager;

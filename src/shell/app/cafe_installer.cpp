@@ -37,6 +37,10 @@
 #include "layout/lounge/cat_station_ai.h"
 #include "layout/lounge/lounge_reward_ui.h"
 #include "layout/lounge/lounge_set_furniture_manager.h"
+#include "layout/lounge/screens/station_info_ui_controller.h"
+#include "layout/lounge/screens/station_inventory_card.h"
+#include "layout/lounge/screens/station_inventory_ui_controller.h"
+#include "layout/lounge/screens/station_queue_ui_controller.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/rooms/customisable_preview.h"
 #include "layout/rooms/environment_customisation_manager.h"
@@ -246,9 +250,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GoalPopupUIController>();
     // Eager, so that it hears of the first switch into the lounge and loads its screen behind the cover.
     container.Bind<LuckyCatUIController>().Eager();
-    // TODO(StationInventoryUIController): bind it
-    // TODO(StationInfoUIController): bind it
-    // TODO(StationQueueUIController): bind it
+    container.Bind<StationInventoryUIController>();
+    container.Bind<StationInfoUIController>();
+    container.Bind<StationQueueUIController>();
     container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
@@ -375,7 +379,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CatCard::Factory>(FactorySetup{"CatCard", "CatCard", {}});
     container.Bind<FurnitureCard::Factory>(FactorySetup{"FurnitureCard", "FurnitureCard", {}});
     container.Bind<CatInventoryCard::Factory>(FactorySetup{"CatInventoryCard", "CatInventoryCard", {}});
-    // TODO(StationInventoryCard): its factory, "StationInventoryCard"
+    container.Bind<StationInventoryCard::Factory>(FactorySetup{"StationInventoryCard", "StationInventoryCard", {}});
     container.Bind<DeliveryRewardCard::Factory>(FactorySetup{"DeliveryRewardCard", "DeliveryRewardCard", {}});
     container.Bind<PopupPackItemCard::Factory>(FactorySetup{"PopupPackItemCard", "PopupPackItemCard", {}});
     container.Bind<PopupPackSideButton::Factory>(FactorySetup{"PopupPackSideButton", "PopupPackSideButton", {}});

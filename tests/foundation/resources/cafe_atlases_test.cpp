@@ -14,8 +14,9 @@ namespace {
 constexpr std::string_view CachedAtlases[] = {"Currencies",   "Decos", "Items",          "Traits",    "Shelf",
                                               "CatPortraits", "Hints", "ThoughtBubbles", "DynamicHUD"};
 constexpr std::string_view DrawnAtlases[] = {"Cats", "Toys", "Kit", "Effects", "CustomerParts"};
-/// Sprites that the café draws from atlases it otherwise leaves unloaded: only their own pages count.
-constexpr std::string_view DrawnSprites[] = {"Minigames/RewardBox"};
+/// Sprites that the café draws from atlases it otherwise leaves unloaded: only their own pages count (the reward
+/// chest on the floor, the stairs up to the lounge with their signs).
+constexpr std::string_view DrawnSprites[] = {"Minigames/RewardBox", "Lounge/Entrance/Stairs"};
 constexpr std::size_t BytesPerPixel = 4;
 constexpr std::size_t Budget = 120 << 20;
 

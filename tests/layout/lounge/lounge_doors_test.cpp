@@ -22,6 +22,7 @@
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
 #include "layout/lounge/station_manager.h"
+#include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "shell/app/player_statistics_instance.h"
 #include "shell/app/world_instance.h"
@@ -115,20 +116,19 @@ protected:
 };
 
 TEST_F(LoungeTest, AMouseComesOnlyInTheLoungeAndOnlyOnceTheWaitSinceTheLastHasPassed) {
-    Open({.SecondsSinceLastMouse = 590});
-    Tuning().AdMouseCadenceSeconds = 600;
+    Open({.SecondsSinceLastMouse = 890});
+    ASSERT_EQ(Tuning().AdMouseCadenceSeconds, 900);
     RunFor(12);
     EXPECT_FALSE(Mice().IsMouseOut()) << "no mouse in the café, however long since the last";
 
-    // The café opened at 10:00:00 and the last mouse left at 9:50:10: the wait ends at 10:00:10.
-    Open({.SecondsSinceLastMouse = 590});
-    Tuning().AdMouseCadenceSeconds = 600;
+    // The café opened at 10:00:00 and the last mouse came out at 9:45:10: the wait ends at 10:00:10.
+    Open({.SecondsSinceLastMouse = 890});
     ASSERT_TRUE(GoTo(MapID::Lounge));
     const auto last = Cafe<WorldManager>().GetScheduleInstance()->LastAdMouseTriggerTime;
-    ASSERT_TRUE(RunUntil([&] { return Get<TimeManager>().GetTime() - last >= TimeSpan::FromSeconds(599.9); }));
+    ASSERT_TRUE(RunUntil([&] { return Get<TimeManager>().GetTime() - last >= TimeSpan::FromSeconds(899.9); }));
     EXPECT_FALSE(Mice().IsMouseOut());
     ASSERT_TRUE(AwaitMouse(0.3f)) << "one comes as soon as the wait is over";
-    EXPECT_GT(Cafe<WorldManager>().GetScheduleInstance()->LastAdMouseTriggerTime - last, TimeSpan::FromSeconds(600));
+    EXPECT_GT(Cafe<WorldManager>().GetScheduleInstance()->LastAdMouseTriggerTime - last, TimeSpan::FromSeconds(900));
     EXPECT_NEAR(MouseX(), -47, 0.1);
 }
 
@@ -174,12 +174,17 @@ TEST_F(LoungeTest, AnUntouchedMouseCrossesTheLoungeInItsTimeAndLeavesWithNothing
     ASSERT_TRUE(GoTo(MapID::Lounge));
     ASSERT_TRUE(AwaitMouse());
     const Ref<AdMouseBehaviour> mouse = Mice().Mouse();
+    const DateTime out = Cafe<WorldManager>().GetScheduleInstance()->LastAdMouseTriggerTime;
     EXPECT_EQ(mouse->Skeleton->CurrentAnimation(), "Driving");
-    RunFor(RunSeconds - 0.5f);
-    ASSERT_TRUE(mouse);
-    EXPECT_LT(MouseX(), -60);
-    RunFor(1);
-    EXPECT_FALSE(mouse) << "gone at x -71.8";
+    float lastX = MouseX();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (mouse) lastX = MouseX();
+            return !mouse;
+        },
+        RunSeconds + 1));
+    EXPECT_NEAR((Get<TimeManager>().GetTime() - out).TotalSeconds(), RunSeconds, 0.1);
+    EXPECT_NEAR(lastX, -71.8f, 0.01f) << "gone at the far wall";
     EXPECT_FALSE(Mice().IsMouseOut());
     EXPECT_FALSE(Mice().IsSequenceActive()) << "the next one waits the whole time again";
     EXPECT_EQ(CatHearts(), 0);
@@ -202,7 +207,8 @@ TEST_F(LoungeTest, AWatchedVideoPaysOnceAndTheMouseRunsOffAfterASecond) {
     EXPECT_FLOAT_EQ(MouseX(), tappedAt) << "it waits where it was tapped";
     EXPECT_EQ(Mice().Mouse()->Skeleton->CurrentAnimation(), "");
 
-    Service().FinishVideo();
+    // The test card plays to its end.
+    ASSERT_TRUE(RunUntil([] { return !Service().IsPlaying(); }, TestVideoService::VideoSeconds));
     const float runOff = std::abs(-71.8f - tappedAt) * 0.2f;
     RunFor(0.9f);
     EXPECT_FLOAT_EQ(MouseX(), tappedAt) << "a second's pause first";
@@ -214,18 +220,33 @@ TEST_F(LoungeTest, AWatchedVideoPaysOnceAndTheMouseRunsOffAfterASecond) {
     ASSERT_TRUE(RunUntil([] { return CatHearts() > 0; }, 5));
     RunFor(2);
     EXPECT_EQ(CatHearts(), 5) << "half of the first draw's 10, paid once";
+
+    // The next mouse's video pays once too: the double tap left no second handler behind.
+    ASSERT_TRUE(RunUntil([] { return !Cafe<TestVideoUIController>().IsShowing; }, 5));
+    Mice().TriggerAdMouse();
+    RunFor(4);
+    // Straight to the mouse: by now the café's news may have opened over the lounge.
+    PointerEvent tap;
+    Mice().Mouse()->OnTapEnd(tap);
+    ASSERT_TRUE(Service().IsPlaying());
+    ASSERT_TRUE(RunUntil([] { return !Service().IsPlaying(); }, TestVideoService::VideoSeconds + 2));
+    RunFor(8);
+    EXPECT_EQ(CatHearts(), 10);
 }
 
 TEST_F(LoungeTest, AVideoClosedEarlyExplainsAndTheMouseRunsOffEmptyHanded) {
     Open();
     ASSERT_TRUE(GoTo(MapID::Lounge));
     ASSERT_TRUE(AwaitMouse());
+    RunFor(4);
     TapMouse();
+    ASSERT_TRUE(Service().IsPlaying());
+    const float tappedAt = MouseX();
     // Another feature's video ending leaves the mouse standing.
     Cafe<VideoPlayer>().OnFinish.Raise({VideoResult::Completed, true, "SOMEONE_ELSES_TAG"});
     RunFor(3);
     ASSERT_TRUE(Mice().IsMouseOut());
-    EXPECT_NEAR(MouseX(), -47, 1);
+    EXPECT_FLOAT_EQ(MouseX(), tappedAt);
 
     Service().CloseVideoEarly();
     const auto& alert = Cafe<ModalDialogueController>().CurrentModalBase;
@@ -237,13 +258,19 @@ TEST_F(LoungeTest, AVideoClosedEarlyExplainsAndTheMouseRunsOffEmptyHanded) {
 }
 
 TEST_F(LoungeTest, LeavingTheLoungeTakesTheMouseAwayAndALateVideoPaysNothing) {
-    for (const bool duringVideo : {false, true}) {
-        SCOPED_TRACE(duringVideo ? "during the video" : "mid-run");
+    for (const char* when : {"mid-run", "during the video", "during the run-off"}) {
+        SCOPED_TRACE(when);
         Open();
         ASSERT_TRUE(GoTo(MapID::Lounge));
         ASSERT_TRUE(AwaitMouse());
+        RunFor(4);
         const Ref<AdMouseBehaviour> mouse = Mice().Mouse();
-        if (duringVideo) TapMouse();
+        if (when != std::string("mid-run")) TapMouse();
+        ASSERT_EQ(Service().IsPlaying(), when != std::string("mid-run"));
+        if (when == std::string("during the run-off")) {
+            Service().CloseVideoEarly();
+            RunFor(1.2f);
+        }
         ASSERT_TRUE(GoTo(MapID::Cafe));
         Frames();
         EXPECT_FALSE(mouse);
@@ -326,7 +353,7 @@ TEST_F(LoungeTest, TheDoorsLeadBetweenTheMapsAndTheStairsLightUpForWhatWaitsUpst
 }
 
 TEST_F(LoungeTest, FiftyMovesBetweenTheMapsWithVisitsAndAQueueRunningLeaveEveryCatInOnePlace) {
-    Open({.Cats = {"CAT_001", "CAT_003", "CAT_010", "CAT_004"}});
+    Open({.Cats = {"CAT_001", "CAT_003", "CAT_010", "CAT_004"}, .SecondsSinceLastMouse = 0});
     Tuning().AdMouseCadenceSeconds = 100000;
     auto& stations = Cafe<StationManager>();
     const auto station =

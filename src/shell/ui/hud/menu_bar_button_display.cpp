@@ -8,12 +8,17 @@
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/lounge/screens/station_info_ui_controller.h"
+#include "layout/lounge/screens/station_inventory_ui_controller.h"
+#include "layout/lounge/station_manager.h"
 #include "progression/goals/goal_manager.h"
 #include "services/hub/hub_ui_controller.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/economy/item_manager.h"
 #include "shell/economy/transaction_instance.h"
+#include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shop/album/cat_info_ui.h"
@@ -382,12 +387,75 @@ void LuckyCatButtonDisplay::OnIconShown(IconSpriteType icon) {
 void StationInventoryButtonDisplay::OnInjected() {
     MenuBarButtonDisplayBase::OnInjected();
     _menuManager->StationInventoryButton = this;
-    // TODO(StationInventoryUIController): UISceneController = the station list's controller
+    if (_stationInventoryUIController)
+        UISceneController = Ref<StationInventoryUIController>(_stationInventoryUIController);
+}
+
+void StationInventoryButtonDisplay::Start() {
+    MenuBarButtonDisplayBase::Start();
+    if (!_stationManager) return;
+    _stationManager->OnAnyStationHasUpgradeAvailable.Subscribe(this,
+                                                               [this] { HandleOnAnyStationHasUpgradeAvailable(); });
+    _stationManager->OnAnyStationUpgraded.Subscribe(this, [this] { HandleOnAnyStationUpgraded(); });
+    if (_inventoryManager)
+        _inventoryManager->OnItemModified.Subscribe(this, [this](const std::shared_ptr<UpgradeItemData>& item) {
+            if (item) HandleItemModified(*item);
+        });
+    SetButtonAlertStatus(_stationManager->AnyStationHasUpgradeAvailable());
+}
+
+void StationInventoryButtonDisplay::OnDestroy() {
+    if (_stationManager) {
+        _stationManager->OnAnyStationHasUpgradeAvailable.Unsubscribe(this);
+        _stationManager->OnAnyStationUpgraded.Unsubscribe(this);
+    }
+    if (_inventoryManager) _inventoryManager->OnItemModified.Unsubscribe(this);
+}
+
+void StationInventoryButtonDisplay::HandleOnAnyStationUpgraded() {
+    SetButtonAlertStatus(_stationManager->AnyStationHasUpgradeAvailable());
+}
+
+void StationInventoryButtonDisplay::HandleItemModified(const UpgradeItemData& item) {
+    if (!ItemManager::ItemIDIsForStationUpgradeItem(item.ID)) return;
+    SetButtonAlertStatus(_stationManager->AnyStationHasUpgradeAvailable());
+}
+
+void StationInventoryButtonDisplay::SetButtonAlertStatus(bool alert) {
+    _alert = alert;
+    SetStationHint();
+    ChangeIcon(CurrentIcon());
+}
+
+void StationInventoryButtonDisplay::SetButtonHighlightStatus(bool highlighted) {
+    // Asked every tenth of a second; the hint's timer restarts only on a change.
+    if (highlighted == IsHighlighted()) return;
+    MenuBarButtonDisplayBase::SetButtonHighlightStatus(highlighted);
+    SetStationHint();
+}
+
+void StationInventoryButtonDisplay::SetStationHint() {
+    if (_hudUIController) _hudUIController->ShowStationHint(StationHintFor(_alert, IsHighlighted()));
+}
+
+void StationInventoryButtonDisplay::OnTapped() {
+    if (_stationInfoUIController && _stationInfoUIController->IsShowing) return _stationInfoUIController->HideUI();
+    MenuBarButtonDisplayBase::OnTapped();
 }
 
 IconSpriteType StationInventoryButtonDisplay::CurrentIcon() const {
-    return IsHighlighted() ? IconSpriteType::StationInventoryIconNormalHighlighted
-                           : IconSpriteType::StationInventoryIconNormal;
+    using enum IconSpriteType;
+    if (IsHighlighted()) return _alert ? StationInventoryIconAlertHighlighted : StationInventoryIconNormalHighlighted;
+    return _alert ? StationInventoryIconAlert : StationInventoryIconNormal;
+}
+
+void StationInventoryButtonDisplay::OnIconShown(IconSpriteType icon) {
+    if (!_buttonImage) return;
+    using enum IconSpriteType;
+    const bool isLit = icon == StationInventoryIconNormalHighlighted || icon == StationInventoryIconAlertHighlighted;
+    Node& image = _buttonImage->GetNode();
+    image.SetSize(isLit ? HighlightedIconSize : IconSize);
+    image.SetAnchoredPosition(isLit ? HighlightedIconPosition : IconPosition);
 }
 
 void ToDoButtonDisplay::OnInjected() {

@@ -22,6 +22,11 @@ class LuckyCatUIController;
 class MenuManager;
 class ResourceManager;
 class ShopUIController;
+class StationInfoUIController;
+class StationInventoryUIController;
+class StationManager;
+class InventoryManager;
+struct UpgradeItemData;
 class UISceneController;
 class WorldManager;
 struct TransactionReceiptInstance;
@@ -202,11 +207,43 @@ private:
     IconSpriteType _currentIcon = IconSpriteType::LuckyCatIconNormal;
 };
 
-/// Opens the list of the lounge's stations.
+/// Opens the list of the lounge's stations. Its chalk alerts, and the HUD's station hint pulses, while some station
+/// can be unlocked or levelled up; while the list shows the icon is the way back and the hint rests.
 class StationInventoryButtonDisplay : public MenuBarButtonDisplayBase {
+public:
+    static constexpr Vec2 IconSize{68, 60};
+    static constexpr Vec2 IconPosition{0, -4};
+    static constexpr Vec2 HighlightedIconSize{100, 100};
+    static constexpr Vec2 HighlightedIconPosition{0, -7};
+
+    void SetButtonAlertStatus(bool alert);
+    void SetButtonHighlightStatus(bool highlighted) override;
+    void HandleOnButtonClicked() { OnTapped(); }
+    void HandleOnAnyStationHasUpgradeAvailable() { SetButtonAlertStatus(true); }
+    void HandleOnAnyStationUpgraded();
+    void HandleItemModified(const UpgradeItemData& item);
+    IconSpriteType Icon() const { return CurrentIcon(); }
+    bool IsAlerting() const { return _alert; }
+    /// What the station hint should be: only an alert that is not behind the open list.
+    static bool StationHintFor(bool alert, bool highlighted) { return alert && !highlighted; }
+
 protected:
     void OnInjected() override;
+    void Start() override;
+    void OnDestroy() override;
     IconSpriteType CurrentIcon() const override;
+    void OnTapped() override;
+    void OnIconShown(IconSpriteType icon) override;
+
+private:
+    void SetStationHint();
+
+    Inject<StationManager> _stationManager{IfBound};
+    Inject<InventoryManager> _inventoryManager{IfBound};
+    Inject<HUDUIController> _hudUIController{IfBound};
+    Inject<StationInventoryUIController> _stationInventoryUIController{IfBound};
+    Inject<StationInfoUIController> _stationInfoUIController{IfBound};
+    bool _alert = false;
 };
 
 /// Opens the hub of goals and news. From level 3 its chalk alerts while a goal waits to be collected, and until the

@@ -5,6 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
+#include "layout/lounge/cat_station_instance.h"
+#include "layout/lounge/screens/station_info_ui_controller.h"
+#include "layout/lounge/screens/station_queue_ui_controller.h"
 #include "progression/hints/hints_manager.h"
 #include "progression/hints/soft_guidance.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
@@ -78,6 +81,13 @@ void MenuManager::OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate
     _catInfoUIController->ShowInfoPanel(std::move(cat), "Idle", celebrate);
 }
 
+void MenuManager::OpenStationInfo(std::shared_ptr<CatStationInstance> station) {
+    if (!StationInventoryButton || !_stationInfoUIController) return;
+    const auto& list = StationInventoryButton->UISceneController;
+    if (list && !list->IsShowing) MenuButtonClicked(StationInventoryButton);
+    _stationInfoUIController->ShowInfoPanel(std::move(station));
+}
+
 void MenuManager::CloseUIScene(Ref<UISceneController> closedController) {
     HideWhileMenuUp(true);
     if (IsFurnitureMode(closedController)) {
@@ -103,7 +113,7 @@ void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
     if (!_openingAnotherMenu) AllMenusClosed.Raise();
     if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(true);
     // TODO(SettingsUIController): HideUI with no callback
-    // TODO(StationQueueUIController): HideUI with no callback
+    if (_stationQueueUIController) _stationQueueUIController->HideUI();
     allMenusClosed = !_openingAnotherMenu;
 }
 

@@ -14,6 +14,9 @@ class AudioManager;
 class CatInfoUIController;
 class VIPInventoryUIController;
 struct CatInstance;
+struct CatStationInstance;
+class StationInfoUIController;
+class StationQueueUIController;
 class CatInventoryButtonDisplay;
 class DeliveryButtonDisplay;
 class FurnitureModeUIController;
@@ -63,7 +66,8 @@ public:
 
     /// Opens the album, and over it the cat's details; for a cat just received, with the reward celebration.
     void OpenCatDetail(std::shared_ptr<CatInstance> cat, bool celebrate = false);
-    // TODO(StationInfoUIController): OpenStationInfo(station), which opens the station list first
+    /// Opens the station list, and over it the station's details.
+    void OpenStationInfo(std::shared_ptr<CatStationInstance> station);
     /// The pop-up of a timed offer, over whatever shows.
     void OpenPopupPack(std::shared_ptr<TimedShopPackInstance> instance, bool ifDiscount);
 
@@ -86,6 +90,8 @@ private:
     /// Rooms for developers have no furniture panel.
     Inject<FurnitureModeUIController> _furnitureModeUIController{IfBound};
     Inject<CatInfoUIController> _catInfoUIController{IfBound};
+    Inject<StationInfoUIController> _stationInfoUIController{IfBound};
+    Inject<StationQueueUIController> _stationQueueUIController{IfBound};
     Inject<VIPInventoryUIController> _vipInventoryUIController{IfBound};
     Inject<HintsManager> _hintsManager{IfBound};
     /// Rooms for developers have no offers.
