@@ -67,6 +67,9 @@ void CatStationBehaviour::OnInjected() {
 void CatStationBehaviour::Awake() {
     BehaviourBase::Awake();
     NavigationObstacle = GetNode().GetComponent<Purrlane::NavigationObstacle>();
+    // Before the animator sorts itself at the footprint's front edge.
+    const auto box = GetNode().GetComponent<BoxCollider>();
+    if (NavigationObstacle && box) NavigationObstacle->SetHitboxSize(box->Size);
     InteractionCollider = SceneObjectExtension::SearchForNamedChild<CircleCollider>(GetNode(), InteractionRadiusName);
     if (_catHeartButtonBehaviour) {
         _catHeartButtonBehaviour->OnCatHeartButtonTapped.Subscribe(this, &CatStationBehaviour::CollectCatHearts);
@@ -155,6 +158,12 @@ void CatStationBehaviour::RecalculateOrderWithAutomaticOffset() {
 }
 
 void CatStationBehaviour::GameStarted() {
+    // A locked station never asks for a cat: its bubble comes with its unlock, and draws no chance before.
+    if (IsUnlocked()) CreateAttentionBubble();
+}
+
+void CatStationBehaviour::CreateAttentionBubble() {
+    if (_thoughtBubble) return;
     _thoughtBubble = _thoughtBubbleManager->CreateEmptyThoughtBubble(Ref<BehaviourBase>(this));
     _thoughtBubble->BubbleOffset = ThoughtBubbleOffset;
     _thoughtBubble->JumpToPoint(GetNode().Position());
@@ -345,7 +354,9 @@ bool CatStationBehaviour::CanUnlockStation() const {
 
 void CatStationBehaviour::LevelUpStation() {
     const int oldLevel = _catStationInstance->Level++;
-    if (oldLevel <= 0) ShowLockedLook(false);
+    if (oldLevel > 0) return;
+    ShowLockedLook(false);
+    if (_startableManager->IsGameStarted()) CreateAttentionBubble();
 }
 
 // Touches.

@@ -125,6 +125,7 @@ private:
     void OnDestroy() override;
 
     void ShowLockedLook(bool locked);
+    void CreateAttentionBubble();
     void UpdateAttentionBubble();
     void CreateLevelUnlockedFloatyText();
     void ReenergizeCat(CatInstance& cat);

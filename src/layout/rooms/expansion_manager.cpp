@@ -31,7 +31,8 @@ Rect CombineRects(const std::vector<Rect>& rects) {
 void ExpansionManager::OnInjected() {
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
     _inventoryManager->OnLatePlayerLevelUp.Subscribe(this, &ExpansionManager::HandlePlayerLevelUp);
-    _stationManager->OnAnyStationUpgraded.Subscribe(this, &ExpansionManager::HandleStationUnlocked);
+    if (_stationManager)
+        _stationManager->OnAnyStationUpgraded.Subscribe(this, &ExpansionManager::HandleStationUnlocked);
 }
 
 std::vector<std::shared_ptr<ExpansionAreaData>> ExpansionManager::CurrentMapRows() const {
@@ -82,8 +83,11 @@ void ExpansionManager::UpdateBoundsFromUnlockedAreas() {
     WorldBounds& cameraBounds = *_mapBoundsManager->GetCurrentCameraBounds();
     if (_currentMapID == MapID::Lounge) {
         // The stations widen the lounge's own area as they open.
-        _totalUnlockedArea = _stationManager->GetStationCameraRect().Union(
-            _mapBoundsManager->GetCurrentExpansionDefinitions()->GetExpansionAreaRectForID(LoungeAreaID));
+        _totalUnlockedArea =
+            _mapBoundsManager->GetCurrentExpansionDefinitions()->GetExpansionAreaRectForID(LoungeAreaID);
+        if (_stationManager && !_stationManager->CatStations().empty()) {
+            _totalUnlockedArea = _stationManager->GetStationCameraRect().Union(_totalUnlockedArea);
+        }
         SetBoundsToRect(worldBounds, _totalUnlockedArea, NavigationMargin, true);
         SetBoundsToRect(cameraBounds, _totalUnlockedArea, CameraMargin, true);
     } else {

@@ -72,7 +72,8 @@ private:
     Inject<LocalizationManager> _localizationManager;
     Inject<MapBoundsManager> _mapBoundsManager;
     Inject<MapContextSwitchableManager> _mapContextSwitchableManager;
-    Inject<StationManager> _stationManager;
+    /// The lounge's stations widen its area; the rooms' own tests go without.
+    Inject<StationManager> _stationManager{IfBound};
     Rect _totalUnlockedArea{};
     Ref<ExpansionLockBehaviour> _currentExpansionLock;
     MapID _currentMapID = MapID::Cafe;
