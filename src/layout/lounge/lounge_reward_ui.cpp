@@ -86,10 +86,7 @@ void LoungeRewardUIBehaviour::PopulatePanel() {
     if (_titleText) _titleText->SetText(_localizationManager->GetString("LOUNGE_REWARD_TITLE"));
     if (const auto furniture = _dataManager->FurnitureDB.GetByID(furnitureID); furniture && _rewardNameText)
         _rewardNameText->SetText(_localizationManager->GetString(furniture->Name));
-    if (_rewardImage) {
-        _rewardImage->SetSprite(_resourceManager->GetPreviewOrDefaultSpriteFromFurnitureID(furnitureID));
-        _rewardImage->SetNativeSize();
-    }
+    if (_rewardImage) _rewardImage->SetSprite(_resourceManager->GetPreviewOrDefaultSpriteFromFurnitureID(furnitureID));
     if (_claimLabel) _claimLabel->SetText(_localizationManager->GetString("CLAIM"));
     const int pulls = _inventoryManager->GetCurrentLoungeSetFurniturePulls();
     const int required = _loungeSetFurnitureManager->GetRollsRequiredForCurrentTarget();
