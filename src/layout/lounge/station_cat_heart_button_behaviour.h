@@ -24,6 +24,7 @@ private:
     void OnDisable() override;
 
     Tween _shake;
+    Vec2 _restPosition{};
 };
 
 }  // namespace Purrlane

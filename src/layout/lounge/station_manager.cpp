@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "layout/furniture/furniture_manager.h"
@@ -47,7 +48,13 @@ Routine StationManager::RunLoadStations() {
         if (!station) continue;
         auto record = _worldManager->GetCatStationInstance(station->StationTag);
         if (!record) {
-            record = std::make_shared<CatStationInstance>(_dataManager->CatStationInfoDB.GetByID(station->StationTag));
+            const auto row = _dataManager->CatStationInfoDB.GetByID(station->StationTag);
+            if (!row) {
+                Log::Warning("The station {0} has no row in CatStationInfoData", station->StationTag);
+                co_await NextFrame();
+                continue;
+            }
+            record = std::make_shared<CatStationInstance>(row);
             _worldManager->AddCatStationInstance(record);
         }
         station->SetInstance(record);
