@@ -228,6 +228,8 @@ TEST_F(StationAnimatorsTest, TheFeedingEffectShowsOnlyWhileTheCatEatsOrDrinksAnd
     EXPECT_EQ(effect.GetNode().LocalPosition(), FeedingStationAnimator::OffPosition) << "parked from the set-up on";
     EXPECT_EQ(effect.CurrentAnimation(), "Off");
     EXPECT_GT(effect.SortingOrder(), bowls->GetSortingOrderForCat() + 2) << "over the cat's head";
+    bowls->RefreshStationRenderOrder({0, -0.6f});
+    EXPECT_GT(effect.SortingOrder(), bowls->GetSortingOrderForCat() + 2) << "and still there after the station sorts";
 
     Play(*bowls, "CAT_001");
     bool ate = false, drank = false;
