@@ -31,7 +31,8 @@ Rect CombineRects(const std::vector<Rect>& rects) {
 void ExpansionManager::OnInjected() {
     _mapContextSwitchableManager->RegisterForMapContextSwitching(this, MapSwitchPriority);
     _inventoryManager->OnLatePlayerLevelUp.Subscribe(this, &ExpansionManager::HandlePlayerLevelUp);
-    if (_stationManager) _stationManager->OnAnyStationUpgraded.Subscribe(this, &ExpansionManager::HandleStationUnlocked);
+    if (_stationManager)
+        _stationManager->OnAnyStationUpgraded.Subscribe(this, &ExpansionManager::HandleStationUnlocked);
 }
 
 std::vector<std::shared_ptr<ExpansionAreaData>> ExpansionManager::CurrentMapRows() const {
