@@ -39,15 +39,36 @@ constexpr std::string_view CatAnimations[] = {
 
 /// What the lounge's stations play on the cat at each: the feeding bowls, whack-a-mouse, karaoke, the yarn basket
 /// and the yoga mat. The cat tree plays the café's own sleeps, jumps, walk and cheer.
-constexpr std::string_view StationAnimations[] = {
-    "Feeding_Station/Sit_Idle", "Feeding_Station/Eating", "Feeding_Station/Drinking", "Feeding_Station/Sit_Lazy",
-    "Feeding_Station/Sit_Lazy_Tick", "Feeding_Station/Sit_Lazy_Tick_2", "Whack A Mouse/Whack_A_Mouse_Idle",
-    "Whack A Mouse/Whack_A_Mouse_Left", "Whack A Mouse/Whack_A_Mouse_Middle", "Whack A Mouse/Whack_A_Mouse_Right",
-    "Karaoke/Karaoke_Sing_1", "Karaoke/Karaoke_Sing_2", "Karaoke/Karaoke_Sing_3", "Yarn Basket/Determined_Enter",
-    "Yarn Basket/Determined", "Yarn Basket/Determined_Exit", "Yarn Basket/Idle_Enter", "Yarn Basket/Idle",
-    "Yarn Basket/Idle_Exit", "Yarn Basket/Meow_Enter", "Yarn Basket/Meow", "Yarn Basket/Meow_Exit",
-    "Yarn Basket/Sleep_Enter", "Yarn Basket/Sleep", "Yarn Basket/Sleep_Exit", "Yoga_Station/Stretch_1",
-    "Yoga_Station/Stretch_2", "Yoga_Station/Stretch_3", "Yoga_Station/Stretch_4", "Yoga_Station/Stretch_5"};
+constexpr std::string_view StationAnimations[] = {"Feeding_Station/Sit_Idle",
+                                                  "Feeding_Station/Eating",
+                                                  "Feeding_Station/Drinking",
+                                                  "Feeding_Station/Sit_Lazy",
+                                                  "Feeding_Station/Sit_Lazy_Tick",
+                                                  "Feeding_Station/Sit_Lazy_Tick_2",
+                                                  "Whack A Mouse/Whack_A_Mouse_Idle",
+                                                  "Whack A Mouse/Whack_A_Mouse_Left",
+                                                  "Whack A Mouse/Whack_A_Mouse_Middle",
+                                                  "Whack A Mouse/Whack_A_Mouse_Right",
+                                                  "Karaoke/Karaoke_Sing_1",
+                                                  "Karaoke/Karaoke_Sing_2",
+                                                  "Karaoke/Karaoke_Sing_3",
+                                                  "Yarn Basket/Determined_Enter",
+                                                  "Yarn Basket/Determined",
+                                                  "Yarn Basket/Determined_Exit",
+                                                  "Yarn Basket/Idle_Enter",
+                                                  "Yarn Basket/Idle",
+                                                  "Yarn Basket/Idle_Exit",
+                                                  "Yarn Basket/Meow_Enter",
+                                                  "Yarn Basket/Meow",
+                                                  "Yarn Basket/Meow_Exit",
+                                                  "Yarn Basket/Sleep_Enter",
+                                                  "Yarn Basket/Sleep",
+                                                  "Yarn Basket/Sleep_Exit",
+                                                  "Yoga_Station/Stretch_1",
+                                                  "Yoga_Station/Stretch_2",
+                                                  "Yoga_Station/Stretch_3",
+                                                  "Yoga_Station/Stretch_4",
+                                                  "Yoga_Station/Stretch_5"};
 
 /// The cat animations that loop, and those that follow one another: each must meet the next without a jump. A song
 /// or a stretch is followed by any other, so they all start and end on one pose, which the ring of joins checks.
@@ -59,48 +80,47 @@ constexpr std::string_view CatLoops[] = {
     "Feeding_Station/Sit_Idle", "Feeding_Station/Eating", "Feeding_Station/Drinking", "Feeding_Station/Sit_Lazy",
     "Whack A Mouse/Whack_A_Mouse_Idle", "Karaoke/Karaoke_Sing_1", "Karaoke/Karaoke_Sing_2", "Karaoke/Karaoke_Sing_3",
     "Yarn Basket/Determined", "Yarn Basket/Idle", "Yarn Basket/Sleep", "Yoga_Station/Stretch_1",
-    "Yoga_Station/Stretch_2", "Yoga_Station/Stretch_3", "Yoga_Station/Stretch_4", "Yoga_Station/Stretch_5",
-    "Sleep_A", "Sleep_B", "Sleep_Back", "Walk", "Idle"};
-constexpr RigJoin CatJoins[] = {
-    {"Minigame_Treat_Incorrect", "Minigame_Treat_Idle"},
-    {"Minigame_Treat_Correct", "Sit_Idle"},
-    {"Level_Up_6", "Sit_Idle"},
-    {"Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub"},
-    {"Minigame_Belly_Rub", "Minigame_Belly_Rub_Post"},
-    {"Minigame_Neck_Rub_Pre", "Minigame_Neck_Rub"},
-    {"Minigame_Neck_Rub", "Minigame_Neck_Rub_Post"},
-    // A full cat lolls, and now and then licks its chops or stretches.
-    {"Feeding_Station/Sit_Lazy", "Feeding_Station/Sit_Lazy_Tick"},
-    {"Feeding_Station/Sit_Lazy_Tick", "Feeding_Station/Sit_Lazy"},
-    {"Feeding_Station/Sit_Lazy", "Feeding_Station/Sit_Lazy_Tick_2"},
-    {"Feeding_Station/Sit_Lazy_Tick_2", "Feeding_Station/Sit_Lazy"},
-    // Each whack rises from the waiting pose and falls back into it.
-    {"Whack A Mouse/Whack_A_Mouse_Idle", "Whack A Mouse/Whack_A_Mouse_Left"},
-    {"Whack A Mouse/Whack_A_Mouse_Left", "Whack A Mouse/Whack_A_Mouse_Idle"},
-    {"Whack A Mouse/Whack_A_Mouse_Idle", "Whack A Mouse/Whack_A_Mouse_Middle"},
-    {"Whack A Mouse/Whack_A_Mouse_Middle", "Whack A Mouse/Whack_A_Mouse_Idle"},
-    {"Whack A Mouse/Whack_A_Mouse_Idle", "Whack A Mouse/Whack_A_Mouse_Right"},
-    {"Whack A Mouse/Whack_A_Mouse_Right", "Whack A Mouse/Whack_A_Mouse_Idle"},
-    {"Karaoke/Karaoke_Sing_1", "Karaoke/Karaoke_Sing_2"},
-    {"Karaoke/Karaoke_Sing_2", "Karaoke/Karaoke_Sing_3"},
-    {"Karaoke/Karaoke_Sing_3", "Karaoke/Karaoke_Sing_1"},
-    // A cat wriggles up out of the yarn, stays a while, and burrows back in.
-    {"Yarn Basket/Determined_Enter", "Yarn Basket/Determined"},
-    {"Yarn Basket/Determined", "Yarn Basket/Determined_Exit"},
-    {"Yarn Basket/Idle_Enter", "Yarn Basket/Idle"},
-    {"Yarn Basket/Idle", "Yarn Basket/Idle_Exit"},
-    {"Yarn Basket/Meow_Enter", "Yarn Basket/Meow"},
-    {"Yarn Basket/Meow", "Yarn Basket/Meow_Exit"},
-    {"Yarn Basket/Sleep_Enter", "Yarn Basket/Sleep"},
-    {"Yarn Basket/Sleep", "Yarn Basket/Sleep_Exit"},
-    {"Yoga_Station/Stretch_1", "Yoga_Station/Stretch_2"},
-    {"Yoga_Station/Stretch_2", "Yoga_Station/Stretch_3"},
-    {"Yoga_Station/Stretch_3", "Yoga_Station/Stretch_4"},
-    {"Yoga_Station/Stretch_4", "Yoga_Station/Stretch_5"},
-    {"Yoga_Station/Stretch_5", "Yoga_Station/Stretch_1"},
-    // On the cat tree a jump lands on its feet.
-    {"Jump_Up", "Idle"},
-    {"Jump_Down", "Idle"}};
+    "Yoga_Station/Stretch_2", "Yoga_Station/Stretch_3", "Yoga_Station/Stretch_4", "Yoga_Station/Stretch_5", "Sleep_A",
+    "Sleep_B", "Sleep_Back", "Walk", "Idle"};
+constexpr RigJoin CatJoins[] = {{"Minigame_Treat_Incorrect", "Minigame_Treat_Idle"},
+                                {"Minigame_Treat_Correct", "Sit_Idle"},
+                                {"Level_Up_6", "Sit_Idle"},
+                                {"Minigame_Belly_Rub_Pre", "Minigame_Belly_Rub"},
+                                {"Minigame_Belly_Rub", "Minigame_Belly_Rub_Post"},
+                                {"Minigame_Neck_Rub_Pre", "Minigame_Neck_Rub"},
+                                {"Minigame_Neck_Rub", "Minigame_Neck_Rub_Post"},
+                                // A full cat lolls, and now and then licks its chops or stretches.
+                                {"Feeding_Station/Sit_Lazy", "Feeding_Station/Sit_Lazy_Tick"},
+                                {"Feeding_Station/Sit_Lazy_Tick", "Feeding_Station/Sit_Lazy"},
+                                {"Feeding_Station/Sit_Lazy", "Feeding_Station/Sit_Lazy_Tick_2"},
+                                {"Feeding_Station/Sit_Lazy_Tick_2", "Feeding_Station/Sit_Lazy"},
+                                // Each whack rises from the waiting pose and falls back into it.
+                                {"Whack A Mouse/Whack_A_Mouse_Idle", "Whack A Mouse/Whack_A_Mouse_Left"},
+                                {"Whack A Mouse/Whack_A_Mouse_Left", "Whack A Mouse/Whack_A_Mouse_Idle"},
+                                {"Whack A Mouse/Whack_A_Mouse_Idle", "Whack A Mouse/Whack_A_Mouse_Middle"},
+                                {"Whack A Mouse/Whack_A_Mouse_Middle", "Whack A Mouse/Whack_A_Mouse_Idle"},
+                                {"Whack A Mouse/Whack_A_Mouse_Idle", "Whack A Mouse/Whack_A_Mouse_Right"},
+                                {"Whack A Mouse/Whack_A_Mouse_Right", "Whack A Mouse/Whack_A_Mouse_Idle"},
+                                {"Karaoke/Karaoke_Sing_1", "Karaoke/Karaoke_Sing_2"},
+                                {"Karaoke/Karaoke_Sing_2", "Karaoke/Karaoke_Sing_3"},
+                                {"Karaoke/Karaoke_Sing_3", "Karaoke/Karaoke_Sing_1"},
+                                // A cat wriggles up out of the yarn, stays a while, and burrows back in.
+                                {"Yarn Basket/Determined_Enter", "Yarn Basket/Determined"},
+                                {"Yarn Basket/Determined", "Yarn Basket/Determined_Exit"},
+                                {"Yarn Basket/Idle_Enter", "Yarn Basket/Idle"},
+                                {"Yarn Basket/Idle", "Yarn Basket/Idle_Exit"},
+                                {"Yarn Basket/Meow_Enter", "Yarn Basket/Meow"},
+                                {"Yarn Basket/Meow", "Yarn Basket/Meow_Exit"},
+                                {"Yarn Basket/Sleep_Enter", "Yarn Basket/Sleep"},
+                                {"Yarn Basket/Sleep", "Yarn Basket/Sleep_Exit"},
+                                {"Yoga_Station/Stretch_1", "Yoga_Station/Stretch_2"},
+                                {"Yoga_Station/Stretch_2", "Yoga_Station/Stretch_3"},
+                                {"Yoga_Station/Stretch_3", "Yoga_Station/Stretch_4"},
+                                {"Yoga_Station/Stretch_4", "Yoga_Station/Stretch_5"},
+                                {"Yoga_Station/Stretch_5", "Yoga_Station/Stretch_1"},
+                                // On the cat tree a jump lands on its feet.
+                                {"Jump_Up", "Idle"},
+                                {"Jump_Down", "Idle"}};
 
 /// The customer's halves of a visit, with what it does on the way in and while waiting.
 constexpr std::string_view CustomerAnimations[] = {
@@ -177,11 +197,12 @@ void CheckCharacterRigs(TableReport& report) {
     if (cat) {
         cat.NeedAnimations(CatAnimations);
         cat.NeedAnimations(StationAnimations);
-        for (const std::span<const std::string_view> names : {std::span<const std::string_view>(CatAnimations), std::span<const std::string_view>(StationAnimations)}) {
-            for (const std::string& problem : FindUndressedSkins(*cat, names)) cat.Need(false, "{0}", problem);
-        }
-        for (const std::string& problem : FindRigJumps(*cat, CatLoops, CatJoins))
-            cat.Need(false, "{0}", problem);
+        for (const std::string& problem : FindUndressedSkins(*cat, CatAnimations)) cat.Need(false, "{0}", problem);
+        for (const std::string& problem : FindUndressedSkins(*cat, StationAnimations)) cat.Need(false, "{0}", problem);
+        // The jump check skips a name it does not know, so a misspelt entry in its lists must fail here.
+        cat.NeedAnimations(CatLoops);
+        for (const auto& [first, next] : CatJoins) cat.NeedAnimations(std::array{first, next});
+        for (const std::string& problem : FindRigJumps(*cat, CatLoops, CatJoins)) cat.Need(false, "{0}", problem);
         cat.NeedBones(std::array{"Head", "Body"});
         cat.NeedGroups(std::array{"0", "1", "2"});
         const auto goofy = (*cat).FindAnimation("Pers_Goofy");

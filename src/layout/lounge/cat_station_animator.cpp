@@ -70,11 +70,11 @@ void CatStationAnimator::RefreshStationRenderOrder(Vec2 offset) {
     _lastCalculatedSortingOrder = order;
     if (_renderLayers.empty()) {
         if (_renderer) _renderer->SetSortingOrder(order);
-        return;
     }
     for (std::size_t i = 0; i < _renderLayers.size(); ++i) {
         if (_renderLayers[i]) _renderLayers[i]->SetSortingOrder(order + _renderLayerOffsets[i]);
     }
+    OnStationRenderOrderRefreshed();
 }
 
 int CatStationAnimator::GetSortingOrderForCat() const {

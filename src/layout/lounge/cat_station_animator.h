@@ -60,6 +60,8 @@ public:
 protected:
     /// Re-sorts with the station's own rule when something marks the order dirty.
     void Update() override;
+    /// After each sort, for what a kind draws beside its layers.
+    virtual void OnStationRenderOrderRefreshed() {}
 
     // The station's own skeleton, track 0.
     void PlayStation(const std::string& animation, bool loops);

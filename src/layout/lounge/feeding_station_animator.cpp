@@ -31,9 +31,13 @@ void FeedingStationAnimator::Fields(Archive& archive) {
 void FeedingStationAnimator::SetupSkeleton() {
     CatStationAnimator::SetupSkeleton();
     if (!EffectAnimation) return;
-    EffectAnimation->SetSortingOrder(GetSortingOrderForCat() + EffectSortingOffset);
+    OnStationRenderOrderRefreshed();
     if (!std::exchange(_onPositionRead, true)) _onPosition = EffectAnimation->GetNode().LocalPosition();
     ParkEffect();
+}
+
+void FeedingStationAnimator::OnStationRenderOrderRefreshed() {
+    if (EffectAnimation) EffectAnimation->SetSortingOrder(GetSortingOrderForCat() + EffectSortingOffset);
 }
 
 void FeedingStationAnimator::StartIdleAnimation() {

@@ -28,6 +28,10 @@ public:
     /// The food and water effect.
     Ref<Rig> EffectAnimation;
 
+protected:
+    /// The effect keeps over the cat whenever the station sorts again.
+    void OnStationRenderOrderRefreshed() override;
+
 private:
     Routine Eat(std::shared_ptr<CatInstance> cat);
     Routine Drink(std::shared_ptr<CatInstance> cat);

@@ -8,9 +8,9 @@
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/lounge/lounge_set_furniture_manager.h"
+#include "layout/lounge/screens/station_info_widgets.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/input/back_button_manager.h"
-#include "shell/ui/input/custom_button.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shop/lucky_cat/lucky_cat_ui.h"
 #include "shop/lucky_cat/lucky_cat_ui_controller.h"
@@ -53,10 +53,7 @@ void LoungeRewardUIBehaviour::Awake() {
     _rewardNameText = SearchForNamedChild<Text>(root, "RewardName", true);
     _rewardImage = SearchForNamedChild<Image>(root, "RewardImage", true);
     _claimButtonNode = SearchForNamedChild(root, "ClaimButton", true);
-    // TODO(StationInfoDisableableButtonBehaviour): the claim button's own enabling, in place of the cover below
-    _claimButton = SearchForNamedChild<CustomButton>(root, "ClaimButton", true);
-    if (_claimButtonNode) _claimLabel = SearchForNamedChild<Text>(*_claimButtonNode, "Label");
-    _claimCover = SearchForNamedChild(root, "ClaimCover", true);
+    _claimButton = SearchForNamedChild<StationInfoDisableableButtonBehaviour>(root, "ClaimButton", true);
     _rollCountText = SearchForNamedChild<Text>(root, "RollCount", true);
     _rollCountIcon = SearchForNamedChild<Image>(root, "RollCountIcon", true);
     _claimParticles = SearchForNamedChild<ParticleSystem>(root, "ClaimParticles", true);
@@ -86,14 +83,13 @@ void LoungeRewardUIBehaviour::PopulatePanel() {
     if (_titleText) _titleText->SetText(_localizationManager->GetString("LOUNGE_REWARD_TITLE"));
     if (const auto furniture = _dataManager->FurnitureDB.GetByID(furnitureID); furniture && _rewardNameText)
         _rewardNameText->SetText(_localizationManager->GetString(furniture->Name));
-    if (_rewardImage) {
-        _rewardImage->SetSprite(_resourceManager->GetPreviewOrDefaultSpriteFromFurnitureID(furnitureID));
-        _rewardImage->SetNativeSize();
-    }
-    if (_claimLabel) _claimLabel->SetText(_localizationManager->GetString("CLAIM"));
+    if (_rewardImage) _rewardImage->SetSprite(_resourceManager->GetPreviewOrDefaultSpriteFromFurnitureID(furnitureID));
     const int pulls = _inventoryManager->GetCurrentLoungeSetFurniturePulls();
     const int required = _loungeSetFurnitureManager->GetRollsRequiredForCurrentTarget();
-    SetClaimEnabled(pulls >= required);
+    if (_claimButton) {
+        _claimButton->SetButtonDescriptionText(_localizationManager->GetString("CLAIM"));
+        _claimButton->SetButtonEnabledState(pulls >= required);
+    }
     if (_rollCountText) {
         _rollCountText->SetText(Format("{0}/{1}", pulls, required));
         _rollCountText->SetColor(
@@ -102,14 +98,8 @@ void LoungeRewardUIBehaviour::PopulatePanel() {
     if (_rollCountIcon) _rollCountIcon->GetNode().SetActive(true);
 }
 
-void LoungeRewardUIBehaviour::SetClaimEnabled(bool enabled) {
-    _claimEnabled = enabled;
-    if (_claimButton) _claimButton->SetInteractable(enabled);
-    if (_claimCover) _claimCover->SetActive(!enabled);
-}
-
 bool LoungeRewardUIBehaviour::IsClaimEnabled() const {
-    return _claimEnabled && _claimButtonNode && _claimButtonNode->IsActive();
+    return _claimButton && _claimButton->IsEnabled() && _claimButtonNode && _claimButtonNode->IsActive();
 }
 
 void LoungeRewardUIBehaviour::OnClaimButtonTapped() {
@@ -122,7 +112,6 @@ void LoungeRewardUIBehaviour::OnClaimButtonTapped() {
     if (_rollCountText) _rollCountText->SetText("");
     if (_rollCountIcon) _rollCountIcon->GetNode().SetActive(false);
     if (_claimButtonNode) _claimButtonNode->SetActive(false);
-    _claimEnabled = false;
 }
 
 }  // namespace Purrlane

@@ -10,7 +10,6 @@
 namespace Purrlane {
 
 class BackButtonManager;
-class CustomButton;
 class DataManager;
 class InputBlockerManager;
 class InventoryManager;
@@ -55,19 +54,15 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void SetClaimEnabled(bool enabled);
 
     Ref<Text> _titleText;
     Ref<Text> _rewardNameText;
     Ref<Image> _rewardImage;
     Ref<Node> _claimButtonNode;
-    Ref<CustomButton> _claimButton;
-    Ref<Text> _claimLabel;
-    Ref<Node> _claimCover;
+    Ref<StationInfoDisableableButtonBehaviour> _claimButton;
     Ref<Text> _rollCountText;
     Ref<Image> _rollCountIcon;
     Ref<ParticleSystem> _claimParticles;
-    bool _claimEnabled = false;
 
     Inject<InventoryManager> _inventoryManager;
     Inject<DataManager> _dataManager;

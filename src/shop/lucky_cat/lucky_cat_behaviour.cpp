@@ -8,7 +8,6 @@
 #include "shell/economy/currency.h"
 #include "shell/economy/inventory_manager.h"
 #include "shop/lucky_cat/lucky_cat_ui_controller.h"
-#include "simulation/animation/animator_base.h"
 #include "simulation/navigation/navigation_obstacle.h"
 #include "simulation/sessions/thought_bubble.h"
 #include "simulation/sessions/thought_bubble_manager.h"
@@ -51,10 +50,11 @@ void LuckyCatBehaviour::GameStarted() {
             if (_thoughtBubble) _thoughtBubble->HandleFurnitureModeSet(active);
         });
     }
-    // The statue stands still, so it is sorted once, by its foot.
-    const int order = AnimatorBase::CalculateSortingOrderFromCoordinate(GetNode().Position());
-    if (LuckyCatSkeletonAnimation) LuckyCatSkeletonAnimation->SetSortingOrder(order);
-    if (CurtainSprite) CurtainSprite->SetSortingOrder(order + 1);
+    // The statue stands still against the wall, so it is sorted once, by the height of its foot alone, as its
+    // bubble is: the bubble then floats in front of the statue and of its curtain.
+    const int order = -static_cast<int>(GetNode().Position().y * 1000);
+    if (LuckyCatSkeletonAnimation) LuckyCatSkeletonAnimation->SetSortingOrder(order - StatueBehindBubble);
+    if (CurtainSprite) CurtainSprite->SetSortingOrder(order - StatueBehindBubble + 1);
     if (LuckyCatSkeletonAnimation && LuckyCatSkeletonAnimation->HasAnimation("Idle_Release"))
         LuckyCatSkeletonAnimation->Play("Idle_Release", true);
     UpdateCurtian();

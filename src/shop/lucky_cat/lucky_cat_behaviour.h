@@ -21,8 +21,10 @@ class ThoughtBubbleManager;
 /// screen, and a curtain hides it until the boosts open.
 class LuckyCatBehaviour : public BehaviourBase, public IGameStartable {
 public:
-    static constexpr Vec2 BubbleOffset{0.469f, 1.6f};
+    /// Above the statue's raised paw, clear of its curtain: the statue stands 2.5 tall.
+    static constexpr Vec2 BubbleOffset{0.6f, 2.7f};
     static constexpr int ObstacleCells = 4;
+    static constexpr int StatueBehindBubble = 2;
 
     void Fields(Archive& archive) override;
     void GameStarted() override;

@@ -129,11 +129,12 @@ void LuckyCatItemCountObject::InitaliseElements(ItemRarity rarity, std::string i
 
 void LuckyCatItemCountObject::RefreshElements() {
     if (CurrencyBacking) {
+        // A flash that comes while one runs goes back to the colour from before either.
+        if (_flash.IsDone()) _restingColour = CurrencyBacking->GetColor();
         _flash.Kill();
-        const Color resting = CurrencyBacking->GetColor();
         _flash = Sequence(this)
                      .Append(Tween::Tint(CurrencyBacking, RarityColour(_rarity), FlashSeconds))
-                     .Append(Tween::Tint(CurrencyBacking, resting, FlashSeconds));
+                     .Append(Tween::Tint(CurrencyBacking, _restingColour, FlashSeconds));
     }
     _count.Kill();
     const std::int64_t owned = _inventoryManager->GetItemQuantity(_itemID, ItemType::UpgradeItem);

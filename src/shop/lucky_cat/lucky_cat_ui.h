@@ -62,6 +62,7 @@ private:
     Inject<ResourceManager> _resourceManager;
     Inject<InventoryManager> _inventoryManager;
     std::int64_t _itemCounter = 0;
+    Color _restingColour;
     Sequence _flash;
     Tween _count;
 };

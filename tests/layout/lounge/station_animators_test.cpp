@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <typeinfo>
 
 #include "engine/core/files.h"
@@ -227,6 +228,8 @@ TEST_F(StationAnimatorsTest, TheFeedingEffectShowsOnlyWhileTheCatEatsOrDrinksAnd
     EXPECT_EQ(effect.GetNode().LocalPosition(), FeedingStationAnimator::OffPosition) << "parked from the set-up on";
     EXPECT_EQ(effect.CurrentAnimation(), "Off");
     EXPECT_GT(effect.SortingOrder(), bowls->GetSortingOrderForCat() + 2) << "over the cat's head";
+    bowls->RefreshStationRenderOrder({0, -0.6f});
+    EXPECT_GT(effect.SortingOrder(), bowls->GetSortingOrderForCat() + 2) << "and still there after the station sorts";
 
     Play(*bowls, "CAT_001");
     bool ate = false, drank = false;
@@ -258,23 +261,34 @@ TEST_F(StationAnimatorsTest, AYarnCatMeowsOnceForItsLengthButSleepsAWhileThenHid
     Stop(*basket);
     const Rig& rig = CatRig("CAT_001");
     const auto length = [&](const std::string& name) { return rig.LengthOf("Yarn Basket/" + name); };
+    std::set<std::string> played;
     const auto popUp = [&](const char* group) {
         const double start = Time::Now();
+        played.clear();
         const auto task = _mind.RunTask(basket->PopUp(Record("CAT_001"), group));
-        EXPECT_TRUE(RunUntil([&] { return !task->Task.IsRunning(); }, 20));
+        EXPECT_EQ(basket->SkeletonView->CurrentAnimation(), "Movement") << "the yarn stirs as the cat dives in";
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                played.insert(rig.CurrentAnimation());
+                return !task->Task.IsRunning();
+            },
+            20));
         return static_cast<float>(Time::Now() - start);
     };
 
     const float meow = popUp("Meow");
     const float meowLength = length("Meow_Enter") - 0.05f + length("Meow") + length("Meow_Exit");
-    EXPECT_NEAR(meow, std::max(meowLength, 0.0f), 0.15f);
+    ASSERT_GT(length("Meow"), 0) << "the cat rig has the basket's animations";
+    EXPECT_NEAR(meow, meowLength, 0.15f);
     EXPECT_EQ(Body("CAT_001").GetNode().Position(), YarnPileAnimator::HiddenPosition);
 
+    EXPECT_TRUE(played.contains("Yarn Basket/Meow"));
     const float sleep = popUp("Sleep") - (length("Sleep_Enter") - 0.05f) - length("Sleep_Exit");
     EXPECT_GE(sleep, 3 - 0.1f);
     EXPECT_LE(sleep, 11 + 0.15f);
+    EXPECT_TRUE(played.contains("Yarn Basket/Sleep"));
+    EXPECT_FALSE(played.contains("Yarn Basket/Meow"));
     EXPECT_EQ(Body("CAT_001").GetNode().Position(), YarnPileAnimator::HiddenPosition);
-    EXPECT_EQ(basket->SkeletonView->CurrentAnimation(), "Movement") << "the yarn stirs as the cat dives under";
 }
 
 TEST_F(StationAnimatorsTest, ACatTreeRemembersItsLastCatOnTheRoofAndTheNextCatFirstJumpsDown) {

@@ -364,6 +364,18 @@ TEST_P(StationQueueTest, ThePanelShowsTheWaitingCatsTheFreePlacesTheLocksAndTheW
     EXPECT_TRUE(RunUntil([] { return !Queue().IsShowing && !Queue().IsLoaded; }, 5)) << "its scene goes with it";
 }
 
+TEST_F(StationScreensTest, ThePanelMovesOverToAnotherStationTappedWhileItShows) {
+    StartCafe({{"STATION_002", 5, {"CAT_001", "CAT_003"}}, {"STATION_003", 3}}, 9);
+    SwitchTo(MapID::Lounge);
+    Queue().ShowQueueUI(Record("STATION_002"));
+    ASSERT_TRUE(RunUntil([] { return Queue().IsShowing && !Queue().IsAnimating(); }, 5));
+    Queue().ShowQueueUI(Record("STATION_003"));
+    Frames();
+    const auto& panel = *Queue().UIBehaviour.As<StationQueueDisplay>();
+    EXPECT_EQ(panel.Slot(0)->Shown(), StationQueueDisplayCatCard::Look::Empty) << "no cat waits at the whack-a-mouse";
+    EXPECT_EQ(panel.TimeText(), "");
+}
+
 // The menu bar's button.
 
 TEST_F(StationScreensTest, TheButtonAlertsWhileAStationCanRiseAndItsHintRestsWhileTheListShows) {

@@ -36,8 +36,12 @@ void StationQueueUIController::OnInjected() {
 }
 
 void StationQueueUIController::ShowQueueUI(std::shared_ptr<CatStationInstance> station) {
+    // A panel that already shows moves over to the new station.
+    if (IsShowing && _stationInstance != station)
+        if (const auto previous = StationBody(_stationInstance)) previous->SetSelected(false);
     _stationInstance = std::move(station);
     if (const auto body = StationBody(_stationInstance)) body->SetSelected(true);
+    if (IsShowing && !IsAnimating()) return RefreshQueueDisplay();
     ShowUI({this, [this] {
                 if (const auto panel = UIBehaviour.As<StationQueueDisplay>()) panel->SetupDisplay(_stationInstance);
             }});

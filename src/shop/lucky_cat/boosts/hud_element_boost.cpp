@@ -28,7 +28,7 @@ void HUDElementBoost::Actions(ActionList& actions) {
 }
 
 void HUDElementBoost::RefreshState() {
-    const auto data = _boostManager->GetBoostInfoDataForID(_boostID);
+    const auto data = _boostManager ? _boostManager->GetBoostInfoDataForID(_boostID) : nullptr;
     if (!data) {
         Log::Info("HUDElementBoost RefreshState Error: Boostid not found");
         _cachedBoostIsActive = false;

@@ -38,7 +38,8 @@ private:
     void OnDestroy() override;
     void SetTicking(bool ticking);
 
-    Inject<BoostManager> _boostManager;
+    /// The HUD's rooms for developers go without boosts; the element then stays hidden.
+    Inject<BoostManager> _boostManager{IfBound};
     Inject<ResourceManager> _resourceManager;
     Inject<StartableManager> _startableManager;
     Inject<ModalDialogueManager> _modalDialogueManager;

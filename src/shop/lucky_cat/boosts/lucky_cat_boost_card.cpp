@@ -198,6 +198,8 @@ void LuckyCatBoostCard::TopUpButtonTapped() {
     _inventoryManager->ModifyCurrency(Currency::HC, -price);
     topUpItems();
     RefreshCardDetails(_boostID, _luckyCatUIBehaviour);
+    // The screen's counters show the items bought, as they do the items spent.
+    RefreshScreenCounters();
 }
 
 void LuckyCatBoostCard::topUpItems() {
@@ -230,6 +232,10 @@ void LuckyCatBoostCard::ActivateTapped() {
     Log::Info("ActivateTapped");
     _boostManager->StartBoost(_boostID);
     RefreshAllCards();
+    RefreshScreenCounters();
+}
+
+void LuckyCatBoostCard::RefreshScreenCounters() {
     if (!_luckyCatUIBehaviour) return;
     for (const auto& requirement : _itemRequirements) {
         if (const auto item = _dataManager->UpgradeItemDB.GetByID(requirement.itemID))

@@ -64,6 +64,8 @@ private:
     /// Both recipe items are owned in the numbers asked.
     bool HasEnoughOfBoth();
     void RefreshAllCards();
+    /// The lucky cat screen's counters of the two recipe items.
+    void RefreshScreenCounters();
     Routine WaitToRevertHurryStatus(float seconds);
     const std::shared_ptr<BoostInfoData> Data() const;
 
