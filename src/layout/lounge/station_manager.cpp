@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "layout/furniture/furniture_manager.h"
@@ -26,6 +27,28 @@
 
 namespace Purrlane {
 
+namespace {
+
+/// A station has one record for good, so its record's id can follow from the station's own, as a name-based GUID:
+/// binding the lounge then draws nothing from the game's chance.
+std::string RecordIDFor(const std::string& stationID) {
+    const auto hash = [&stationID](std::uint64_t basis) {
+        for (const char c : stationID) basis = (basis ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+        return basis;
+    };
+    const std::uint64_t high = hash(0xCBF29CE484222325);
+    const std::uint64_t low = hash(0x84222325CBF29CE4);
+    const auto hex = [](std::uint64_t value, std::size_t digits) {
+        std::string text(digits, '0');
+        for (std::size_t digit = digits; digit-- > 0; value >>= 4) text[digit] = "0123456789abcdef"[value & 0xF];
+        return text;
+    };
+    return hex(high >> 32, 8) + "-" + hex(high >> 16, 4) + "-5" + hex(high, 3) + "-" +
+           hex((low >> 48 & 0x3FFF) | 0x8000, 4) + "-" + hex(low, 12);
+}
+
+}  // namespace
+
 StationManager::StationManager() : _firstStationID("STATION_002") {}
 
 void StationManager::OnInjected() {
@@ -47,7 +70,14 @@ Routine StationManager::RunLoadStations() {
         if (!station) continue;
         auto record = _worldManager->GetCatStationInstance(station->StationTag);
         if (!record) {
-            record = std::make_shared<CatStationInstance>(_dataManager->CatStationInfoDB.GetByID(station->StationTag));
+            const auto row = _dataManager->CatStationInfoDB.GetByID(station->StationTag);
+            if (!row) {
+                Log::Warning("The station {0} has no row in CatStationInfoData", station->StationTag);
+                co_await NextFrame();
+                continue;
+            }
+            record = std::make_shared<CatStationInstance>(row);
+            record->InstanceID = RecordIDFor(row->ID);
             _worldManager->AddCatStationInstance(record);
         }
         station->SetInstance(record);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "foundation/data/check_tables.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "layout/lounge/cat_station_ai.h"
@@ -8,6 +10,7 @@
 #include "layout/lounge/cat_station_behaviour.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
+#include "layout/lounge/cat_station_upgrade_data.h"
 #include "layout/lounge/station_manager.h"
 #include "layout/rooms/expansion_manager.h"
 #include "shell/app/loading_screen_ui.h"
@@ -353,6 +356,50 @@ TEST_F(StationTest, APlayingCatSurvivesMapSwitchesAndAQueueThatMovesOnInTheCafeS
     SwitchTo(MapID::Lounge);
     EXPECT_TRUE(IsPlayingAt("CAT_010", "STATION_002"));
     EXPECT_FALSE(Cat("CAT_003")->IsAssignedToStation);
+}
+
+// The tables.
+
+class StationTableTest : public GameTest {};
+
+TEST_F(StationTableTest, TheTableRulesNameTheStationOrStepThatBreaksThem) {
+    using Data = DataManager&;
+    const auto step = [](Data d, int level) {
+        for (const auto& row : d.CatStationUpgradeDB.Items) {
+            if (row->Level == level) return row;
+        }
+        return std::shared_ptr<CatStationUpgradeData>();
+    };
+    const std::pair<std::function<void(Data)>, std::string> cases[] = {
+        {[](Data d) { d.CatStationInfoDB.GetByID("STATION_003")->Unlock_1 = "BOOST_001"; },
+         "row STATION_003: Unlock_1 must be QUEUE"},
+        {[](Data d) { d.CatStationInfoDB.GetByID("STATION_004")->Unlock_4 = "CUSHION"; },
+         "row STATION_004: Unlock_4 \"CUSHION\" is neither QUEUE nor a boost"},
+        {[](Data d) {
+             const auto row = d.CatStationInfoDB.GetByID("STATION_005");
+             row->Unlock_2 = row->Unlock_4 = row->Unlock_6 = "QUEUE";
+         },
+         "row STATION_005: at most 6 QUEUE"},
+        {[](Data d) { d.CatStationInfoDB.GetByID("STATION_006")->InteractionTime = 30; },
+         "row STATION_006: InteractionTime must be at least 60"},
+        {[](Data d) { d.CatStationInfoDB.GetByID("STATION_002")->LevelUnlocked = 4; },
+         "STATION_002 opens the lounge, so it opens at level 5 or later"},
+        {[&step](Data d) { step(d, 3)->EpicsRequired = 1; }, "asks 4 kinds of items above 0, which must be exactly 3"},
+        {[&step](Data d) { step(d, 1)->HeartsRequired = 5; }, "the unlock asks no cat hearts"},
+        {[](Data d) { std::erase_if(d.CatStationUpgradeDB.Items, [](auto& row) { return row->Level == 10; }); },
+         "needs a step for each level from 1 to 10"},
+    };
+    StartProject();
+    auto& data = Get<DataManager>();
+    for (const auto& [damage, problem] : cases) {
+        data.LoadDataBlobs();
+        data.LoadLocalStrings();
+        damage(data);
+        EXPECT_THAT(CheckLoadedTables(data), testing::Contains(testing::HasSubstr(problem))) << problem;
+    }
+    data.LoadDataBlobs();
+    data.LoadLocalStrings();
+    EXPECT_THAT(CheckLoadedTables(data), ElementsAre()) << "the shipped tables keep every rule";
 }
 
 }  // namespace
