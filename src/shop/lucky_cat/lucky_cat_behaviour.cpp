@@ -36,6 +36,21 @@ void LuckyCatBehaviour::OnDestroy() {
 
 void LuckyCatBehaviour::GameStarted() {
     NavigationObstacle = GetNode().GetComponent<Purrlane::NavigationObstacle>();
+    // A player who cannot yet reach the lounge has no use for the bubble; making it draws on the game's chance, so
+    // it is made once the lounge is open, and the café's first days play as they did before the lounge existed.
+    if (!_stationManager || _stationManager->IsCatLoungeUnlocked()) CreateThoughtBubble();
+    // The statue stands still against the wall, so it is sorted once, by the height of its foot alone, as its
+    // bubble is: the bubble then floats in front of the statue and of its curtain.
+    const int order = -static_cast<int>(GetNode().Position().y * 1000);
+    if (LuckyCatSkeletonAnimation) LuckyCatSkeletonAnimation->SetSortingOrder(order - StatueBehindBubble);
+    if (CurtainSprite) CurtainSprite->SetSortingOrder(order - StatueBehindBubble + 1);
+    if (LuckyCatSkeletonAnimation && LuckyCatSkeletonAnimation->HasAnimation("Idle_Release"))
+        LuckyCatSkeletonAnimation->Play("Idle_Release", true);
+    UpdateCurtian();
+}
+
+void LuckyCatBehaviour::CreateThoughtBubble() {
+    if (_thoughtBubble) return;
     _thoughtBubble = _thoughtBubbleManager->CreateEmptyThoughtBubble(Ref<BehaviourBase>(this, Id()));
     _thoughtBubble->BubbleOffset = BubbleOffset;
     _thoughtBubble->JumpToPoint(GetNode().Position());
@@ -50,14 +65,6 @@ void LuckyCatBehaviour::GameStarted() {
             if (_thoughtBubble) _thoughtBubble->HandleFurnitureModeSet(active);
         });
     }
-    // The statue stands still against the wall, so it is sorted once, by the height of its foot alone, as its
-    // bubble is: the bubble then floats in front of the statue and of its curtain.
-    const int order = -static_cast<int>(GetNode().Position().y * 1000);
-    if (LuckyCatSkeletonAnimation) LuckyCatSkeletonAnimation->SetSortingOrder(order - StatueBehindBubble);
-    if (CurtainSprite) CurtainSprite->SetSortingOrder(order - StatueBehindBubble + 1);
-    if (LuckyCatSkeletonAnimation && LuckyCatSkeletonAnimation->HasAnimation("Idle_Release"))
-        LuckyCatSkeletonAnimation->Play("Idle_Release", true);
-    UpdateCurtian();
 }
 
 void LuckyCatBehaviour::Tick() {
@@ -92,6 +99,7 @@ void LuckyCatBehaviour::OnDrag(PointerEvent& event) {
 void LuckyCatBehaviour::HandleOnMapContextSwitchLoadingScreenShown(MapID targetMapID) {
     BehaviourBase::HandleOnMapContextSwitchLoadingScreenShown(targetMapID);
     if (targetMapID != MapID::Lounge) return;
+    CreateThoughtBubble();
     if (NavigationObstacle) {
         NavigationObstacle->SetupHitboxInfo(ObstacleCells, ObstacleCells, true);
         NavigationObstacle->SetObstacleActive(true);

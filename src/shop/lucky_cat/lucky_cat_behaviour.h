@@ -46,6 +46,8 @@ protected:
     void OnDrag(PointerEvent& event) override;
 
 private:
+    void CreateThoughtBubble();
+
     Ref<ThoughtBubble> _thoughtBubble;
     Inject<StartableManager> _startableManager;
     Inject<ResourceManager> _resourceManager;
