@@ -81,15 +81,18 @@ Routine StationManager::RunLoadStations() {
             _worldManager->AddCatStationInstance(record);
         }
         station->SetInstance(record);
-        co_await NextFrame();
+        // The work is spread one station a frame; a locked station binds in no time, so a café whose lounge is
+        // still closed starts as quickly as one without a lounge.
+        if (record->Level > 0) co_await NextFrame();
     }
 }
 
 Routine StationManager::RunLoadStationInteractions() {
     const auto stations = _catStations;
     for (const Ref<CatStationBehaviour>& station : stations) {
-        if (station && station->StationInstance()) LoadStationInteraction(*station);
-        co_await NextFrame();
+        if (!station || !station->StationInstance()) continue;
+        LoadStationInteraction(*station);
+        if (station->StationInstance()->Level > 0) co_await NextFrame();
     }
 }
 
