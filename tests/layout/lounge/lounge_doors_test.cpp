@@ -362,21 +362,26 @@ TEST_F(LoungeTest, FiftyMovesBetweenTheMapsWithVisitsAndAQueueRunningLeaveEveryC
     for (const char* id : {"CAT_001", "CAT_003"}) (*station)->AssignCat(Cafe<WorldManager>().GetCatForItemID(id));
     const auto queue = (*station)->StationInstance()->AssignedCats;
     ASSERT_EQ(queue.size(), 2u);
-    // A guest spends a visit with a café cat meanwhile.
+    // A guest spends a visit with a café cat meanwhile: the first waiting guest who takes one of the two (a guest
+    // may want a particular cat or trait).
     Ref<CustomerBehaviour> guest;
+    std::shared_ptr<CatInstance> visitor;
     ASSERT_TRUE(RunUntil(
         [&] {
             for (const auto& body :
                  NodeAt("CustomersRoot").GetComponentsInChildren<CustomerBehaviour>(Include::Active)) {
-                if (body->CustomerMind() && body->CustomerMind()->CurrentAction == CustomerAction::WaitForService)
-                    guest = body;
+                if (!body->CustomerMind() || body->CustomerMind()->CurrentAction != CustomerAction::WaitForService)
+                    continue;
+                body->IsSelected = true;
+                for (const char* id : {"CAT_010", "CAT_004"}) {
+                    const auto cat = Cafe<WorldManager>().GetCatForItemID(id);
+                    if (!visitor && body->CanAssignCat(cat)) std::tie(guest, visitor) = std::pair{body, cat};
+                }
+                if (!visitor) body->IsSelected = false;
             }
-            return bool(guest);
+            return bool(visitor);
         },
-        120));
-    guest->IsSelected = true;
-    const auto visitor = Cafe<WorldManager>().GetCatForItemID("CAT_010");
-    ASSERT_TRUE(guest->CanAssignCat(visitor));
+        240));
     guest->AssignCat(visitor);
 
     for (int move = 0; move < 50; ++move) {
