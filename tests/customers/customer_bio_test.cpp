@@ -69,25 +69,17 @@ struct Regular {
 class CustomerBioTest : public GameTest {
 protected:
     void StartCafe(const std::vector<Guest>& guests, const std::vector<Regular>& regulars = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld();
         // Past the tutorial, whose card would pay and point things out on its own.
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 3;
         // No free basket is due, so that the café's draws go as they did when it was saved.
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
         // A friendly cat: a playful one may run up to a guest to play, which takes the guest out of the wait.
-        auto cat = std::make_shared<CatInstance>();
-        cat->ItemID = "CAT_003";
-        cat->Level = 1;
-        cat->IsInWorld = true;
+        const auto cat = AddCat(world, "CAT_003");
         cat->PositionX = 1;
         cat->PositionY = -2;
-        world.CatInstanceDB->AddInstance(cat);
         for (const Guest& saved : guests) {
             auto guest = std::make_shared<CustomerInstance>();
             Arrive(*guest, saved.ID, saved.Position);
@@ -117,9 +109,7 @@ protected:
             vip->HasDoneFirstSession = true;
             world.VIPCustomerDB->AddInstance(vip);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static void Arrive(CustomerInstance& customer, const char* id, Vec2 position) {

@@ -52,18 +52,11 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        auto cat = std::make_shared<CatInstance>();
-        cat->ItemID = CatID;
-        cat->IsInWorld = true;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
+        const auto cat = AddCat(world, CatID);
         cat->PositionX = -2;
         cat->PositionY = -3.5f;
-        world.CatInstanceDB->AddInstance(cat);
         auto table = std::make_shared<FurnitureInstance>();
         table->InstanceID = "table-1";
         table->ItemID = "FURN_002";

@@ -54,23 +54,14 @@ class CustomersTest : public GameTest {
 protected:
     void StartCafe(const std::vector<std::pair<const char*, int>>& cats, int playerLevel = 1,
                    const std::vector<SavedCustomer>& customers = {}, const std::vector<SavedSession>& sessions = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Start);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = playerLevel;
+        StartOffline(Start);
+        WorldInstance world = ReturningWorld(playerLevel);
         // No regular is due yet.
         world.ScheduleInstance->LastUniqueCustomerArrivalTime = Start;
         for (const auto& [id, level] : cats) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->Level = level;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id, level);
             cat->PositionX = 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
         for (const SavedCustomer& saved : customers) {
             auto customer = std::make_shared<CustomerInstance>();
@@ -96,9 +87,7 @@ protected:
             session->SessionTime = saved.Length;
             world.CatInteractionInstanceDB->AddInstance(session);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static CustomerManager& Customers() { return Cafe<CustomerManager>(); }

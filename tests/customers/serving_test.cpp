@@ -76,22 +76,13 @@ protected:
     void StartCafe(const std::vector<std::pair<const char*, int>>& cats, const std::vector<Guest>& guests,
                    int playerLevel = 1, const std::vector<VIPVisit>& vips = {},
                    const std::vector<Piece>& furniture = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = playerLevel;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld(playerLevel);
         float x = -2;
         for (const auto& [id, level] : cats) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->Level = level;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id, level);
             cat->PositionX = x += 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
         for (const Guest& saved : guests) {
             auto guest = std::make_shared<CustomerInstance>();

@@ -42,23 +42,14 @@ struct MetVIP {
 class VIPsTest : public GameTest {
 protected:
     void StartCafe(int playerLevel, const std::vector<MetVIP>& met = {}, DateTime lastVIP = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Start);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = playerLevel;
+        StartOffline(Start);
+        WorldInstance world = ReturningWorld(playerLevel);
         world.ScheduleInstance->LastUniqueCustomerArrivalTime = Start;
         world.ScheduleInstance->LastVIPArrivalTime = lastVIP;
         for (const char* id : {"CAT_001", "CAT_010", "CAT_006"}) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->Level = 1;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id);
             cat->PositionX = 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
         for (const MetVIP& saved : met) {
             const auto row = Get<DataManager>().VIPCustomerDB.GetByID(saved.ID);
@@ -68,9 +59,7 @@ protected:
             vip->HasDoneFirstSession = saved.Paragraphs > 0;
             world.VIPCustomerDB->AddInstance(vip);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static VIPManager& VIPs() { return Cafe<VIPManager>(); }

@@ -1,13 +1,18 @@
 #include "game_support/game_test.h"
 
+#include "engine/core/files.h"
 #include "engine/scene/scene_files.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/data/time_manager.h"
 #include "platform/accounts/account_information_instance.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/user_records.h"
 #include "shell/app/global_installer.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
+#include "shell/app/world_instance.h"
+#include "shell/economy/inventory_instance.h"
+#include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
 
@@ -27,6 +32,35 @@ bool GameTest::OpenCafe(float maxSeconds) {
     Scenes::LoadNow("MainScene");
     return RunUntil([] { return Cafe<StartableManager>().IsGameStarted() && !Cafe<LoadingScreenUI>().IsShowing; },
                     maxSeconds);
+}
+
+void GameTest::StartOffline(const DateTime& now) {
+    _host.IsNetworkReachable = false;
+    StartProject({.SaveLocally = true});
+    Get<TimeManager>().SetServerTime(now);
+}
+
+WorldInstance GameTest::ReturningWorld(int playerLevel) {
+    WorldInstance world;
+    world.IsNewSave() = false;
+    world.InventoryInstance->firstTimePlaying = false;
+    world.InventoryInstance->Level = playerLevel;
+    return world;
+}
+
+std::shared_ptr<CatInstance> GameTest::AddCat(WorldInstance& world, const std::string& id, int level) {
+    auto cat = std::make_shared<CatInstance>();
+    cat->ItemID = id;
+    cat->Level = level;
+    cat->IsInWorld = true;
+    world.CatInstanceDB->AddInstance(cat);
+    return cat;
+}
+
+bool GameTest::OpenCafeOn(WorldInstance& world, float maxSeconds) {
+    Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
+    SignInLocally();
+    return OpenCafe(maxSeconds);
 }
 
 }  // namespace Purrlane

@@ -88,22 +88,14 @@ TEST_F(OrderDrawsTest, TheBlenderTakesTheFirstColourWholeAndMixesEachFurtherOneI
 class OrderGameTest : public GameTest {
 protected:
     void SetUp() override {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 4;
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
-        auto cat = std::make_shared<CatInstance>();
-        cat->ItemID = "CAT_003";
-        cat->Level = 1;
-        cat->IsInWorld = true;
+        const auto cat = AddCat(world, "CAT_003");
         cat->PositionX = 1;
         cat->PositionY = -2;
-        world.CatInstanceDB->AddInstance(cat);
         auto guest = std::make_shared<CustomerInstance>();
         guest->InstanceID = "mia";
         guest->IsInWorld = guest->Arrived = true;
@@ -124,9 +116,7 @@ protected:
         guest->RandomCustomerInstance->OccupationID = "32";
         guest->HasRandomInstanceGenerated = true;
         world.CustomerInstanceDB->AddInstance(guest);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         // No other minigame is offered meanwhile.
         Cafe<MinigameManager>().StopMinigames = true;
     }

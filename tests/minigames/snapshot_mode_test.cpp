@@ -28,12 +28,8 @@ class SnapshotModeTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
         for (const auto& [id, inWorld] : {std::pair{"CAT_001", true}, {"CAT_004", true}, {"CAT_006", false}}) {
             auto cat = std::make_shared<CatInstance>();
             cat->ItemID = id;
@@ -42,9 +38,7 @@ protected:
             cat->PositionY = -3;
             world.CatInstanceDB->AddInstance(cat);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         Mode().ShowUI();
         ASSERT_TRUE(RunUntil([] { return Mode().IsShowing && !Mode().IsAnimatingIn && Mode().Content(); }, 5));
         Frames(2);

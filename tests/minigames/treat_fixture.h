@@ -26,28 +26,19 @@ namespace Purrlane {
 class TreatGamesTest : public GameTest {
 protected:
     void StartCafe(const std::vector<std::string>& cats) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
         // Past the tutorial, whose help pages would come up over a game played for so long.
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->firstTimeLateTutorialGoalSetup = false;
         world.InventoryInstance->Level = 4;
         float x = -1.5f;
         for (const std::string& id : cats) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id);
             cat->PositionX = x += 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         // The café also keeps a record of each cat that the player's level unlocks; only those asked for stay.
         std::erase_if(Get<WorldManager>().WorldInstance->CatInstanceDB->Items,
                       [&](const auto& cat) { return std::ranges::find(cats, cat->ItemID) == cats.end(); });

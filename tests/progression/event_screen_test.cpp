@@ -76,17 +76,10 @@ std::shared_ptr<IGEventData> Row(std::string id, IGEventType type, DateTime star
 class EventScreenTest : public GameTest {
 protected:
     void StartCafe(int level, const IGEventTrackerInstance& tracker, std::vector<std::shared_ptr<IGEventData>> rows) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Start);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = level;
+        StartOffline(Start);
+        WorldInstance world = ReturningWorld(level);
         *world.IGEventTrackerInstance = tracker;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         // The café reads the real tables as it opens; then it starts again on the test's rows.
         Get<DataManager>().InGameEventDB.Items = std::move(rows);
         Events().GameStarted();

@@ -90,17 +90,10 @@ TEST(IGEventData, ARowWorksOutItsWindowColoursAndPluralAfterReading) {
 class EventsTest : public GameTest {
 protected:
     void StartCafe(const Save& save) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Start);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = save.Level;
+        StartOffline(Start);
+        WorldInstance world = ReturningWorld(save.Level);
         *world.IGEventTrackerInstance = save.Tracker;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         // The café reads the real tables as it opens, whose calendar starts after `Start`; then it starts again on
         // the test's rows.
         Get<DataManager>().InGameEventDB.Items = save.Rows;

@@ -52,23 +52,14 @@ struct Guest {
 class HintsTest : public GameTest {
 protected:
     void StartCafe(int cats, const std::vector<Guest>& guests, int playerLevel = 1) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Start);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = playerLevel;
+        StartOffline(Start);
+        WorldInstance world = ReturningWorld(playerLevel);
         world.ScheduleInstance->LastUniqueCustomerArrivalTime = Start;
         for (const char* id : {"CAT_003", "CAT_001", "CAT_010"}) {
             if (cats-- <= 0) break;
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->Level = 1;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id);
             cat->PositionX = 1.5f;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
         for (const Guest& guest : guests) {
             auto customer = std::make_shared<CustomerInstance>();
@@ -85,9 +76,7 @@ protected:
             customer->PositionY = guest.Position.y;
             world.CustomerInstanceDB->AddInstance(customer);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         Cafe<CustomerManager>().CheckForCustomerArrival = false;
     }
 

@@ -48,20 +48,14 @@ using PackPtr = std::shared_ptr<ShopPackData>;
 class BuyOverlayTest : public GameTest {
 protected:
     void StartCafe(std::int64_t gems = 500, std::int64_t coins = 5000, std::int64_t tokens = 2000) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2026, 3, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2026, 3, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->HC = gems;
         world.InventoryInstance->SC = coins;
         world.InventoryInstance->Tokens = tokens;
         world.InventoryInstance->Level = 12;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         Cafe<ShopManager>().OnPurchaseRequest.Subscribe(&_owner, [this](const ShopEventArgs&) { ++_requests; });
     }
 

@@ -46,12 +46,8 @@ class CatAlbumTest : public GameTest {
 protected:
     void StartCafe(const std::vector<SavedCat>& cats, std::int64_t coins, int playerLevel = 1,
                    const std::vector<UpgradeItemProxy>& items = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
         // Past the tutorial, whose card would pay and point things out on its own.
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->SC = coins;
@@ -65,9 +61,7 @@ protected:
             cat->UpdateHeartsForLevel(saved.Hearts);
             world.CatInstanceDB->AddInstance(cat);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static std::shared_ptr<CatInstance> Record(const char* id) { return Get<WorldManager>().GetCatForItemID(id); }

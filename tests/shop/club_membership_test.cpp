@@ -30,12 +30,8 @@ protected:
     static inline const DateTime Day{2027, 3, 10};
 
     ClubTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2027, 3, 10, 14));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2027, 3, 10, 14));
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 6;
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());

@@ -36,12 +36,8 @@ struct Membership {
 class ClubScreensTest : public GameTest {
 protected:
     void StartCafe(Membership membership, bool ownsClubCat = false) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Today + TimeSpan::FromHours(9.5));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Today + TimeSpan::FromHours(9.5));
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 6;
         auto& club = *world.PlushInstance;
@@ -56,9 +52,7 @@ protected:
             cat->Level = 1;
             world.CatInstanceDB->AddInstance(cat);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static MirrowenClubMemberController& Controller() { return Cafe<MirrowenClubMemberController>(); }

@@ -45,12 +45,8 @@ struct Save {
 class LuckyCatTest : public GameTest {
 protected:
     void Open(const Save& save = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->firstTimeLateTutorialGoalSetup = false;
         world.InventoryInstance->Level = 8;
@@ -62,9 +58,7 @@ protected:
         auto station = std::make_shared<CatStationInstance>(Get<DataManager>().CatStationInfoDB.GetByID("STATION_002"));
         station->Level = save.FirstStationLevel;
         world.CatStationInstanceDB->AddInstance(station);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         Maps().RequestContextSwitch(MapID::Lounge);
         ASSERT_TRUE(RunUntil([] { return !Maps().IsMapContextTransitionInProgress(); }, 10));
         ASSERT_TRUE(Controller().IsLoaded) << "the screen loads behind the lounge's cover";

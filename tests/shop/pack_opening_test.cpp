@@ -33,13 +33,8 @@ protected:
     using Receipt = PurchasedShopPack::Receipt;
 
     void SetUp() override {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2026, 3, 2, 10, 0, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = 6;
+        StartOffline(DateTime(2026, 3, 2, 10, 0, 0));
+        WorldInstance world = ReturningWorld(6);
         world.InventoryInstance->SC = 40;
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();

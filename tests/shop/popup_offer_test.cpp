@@ -28,12 +28,8 @@ namespace {
 class PopupOfferTest : public GameTest {
 protected:
     void SetUp() override {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2026, 3, 2, 10, 0, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2026, 3, 2, 10, 0, 0));
+        WorldInstance world = ReturningWorld();
         // Below the starter packs' level, so that the shop opens no offer of its own.
         world.InventoryInstance->Level = 2;
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());

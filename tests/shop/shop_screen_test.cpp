@@ -96,9 +96,7 @@ protected:
             world.PlushInstance->DaysRenewedFor = 30;
             world.PlushInstance->LastRenewalDate = DateTime(2026, 3, 9);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         // The case's tables take the place of the game's, and the shop makes its offers from them.
         auto& data = Get<DataManager>();
         Rows<ShopPackData> rows;

@@ -74,9 +74,7 @@ protected:
             world.CatInstanceDB->AddInstance(cat);
         }
         if (edit) edit(world);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static ShopManager& Shop() { return Cafe<ShopManager>(); }

@@ -36,30 +36,19 @@ namespace {
 class AttentionTest : public GameTest {
 protected:
     void StartCafe(int playerLevel, const std::vector<std::string>& cats) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = playerLevel;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld(playerLevel);
         // Guests have been served here before, so no cat is offered the first brushing as the café opens.
         world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::CustomerInteraction, 3);
         // And the reward chest has only just been: nothing else waits for a tap.
         world.ScheduleInstance->LastVideoMinigamePlayTime = DateTime(2024, 11, 5, 9, 30, 0);
         float x = -1.5f;
         for (const std::string& id : cats) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->Level = 1;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id);
             cat->PositionX = x += 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         // Saved walking cats come in where the player looks; put them back where the test wants them.
         x = -1.5f;
         for (const std::string& id : cats) Body(id)->GetNode().SetPosition({x += 1, -2});

@@ -52,13 +52,8 @@ class CatPickerTest : public GameTest {
 protected:
     void StartCafe(const std::vector<SavedCat>& cats, const Wish& wish,
                    const std::vector<UpgradeItemProxy>& items = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Start);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = 6;
+        StartOffline(Start);
+        WorldInstance world = ReturningWorld(6);
         world.ScheduleInstance->LastUniqueCustomerArrivalTime = Start;
         for (const auto& item : items) world.InventoryInstance->ModifyItem(item.id, item.amount);
         for (const SavedCat& saved : cats) {
@@ -84,9 +79,7 @@ protected:
         customer->PositionX = -2;
         customer->PositionY = 0.6f;
         world.CustomerInstanceDB->AddInstance(customer);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         Cafe<CustomerManager>().CheckForCustomerArrival = false;
         // A start sends away the customers whom no free cat could serve, so the wish and the busy cats come after.
         ASSERT_TRUE(Tess());

@@ -102,12 +102,8 @@ class CatsTest : public GameTest {
 protected:
     void StartCafe(const std::vector<SavedCat>& cats, const std::vector<std::string>& sessionCats = {},
                    const std::vector<PlacedPiece>& furniture = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
         for (const SavedCat& saved : cats) {
             auto cat = std::make_shared<CatInstance>();
             cat->ItemID = saved.ID;
@@ -144,9 +140,7 @@ protected:
             piece->IsPlaced = true;
             world.FurnitureInstanceDB->AddInstance(piece);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static LoadingScreenUI& Cover() { return Cafe<LoadingScreenUI>(); }

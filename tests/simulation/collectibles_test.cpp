@@ -44,18 +44,11 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        auto cat = std::make_shared<CatInstance>();
-        cat->ItemID = "CAT_001";
-        cat->IsInWorld = true;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
+        const auto cat = AddCat(world, "CAT_001");
         cat->PositionX = -2;
         cat->PositionY = -3.5f;
-        world.CatInstanceDB->AddInstance(cat);
         auto table = std::make_shared<FurnitureInstance>();
         table->InstanceID = TableID;
         table->ItemID = "FURN_002";

@@ -55,21 +55,13 @@ class SessionsTest : public GameTest {
 protected:
     void StartCafe(const std::vector<std::pair<const char*, int>>& cats, const std::vector<SavedGuest>& guests = {},
                    const std::vector<SavedSession>& sessions = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld();
         float x = -2;
         for (const auto& [id, level] : cats) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->Level = level;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id, level);
             cat->PositionX = x += 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
         for (const SavedGuest& saved : guests) {
             auto guest = std::make_shared<CustomerInstance>();

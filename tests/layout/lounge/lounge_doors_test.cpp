@@ -56,12 +56,8 @@ struct Save {
 class LoungeTest : public GameTest {
 protected:
     void Open(const Save& save = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->firstTimeLateTutorialGoalSetup = false;
         world.InventoryInstance->Level = save.Level;
@@ -69,19 +65,14 @@ protected:
         world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::CustomerInteraction, 3);
         world.ScheduleInstance->LastAdMouseTriggerTime = Opening - TimeSpan::FromSeconds(save.SecondsSinceLastMouse);
         for (const std::string& id : save.Cats) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->IsInWorld = true;
-            world.CatInstanceDB->AddInstance(cat);
+            AddCat(world, id);
         }
         if (save.FirstStationOpen) {
             auto station = std::make_shared<CatStationInstance>(Data().CatStationInfoDB.GetByID("STATION_002"));
             station->Level = 1;
             world.CatStationInstanceDB->AddInstance(station);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static DataManager& Data() { return Get<DataManager>(); }

@@ -41,23 +41,14 @@ constexpr Vec2 StationPlace{-60, -1};
 class StationAnimatorsTest : public GameTest {
 protected:
     void SetUp() override {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld();
         for (const char* id : {"CAT_001", "CAT_003"}) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id);
             cat->PositionX = 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     /// A station of that kind standing at `place`, set up without a station body around it.

@@ -54,21 +54,12 @@ const std::vector<std::pair<const char*, int>> Cats = {
 class StationTest : public GameTest {
 protected:
     void StartCafe(const std::vector<SavedStation>& stations, int playerLevel = 12) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Start);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = playerLevel;
+        StartOffline(Start);
+        WorldInstance world = ReturningWorld(playerLevel);
         for (const auto& [id, level] : Cats) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->Level = level;
-            cat->IsInWorld = true;
+            const auto cat = AddCat(world, id, level);
             cat->PositionX = 1;
             cat->PositionY = -2;
-            world.CatInstanceDB->AddInstance(cat);
         }
         for (const SavedStation& saved : stations) {
             auto station = std::make_shared<CatStationInstance>();
@@ -86,9 +77,7 @@ protected:
             }
             world.CatStationInstanceDB->AddInstance(station);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     void SwitchTo(MapID map) {

@@ -46,12 +46,8 @@ class MinigameSchedulerTest : public GameTest {
 protected:
     /// The chest was last placed as the café opens, unless the test says otherwise.
     void OpenCafeAtLevel(int level, std::optional<DateTime> lastChest = {}) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = level;
         world.InventoryInstance->HC = 30;
@@ -59,15 +55,9 @@ protected:
         world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::CustomerInteraction, 3);
         world.ScheduleInstance->LastVideoMinigamePlayTime = lastChest.value_or(Opening);
         for (const char* id : {"CAT_003", "CAT_010"}) {
-            auto cat = std::make_shared<CatInstance>();
-            cat->ItemID = id;
-            cat->IsInWorld = true;
-            world.CatInstanceDB->AddInstance(cat);
-            _cats.push_back(cat);
+            _cats.push_back(AddCat(world, id));
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         for (auto& cat : _cats) cat = FindCat(cat->ItemID);
     }
 

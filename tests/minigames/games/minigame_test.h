@@ -33,9 +33,7 @@ protected:
         _cat->ItemID = "CAT_003";
         _cat->IsInWorld = true;
         world.CatInstanceDB->AddInstance(_cat);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     /// Built, started and begun, with the scheduler believing that its window is open.

@@ -45,9 +45,7 @@ protected:
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 3;
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         SnapshotModeUIController& mode = Cafe<SnapshotModeUIController>();
         mode.ShowUI();
         ASSERT_TRUE(RunUntil([&] { return mode.Content() && !mode.IsAnimating(); }, 5));

@@ -57,9 +57,7 @@ protected:
         world.InventoryInstance->Level = 3;
         world.InventoryInstance->SC = 40;
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 };
 

@@ -32,13 +32,8 @@ namespace {
 class BoostTest : public GameTest {
 protected:
     void SetUp() override {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2026, 3, 2, 10, 0, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = 2;
+        StartOffline(DateTime(2026, 3, 2, 10, 0, 0));
+        WorldInstance world = ReturningWorld(2);
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
         ASSERT_TRUE(OpenCafe());
