@@ -2,6 +2,7 @@
 
 #include "engine/core/host.h"
 #include "engine/core/runtime.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/display.h"
 #include "engine/render/stage.h"
 
@@ -52,6 +53,7 @@ void BuildScreenList(DrawList& list) {
     const Color background = camera && camera->Background.A > 0 ? camera->Background.WithAlpha(1) : EmptyScreen;
     list.Begin(Screen::View(), Host::Current().ScreenWidth, Host::Current().ScreenHeight, background);
     DrawStage(list, camera ? camera->Subject : nullptr, !camera || camera->DrawsCanvases);
+    DebugLines::AddTo(list);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/app/cafe_installer.h"
 #include "shell/app/startable_manager.h"
+#include "shell/ui/dev/debug_commands.h"
 
 namespace Purrlane {
 
@@ -19,12 +20,13 @@ void CatLoungeSceneManager::LeaveCatLounge() {
 void CatLoungeInstaller::Fields(Archive& archive) {
     archive("CatLoungeSceneManagerInstance", CatLoungeSceneManagerInstance);
     archive("startableManager", _startableManager);
+    archive("debugCommands", _debugCommands);
 }
 
 void CatLoungeInstaller::InstallBindings(Container& container) {
     container.BindInstance(CatLoungeSceneManagerInstance);
     container.BindInstance(_startableManager);
-    // TODO(DebugCommands): bind the component on the same scene object
+    container.BindInstance(_debugCommands);
     SharedManagerInstaller::InstallBindings(container);
 }
 

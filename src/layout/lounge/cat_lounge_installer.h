@@ -5,6 +5,7 @@
 
 namespace Purrlane {
 
+class DebugCommands;
 class StartableManager;
 class StationManager;
 
@@ -31,6 +32,7 @@ public:
 private:
     Ref<CatLoungeSceneManager> CatLoungeSceneManagerInstance;
     Ref<StartableManager> _startableManager;
+    Ref<DebugCommands> _debugCommands;
 };
 
 }  // namespace Purrlane

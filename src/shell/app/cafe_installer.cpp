@@ -6,6 +6,7 @@
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "services/store/test_purchase_ui.h"
+#include "shell/ui/dev/debug_commands.h"
 #include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
@@ -263,6 +264,7 @@ void CafeInstaller::Fields(Archive& archive) {
     archive("GameManagerInstance", _gameManagerInstance);
     archive("startableManager", _startableManager);
     archive("errorHandlerManager", _errorHandlerManager);
+    archive("debugCommands", _debugCommands);
 }
 
 void CafeInstaller::InstallBindings(Container& container) {
@@ -271,7 +273,7 @@ void CafeInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
     // The scene's own object, which turns every error in the café into the alert, the report and the restart.
     container.BindInstance(_errorHandlerManager);
-    // TODO(DebugCommands): bind the component on the same scene object
+    container.BindInstance(_debugCommands);
 }
 
 void MainInstaller::Fields(Archive& archive) {
