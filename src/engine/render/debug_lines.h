@@ -7,8 +7,8 @@ namespace Engine {
 
 class DrawList;
 
-/// Lines in world space for developers: each one is drawn over everything in the frame that asked for it, and is
-/// gone on the next, so a caller that wants a line to stay asks again every frame.
+/// Lines in world space for developers: each one is drawn on the screen over the world, below the canvases, in the
+/// frame that asked for it, and is gone on the next, so a caller that wants a line to stay asks again every frame.
 namespace DebugLines {
 
 /// How many pixels wide a line is on the screen, whatever the zoom.

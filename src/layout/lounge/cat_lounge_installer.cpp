@@ -3,6 +3,7 @@
 #include "shell/app/cafe_installer.h"
 #include "shell/app/startable_manager.h"
 #include "shell/ui/dev/debug_commands.h"
+#include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
 
@@ -11,6 +12,16 @@ REGISTER_COMPONENT(CatLoungeInstaller);
 
 void CatLoungeSceneManager::Actions(ActionList& actions) {
     actions("LeaveCatLounge", this, &CatLoungeSceneManager::LeaveCatLounge);
+}
+
+void CatLoungeSceneManager::OnInjected() {
+    _startableManager->RegisterForStartup(this);
+}
+
+// The game starts in whichever map the save names; this scene is for the lounge.
+void CatLoungeSceneManager::GameStarted() {
+    if (_mapContextManager->CurrentMapContext() != MapID::Lounge)
+        _mapContextManager->RequestContextSwitch(MapID::Lounge);
 }
 
 void CatLoungeSceneManager::LeaveCatLounge() {
