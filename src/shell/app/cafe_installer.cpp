@@ -68,6 +68,9 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/mail/mailbox_manager.h"
+#include "services/mail/mailbox_ui.h"
+#include "services/rating/rate_prompt_manager.h"
 #include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
@@ -180,9 +183,10 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GamePauseManager>();
     container.Bind<EnvironmentCustomisationManager>();
     container.Bind<LogHandlerManager>();
-    // TODO(MailboxManager): bind it
-    // TODO(RatePromptManager): bind it
-    // TODO(MailboxUI): bind it eager
+    container.Bind<MailboxManager>();
+    // Eager, so that it hears the adoptions from the start.
+    container.Bind<RatePromptManager>().Eager();
+    container.Bind<MailboxUI>().Eager();
     container.Bind<IGEventManager>().Eager();
     container.Bind<NewsManager>().Eager();
     // Eager, so that it counts the membership's days from game start on.
