@@ -27,6 +27,8 @@
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
+#include "services/achievements/achievements_manager.h"
+#include "services/mail/mailbox_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -251,7 +253,7 @@ void GameManager::LiftTheCover() {
     _loadingScreenUI->ForceLoadingScreen = false;
     _loadingScreenUI->Hide(true, LoadingScreenMode::Normal);
     // TODO(SurveryOfferManager): DoSetup()
-    // TODO(AchievementsManager): DoSetup()
+    _achievementsManager->DoSetup();
     _itemManager->ConvertOldItemsToPersonalityItems();
 }
 
@@ -287,7 +289,7 @@ Routine GameManager::ConnectionCheckRoutine() {
 Routine GameManager::CheckMailboxRoutine() {
     co_await Seconds(FirstMailCheckSeconds);
     while (true) {
-        // TODO(MailboxManager): CheckForMail()
+        _mailboxManager->CheckForMail();
         co_await Seconds(_globalSettings->CheckMailFrequency);
     }
 }

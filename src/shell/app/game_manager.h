@@ -30,6 +30,7 @@ class ShopManager;
 class StationManager;
 class DeliveryManager;
 class VideoPlayer;
+class AchievementsManager;
 class CollectibleManager;
 class DataManager;
 class EnvironmentCustomisationManager;
@@ -46,6 +47,7 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
+class MailboxManager;
 class MiniInteractionManager;
 class ModalDialogueController;
 class MinigameManager;
@@ -138,7 +140,7 @@ private:
     Inject<BackButtonManager> _backButtonManager;
     Inject<VideoPlayer> _videoPlayer;
     Inject<AnalyticsManager> _analyticsManager;
-    // TODO(MailboxManager): inject it for the mailbox poll
+    Inject<MailboxManager> _mailboxManager;
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
     // TODO(SurveryOfferManager): inject it for DoSetup
@@ -150,7 +152,7 @@ private:
     Inject<StationManager> _stationManager;
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
-    // TODO(AchievementsManager): inject it for DoSetup
+    Inject<AchievementsManager> _achievementsManager;
     // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions
 
     int _startupStep = 0;
