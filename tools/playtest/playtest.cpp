@@ -14,6 +14,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "minigames/snapshots/snapshot_ui_behaviour.h"
 #include "platform/accounts/player_account_manager.h"
@@ -144,6 +145,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
+    // A target further down a long window, scrolled into view as a finger would.
+    {"reveal", "TARGET", 1, 1, &Playtest::Reveal},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -730,6 +733,19 @@ void Playtest::SendMail(const Words& words) {
         }
         return true;
     });
+}
+
+// Every scroll view around the target moves no further than is needed to show it, innermost first.
+void Playtest::Reveal(const Words& words) {
+    const Ref<Node> target = &Targets::Only(words[0]);
+    Ref<Node> within = target;
+    while (within) {
+        const Ref<ScrollRect> view = within->GetComponentInParent<ScrollRect>(Include::Active);
+        if (!view) break;
+        view->Reveal(target);
+        within = view->GetNode().Parent();
+    }
+    Frames(2);
 }
 
 }  // namespace Purrlane
