@@ -140,6 +140,10 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
     {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
+    // The device's scheduled notifications.
+    {"notifications", "", 0, 0, &Playtest::ListNotifications},
+    {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
+    {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
 };
 
 Playtest::Playtest(PlaytestOptions options)

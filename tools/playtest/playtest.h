@@ -87,6 +87,11 @@ private:
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
 
+    // The device's scheduled notifications.
+    void ListNotifications(const Words& words);
+    void ExpectNotifications(const Words& words);
+    void ExpectNotification(const Words& words);
+
     void Quit();
     void Frames(int count);
     void RunFor(double seconds);

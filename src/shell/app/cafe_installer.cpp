@@ -68,6 +68,7 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/notifications/push_notification_manager.h"
 #include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
@@ -160,7 +161,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<NavigationManager>();
     container.Bind<ExpansionManager>();
     container.Bind<HintsManager>();
-    // TODO(PushNotificationManager): bind it
+    container.Bind<PushNotificationManager>();
     container.Bind<MinigameInitiatorManager>();
     container.Bind<ItemManager>();
     container.Bind<MiniInteractionManager>();
