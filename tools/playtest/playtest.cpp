@@ -147,6 +147,10 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
     // A target further down a long window, scrolled into view as a finger would.
     {"reveal", "TARGET", 1, 1, &Playtest::Reveal},
+    // The device's scheduled notifications.
+    {"notifications", "", 0, 0, &Playtest::ListNotifications},
+    {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
+    {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
 };
 
 Playtest::Playtest(PlaytestOptions options)

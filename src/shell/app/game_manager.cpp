@@ -29,6 +29,7 @@
 #include "progression/goals/goal_manager.h"
 #include "services/achievements/achievements_manager.h"
 #include "services/mail/mailbox_manager.h"
+#include "services/notifications/push_notification_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -164,7 +165,7 @@ void GameManager::StartServicesAndGifts() {
     _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
     _goalManager->Setup();
-    // TODO(PushNotificationManager): Setup(false)
+    _pushNotificationManager->Setup(false);
     // TODO(ZendeskManager): InitialiseZendeskMenuActions(UserGameData, AccountInformation, the two build numbers)
     _minigameManager->CheckIfPlayerEligibleForMinigames();
     WorldInstance& world = *_worldManager->WorldInstance;
@@ -196,7 +197,7 @@ void GameManager::HandleHCBalance(const Lumaro::HCTransactionData& answer) {
 }
 
 void GameManager::GiveNewSaveGifts() {
-    // TODO(PushNotificationManager): CancelAllNotifications()
+    _pushNotificationManager->CancelAllNotifications();
     _customerManager->CheckForCustomerArrival = false;
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
