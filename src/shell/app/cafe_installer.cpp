@@ -86,6 +86,7 @@
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
+#include "shell/ui/settings/settings_ui_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shell/ui/strips/scroll_rect_card.h"
 #include "shell/ui/tooltips/tooltip.h"
@@ -230,7 +231,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MinigameController>();
     container.Bind<CurrencyTooltipController>();
     container.Bind<TooltipController>();
-    // TODO(SettingsUIController): bind it
+    container.Bind<SettingsUIController>();
     container.Bind<GoalUIController>();
     // TODO(QuillmoorGameShelfController): bind it
     container.Bind<TutorialUIController>();
