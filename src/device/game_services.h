@@ -31,12 +31,12 @@ public:
     /// Sets the client up with its default configuration and makes it the game's social platform.
     virtual void Activate() = 0;
     /// Signs in; a silent sign-in shows no dialogue and fails where one would be needed.
-    virtual void Authenticate(bool silent, Callback<bool> onDone) = 0;
+    virtual void Authenticate(bool silent, Engine::Callback<bool> onDone) = 0;
     virtual const GameServiceUser& LocalUser() const = 0;
     /// The player's achievements; empty when there are none or the service could not answer.
-    virtual void LoadAchievements(Callback<const std::vector<GameServiceAchievement>&> onLoaded) = 0;
+    virtual void LoadAchievements(Engine::Callback<const std::vector<GameServiceAchievement>&> onLoaded) = 0;
     /// Progress is a percentage; at 100 the achievement is unlocked. `onDone` hears whether the service took it.
-    virtual void ReportProgress(const std::string& id, double percent, Callback<bool> onDone) = 0;
+    virtual void ReportProgress(const std::string& id, double percent, Engine::Callback<bool> onDone) = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI(const std::string& leaderboardId) = 0;
 };

@@ -45,6 +45,8 @@ public:
     static int WeekNumber(std::int64_t unixSeconds);
     /// min(amount / target * 100, 100); 0 for a target of 0 or less.
     static double ProgressPercent(std::int64_t amount, int target);
+    /// The row's id on the game service; builds for China have achievements of their own.
+    static std::string ServiceID(const AchievementsData& row, bool chinaOnly);
 
     /// Start-up: a new cache, the service made the social platform, and a silent sign-in.
     void DoSetup();

@@ -27,6 +27,7 @@
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
+#include "services/achievements/achievements_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -251,7 +252,7 @@ void GameManager::LiftTheCover() {
     _loadingScreenUI->ForceLoadingScreen = false;
     _loadingScreenUI->Hide(true, LoadingScreenMode::Normal);
     // TODO(SurveryOfferManager): DoSetup()
-    // TODO(AchievementsManager): DoSetup()
+    _achievementsManager->DoSetup();
     _itemManager->ConvertOldItemsToPersonalityItems();
 }
 

@@ -30,6 +30,7 @@ class ShopManager;
 class StationManager;
 class DeliveryManager;
 class VideoPlayer;
+class AchievementsManager;
 class CollectibleManager;
 class DataManager;
 class EnvironmentCustomisationManager;
@@ -150,7 +151,7 @@ private:
     Inject<StationManager> _stationManager;
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
-    // TODO(AchievementsManager): inject it for DoSetup
+    Inject<AchievementsManager> _achievementsManager;
     // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions
 
     int _startupStep = 0;
