@@ -86,6 +86,7 @@ private:
     void ExpectObjects(const Words& words);
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
+    void SendMail(const Words& words);
 
     void Quit();
     void Frames(int count);

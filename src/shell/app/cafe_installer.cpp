@@ -11,6 +11,7 @@
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "services/store/test_purchase_ui.h"
+#include "shell/ui/dev/debug_commands.h"
 #include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
@@ -74,6 +75,9 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/mail/mailbox_manager.h"
+#include "services/mail/mailbox_ui.h"
+#include "services/rating/rate_prompt_manager.h"
 #include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
@@ -187,9 +191,10 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GamePauseManager>();
     container.Bind<EnvironmentCustomisationManager>();
     container.Bind<LogHandlerManager>();
-    // TODO(MailboxManager): bind it
-    // TODO(RatePromptManager): bind it
-    // TODO(MailboxUI): bind it eager
+    container.Bind<MailboxManager>();
+    // Eager, so that it hears the adoptions from the start.
+    container.Bind<RatePromptManager>().Eager();
+    container.Bind<MailboxUI>().Eager();
     container.Bind<IGEventManager>().Eager();
     container.Bind<NewsManager>().Eager();
     // Eager, so that it counts the membership's days from game start on.
@@ -275,6 +280,7 @@ void CafeInstaller::Fields(Archive& archive) {
     archive("GameManagerInstance", _gameManagerInstance);
     archive("startableManager", _startableManager);
     archive("errorHandlerManager", _errorHandlerManager);
+    archive("debugCommands", _debugCommands);
 }
 
 void CafeInstaller::InstallBindings(Container& container) {
@@ -283,7 +289,7 @@ void CafeInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
     // The scene's own object, which turns every error in the café into the alert, the report and the restart.
     container.BindInstance(_errorHandlerManager);
-    // TODO(DebugCommands): bind the component on the same scene object
+    container.BindInstance(_debugCommands);
 }
 
 void MainInstaller::Fields(Archive& archive) {

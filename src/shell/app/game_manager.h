@@ -47,6 +47,7 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
+class MailboxManager;
 class MiniInteractionManager;
 class ModalDialogueController;
 class MinigameManager;
@@ -140,7 +141,7 @@ private:
     Inject<BackButtonManager> _backButtonManager;
     Inject<VideoPlayer> _videoPlayer;
     Inject<AnalyticsManager> _analyticsManager;
-    // TODO(MailboxManager): inject it for the mailbox poll
+    Inject<MailboxManager> _mailboxManager;
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
     // TODO(SurveryOfferManager): inject it for DoSetup
