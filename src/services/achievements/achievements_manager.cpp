@@ -65,10 +65,12 @@ bool AchievementsManager::IsSocialAuthenticated() const {
 }
 
 void AchievementsManager::ViewAchievementsDashboard() {
+    Log::Info("ViewAchievementsDashboard() Called");
     _gameServices->ShowAchievementsUI();
 }
 
 void AchievementsManager::ViewLeaderboardsDashboard() {
+    Log::Info("ViewLeaderboardsDashboard() Called");
     _gameServices->ShowLeaderboardUI(WEEKLY_HEARTS_LEADERBOARD_ID);
 }
 

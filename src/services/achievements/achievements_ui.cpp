@@ -33,6 +33,7 @@ constexpr Color LockedBadge{0.9f, 0.85f, 0.82f, 0.5f};
 
 void AchievementsUIBehaviour::Actions(ActionList& actions) {
     actions("Close", this, &AchievementsUIBehaviour::Close);
+    actions("ShowWeeklyHearts", this, &AchievementsUIBehaviour::ShowWeeklyHearts);
 }
 
 Routine AchievementsUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
@@ -130,6 +131,9 @@ void AchievementsUIController::Open() {
                     entries.push_back({row, kept.value_or(GameServiceAchievement{})});
                 }
                 screen->Fill(_localService->LocalUser(), entries);
+                screen->OnWeeklyHeartsRequested.Subscribe(this, [this] {
+                    _localService->ShowLeaderboardUI(AchievementsManager::WEEKLY_HEARTS_LEADERBOARD_ID);
+                });
             }});
 }
 

@@ -36,6 +36,9 @@ public:
 
     void Fill(const GameServiceUser& user, const std::vector<Entry>& entries);
     void Close() { TriggerOnRequestCloseUI(); }
+    void ShowWeeklyHearts() { OnWeeklyHeartsRequested.Raise(); }
+
+    Event<> OnWeeklyHeartsRequested;
 
 private:
     void FillCard(Ref<Node> card, const Entry& entry);

@@ -67,7 +67,8 @@ void WeeklyLeaderboardUIBehaviour::Fill(const std::string& playerName, int week,
 
 void WeeklyLeaderboardUIController::OnInjected() {
     SceneName = SceneNameOfScreen;
-    InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
+    // It can open over the achievements screen, and the back key closes it first.
+    InitialiseBackButton(*_backButtonManager, ScreenBackPriority + 1);
     _localService = dynamic_cast<LocalGameServices*>(&*_service);
     if (_localService) _localService->OnShowLeaderboard.Subscribe(this, [this](const std::string& id) { Open(id); });
 }

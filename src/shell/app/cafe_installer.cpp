@@ -71,9 +71,12 @@
 #include "progression/hints/tap_hint.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "services/help/zendesk_manager.h"
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/hub/shelf/quillmoor_game_shelf_controller.h"
+#include "services/hub/shelf/shelf_game.h"
 #include "services/mail/mailbox_manager.h"
 #include "services/mail/mailbox_ui.h"
 #include "services/rating/rate_prompt_manager.h"
@@ -96,6 +99,7 @@
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
+#include "shell/ui/settings/settings_ui_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shell/ui/strips/scroll_rect_card.h"
 #include "shell/ui/tooltips/tooltip.h"
@@ -246,9 +250,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MinigameController>();
     container.Bind<CurrencyTooltipController>();
     container.Bind<TooltipController>();
-    // TODO(SettingsUIController): bind it
+    container.Bind<SettingsUIController>();
     container.Bind<GoalUIController>();
-    // TODO(QuillmoorGameShelfController): bind it
+    container.Bind<QuillmoorGameShelfController>();
     container.Bind<TutorialUIController>();
     container.Bind<EventUIController>();
     container.Bind<HubUIController>();
@@ -342,7 +346,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_audioManager);
     container.BindInstance(_tutorialUIContainer);
     container.BindInstance(_loadingScreenUI);
-    // TODO(ZendeskManager): bind it
+    container.Bind<ZendeskManager>();
 }
 
 // The hints wait in the direct child "HintsRoot" of the entities' root, the tap and drag hints directly below it.
@@ -386,7 +390,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CellBehaviour::Factory>();
     container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     container.Bind<GhostCollectibleBehaviour::GhostFactory>(FactorySetup{"GhostCollectible", "Collectible", {}});
-    // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
+    container.Bind<ZendeskConfigTemplate::Factory>(
+        FactorySetup{"ZendeskConfigTemplate", ZendeskManager::ObjectName, {}});
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
@@ -414,7 +419,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
         FactorySetup{"DeliverySlotPlaceHolder", "DeliverySlotPlaceHolder", {}});
     container.Bind<RewardItem::Factory>(FactorySetup{"RewardItem", "RewardItem", {}});
     container.Bind<HighlightedReward::Factory>(FactorySetup{"HighlightedReward", "HighlightedReward", {}});
-    // TODO(ShelfGame): its factory, "ShelfGame"
+    container.Bind<ShelfGame::Factory>(FactorySetup{"ShelfGame", "ShelfGame", {}});
     container.Bind<Engine::Factory<DeliveryContentsInfo>>(
         FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});

@@ -28,6 +28,7 @@
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
 #include "services/achievements/achievements_manager.h"
+#include "services/help/zendesk_manager.h"
 #include "services/mail/mailbox_manager.h"
 #include "services/notifications/push_notification_manager.h"
 #include "services/reporting/analytics_manager.h"
@@ -166,7 +167,9 @@ void GameManager::StartServicesAndGifts() {
     _statisticsManager->SetupEventLists();
     _goalManager->Setup();
     _pushNotificationManager->Setup(false);
-    // TODO(ZendeskManager): InitialiseZendeskMenuActions(UserGameData, AccountInformation, the two build numbers)
+    _zendeskManager->InitialiseZendeskMenuActions(_playerAccountManager->UserGameData(),
+                                                  _playerAccountManager->AccountInformation,
+                                                  _globalSettings->iosBuildNumber, _globalSettings->androidVersionCode);
     _minigameManager->CheckIfPlayerEligibleForMinigames();
     WorldInstance& world = *_worldManager->WorldInstance;
     if (world.IsNewSave()) {
