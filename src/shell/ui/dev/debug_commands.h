@@ -27,6 +27,7 @@ class MiniInteractionManager;
 class MinigameManager;
 class PersistenceManager;
 class PlayerAccountManager;
+class PushNotificationManager;
 class RatePromptManager;
 class ShareIncentiveManager;
 class TimeManager;
@@ -126,6 +127,7 @@ private:
     Inject<Lumaro::KeyChainManager> _keyChainManager;
     Inject<PlayerAccountManager> _playerAccountManager;
     Inject<AchievementsManager> _achievementsManager;
+    Inject<PushNotificationManager> _pushNotificationManager;
     Inject<GoalManager> _goalManager;
 };
 
