@@ -144,6 +144,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
+    // The player's choices as this machine keeps them.
+    {"expect-preference", "KEY OP VALUE", 3, Many, &Playtest::ExpectPreference},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -730,6 +732,14 @@ void Playtest::SendMail(const Words& words) {
         }
         return true;
     });
+}
+
+// What the game has written of the player's choices, as its next start reads them. A key it has never written is null.
+void Playtest::ExpectPreference(const Words& words) {
+    const auto text = Files::Read(_host->PreferencesFolder / "preferences.json");
+    const Json stored = text ? Json::Parse(*text) : Json::Object();
+    const Json* value = stored.Find(words[0]);
+    Check(value ? *value : Json(), words);
 }
 
 }  // namespace Purrlane

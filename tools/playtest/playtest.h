@@ -87,6 +87,7 @@ private:
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
     void SendMail(const Words& words);
+    void ExpectPreference(const Words& words);
 
     void Quit();
     void Frames(int count);

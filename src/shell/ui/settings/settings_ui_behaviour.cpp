@@ -137,8 +137,11 @@ void SettingsUIBehaviour::Start() {
     ScaleWindow(OffScreenScale);
 }
 
+// The outside account's name may only arrive a little after the link has been made.
 void SettingsUIBehaviour::Update() {
     _sinceSoundPreview += Time::UnscaledDelta();
+    if (_nameText && _playerAccountManager->IsAccountLinkedToFacebook())
+        _nameText->SetText(_playerAccountManager->UserName());
 }
 
 void SettingsUIBehaviour::RefreshPanel() {
