@@ -146,6 +146,10 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
     // The player's choices as this machine keeps them.
     {"expect-preference", "KEY OP VALUE", 3, Many, &Playtest::ExpectPreference},
+    // The device's scheduled notifications.
+    {"notifications", "", 0, 0, &Playtest::ListNotifications},
+    {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
+    {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
 };
 
 Playtest::Playtest(PlaytestOptions options)

@@ -89,6 +89,11 @@ private:
     void SendMail(const Words& words);
     void ExpectPreference(const Words& words);
 
+    // The device's scheduled notifications.
+    void ListNotifications(const Words& words);
+    void ExpectNotifications(const Words& words);
+    void ExpectNotification(const Words& words);
+
     void Quit();
     void Frames(int count);
     void RunFor(double seconds);

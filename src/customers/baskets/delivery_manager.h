@@ -27,6 +27,7 @@ class ItemManager;
 class LocalizationManager;
 class ModalDialogueManager;
 class PlushManager;
+class PushNotificationManager;
 class StatisticsManager;
 class TimeManager;
 class VideoPlayer;
@@ -174,7 +175,8 @@ private:
     Inject<IGEventManager> _igEventManager{IfBound};
     /// A club member has six rack slots and more free baskets; rooms without the club have neither.
     Inject<PlushManager> _plushManager{IfBound};
-    // TODO(PushNotificationManager): inject it; Setup(false) once First20MinBasketNumber baskets were started
+    /// Asked to set up again once the player has started enough baskets; the baskets' own tests go without.
+    Inject<PushNotificationManager> _pushNotificationManager{IfBound};
     /// The basket-time, currency and upgrade-item factors of the running boosts; the baskets' own tests go without.
     Inject<BoostManager> _boostManager{IfBound};
 };

@@ -79,6 +79,7 @@
 #include "services/hub/shelf/shelf_game.h"
 #include "services/mail/mailbox_manager.h"
 #include "services/mail/mailbox_ui.h"
+#include "services/notifications/push_notification_manager.h"
 #include "services/rating/rate_prompt_manager.h"
 #include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
@@ -173,7 +174,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<NavigationManager>();
     container.Bind<ExpansionManager>();
     container.Bind<HintsManager>();
-    // TODO(PushNotificationManager): bind it
+    container.Bind<PushNotificationManager>();
     container.Bind<MinigameInitiatorManager>();
     container.Bind<ItemManager>();
     container.Bind<MiniInteractionManager>();

@@ -54,6 +54,7 @@ class MinigameManager;
 class NavigationManager;
 class PersistenceManager;
 class PlayerAccountManager;
+class PushNotificationManager;
 class ResourceManager;
 class StartableManager;
 class StatisticsManager;
@@ -121,7 +122,7 @@ private:
     Inject<ExpansionManager> _expansionManager;
     Inject<MinigameManager> _minigameManager;
     Inject<NavigationManager> _navigationManager;
-    // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
+    Inject<PushNotificationManager> _pushNotificationManager;
     Inject<CollectibleManager> _collectibleManager;
     Inject<StartableManager> _startableManager;
     Inject<AudioManager> _audioManager;
