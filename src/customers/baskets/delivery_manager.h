@@ -122,6 +122,9 @@ public:
     ItemRarity GetRarityOfCard(const std::string& entry);
     bool CheckItemOfRarityIsAvailable(ItemRarity rarity);
 
+    /// Into the free baskets' slot, as if the basket had come by itself; the developer menu gives them this way.
+    void AddFreeDelivery(const std::shared_ptr<DeliveryInstance>& delivery);
+
 private:
     std::shared_ptr<DeliveryInfoData> FindRow(const std::string& id) const;
     const MiscConfigData& Config() const;
@@ -137,7 +140,6 @@ private:
     std::shared_ptr<DeliveryInfoData> GetDataForRandomDeliveryOfRarity(int rarity);
     std::shared_ptr<DeliveryInfoData> GetRandomFreeDeliveryData();
     void AddEarnedDelivery(const std::shared_ptr<DeliveryInstance>& delivery);
-    void AddFreeDelivery(const std::shared_ptr<DeliveryInstance>& delivery);
     void CheckForNewFreeDeliveries();
     bool ShouldRearrangeDeliveries() const;
     void RearrangeBadlyPlacedDeliveries();

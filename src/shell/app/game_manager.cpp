@@ -27,6 +27,9 @@
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
+#include "services/achievements/achievements_manager.h"
+#include "services/help/zendesk_manager.h"
+#include "services/mail/mailbox_manager.h"
 #include "services/notifications/push_notification_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
@@ -164,7 +167,9 @@ void GameManager::StartServicesAndGifts() {
     _statisticsManager->SetupEventLists();
     _goalManager->Setup();
     _pushNotificationManager->Setup(false);
-    // TODO(ZendeskManager): InitialiseZendeskMenuActions(UserGameData, AccountInformation, the two build numbers)
+    _zendeskManager->InitialiseZendeskMenuActions(_playerAccountManager->UserGameData(),
+                                                  _playerAccountManager->AccountInformation,
+                                                  _globalSettings->iosBuildNumber, _globalSettings->androidVersionCode);
     _minigameManager->CheckIfPlayerEligibleForMinigames();
     WorldInstance& world = *_worldManager->WorldInstance;
     if (world.IsNewSave()) {
@@ -252,7 +257,7 @@ void GameManager::LiftTheCover() {
     _loadingScreenUI->ForceLoadingScreen = false;
     _loadingScreenUI->Hide(true, LoadingScreenMode::Normal);
     // TODO(SurveryOfferManager): DoSetup()
-    // TODO(AchievementsManager): DoSetup()
+    _achievementsManager->DoSetup();
     _itemManager->ConvertOldItemsToPersonalityItems();
 }
 
@@ -288,7 +293,7 @@ Routine GameManager::ConnectionCheckRoutine() {
 Routine GameManager::CheckMailboxRoutine() {
     co_await Seconds(FirstMailCheckSeconds);
     while (true) {
-        // TODO(MailboxManager): CheckForMail()
+        _mailboxManager->CheckForMail();
         co_await Seconds(_globalSettings->CheckMailFrequency);
     }
 }

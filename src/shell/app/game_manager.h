@@ -30,6 +30,7 @@ class ShopManager;
 class StationManager;
 class DeliveryManager;
 class VideoPlayer;
+class AchievementsManager;
 class CollectibleManager;
 class DataManager;
 class EnvironmentCustomisationManager;
@@ -46,6 +47,7 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
+class MailboxManager;
 class MiniInteractionManager;
 class ModalDialogueController;
 class MinigameManager;
@@ -59,6 +61,7 @@ class StatisticsManager;
 class TimeManager;
 class UIManager;
 class WorldManager;
+class ZendeskManager;
 
 /// The root of the café scene. It turns a loaded save into a running café: it makes sure that somebody has logged in,
 /// then brings every part of the game up in a fixed order, one step a frame, gives a new save its gifts, starts the
@@ -139,7 +142,7 @@ private:
     Inject<BackButtonManager> _backButtonManager;
     Inject<VideoPlayer> _videoPlayer;
     Inject<AnalyticsManager> _analyticsManager;
-    // TODO(MailboxManager): inject it for the mailbox poll
+    Inject<MailboxManager> _mailboxManager;
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
     // TODO(SurveryOfferManager): inject it for DoSetup
@@ -151,8 +154,8 @@ private:
     Inject<StationManager> _stationManager;
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
-    // TODO(AchievementsManager): inject it for DoSetup
-    // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions
+    Inject<AchievementsManager> _achievementsManager;
+    Inject<ZendeskManager> _zendeskManager;
 
     int _startupStep = 0;
 };
