@@ -88,6 +88,7 @@ private:
     void ExpectFiles(const Words& words);
     void SendMail(const Words& words);
     void ExpectPreference(const Words& words);
+    void Reveal(const Words& words);
 
     // The device's scheduled notifications.
     void ListNotifications(const Words& words);
