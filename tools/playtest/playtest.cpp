@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -144,6 +145,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
+    // Web addresses that the game has opened in the browser.
+    {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -325,6 +328,7 @@ void Playtest::Restart(const Words& words) {
     _framesSinceLaunch = 0;
     _idleSinceLaunch = 0;
     _run.emplace(_flags);
+    WatchOpenedAddresses();
     Frames(1);
 }
 
@@ -730,6 +734,22 @@ void Playtest::SendMail(const Words& words) {
         }
         return true;
     });
+}
+
+// Opened addresses
+
+// The browser is not started on the virtual clock; the game's requests to open an address are kept instead, for the
+// whole script.
+void Playtest::WatchOpenedAddresses() {
+    Application::Requests& requests = Application::Requests::Get();
+    requests.OnUrlOpened.Subscribe(&requests, [this](const std::string& url) { _openedAddresses.push_back(url); });
+}
+
+void Playtest::ExpectOpened(const Words& words) {
+    if (std::ranges::any_of(_openedAddresses, [&](const std::string& url) { return Strings::Contains(url, words[0]); }))
+        return;
+    throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
+                                                      : "the last address opened was " + _openedAddresses.back());
 }
 
 }  // namespace Purrlane

@@ -87,6 +87,8 @@ private:
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
     void SendMail(const Words& words);
+    void ExpectOpened(const Words& words);
+    void WatchOpenedAddresses();
 
     void Quit();
     void Frames(int count);
@@ -130,6 +132,8 @@ private:
     std::optional<TemporaryFolder> _freshFolder;
     std::optional<Host> _host;
     std::optional<GameRun> _run;
+    /// What the game has asked the browser to open, since the script began.
+    std::vector<std::string> _openedAddresses;
 };
 
 }  // namespace Purrlane
