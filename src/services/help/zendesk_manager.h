@@ -19,7 +19,6 @@ struct UserGame;
 
 namespace Purrlane {
 
-class AssetBundleManager;
 struct AccountInformationInstance;
 
 /// Opens the help desk: its help centre and articles, and the form for writing to us. It tells the help desk who
@@ -39,7 +38,6 @@ public:
     static constexpr const char* GameName = "Mirrowen Purrlane";
 
     void Init(ZendeskConfigTemplate::Factory& factory);
-    void OnInjected();
     /// The getters read the records each time they are called, and stand in "unknown" (or the placeholder address)
     /// for a record that is absent, as both are when the game saves only on this machine.
     void InitialiseZendeskMenuActions(std::shared_ptr<Lumaro::UserGame> userGame,
@@ -68,6 +66,7 @@ public:
     FieldGetters CustomFieldGetters;
 
 private:
+    void OnInjected() override;
     Routine WaitForInitialisation(Callback<> callback);
     void ShowArticleAnswer(std::int64_t id, const std::optional<HelpDeskArticle>& article);
 
