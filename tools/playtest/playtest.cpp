@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -153,6 +154,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"notifications", "", 0, 0, &Playtest::ListNotifications},
     {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
     {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
+    // Web addresses that the game has opened in the browser.
+    {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -334,6 +337,7 @@ void Playtest::Restart(const Words& words) {
     _framesSinceLaunch = 0;
     _idleSinceLaunch = 0;
     _run.emplace(_flags);
+    WatchOpenedAddresses();
     Frames(1);
 }
 
@@ -760,6 +764,22 @@ void Playtest::Reveal(const Words& words) {
         within = view->GetNode().Parent();
     }
     Frames(2);
+}
+
+// Opened addresses
+
+// The browser is not started on the virtual clock; the game's requests to open an address are kept instead, for the
+// whole script.
+void Playtest::WatchOpenedAddresses() {
+    Application::Requests& requests = Application::Requests::Get();
+    requests.OnUrlOpened.Subscribe(&requests, [this](const std::string& url) { _openedAddresses.push_back(url); });
+}
+
+void Playtest::ExpectOpened(const Words& words) {
+    if (std::ranges::any_of(_openedAddresses, [&](const std::string& url) { return Strings::Contains(url, words[0]); }))
+        return;
+    throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
+                                                      : "the last address opened was " + _openedAddresses.back());
 }
 
 }  // namespace Purrlane

@@ -94,6 +94,8 @@ private:
     void ListNotifications(const Words& words);
     void ExpectNotifications(const Words& words);
     void ExpectNotification(const Words& words);
+    void ExpectOpened(const Words& words);
+    void WatchOpenedAddresses();
 
     void Quit();
     void Frames(int count);
@@ -137,6 +139,8 @@ private:
     std::optional<TemporaryFolder> _freshFolder;
     std::optional<Host> _host;
     std::optional<GameRun> _run;
+    /// What the game has asked the browser to open, since the script began.
+    std::vector<std::string> _openedAddresses;
 };
 
 }  // namespace Purrlane
