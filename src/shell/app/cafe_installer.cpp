@@ -1,8 +1,14 @@
 #include "shell/app/cafe_installer.h"
 #include "customers/baskets/delivery_manager.h"
 #include "device/desktop/test_store_service.h"
+#include "device/desktop/test_survey_wall.h"
 #include "device/desktop/test_video_service.h"
 #include "platform/client/iap_manager.h"
+#include "services/ads/interstitial_manager.h"
+#include "services/ads/interstitial_ui_controller.h"
+#include "services/ads/survery_offer_manager.h"
+#include "services/ads/test_interstitial_ui.h"
+#include "services/ads/test_survey_wall_ui.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "services/store/test_purchase_ui.h"
@@ -202,13 +208,18 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager: it puts itself on the tick list.
     container.Bind<AdMouseManager>().Eager();
     container.Bind<LoungeSetFurnitureManager>();
-    // TODO(SurveryOfferManager): bind it
-    // TODO(InterstitialManager): bind it
+    // The desktop's survey wall is a card of test surveys.
+    container.Bind<ISurveyWall, TestSurveyWall>();
+    container.Bind<SurveryOfferManager>();
+    container.Bind<TestSurveyWallUIController>().Eager();
+    // Eager, so that it hears of every earned basket opened.
+    container.Bind<InterstitialManager>().Eager();
     // TODO(AchievementsManager): bind it
     // The desktop plays test videos of its own, on a card.
     container.Bind<IRewardedVideoService, TestVideoService>();
     container.Bind<VideoPlayer>();
     container.Bind<TestVideoUIController>().Eager();
+    container.Bind<TestInterstitialUIController>().Eager();
     container.Bind<AssetBundleManager>();
     container.BindTickable<DeliveryManager>();
     container.BindTickable<CustomerManager>();
@@ -256,7 +267,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
-    // TODO(InterstitialUIController): bind it
+    container.Bind<InterstitialUIController>();
 }
 
 void CafeInstaller::Fields(Archive& archive) {

@@ -55,6 +55,7 @@ class PlayerAccountManager;
 class ResourceManager;
 class StartableManager;
 class StatisticsManager;
+class SurveryOfferManager;
 class TimeManager;
 class UIManager;
 class WorldManager;
@@ -141,7 +142,7 @@ private:
     // TODO(MailboxManager): inject it for the mailbox poll
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
-    // TODO(SurveryOfferManager): inject it for DoSetup
+    Inject<SurveryOfferManager> _surveryOfferManager;
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<FurnitureModeUIController> _furnitureModeUIController;
