@@ -1,5 +1,7 @@
 #include "services/ads/test_survey_wall_ui.h"
 
+#include <algorithm>
+
 #include "device/desktop/test_survey_wall.h"
 #include "engine/core/format.h"
 #include "engine/tween/tween.h"
@@ -76,6 +78,9 @@ void TestSurveyWallUIBehaviour::ShowList() {
     GetNode().Find("Window/List")->SetActive(true);
     const auto& surveys = TestSurveyWall::AllSurveys();
     const auto open = _wall->OpenSurveys();
+    // Surveys finished in this visit stay open until the wall closes and pays them.
+    SetText("Window/List/Words",
+            _localizationManager->GetString(open.empty() ? "TEST_SURVEYS_NONE" : "TEST_SURVEYS_WORDS"));
     for (std::size_t index = 0; index < surveys.size(); ++index) {
         const TestSurveyWall::Survey& survey = surveys[index];
         const std::string row = RowPath(index);
