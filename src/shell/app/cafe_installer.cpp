@@ -71,6 +71,7 @@
 #include "progression/hints/tap_hint.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "services/help/zendesk_manager.h"
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
@@ -336,7 +337,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_audioManager);
     container.BindInstance(_tutorialUIContainer);
     container.BindInstance(_loadingScreenUI);
-    // TODO(ZendeskManager): bind it
+    container.Bind<ZendeskManager>();
 }
 
 // The hints wait in the direct child "HintsRoot" of the entities' root, the tap and drag hints directly below it.
@@ -380,7 +381,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CellBehaviour::Factory>();
     container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     container.Bind<GhostCollectibleBehaviour::GhostFactory>(FactorySetup{"GhostCollectible", "Collectible", {}});
-    // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
+    container.Bind<ZendeskConfigTemplate::Factory>(
+        FactorySetup{"ZendeskConfigTemplate", ZendeskManager::ObjectName, {}});
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});

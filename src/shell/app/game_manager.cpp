@@ -28,6 +28,7 @@
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
+#include "services/help/zendesk_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -164,7 +165,9 @@ void GameManager::StartServicesAndGifts() {
     _statisticsManager->SetupEventLists();
     _goalManager->Setup();
     // TODO(PushNotificationManager): Setup(false)
-    // TODO(ZendeskManager): InitialiseZendeskMenuActions(UserGameData, AccountInformation, the two build numbers)
+    _zendeskManager->InitialiseZendeskMenuActions(_playerAccountManager->UserGameData(),
+                                                  _playerAccountManager->AccountInformation,
+                                                  _globalSettings->iosBuildNumber, _globalSettings->androidVersionCode);
     _minigameManager->CheckIfPlayerEligibleForMinigames();
     WorldInstance& world = *_worldManager->WorldInstance;
     if (world.IsNewSave()) {

@@ -59,6 +59,7 @@ class SurveryOfferManager;
 class TimeManager;
 class UIManager;
 class WorldManager;
+class ZendeskManager;
 
 /// The root of the café scene. It turns a loaded save into a running café: it makes sure that somebody has logged in,
 /// then brings every part of the game up in a fixed order, one step a frame, gives a new save its gifts, starts the
@@ -152,7 +153,7 @@ private:
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
     // TODO(AchievementsManager): inject it for DoSetup
-    // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions
+    Inject<ZendeskManager> _zendeskManager;
 
     int _startupStep = 0;
 };
