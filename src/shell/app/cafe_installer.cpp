@@ -75,6 +75,8 @@
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/hub/shelf/quillmoor_game_shelf_controller.h"
+#include "services/hub/shelf/shelf_game.h"
 #include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
@@ -244,7 +246,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<TooltipController>();
     // TODO(SettingsUIController): bind it
     container.Bind<GoalUIController>();
-    // TODO(QuillmoorGameShelfController): bind it
+    container.Bind<QuillmoorGameShelfController>();
     container.Bind<TutorialUIController>();
     container.Bind<EventUIController>();
     container.Bind<HubUIController>();
@@ -410,7 +412,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
         FactorySetup{"DeliverySlotPlaceHolder", "DeliverySlotPlaceHolder", {}});
     container.Bind<RewardItem::Factory>(FactorySetup{"RewardItem", "RewardItem", {}});
     container.Bind<HighlightedReward::Factory>(FactorySetup{"HighlightedReward", "HighlightedReward", {}});
-    // TODO(ShelfGame): its factory, "ShelfGame"
+    container.Bind<ShelfGame::Factory>(FactorySetup{"ShelfGame", "ShelfGame", {}});
     container.Bind<Engine::Factory<DeliveryContentsInfo>>(
         FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});
