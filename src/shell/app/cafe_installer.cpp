@@ -1,9 +1,14 @@
 #include "shell/app/cafe_installer.h"
 #include "customers/baskets/delivery_manager.h"
+#include "device/desktop/local_game_services.h"
 #include "device/desktop/test_store_service.h"
 #include "device/desktop/test_survey_wall.h"
 #include "device/desktop/test_video_service.h"
 #include "platform/client/iap_manager.h"
+#include "services/achievements/achievement_toast.h"
+#include "services/achievements/achievements_manager.h"
+#include "services/achievements/achievements_ui.h"
+#include "services/achievements/weekly_leaderboard_ui.h"
 #include "services/ads/interstitial_manager.h"
 #include "services/ads/interstitial_ui_controller.h"
 #include "services/ads/survery_offer_manager.h"
@@ -217,7 +222,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<TestSurveyWallUIController>().Eager();
     // Eager, so that it hears of every earned basket opened.
     container.Bind<InterstitialManager>().Eager();
-    // TODO(AchievementsManager): bind it
+    container.Bind<AchievementsManager>();
+    // The desktop keeps achievements for a local profile in the data folder, and shows them on screens of its own.
+    container.Bind<IGameServices, LocalGameServices>();
+    container.Bind<AchievementsUIController>().Eager();
+    container.Bind<WeeklyLeaderboardUIController>().Eager();
+    container.Bind<AchievementToastUIController>().Eager();
     // The desktop plays test videos of its own, on a card.
     container.Bind<IRewardedVideoService, TestVideoService>();
     container.Bind<VideoPlayer>();
@@ -232,7 +242,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<MiniInteractionManager>();
     container.BindTickable<VIPManager>();
     container.BindTickable<IGEventManager>();
-    // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
+    container.BindTickable<AchievementsManager>();
     container.Bind<SnapshotModeUIController>().Eager();
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
