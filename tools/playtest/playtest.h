@@ -86,6 +86,13 @@ private:
     void ExpectObjects(const Words& words);
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
+    void SendMail(const Words& words);
+    void ExpectPreference(const Words& words);
+
+    // The device's scheduled notifications.
+    void ListNotifications(const Words& words);
+    void ExpectNotifications(const Words& words);
+    void ExpectNotification(const Words& words);
 
     void Quit();
     void Frames(int count);

@@ -27,7 +27,10 @@
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
+#include "services/achievements/achievements_manager.h"
 #include "services/help/zendesk_manager.h"
+#include "services/mail/mailbox_manager.h"
+#include "services/notifications/push_notification_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -163,7 +166,7 @@ void GameManager::StartServicesAndGifts() {
     _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
     _goalManager->Setup();
-    // TODO(PushNotificationManager): Setup(false)
+    _pushNotificationManager->Setup(false);
     _zendeskManager->InitialiseZendeskMenuActions(_playerAccountManager->UserGameData(),
                                                   _playerAccountManager->AccountInformation,
                                                   _globalSettings->iosBuildNumber, _globalSettings->androidVersionCode);
@@ -197,7 +200,7 @@ void GameManager::HandleHCBalance(const Lumaro::HCTransactionData& answer) {
 }
 
 void GameManager::GiveNewSaveGifts() {
-    // TODO(PushNotificationManager): CancelAllNotifications()
+    _pushNotificationManager->CancelAllNotifications();
     _customerManager->CheckForCustomerArrival = false;
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
@@ -254,7 +257,7 @@ void GameManager::LiftTheCover() {
     _loadingScreenUI->ForceLoadingScreen = false;
     _loadingScreenUI->Hide(true, LoadingScreenMode::Normal);
     // TODO(SurveryOfferManager): DoSetup()
-    // TODO(AchievementsManager): DoSetup()
+    _achievementsManager->DoSetup();
     _itemManager->ConvertOldItemsToPersonalityItems();
 }
 
@@ -290,7 +293,7 @@ Routine GameManager::ConnectionCheckRoutine() {
 Routine GameManager::CheckMailboxRoutine() {
     co_await Seconds(FirstMailCheckSeconds);
     while (true) {
-        // TODO(MailboxManager): CheckForMail()
+        _mailboxManager->CheckForMail();
         co_await Seconds(_globalSettings->CheckMailFrequency);
     }
 }
