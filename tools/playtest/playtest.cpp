@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -145,12 +146,16 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
+    // The player's choices as this machine keeps them.
+    {"expect-preference", "KEY OP VALUE", 3, Many, &Playtest::ExpectPreference},
     // A target further down a long window, scrolled into view as a finger would.
     {"reveal", "TARGET", 1, 1, &Playtest::Reveal},
     // The device's scheduled notifications.
     {"notifications", "", 0, 0, &Playtest::ListNotifications},
     {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
     {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
+    // Web addresses that the game has opened in the browser.
+    {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -332,6 +337,7 @@ void Playtest::Restart(const Words& words) {
     _framesSinceLaunch = 0;
     _idleSinceLaunch = 0;
     _run.emplace(_flags);
+    WatchOpenedAddresses();
     Frames(1);
 }
 
@@ -739,6 +745,14 @@ void Playtest::SendMail(const Words& words) {
     });
 }
 
+// What the game has written of the player's choices, as its next start reads them. A key it has never written is null.
+void Playtest::ExpectPreference(const Words& words) {
+    const auto text = Files::Read(_host->PreferencesFolder / "preferences.json");
+    const Json stored = text ? Json::Parse(*text) : Json::Object();
+    const Json* value = stored.Find(words[0]);
+    Check(value ? *value : Json(), words);
+}
+
 // Every scroll view around the target moves no further than is needed to show it, innermost first.
 void Playtest::Reveal(const Words& words) {
     const Ref<Node> target = &Targets::Only(words[0]);
@@ -750,6 +764,22 @@ void Playtest::Reveal(const Words& words) {
         within = view->GetNode().Parent();
     }
     Frames(2);
+}
+
+// Opened addresses
+
+// The browser is not started on the virtual clock; the game's requests to open an address are kept instead, for the
+// whole script.
+void Playtest::WatchOpenedAddresses() {
+    Application::Requests& requests = Application::Requests::Get();
+    requests.OnUrlOpened.Subscribe(&requests, [this](const std::string& url) { _openedAddresses.push_back(url); });
+}
+
+void Playtest::ExpectOpened(const Words& words) {
+    if (std::ranges::any_of(_openedAddresses, [&](const std::string& url) { return Strings::Contains(url, words[0]); }))
+        return;
+    throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
+                                                      : "the last address opened was " + _openedAddresses.back());
 }
 
 }  // namespace Purrlane
