@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "minigames/snapshots/snapshot_ui_behaviour.h"
 #include "platform/accounts/player_account_manager.h"
@@ -146,10 +148,14 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
     // The player's choices as this machine keeps them.
     {"expect-preference", "KEY OP VALUE", 3, Many, &Playtest::ExpectPreference},
+    // A target further down a long window, scrolled into view as a finger would.
+    {"reveal", "TARGET", 1, 1, &Playtest::Reveal},
     // The device's scheduled notifications.
     {"notifications", "", 0, 0, &Playtest::ListNotifications},
     {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
     {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
+    // Web addresses that the game has opened in the browser.
+    {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -331,6 +337,7 @@ void Playtest::Restart(const Words& words) {
     _framesSinceLaunch = 0;
     _idleSinceLaunch = 0;
     _run.emplace(_flags);
+    WatchOpenedAddresses();
     Frames(1);
 }
 
@@ -744,6 +751,35 @@ void Playtest::ExpectPreference(const Words& words) {
     const Json stored = text ? Json::Parse(*text) : Json::Object();
     const Json* value = stored.Find(words[0]);
     Check(value ? *value : Json(), words);
+}
+
+// Every scroll view around the target moves no further than is needed to show it, innermost first.
+void Playtest::Reveal(const Words& words) {
+    const Ref<Node> target = &Targets::Only(words[0]);
+    Ref<Node> within = target;
+    while (within) {
+        const Ref<ScrollRect> view = within->GetComponentInParent<ScrollRect>(Include::Active);
+        if (!view) break;
+        view->Reveal(target);
+        within = view->GetNode().Parent();
+    }
+    Frames(2);
+}
+
+// Opened addresses
+
+// The browser is not started on the virtual clock; the game's requests to open an address are kept instead, for the
+// whole script.
+void Playtest::WatchOpenedAddresses() {
+    Application::Requests& requests = Application::Requests::Get();
+    requests.OnUrlOpened.Subscribe(&requests, [this](const std::string& url) { _openedAddresses.push_back(url); });
+}
+
+void Playtest::ExpectOpened(const Words& words) {
+    if (std::ranges::any_of(_openedAddresses, [&](const std::string& url) { return Strings::Contains(url, words[0]); }))
+        return;
+    throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
+                                                      : "the last address opened was " + _openedAddresses.back());
 }
 
 }  // namespace Purrlane

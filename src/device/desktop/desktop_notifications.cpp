@@ -12,11 +12,6 @@
 namespace Purrlane {
 namespace {
 
-Engine::Routine AnswerNextFrame(std::shared_ptr<NotificationPermissionRequest> request, bool granted) {
-    co_await Engine::NextFrame();
-    request->Answer(granted);
-}
-
 Engine::DateTime UtcOf(const LocalNotification& notification) {
     return notification.FireTime.ToUniversalTime();
 }
@@ -39,9 +34,15 @@ DesktopNotifications::~DesktopNotifications() {
 std::shared_ptr<NotificationPermissionRequest> DesktopNotifications::RequestPermission() {
     ++PermissionRequests;
     auto request = std::make_shared<NotificationPermissionRequest>();
-    if (Grants) _isGranted = true;
-    Engine::TaskRunner::Run(this, AnswerNextFrame(request, Grants));
+    Engine::TaskRunner::Run(this, AnswerNextFrame(request, Grants, this));
     return request;
+}
+
+Engine::Routine DesktopNotifications::AnswerNextFrame(std::shared_ptr<NotificationPermissionRequest> request,
+                                                      bool granted, Engine::Ref<DesktopNotifications> self) {
+    co_await Engine::NextFrame();
+    if (self && granted) self->_isGranted = true;
+    request->Answer(granted);
 }
 
 bool DesktopNotifications::Initialize() {

@@ -9,6 +9,7 @@
 
 #include "device/local_notifications.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 
 // The desktop keeps the schedule as the phone would. While the game is minimised, a courier thread sleeps until the
 // next notice is due and hands it to the desktop's notification service. Where there is no such service, or on a
@@ -49,6 +50,8 @@ public:
     int PermissionRequests = 0;
 
 private:
+    static Engine::Routine AnswerNextFrame(std::shared_ptr<NotificationPermissionRequest> request, bool granted,
+                                           Engine::Ref<DesktopNotifications> self);
     void HandlePause(bool isPaused);
     void DeliverWhileAway();
 

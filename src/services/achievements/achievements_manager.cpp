@@ -49,15 +49,17 @@ void AchievementsManager::DoSetup() {
 
 void AchievementsManager::SignIn(bool silent) {
     if (IsSocialAuthenticated()) return;
-    _gameServices->Authenticate(silent, {this, [this](bool success) {
-                                             if (success) {
-                                                 Log::Info("AchievementsManager: Successful SocialAuthenticatation");
-                                                 RefreshCache();
-                                             } else {
-                                                 Log::Info("AchievementsManager: Failed to authenticate");
-                                                 _worldManager->GetInventory()->ShouldAutoSocialSignIn = false;
-                                             }
-                                         }});
+    _gameServices->Authenticate(silent, {this, &AchievementsManager::HandleSignIn});
+}
+
+void AchievementsManager::HandleSignIn(bool success) {
+    if (success) {
+        Log::Info("AchievementsManager: Successful SocialAuthenticatation");
+        RefreshCache();
+    } else {
+        Log::Info("AchievementsManager: Failed to authenticate");
+        _worldManager->GetInventory()->ShouldAutoSocialSignIn = false;
+    }
 }
 
 bool AchievementsManager::IsSocialAuthenticated() const {
@@ -79,16 +81,18 @@ void AchievementsManager::RefreshCache() {
         Log::Info("AchievementsManager: not signed in, so no achievements to load");
         return;
     }
-    _gameServices->LoadAchievements({this, [this](const std::vector<GameServiceAchievement>& achievements) {
-                                         if (achievements.empty()) {
-                                             Log::Info("No achievements returned");
-                                             return;
-                                         }
-                                         for (const auto& achievement : achievements)
-                                             if (!achievement.Id.empty())
-                                                 _achivementCache[achievement.Id] = achievement;
-                                         checkAllAchievements();
-                                     }});
+    _gameServices->LoadAchievements({this, &AchievementsManager::HandleAchievementsLoaded});
+}
+
+void AchievementsManager::HandleAchievementsLoaded(const std::vector<GameServiceAchievement>& achievements) {
+    if (achievements.empty()) {
+        Log::Info("No achievements returned");
+        return;
+    }
+    for (const auto& achievement : achievements) {
+        if (!achievement.Id.empty()) _achivementCache[achievement.Id] = achievement;
+    }
+    checkAllAchievements();
 }
 
 void AchievementsManager::CheckAchievementsForTrackedEvent(TrackedEvent event, const EventParameters*) {

@@ -69,7 +69,9 @@ public:
     void Tick() override;
 
 private:
+    void HandleSignIn(bool success);
     void RefreshCache();
+    void HandleAchievementsLoaded(const std::vector<GameServiceAchievement>& achievements);
     void checkAllAchievements();
     void checkAchievement(const AchievementsData& row);
 

@@ -2,12 +2,18 @@
 #include "customers/baskets/delivery_manager.h"
 #include "device/desktop/local_game_services.h"
 #include "device/desktop/test_store_service.h"
+#include "device/desktop/test_survey_wall.h"
 #include "device/desktop/test_video_service.h"
 #include "platform/client/iap_manager.h"
 #include "services/achievements/achievement_toast.h"
 #include "services/achievements/achievements_manager.h"
 #include "services/achievements/achievements_ui.h"
 #include "services/achievements/weekly_leaderboard_ui.h"
+#include "services/ads/interstitial_manager.h"
+#include "services/ads/interstitial_ui_controller.h"
+#include "services/ads/survery_offer_manager.h"
+#include "services/ads/test_interstitial_ui.h"
+#include "services/ads/test_survey_wall_ui.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "services/store/test_purchase_ui.h"
@@ -217,8 +223,12 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager: it puts itself on the tick list.
     container.Bind<AdMouseManager>().Eager();
     container.Bind<LoungeSetFurnitureManager>();
-    // TODO(SurveryOfferManager): bind it
-    // TODO(InterstitialManager): bind it
+    // The desktop's survey wall is a card of test surveys.
+    container.Bind<ISurveyWall, TestSurveyWall>();
+    container.Bind<SurveryOfferManager>();
+    container.Bind<TestSurveyWallUIController>().Eager();
+    // Eager, so that it hears of every earned basket opened.
+    container.Bind<InterstitialManager>().Eager();
     container.Bind<AchievementsManager>();
     // The desktop keeps achievements for a local profile in the data folder, and shows them on screens of its own.
     container.Bind<IGameServices, LocalGameServices>();
@@ -229,6 +239,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<IRewardedVideoService, TestVideoService>();
     container.Bind<VideoPlayer>();
     container.Bind<TestVideoUIController>().Eager();
+    container.Bind<TestInterstitialUIController>().Eager();
     container.Bind<AssetBundleManager>();
     container.BindTickable<DeliveryManager>();
     container.BindTickable<CustomerManager>();
@@ -276,7 +287,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
-    // TODO(InterstitialUIController): bind it
+    container.Bind<InterstitialUIController>();
 }
 
 void CafeInstaller::Fields(Archive& archive) {

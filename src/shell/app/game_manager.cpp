@@ -3,6 +3,7 @@
 #include "customers/baskets/delivery_manager.h"
 #include "customers/visits/customer_manager.h"
 #include "layout/lounge/station_manager.h"
+#include "services/ads/survery_offer_manager.h"
 #include "services/ads/video_player.h"
 
 #include <fmt/format.h>
@@ -256,7 +257,7 @@ bool GameManager::IsStillLoading() const {
 void GameManager::LiftTheCover() {
     _loadingScreenUI->ForceLoadingScreen = false;
     _loadingScreenUI->Hide(true, LoadingScreenMode::Normal);
-    // TODO(SurveryOfferManager): DoSetup()
+    _surveryOfferManager->DoSetup();
     _achievementsManager->DoSetup();
     _itemManager->ConvertOldItemsToPersonalityItems();
 }

@@ -58,6 +58,7 @@ class PushNotificationManager;
 class ResourceManager;
 class StartableManager;
 class StatisticsManager;
+class SurveryOfferManager;
 class TimeManager;
 class UIManager;
 class WorldManager;
@@ -145,7 +146,7 @@ private:
     Inject<MailboxManager> _mailboxManager;
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
-    // TODO(SurveryOfferManager): inject it for DoSetup
+    Inject<SurveryOfferManager> _surveryOfferManager;
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<FurnitureModeUIController> _furnitureModeUIController;

@@ -23,7 +23,9 @@
 #include "platform/client/key_chain_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
+#include "services/achievements/achievements_manager.h"
 #include "services/ads/video_player.h"
+#include "services/rating/rate_prompt_manager.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/app/world_instance.h"
@@ -285,7 +287,7 @@ void DebugCommands::ToggleIncentivisedShare() {
 }
 
 void DebugCommands::RateGameHandler() {
-    // TODO(RatePromptManager): DebugForceShowRatePrompt()
+    _ratePromptManager->DebugForceShowRatePrompt();
 }
 
 void DebugCommands::RefreshDailyGoals() {
@@ -301,11 +303,11 @@ void DebugCommands::TestAllNotifications() {
 }
 
 void DebugCommands::ViewAchievementsDashboard() {
-    // TODO(AchievementsManager): ViewAchievementsDashboard()
+    _achievementsManager->ViewAchievementsDashboard();
 }
 
 void DebugCommands::ResetAchievements() {
-    // TODO(AchievementsManager): ResetAchievements()
+    _achievementsManager->ResetAchievements();
 }
 
 void DebugCommands::ForceOfflineMode() {

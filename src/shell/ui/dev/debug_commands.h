@@ -14,6 +14,7 @@ class PlatformServer;
 
 namespace Purrlane {
 
+class AchievementsManager;
 class CatManager;
 class CustomerManager;
 class DataManager;
@@ -26,6 +27,7 @@ class MiniInteractionManager;
 class MinigameManager;
 class PersistenceManager;
 class PlayerAccountManager;
+class RatePromptManager;
 class ShareIncentiveManager;
 class TimeManager;
 class VIPManager;
@@ -113,6 +115,7 @@ private:
     Inject<MinigameManager> _minigameManager;
     Inject<DataManager> _dataManager;
     Inject<VIPManager> _vipManager;
+    Inject<RatePromptManager> _ratePromptManager;
     Inject<DeliveryManager> _deliveryManager;
     Inject<CustomerManager> _customerManager;
     Inject<MiniInteractionManager> _miniInteractionManager;
@@ -122,6 +125,7 @@ private:
     Inject<MapContextManager> _mapContextManager;
     Inject<Lumaro::KeyChainManager> _keyChainManager;
     Inject<PlayerAccountManager> _playerAccountManager;
+    Inject<AchievementsManager> _achievementsManager;
     Inject<GoalManager> _goalManager;
 };
 
