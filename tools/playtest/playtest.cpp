@@ -15,6 +15,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "minigames/snapshots/snapshot_ui_behaviour.h"
 #include "platform/accounts/player_account_manager.h"
@@ -145,6 +146,14 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.
     {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
+    // The player's choices as this machine keeps them.
+    {"expect-preference", "KEY OP VALUE", 3, Many, &Playtest::ExpectPreference},
+    // A target further down a long window, scrolled into view as a finger would.
+    {"reveal", "TARGET", 1, 1, &Playtest::Reveal},
+    // The device's scheduled notifications.
+    {"notifications", "", 0, 0, &Playtest::ListNotifications},
+    {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
+    {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
     // Web addresses that the game has opened in the browser.
     {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
 };
@@ -734,6 +743,27 @@ void Playtest::SendMail(const Words& words) {
         }
         return true;
     });
+}
+
+// What the game has written of the player's choices, as its next start reads them. A key it has never written is null.
+void Playtest::ExpectPreference(const Words& words) {
+    const auto text = Files::Read(_host->PreferencesFolder / "preferences.json");
+    const Json stored = text ? Json::Parse(*text) : Json::Object();
+    const Json* value = stored.Find(words[0]);
+    Check(value ? *value : Json(), words);
+}
+
+// Every scroll view around the target moves no further than is needed to show it, innermost first.
+void Playtest::Reveal(const Words& words) {
+    const Ref<Node> target = &Targets::Only(words[0]);
+    Ref<Node> within = target;
+    while (within) {
+        const Ref<ScrollRect> view = within->GetComponentInParent<ScrollRect>(Include::Active);
+        if (!view) break;
+        view->Reveal(target);
+        within = view->GetNode().Parent();
+    }
+    Frames(2);
 }
 
 // Opened addresses

@@ -87,6 +87,13 @@ private:
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
     void SendMail(const Words& words);
+    void ExpectPreference(const Words& words);
+    void Reveal(const Words& words);
+
+    // The device's scheduled notifications.
+    void ListNotifications(const Words& words);
+    void ExpectNotifications(const Words& words);
+    void ExpectNotification(const Words& words);
     void ExpectOpened(const Words& words);
     void WatchOpenedAddresses();
 

@@ -30,6 +30,7 @@ class ShopManager;
 class StationManager;
 class DeliveryManager;
 class VideoPlayer;
+class AchievementsManager;
 class CollectibleManager;
 class DataManager;
 class EnvironmentCustomisationManager;
@@ -53,9 +54,11 @@ class MinigameManager;
 class NavigationManager;
 class PersistenceManager;
 class PlayerAccountManager;
+class PushNotificationManager;
 class ResourceManager;
 class StartableManager;
 class StatisticsManager;
+class SurveryOfferManager;
 class TimeManager;
 class UIManager;
 class WorldManager;
@@ -120,7 +123,7 @@ private:
     Inject<ExpansionManager> _expansionManager;
     Inject<MinigameManager> _minigameManager;
     Inject<NavigationManager> _navigationManager;
-    // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
+    Inject<PushNotificationManager> _pushNotificationManager;
     Inject<CollectibleManager> _collectibleManager;
     Inject<StartableManager> _startableManager;
     Inject<AudioManager> _audioManager;
@@ -143,7 +146,7 @@ private:
     Inject<MailboxManager> _mailboxManager;
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
-    // TODO(SurveryOfferManager): inject it for DoSetup
+    Inject<SurveryOfferManager> _surveryOfferManager;
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<FurnitureModeUIController> _furnitureModeUIController;
@@ -152,7 +155,7 @@ private:
     Inject<StationManager> _stationManager;
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
-    // TODO(AchievementsManager): inject it for DoSetup
+    Inject<AchievementsManager> _achievementsManager;
     Inject<ZendeskManager> _zendeskManager;
 
     int _startupStep = 0;
