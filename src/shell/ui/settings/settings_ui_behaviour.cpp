@@ -167,6 +167,7 @@ std::string SettingsUIBehaviour::FormatRecordDate(std::uint32_t secondsSince1970
 }
 
 void SettingsUIBehaviour::Setup() {
+    _isSettingUp = true;
     if (_levelText) _levelText->SetText(ToString(_worldManager->GetInventory()->Level));
     if (_logoutButton) _logoutButton->RegisterEvent({this, &SettingsUIBehaviour::HandleLogoutButton});
     SetDevMenusActive(false);
@@ -180,6 +181,12 @@ void SettingsUIBehaviour::Setup() {
         _highGraphicsModeToggle->OnValueChanged.Subscribe(this, [this](bool isOn) { ToggleGraphicsSetting(isOn); });
         _highGraphicsModeToggle->SetOn(Preferences::GetInt(GameManager::LowGraphicsModeKey, 0) == 0);
     }
+    _isSettingUp = false;
+}
+
+// The switches click when the player flips them, not when the window sets them on opening.
+void SettingsUIBehaviour::PlayToggleSound() {
+    if (!_isSettingUp) _audioManager->PlaySFX(AudioEvent::BasicButtonClick);
 }
 
 void SettingsUIBehaviour::ConnectNotificationToggles() {
@@ -198,7 +205,7 @@ void SettingsUIBehaviour::ConnectToggle(const Ref<Toggle>& toggle, void (PushNot
                                         bool value) {
     if (!toggle) return;
     toggle->OnValueChanged.Subscribe(this, [this, operation](bool isOn) {
-        _audioManager->PlaySFX(AudioEvent::BasicButtonClick);
+        PlayToggleSound();
         ((*_pushNotificationManager).*operation)(isOn);
     });
     toggle->SetOn(value);
@@ -257,7 +264,7 @@ void SettingsUIBehaviour::AdjustSFXSlider(float newValue) {
 }
 
 void SettingsUIBehaviour::ToggleGraphicsSetting(bool isOn) {
-    _audioManager->PlaySFX(AudioEvent::BasicButtonClick);
+    PlayToggleSound();
     Preferences::SetInt(GameManager::LowGraphicsModeKey, isOn ? 0 : 1);
     Preferences::Save();
 }

@@ -88,6 +88,7 @@ private:
     void WireButtons();
     void ConnectNotificationToggles();
     void ConnectToggle(const Ref<Toggle>& toggle, void (PushNotificationManager::*operation)(bool), bool value);
+    void PlayToggleSound();
     void OpenPage(const std::string& page) const;
     void ScaleWindow(float scale);
 
@@ -128,6 +129,7 @@ private:
     Ref<Node> _leaderbaordsButton;
 
     bool _isBlocking = false;
+    bool _isSettingUp = false;
     float _sinceSoundPreview = SoundPreviewSeconds;
 };
 
