@@ -127,6 +127,7 @@ private:
     Inject<Lumaro::KeyChainManager> _keyChainManager;
     Inject<PlayerAccountManager> _playerAccountManager;
     Inject<AchievementsManager> _achievementsManager;
+    Inject<PushNotificationManager> _pushNotificationManager;
     Inject<GoalManager> _goalManager;
     Inject<PushNotificationManager> _pushNotificationManager;
 };
