@@ -104,7 +104,8 @@ void AchievementsUIBehaviour::FillCard(Ref<Node> card, const Entry& entry) {
 
 void AchievementsUIController::OnInjected() {
     SceneName = SceneNameOfScreen;
-    InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
+    // It opens over the settings window, and the back key closes it first.
+    InitialiseBackButton(*_backButtonManager, ScreenBackPriority + 1);
     _localService = dynamic_cast<LocalGameServices*>(&*_service);
     if (!_localService) return;
     // The tables are loaded by then.

@@ -68,7 +68,7 @@ void WeeklyLeaderboardUIBehaviour::Fill(const std::string& playerName, int week,
 void WeeklyLeaderboardUIController::OnInjected() {
     SceneName = SceneNameOfScreen;
     // It can open over the achievements screen, and the back key closes it first.
-    InitialiseBackButton(*_backButtonManager, ScreenBackPriority + 1);
+    InitialiseBackButton(*_backButtonManager, ScreenBackPriority + 2);
     _localService = dynamic_cast<LocalGameServices*>(&*_service);
     if (_localService) _localService->OnShowLeaderboard.Subscribe(this, [this](const std::string& id) { Open(id); });
 }

@@ -38,9 +38,12 @@ void ZendeskManager::Init(ZendeskConfigTemplate::Factory& factory) {
 void ZendeskManager::InitialiseZendeskMenuActions(std::shared_ptr<Lumaro::UserGame> userGame,
                                                   std::shared_ptr<AccountInformationInstance> account,
                                                   int iosBuildNumber, int androidVersionCode) {
-    // With saving on this machine there is no game record, and there may be no account: say so rather than guess.
+    // With saving on this machine there is no game record (or one numbered 0), and there may be no account: say so
+    // rather than guess.
     FieldGetters getters;
-    getters["userID"] = [userGame] { return userGame ? std::to_string(userGame->id) : std::string(Unknown); };
+    getters["userID"] = [userGame] {
+        return userGame && userGame->id != 0 ? std::to_string(userGame->id) : std::string(Unknown);
+    };
     getters["userName"] = [account] {
         return account && !account->ProfileName.empty() ? account->ProfileName : std::string(Unknown);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,9 +10,12 @@
 #include "engine/core/routine.h"
 #include "foundation/lib/prelude.h"
 
+namespace Quillmoor {
+class AssetBundleManager;
+}
+
 namespace Purrlane {
 
-class AssetBundleManager;
 class CatManager;
 class DataManager;
 class DeliveryManager;
@@ -19,6 +23,7 @@ class GamePauseManager;
 class GlobalSettings;
 class IGEventManager;
 class ILocalNotifications;
+class NotificationPermissionRequest;
 class InventoryManager;
 class LocalizationManager;
 class StartableManager;
@@ -92,7 +97,8 @@ public:
     void TestAllNotifications();
 
 private:
-    Routine RequestPermissionRoutine();
+    static Routine RequestPermissionRoutine(std::shared_ptr<NotificationPermissionRequest> request,
+                                            Ref<PushNotificationManager> manager);
     void HandleGamePaused();
     std::string Title() const;
     void Schedule(const KeyList& keys, int seconds, const std::vector<std::string>& arguments = {});

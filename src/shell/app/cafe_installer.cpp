@@ -17,6 +17,7 @@
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "services/store/test_purchase_ui.h"
+#include "shell/ui/dev/debug_commands.h"
 #include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
@@ -82,6 +83,10 @@
 #include "services/hub/news_manager.h"
 #include "services/hub/shelf/quillmoor_game_shelf_controller.h"
 #include "services/hub/shelf/shelf_game.h"
+#include "services/mail/mailbox_manager.h"
+#include "services/mail/mailbox_ui.h"
+#include "services/notifications/push_notification_manager.h"
+#include "services/rating/rate_prompt_manager.h"
 #include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
@@ -100,6 +105,7 @@
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
+#include "shell/ui/settings/settings_ui_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shell/ui/strips/scroll_rect_card.h"
 #include "shell/ui/tooltips/tooltip.h"
@@ -174,7 +180,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<NavigationManager>();
     container.Bind<ExpansionManager>();
     container.Bind<HintsManager>();
-    // TODO(PushNotificationManager): bind it
+    container.Bind<PushNotificationManager>();
     container.Bind<MinigameInitiatorManager>();
     container.Bind<ItemManager>();
     container.Bind<MiniInteractionManager>();
@@ -194,9 +200,10 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GamePauseManager>();
     container.Bind<EnvironmentCustomisationManager>();
     container.Bind<LogHandlerManager>();
-    // TODO(MailboxManager): bind it
-    // TODO(RatePromptManager): bind it
-    // TODO(MailboxUI): bind it eager
+    container.Bind<MailboxManager>();
+    // Eager, so that it hears the adoptions from the start.
+    container.Bind<RatePromptManager>().Eager();
+    container.Bind<MailboxUI>().Eager();
     container.Bind<IGEventManager>().Eager();
     container.Bind<NewsManager>().Eager();
     // Eager, so that it counts the membership's days from game start on.
@@ -254,7 +261,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MinigameController>();
     container.Bind<CurrencyTooltipController>();
     container.Bind<TooltipController>();
-    // TODO(SettingsUIController): bind it
+    container.Bind<SettingsUIController>();
     container.Bind<GoalUIController>();
     container.Bind<QuillmoorGameShelfController>();
     container.Bind<TutorialUIController>();
@@ -287,6 +294,7 @@ void CafeInstaller::Fields(Archive& archive) {
     archive("GameManagerInstance", _gameManagerInstance);
     archive("startableManager", _startableManager);
     archive("errorHandlerManager", _errorHandlerManager);
+    archive("debugCommands", _debugCommands);
 }
 
 void CafeInstaller::InstallBindings(Container& container) {
@@ -295,7 +303,7 @@ void CafeInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
     // The scene's own object, which turns every error in the café into the alert, the report and the restart.
     container.BindInstance(_errorHandlerManager);
-    // TODO(DebugCommands): bind the component on the same scene object
+    container.BindInstance(_debugCommands);
 }
 
 void MainInstaller::Fields(Archive& archive) {

@@ -30,6 +30,8 @@
 #include "progression/goals/goal_manager.h"
 #include "services/achievements/achievements_manager.h"
 #include "services/help/zendesk_manager.h"
+#include "services/mail/mailbox_manager.h"
+#include "services/notifications/push_notification_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -165,7 +167,7 @@ void GameManager::StartServicesAndGifts() {
     _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
     _goalManager->Setup();
-    // TODO(PushNotificationManager): Setup(false)
+    _pushNotificationManager->Setup(false);
     _zendeskManager->InitialiseZendeskMenuActions(_playerAccountManager->UserGameData(),
                                                   _playerAccountManager->AccountInformation,
                                                   _globalSettings->iosBuildNumber, _globalSettings->androidVersionCode);
@@ -199,7 +201,7 @@ void GameManager::HandleHCBalance(const Lumaro::HCTransactionData& answer) {
 }
 
 void GameManager::GiveNewSaveGifts() {
-    // TODO(PushNotificationManager): CancelAllNotifications()
+    _pushNotificationManager->CancelAllNotifications();
     _customerManager->CheckForCustomerArrival = false;
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
@@ -292,7 +294,7 @@ Routine GameManager::ConnectionCheckRoutine() {
 Routine GameManager::CheckMailboxRoutine() {
     co_await Seconds(FirstMailCheckSeconds);
     while (true) {
-        // TODO(MailboxManager): CheckForMail()
+        _mailboxManager->CheckForMail();
         co_await Seconds(_globalSettings->CheckMailFrequency);
     }
 }

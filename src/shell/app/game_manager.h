@@ -47,12 +47,14 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
+class MailboxManager;
 class MiniInteractionManager;
 class ModalDialogueController;
 class MinigameManager;
 class NavigationManager;
 class PersistenceManager;
 class PlayerAccountManager;
+class PushNotificationManager;
 class ResourceManager;
 class StartableManager;
 class StatisticsManager;
@@ -121,7 +123,7 @@ private:
     Inject<ExpansionManager> _expansionManager;
     Inject<MinigameManager> _minigameManager;
     Inject<NavigationManager> _navigationManager;
-    // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
+    Inject<PushNotificationManager> _pushNotificationManager;
     Inject<CollectibleManager> _collectibleManager;
     Inject<StartableManager> _startableManager;
     Inject<AudioManager> _audioManager;
@@ -141,7 +143,7 @@ private:
     Inject<BackButtonManager> _backButtonManager;
     Inject<VideoPlayer> _videoPlayer;
     Inject<AnalyticsManager> _analyticsManager;
-    // TODO(MailboxManager): inject it for the mailbox poll
+    Inject<MailboxManager> _mailboxManager;
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
     Inject<SurveryOfferManager> _surveryOfferManager;
@@ -153,8 +155,8 @@ private:
     Inject<StationManager> _stationManager;
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
-    Inject<ZendeskManager> _zendeskManager;
     Inject<AchievementsManager> _achievementsManager;
+    Inject<ZendeskManager> _zendeskManager;
 
     int _startupStep = 0;
 };
