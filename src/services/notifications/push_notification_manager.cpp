@@ -87,8 +87,10 @@ bool ReadSwitch(const char* key) {
     return Preferences::GetInt(key, 1) == 1;
 }
 
+/// Written through at once, as the settings screen's other choices are.
 void StoreSwitch(const char* key, bool value) {
     Preferences::SetInt(key, value ? 1 : 0);
+    Preferences::Save();
 }
 
 }  // namespace

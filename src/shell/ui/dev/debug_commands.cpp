@@ -25,6 +25,7 @@
 #include "progression/goals/goal_manager.h"
 #include "services/achievements/achievements_manager.h"
 #include "services/ads/video_player.h"
+#include "services/notifications/push_notification_manager.h"
 #include "services/rating/rate_prompt_manager.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "shell/app/persistence_manager.h"
@@ -299,7 +300,7 @@ void DebugCommands::VideoAnalysis() {
 }
 
 void DebugCommands::TestAllNotifications() {
-    // TODO(PushNotificationManager): TestAllNotifications()
+    _pushNotificationManager->TestAllNotifications();
 }
 
 void DebugCommands::ViewAchievementsDashboard() {

@@ -27,6 +27,7 @@ class MiniInteractionManager;
 class MinigameManager;
 class PersistenceManager;
 class PlayerAccountManager;
+class PushNotificationManager;
 class RatePromptManager;
 class ShareIncentiveManager;
 class TimeManager;
@@ -127,6 +128,7 @@ private:
     Inject<PlayerAccountManager> _playerAccountManager;
     Inject<AchievementsManager> _achievementsManager;
     Inject<GoalManager> _goalManager;
+    Inject<PushNotificationManager> _pushNotificationManager;
 };
 
 }  // namespace Purrlane
