@@ -21,7 +21,7 @@ void RatePromptDialog::SetModalDialogueFields(ModalDialogueBase& modalDialogue) 
 }
 
 void RatePromptDialog::SetImageForStage(RatePromptDialogStage stage) {
-    if (_image) _resourceManager->GetRatePromptSpriteIntoImage(PictureOf(stage), _image);
+    if (_image && _resourceManager) _resourceManager->GetRatePromptSpriteIntoImage(PictureOf(stage), _image);
 }
 
 const char* RatePromptDialog::PictureOf(RatePromptDialogStage stage) {

@@ -20,7 +20,8 @@ public:
 
 private:
     Ref<Image> _image;
-    Inject<ResourceManager> _resourceManager;
+    /// The dialogue layer is also loaded in rooms without the café's resources, such as the login scene.
+    Inject<ResourceManager> _resourceManager{IfBound};
 };
 
 }  // namespace Purrlane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/os/application.h"
+#include "services/help/zendesk_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
@@ -69,7 +70,7 @@ void RatePromptManager::HandleLikeDismissed(bool accepted) {
 void RatePromptManager::HandleDislikeDismissed(bool accepted) {
     if (!accepted) return;
     _inventoryManager->SetHasAcceptedRatePrompt();
-    // TODO(ZendeskManager): ManualStart() opens the help desk
+    _zendeskManager->ManualStart();
 }
 
 }  // namespace Purrlane

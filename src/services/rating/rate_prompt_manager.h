@@ -14,6 +14,7 @@ class GlobalSettings;
 class InventoryManager;
 class MenuManager;
 class ModalDialogueManager;
+class ZendeskManager;
 
 /// Asks the player, at a few adopted-cat milestones, whether they enjoy the café. A yes invites a store rating, a no
 /// offers the help desk; once either invitation is taken up the question never comes back. The question waits until
@@ -49,7 +50,7 @@ private:
     Inject<CatManager> _catManager;
     Inject<GlobalSettings> _globalSettings;
     Inject<MenuManager> _menuManager;
-    // TODO(ZendeskManager): inject it, for the help desk of the Dislike stage
+    Inject<ZendeskManager> _zendeskManager;
     /// The store page is one of the game server's pages.
     Inject<std::string> _serverUrl{"ServerURL"};
 };

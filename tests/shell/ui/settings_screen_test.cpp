@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
+#include "engine/os/application.h"
 #include "engine/os/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -171,6 +172,27 @@ TEST_F(SettingsScreenTest, DatesAreMonthDayAndYearOfTheCenturyInLocalTimeAndNoAc
     Open();
     EXPECT_EQ(TextAt("AccountDataSettings/StartedText"), "1/1/70");
     EXPECT_EQ(TextAt("AccountDataSettings/UpdatedText"), "1/1/70");
+}
+
+TEST_F(SettingsScreenTest, EachOutsideButtonOpensItsOwnPageOnTheServer) {
+    std::vector<std::string> opened;
+    Application::Requests::Get().OnUrlOpened.Subscribe(&_owner, [&](const std::string& url) { opened.push_back(url); });
+    Open();
+    const struct {
+        const char* button;
+        const char* page;
+    } links[] = {
+        {"CommunityAndSoundSettings/Community/ButtonRow/Facebook/FacebookImage", "/pages/friends"},
+        {"CommunityAndSoundSettings/Community/ButtonRow/Twitter/TwitterImage", "/pages/chatter"},
+        {"TermsOfService/ButtonHolder/TermsOfService", "/pages/terms"},
+        {"TermsOfService/ButtonHolder/PrivacyPolicy", "/pages/privacy"},
+    };
+    for (const auto& [button, page] : links) {
+        opened.clear();
+        Tap(InWindow(button));
+        ASSERT_EQ(opened.size(), 1u) << button;
+        EXPECT_TRUE(opened[0].ends_with(page)) << opened[0];
+    }
 }
 
 class SettingsDeveloperAreasTest : public SettingsScreenTest, public testing::WithParamInterface<bool> {

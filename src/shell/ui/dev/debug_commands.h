@@ -127,8 +127,8 @@ private:
     Inject<Lumaro::KeyChainManager> _keyChainManager;
     Inject<PlayerAccountManager> _playerAccountManager;
     Inject<AchievementsManager> _achievementsManager;
-    Inject<GoalManager> _goalManager;
     Inject<PushNotificationManager> _pushNotificationManager;
+    Inject<GoalManager> _goalManager;
 };
 
 }  // namespace Purrlane
