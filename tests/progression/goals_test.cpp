@@ -11,7 +11,6 @@
 #include "game_support/game_test.h"
 #include "progression/goals/goal_creation_data.h"
 #include "progression/goals/goal_creator.h"
-#include "progression/goals/goal_dev_button.h"
 #include "progression/goals/goal_info_data.h"
 #include "progression/goals/goal_instance.h"
 #include "progression/goals/goal_manager.h"
@@ -432,7 +431,7 @@ TEST_F(GoalTest, DailyGoalsNeverRepeatATypeAndAreNeverAllCompleteGoals) {
     }
 }
 
-TEST_F(GoalTest, TheDevelopersNewGoalsButtonReplacesTheDaysGoals) {
+TEST_F(GoalTest, NewGoalsForcedReplaceTheDaysGoals) {
     EndTutorial();
     ReachLevel(5);
     AdoptCat("CAT_003");
@@ -440,7 +439,7 @@ TEST_F(GoalTest, TheDevelopersNewGoalsButtonReplacesTheDaysGoals) {
     const auto before = Goals()._goalInstances;
     const auto allCompleteBefore = Goals().AllCompleteGoalInstance;
 
-    Node::Create("NewGoals")->AddComponent<GoalDevButton>()->NewGoals();
+    Goals().GetNewGoals(true);  // what the developer menu's "New goals" asks for
     const auto saved = World().GetAllGoals();
     for (std::size_t slot = 0; slot < before.size(); ++slot) {
         ASSERT_TRUE(before[slot] && Goals()._goalInstances[slot]) << slot;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -14,8 +15,11 @@
 #include "engine/render/draw_list.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "minigames/snapshots/snapshot_ui_behaviour.h"
+#include "platform/accounts/player_account_manager.h"
+#include "server/post_office.h"
 #include "server/schema.h"
 #include "server/settings.h"
 #include "shell/app/persistence_manager.h"
@@ -140,6 +144,18 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
     {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
+    // Mail for the player who is playing, as the server's keeper sends it.
+    {"mail", "MESSAGE [ITEM AMOUNT] [coupon]", 1, 4, &Playtest::SendMail},
+    // The player's choices as this machine keeps them.
+    {"expect-preference", "KEY OP VALUE", 3, Many, &Playtest::ExpectPreference},
+    // A target further down a long window, scrolled into view as a finger would.
+    {"reveal", "TARGET", 1, 1, &Playtest::Reveal},
+    // The device's scheduled notifications.
+    {"notifications", "", 0, 0, &Playtest::ListNotifications},
+    {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},
+    {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
+    // Web addresses that the game has opened in the browser.
+    {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -321,6 +337,7 @@ void Playtest::Restart(const Words& words) {
     _framesSinceLaunch = 0;
     _idleSinceLaunch = 0;
     _run.emplace(_flags);
+    WatchOpenedAddresses();
     Frames(1);
 }
 
@@ -697,6 +714,72 @@ void Playtest::ExpectSince(const Words& words) {
 void Playtest::ExpectError(const Words& words) {
     const std::lock_guard lock(_logMutex);
     _expectedErrors.push_back(Strings::Join(words, " "));
+}
+
+// Mail
+
+// Like the server's `mail` subcommand, into the database of the game's own server, addressed to the player of the
+// account that is signed in. The game finds it at its next look at the mailbox.
+void Playtest::SendMail(const Words& words) {
+    std::string message = words[0];
+    if (message.size() > 1 && message.starts_with('"') && message.ends_with('"'))
+        message = message.substr(1, message.size() - 2);
+    const bool isCoupon = words.back() == "coupon";
+    const std::size_t giftWords = words.size() - 1 - (isCoupon ? 1 : 0);
+    if (giftWords != 0 && giftWords != 2) throw std::runtime_error("expected a message, then an item with its amount");
+    if (isCoupon && giftWords == 0) throw std::runtime_error("a coupon needs an item and an amount");
+    const std::string item = giftWords ? words[1] : "N";
+    const auto amount = giftWords ? Strings::ParseInt(words[2]) : std::optional(1);
+    if (!amount || *amount < 1) throw std::runtime_error("\"" + words[2] + "\" is not a whole number from 1 up");
+    const std::string account = Scenes::ProjectContainer().Resolve<PlayerAccountManager>()->AccountID();
+    const auto player = Strings::ParseInt64(account);
+    if (!player) throw std::runtime_error("the game has no player on its server: a loaded world saves locally");
+    Backend::Database db = Backend::OpenDatabase(_host->DataFolder);
+    db.Transaction([&] {
+        if (isCoupon) {
+            Backend::PostOffice::SendCoupon(db, *player, message, Format("{0}:{1}", item, *amount));
+        } else {
+            Backend::PostOffice::SendSupportMail(db, *player, message, item, *amount);
+        }
+        return true;
+    });
+}
+
+// What the game has written of the player's choices, as its next start reads them. A key it has never written is null.
+void Playtest::ExpectPreference(const Words& words) {
+    const auto text = Files::Read(_host->PreferencesFolder / "preferences.json");
+    const Json stored = text ? Json::Parse(*text) : Json::Object();
+    const Json* value = stored.Find(words[0]);
+    Check(value ? *value : Json(), words);
+}
+
+// Every scroll view around the target moves no further than is needed to show it, innermost first.
+void Playtest::Reveal(const Words& words) {
+    const Ref<Node> target = &Targets::Only(words[0]);
+    Ref<Node> within = target;
+    while (within) {
+        const Ref<ScrollRect> view = within->GetComponentInParent<ScrollRect>(Include::Active);
+        if (!view) break;
+        view->Reveal(target);
+        within = view->GetNode().Parent();
+    }
+    Frames(2);
+}
+
+// Opened addresses
+
+// The browser is not started on the virtual clock; the game's requests to open an address are kept instead, for the
+// whole script.
+void Playtest::WatchOpenedAddresses() {
+    Application::Requests& requests = Application::Requests::Get();
+    requests.OnUrlOpened.Subscribe(&requests, [this](const std::string& url) { _openedAddresses.push_back(url); });
+}
+
+void Playtest::ExpectOpened(const Words& words) {
+    if (std::ranges::any_of(_openedAddresses, [&](const std::string& url) { return Strings::Contains(url, words[0]); }))
+        return;
+    throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
+                                                      : "the last address opened was " + _openedAddresses.back());
 }
 
 }  // namespace Purrlane

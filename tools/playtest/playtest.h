@@ -86,6 +86,16 @@ private:
     void ExpectObjects(const Words& words);
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
+    void SendMail(const Words& words);
+    void ExpectPreference(const Words& words);
+    void Reveal(const Words& words);
+
+    // The device's scheduled notifications.
+    void ListNotifications(const Words& words);
+    void ExpectNotifications(const Words& words);
+    void ExpectNotification(const Words& words);
+    void ExpectOpened(const Words& words);
+    void WatchOpenedAddresses();
 
     void Quit();
     void Frames(int count);
@@ -129,6 +139,8 @@ private:
     std::optional<TemporaryFolder> _freshFolder;
     std::optional<Host> _host;
     std::optional<GameRun> _run;
+    /// What the game has asked the browser to open, since the script began.
+    std::vector<std::string> _openedAddresses;
 };
 
 }  // namespace Purrlane

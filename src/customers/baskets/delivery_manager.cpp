@@ -14,6 +14,7 @@
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
 #include "services/ads/video_player.h"
+#include "services/notifications/push_notification_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
@@ -245,7 +246,8 @@ void DeliveryManager::BeginEarnedDeliveryCountdown(const std::shared_ptr<Deliver
     _statisticsManager->SendEvent(TrackedEvent::StartBasket);
     if (delivery->DeliveryInfoData) delivery->DeliveryOpenStartTime -= BoostSaving(*delivery->DeliveryInfoData);
     if (_worldManager->GetEventCount(TrackedEvent::StartBasket) == Config().First20MinBasketNumber) {
-        // TODO(PushNotificationManager): Setup(false), so that basket notifications start at once
+        // So that the basket notices start at once.
+        if (_pushNotificationManager) _pushNotificationManager->Setup(false);
     }
 }
 

@@ -27,6 +27,7 @@ class ItemManager;
 class LocalizationManager;
 class ModalDialogueManager;
 class PlushManager;
+class PushNotificationManager;
 class StatisticsManager;
 class TimeManager;
 class VideoPlayer;
@@ -121,6 +122,9 @@ public:
     ItemRarity GetRarityOfCard(const std::string& entry);
     bool CheckItemOfRarityIsAvailable(ItemRarity rarity);
 
+    /// Into the free baskets' slot, as if the basket had come by itself; the developer menu gives them this way.
+    void AddFreeDelivery(const std::shared_ptr<DeliveryInstance>& delivery);
+
 private:
     std::shared_ptr<DeliveryInfoData> FindRow(const std::string& id) const;
     const MiscConfigData& Config() const;
@@ -136,7 +140,6 @@ private:
     std::shared_ptr<DeliveryInfoData> GetDataForRandomDeliveryOfRarity(int rarity);
     std::shared_ptr<DeliveryInfoData> GetRandomFreeDeliveryData();
     void AddEarnedDelivery(const std::shared_ptr<DeliveryInstance>& delivery);
-    void AddFreeDelivery(const std::shared_ptr<DeliveryInstance>& delivery);
     void CheckForNewFreeDeliveries();
     bool ShouldRearrangeDeliveries() const;
     void RearrangeBadlyPlacedDeliveries();
@@ -172,7 +175,8 @@ private:
     Inject<IGEventManager> _igEventManager{IfBound};
     /// A club member has six rack slots and more free baskets; rooms without the club have neither.
     Inject<PlushManager> _plushManager{IfBound};
-    // TODO(PushNotificationManager): inject it; Setup(false) once First20MinBasketNumber baskets were started
+    /// Asked to set up again once the player has started enough baskets; the baskets' own tests go without.
+    Inject<PushNotificationManager> _pushNotificationManager{IfBound};
     /// The basket-time, currency and upgrade-item factors of the running boosts; the baskets' own tests go without.
     Inject<BoostManager> _boostManager{IfBound};
 };

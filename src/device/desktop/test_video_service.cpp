@@ -36,6 +36,34 @@ void TestVideoService::FailVideo(const std::string& error) {
     if (_callbacks.VideoShowFailed) _callbacks.VideoShowFailed(error);
 }
 
+void TestVideoService::LoadInterstitial() {
+    if (!_started || _interstitialReady || IsLoadingInterstitial()) return;
+    _interstitialLoad = Engine::TaskRunner(this, LoadTheTestAdvert());
+}
+
+Engine::Routine TestVideoService::LoadTheTestAdvert() {
+    co_await Engine::Seconds(InterstitialLoadSeconds);
+    if (HasInterstitials) {
+        _interstitialReady = true;
+    } else {
+        Engine::Log::Info("Test adverts: none could be loaded");
+    }
+}
+
+void TestVideoService::ShowInterstitial(const std::string& placement) {
+    if (!_interstitialReady || _showingInterstitial || IsPlaying()) return;
+    _interstitialReady = false;
+    _showingInterstitial = true;
+    Engine::Log::Info("Test adverts: showing one at {0}", placement.empty() ? "the default placement" : placement);
+    if (_callbacks.InterstitialOpened) _callbacks.InterstitialOpened();
+    OnInterstitialRequested.Raise();
+}
+
+void TestVideoService::CloseInterstitial() {
+    if (!std::exchange(_showingInterstitial, false)) return;
+    if (_callbacks.InterstitialClosed) _callbacks.InterstitialClosed();
+}
+
 void TestVideoService::ValidateIntegration() {
     Engine::Log::Info("Test videos: {0}", _started ? "started" : "not started");
 }

@@ -23,10 +23,10 @@ float ScreenHalfHeight() {
     return Screen::Size().x / Screen::Size().y < TallAspect ? TallHalfHeight : UsualHalfHeight;
 }
 
-void DrawStage(DrawList& list, Ref<Node> subject, bool withCanvases) {
+void DrawStage(DrawList& list, Ref<Node> subject, bool withCanvases, bool withDebugLines = false) {
     Stage& stage = Runtime::Get<Cameras>().Scratch;
     stage.Collect(subject);
-    stage.Draw(list, withCanvases);
+    stage.Draw(list, withCanvases, withDebugLines);
 }
 
 Bitmap Develop(const DrawList& list) {
@@ -51,7 +51,8 @@ void BuildScreenList(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     const Color background = camera && camera->Background.A > 0 ? camera->Background.WithAlpha(1) : EmptyScreen;
     list.Begin(Screen::View(), Host::Current().ScreenWidth, Host::Current().ScreenHeight, background);
-    DrawStage(list, camera ? camera->Subject : nullptr, !camera || camera->DrawsCanvases);
+    // Debug lines are for the screen alone, never for a picture that the game keeps.
+    DrawStage(list, camera ? camera->Subject : nullptr, !camera || camera->DrawsCanvases, true);
 }
 
 }  // namespace

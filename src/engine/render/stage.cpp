@@ -1,6 +1,7 @@
 #include "engine/render/stage.h"
 
 #include "engine/core/log.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 
@@ -67,10 +68,16 @@ Rect Stage::ClipOf(const Item& item) const {
     return ClipOf(item.In.Mask);
 }
 
-void Stage::Draw(DrawList& list, bool withCanvases) {
+void Stage::Draw(DrawList& list, bool withCanvases, bool withDebugLines) {
     int mask = None;
+    const auto drawDebugLines = [&] {
+        if (!std::exchange(withDebugLines, false)) return;
+        SwitchMask(list, std::exchange(mask, None), None);
+        DebugLines::AddTo(list);
+    };
     for (const Item& item : _items) {
         if (!item.Picture || item.In.Alpha <= 0 || (item.In.IsInCanvas && !withCanvases)) continue;
+        if (item.In.IsInCanvas) drawDebugLines();
         if (item.In.Mask != mask) SwitchMask(list, std::exchange(mask, item.In.Mask), item.In.Mask);
         const int firstVertex = static_cast<int>(list.Vertices.size());
         DrawOne(list, *item.Picture, item.In.Alpha);
@@ -80,6 +87,7 @@ void Stage::Draw(DrawList& list, bool withCanvases) {
         }
     }
     SwitchMask(list, mask, None);
+    drawDebugLines();
 }
 
 // An inner mask always has a higher index than those around it.

@@ -31,7 +31,8 @@ public:
     /// Of every scene, or of one subtree.
     void Collect(Ref<Node> root = {});
     const std::vector<Item>& Items() const { return _items; }
-    void Draw(DrawList& list, bool withCanvases = true);
+    /// With `withDebugLines`, this frame's debug lines go over the world and below the first canvas.
+    void Draw(DrawList& list, bool withCanvases = true, bool withDebugLines = false);
     /// The nodes that can be touched at that point, the frontmost first.
     std::vector<Ref<Node>> NodesAt(Vec2 worldPoint) const;
     /// What the item's masks leave of the world.

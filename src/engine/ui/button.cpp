@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 
@@ -99,6 +100,7 @@ void Toggle::Fields(Archive& archive) {
     archive("on", _isOn);
     archive("whenOn", _whenOn);
     archive("whenOff", _whenOff);
+    archive("knob", _knob);
     archive("onChanged", OnChanged);
 }
 
@@ -113,15 +115,33 @@ void Toggle::OnPointerClick(PointerEvent& event) {
 
 void Toggle::SetOn(bool isOn) {
     if (isOn == _isOn) return;
-    SetOnSilently(isOn);
+    _isOn = isOn;
+    ShowState();
     OnChanged.Raise();
     OnValueChanged.Raise(isOn);
 }
 
 void Toggle::SetOnSilently(bool isOn) {
     _isOn = isOn;
-    if (_whenOn) _whenOn->SetActive(isOn);
-    if (_whenOff) _whenOff->SetActive(!isOn);
+    _knobPlace = isOn ? 1.0f : 0.0f;
+    ShowState();
+}
+
+// The knob eases towards its end, a frame at a time.
+void Toggle::Update() {
+    const float goal = _isOn ? 1.0f : 0.0f;
+    if (!_knob || _knobPlace == goal) return;
+    const float step = Time::UnscaledDelta() / KnobSeconds;
+    _knobPlace = _isOn ? std::min(goal, _knobPlace + step) : std::max(goal, _knobPlace - step);
+    ShowState();
+}
+
+void Toggle::ShowState() {
+    if (_whenOn) _whenOn->SetActive(_isOn);
+    if (_whenOff) _whenOff->SetActive(!_isOn);
+    if (!_knob) return;
+    const float x = _knobPlace * _knobPlace * (3 - 2 * _knobPlace);  // Slow at both ends.
+    _knob->SetAnchors({x, _knob->AnchorMin().y}, {x, _knob->AnchorMax().y});
 }
 
 void Slider::Fields(Archive& archive) {
@@ -131,11 +151,12 @@ void Slider::Fields(Archive& archive) {
     archive("whole", _isWhole);
     archive("fill", _fill);
     archive("handle", _handle);
+    archive("onChanged", OnChanged);
 }
 
 void Slider::Awake() {
     if (_handle) Selectable::Awake();  // One without a handle is only a bar.
-    SetValue(_value);
+    SetValueSilently(_value);
 }
 
 void Slider::OnPointerDown(PointerEvent& event) {
@@ -157,14 +178,27 @@ void Slider::SetRange(float min, float max) {
 }
 
 void Slider::SetValue(float value) {
-    const float before = std::exchange(_value, Math::Clamp(_isWhole ? Math::Round(value) : value, _range.x, _range.y));
+    const float before = _value;
+    SetValueSilently(value);
+    if (_value == before) return;
+    OnValueChanged.Raise(_value);
+    OnChanged.Raise();
+}
+
+void Slider::SetValueSilently(float value) {
+    _value = Math::Clamp(_isWhole ? Math::Round(value) : value, _range.x, _range.y);
+    Show();
+}
+
+// A fill that is stretched by its anchors is hidden at the bottom of the range, where nothing of it would show.
+void Slider::Show() {
     if (_handle) _handle->SetAnchors({Fraction(), _handle->AnchorMin().y}, {Fraction(), _handle->AnchorMax().y});
     if (const auto image = _fill ? _fill->GetComponent<Image>() : nullptr; image && image->Fill != FillMethod::None) {
         image->SetFillAmount(Fraction());
     } else if (_fill) {
         _fill->SetAnchors({0, _fill->AnchorMin().y}, {Fraction(), _fill->AnchorMax().y});
+        _fill->SetActive(Fraction() > 0);
     }
-    if (_value != before) OnValueChanged.Raise(_value);
 }
 
 }  // namespace Engine

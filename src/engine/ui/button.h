@@ -59,15 +59,19 @@ public:
     SceneEvent OnClick;
 };
 
-/// On or off, changed by a click.
+/// On or off, changed by a click. A knob, if it has one, slides across its parent: to the left end when off and to
+/// the right end when on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static constexpr float KnobSeconds = 0.15f;
+
     void Fields(Archive& archive) override;
     void OnPointerClick(PointerEvent& event) override;
 
     bool IsOn() const { return _isOn; }
-    /// Raises the events when that is a change.
+    /// Raises the events when that is a change. The knob slides there.
     void SetOn(bool isOn);
+    /// Raises nothing, and the knob jumps there.
     void SetOnSilently(bool isOn);
 
     Event<bool> OnValueChanged;
@@ -75,10 +79,15 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
+    void ShowState();
 
     bool _isOn = false;
     /// Each is active in its own state only.
     Ref<Node> _whenOn, _whenOff;
+    Ref<Node> _knob;
+    /// Where the knob is, from 0 (off) to 1 (on).
+    float _knobPlace = 0;
 };
 
 /// A value within a range, shown by a fill and a handle that span their parents, and dragged from left to right.
@@ -89,16 +98,21 @@ public:
     void OnDrag(PointerEvent& event) override;
 
     float Value() const { return _value; }
-    /// Kept within the range. Raises `OnValueChanged` when that is a change.
+    /// Kept within the range. Raises the events when that is a change.
     void SetValue(float value);
+    /// Kept within the range; raises nothing.
+    void SetValueSilently(float value);
     float Fraction() const { return Math::InverseLerp(_range.x, _range.y, _value); }
     Vec2 Range() const { return _range; }
     void SetRange(float min, float max);
 
     Event<float> OnValueChanged;
+    /// For the scene: the new value is `Value()`.
+    SceneEvent OnChanged;
 
 private:
     void Awake() override;
+    void Show();
 
     float _value = 0;
     Vec2 _range{0, 1};

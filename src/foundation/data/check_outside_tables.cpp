@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/assets.h"
 #include "engine/core/strings.h"
 #include "foundation/data/all_tables.h"
 #include "foundation/data/table_report.h"
@@ -32,6 +33,12 @@ void CheckShelf(const DataManager& data, TableReport& report) {
         if (!row.TitleLocalizationKey.empty()) report.NeedTexts(row.TitleLocalizationKey);
         report.NeedTexts(row.DescriptionLocalizationKey, row.VerbLocalizationKey);
         report.Need(row.Reward.empty() || IsGiftCode(row.Reward), "cannot grant \"{0}\"", row.Reward);
+        // A path is a page of the game's own server, which has one file for each.
+        constexpr std::string_view pages = "/pages/";
+        if (row.URL.starts_with(pages)) {
+            report.Need(Assets::Read(Format("pages/{0}.html", row.URL.substr(pages.size()))).has_value(),
+                        "the server has no page \"{0}\"", row.URL);
+        }
     });
     for (const auto type : EnumValues<ShelfItemType>())
         report.Need(types.contains(type), "needs exactly one row for each entry, and none is for {0}", type);

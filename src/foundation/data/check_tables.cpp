@@ -14,6 +14,7 @@
 #include "foundation/data/station_checks.h"
 #include "foundation/data/table_report.h"
 #include "foundation/resources/localization_manager.h"
+#include "services/notifications/notification_checks.h"
 #include "shell/app/global_settings.h"
 #include "shell/economy/item_rarity_helper.h"
 
@@ -216,7 +217,7 @@ std::vector<std::string> CheckLoadedTables(DataManager& data) {
     for (const auto check : {CheckTexts, CheckCatTables, CheckLayoutTables, CheckPlayerLevels, CheckTuning,
                              CheckTrackedEvents, CheckOffers, CheckLuckyCatScript, CheckCustomers, CheckCustomerTables,
                              CheckGoalTables, CheckGoalHelp, CheckOutsideTables, CheckShopTables, CheckEventTables,
-                             CheckBoostTables, CheckStationTables, CheckLuckyCatTables})
+                             CheckBoostTables, CheckStationTables, CheckLuckyCatTables, CheckNotificationTexts})
         check(data, report);
     CheckArt(data, report);
     return report.Problems;

@@ -80,8 +80,7 @@ public:
 
     // Stock.
     void GiveFurniture(const std::string& id, int quantity);
-    /// One of every kind into storage, for developers.
-    // TODO(DebugCommands): offer it in the developer menu as "GiveAllFurniture"
+    /// One of every kind into storage: the developer menu's "GiveFurnitureButton".
     void GiveAllFurniture();
     std::vector<std::shared_ptr<FurnitureStorageInstance>> GetValidFurnitureForCustomisation(
         std::optional<std::vector<FurnitureType>> types = std::nullopt) const;

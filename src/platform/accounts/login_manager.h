@@ -105,6 +105,4 @@ private:
     Ref<StartableManager> _startableManager;
 };
 
-// TODO(LogoutButton): on the settings screen: log "AttemptToSaveGame", then GameManager::SaveFromLogout
-
 }  // namespace Purrlane

@@ -47,6 +47,13 @@ void SocialMailBody::Fields(Archive& archive) {
 void SupportMailBody::Fields(Archive& archive) {
     archive("message", message);
     archive("data", data);
+    if (archive.IsReading()) {
+        const Json* wire = archive.Source().Find("amount");
+        if (wire && !wire->IsNull() && !wire->IsInteger()) {
+            unreadAmount = wire->IsString() ? wire->AsString() : wire->ToString();
+            return;
+        }
+    }
     archive("amount", amount);
 }
 

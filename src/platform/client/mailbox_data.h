@@ -24,6 +24,9 @@ struct SupportMailBody {
     std::string message;
     std::string data;
     std::int32_t amount = 0;
+    /// The wire's amount as it came, when it is not a whole number. The mail is still read, so that it can be turned
+    /// away and marked read rather than spoil every mailbox answer.
+    std::optional<std::string> unreadAmount;
 
     void Fields(Archive& archive);
 };

@@ -7,6 +7,10 @@
 #include "progression/goals/board/goal_view.h"
 #include "services/hub/news_manager.h"
 #include "services/hub/news_view.h"
+#include "services/hub/shelf/email_input_dialogue.h"
+#include "services/hub/shelf/quillmoor_game_info_ui_behaviour.h"
+#include "services/hub/shelf/quillmoor_game_shelf.h"
+#include "services/hub/shelf/quillmoor_game_shelf_controller.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
@@ -20,6 +24,9 @@ REGISTER_COMPONENT(HubPanelUIBehaviour);
 
 void HubUIBehaviour::Fields(Archive& archive) {
     archive("hubPanel", _hubPanel);
+    archive("shelf", _shelf);
+    archive("infoPanel", _infoPanel);
+    archive("emailDialogue", _emailDialogue);
 }
 
 void HubUIBehaviour::Actions(ActionList& actions) {
@@ -35,7 +42,10 @@ void HubUIBehaviour::OnDestroy() {
 }
 
 void HubUIBehaviour::Awake() {
-    if (_hubPanel) _goalUIController->SetReferences(_hubPanel);
+    if (_hubPanel) _goalUIController->SetReferences(_hubPanel, _shelfController);
+    if (_shelf) _shelf->SetReferences(_infoPanel);
+    if (_infoPanel) _infoPanel->SetReferences(_emailDialogue, _shelfController);
+    _shelfController->SetReferences(_infoPanel, _shelf, _goalUIController);
     if (_platformServer && _platformServer->IsOnline()) {
         GoOnline();
     } else {
@@ -44,11 +54,11 @@ void HubUIBehaviour::Awake() {
 }
 
 void HubUIBehaviour::GoOnline() {
-    // TODO(QuillmoorGameShelf): show the shelf
+    _shelfController->SetShelfOnline(true);
 }
 
 void HubUIBehaviour::GoOffline() {
-    // TODO(QuillmoorGameShelf): hide the shelf
+    _shelfController->SetShelfOnline(false);
 }
 
 void HubUIBehaviour::TriggerOnRequestCloseUI() {
@@ -58,15 +68,19 @@ void HubUIBehaviour::TriggerOnRequestCloseUI() {
 Routine HubUIBehaviour::AnimateIn(Ref<UIMenuController>) {
     _inputBlockerManager->CreateBlockingLayer(BlockerLayer::World, true, true,
                                               {this, [this] { TriggerOnRequestCloseUI(); }}, true);
+    // The panel and, beside it, the shelf slide in together.
     _goalUIController->ShowMenu();
-    // TODO(QuillmoorGameShelfController): the shelf slides in beside the panel, as a second task
-    co_await Until([this] { return !_hubPanel || !_hubPanel->IsSliding(); });
+    co_await Until([this] { return !IsSliding(); });
 }
 
 Routine HubUIBehaviour::AnimateOut(Ref<UIMenuController>) {
     _inputBlockerManager->RemoveBlockingLayer(BlockerLayer::World, BlockerFadeSeconds);
     _goalUIController->HideMenu();
-    co_await Until([this] { return !_hubPanel || !_hubPanel->IsSliding(); });
+    co_await Until([this] { return !IsSliding(); });
+}
+
+bool HubUIBehaviour::IsSliding() const {
+    return (_hubPanel && _hubPanel->IsSliding()) || (_shelf && _shelf->IsSliding());
 }
 
 // The panel

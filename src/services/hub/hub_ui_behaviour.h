@@ -21,6 +21,10 @@ class InputBlockerManager;
 class MenuManager;
 class NewsManager;
 class NewsView;
+class EmailInputDialogue;
+class QuillmoorGameInfoUIBehaviour;
+class QuillmoorGameShelf;
+class QuillmoorGameShelfController;
 
 /// The hub: the panel of news and goals over a blocked café, beside the shelf of the maker's other games. It closes
 /// with every other menu-bar screen when the café behind it is tapped.
@@ -37,6 +41,7 @@ public:
     void GoOffline() override;
 
     Ref<HubPanelUIBehaviour> Panel() const { return _hubPanel; }
+    Ref<QuillmoorGameShelf> Shelf() const { return _shelf; }
 
 protected:
     void OnInjected() override;
@@ -44,11 +49,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    Ref<HubPanelUIBehaviour> _hubPanel;
-    // TODO(QuillmoorGameShelf): the shelf, its info panel and the newsletter dialogue below "HubModalCanvas", wired to
-    // each other and shown only online
+    bool IsSliding() const;
 
-    // TODO(QuillmoorGameShelfController): inject it, and hand it to the goal controller with the panel
+    Ref<HubPanelUIBehaviour> _hubPanel;
+    /// The shelf, and below "HubModalCanvas" its info panel and the café letter's sign-up.
+    Ref<QuillmoorGameShelf> _shelf;
+    Ref<QuillmoorGameInfoUIBehaviour> _infoPanel;
+    Ref<EmailInputDialogue> _emailDialogue;
+
+    Inject<QuillmoorGameShelfController> _shelfController;
     Inject<GoalUIController> _goalUIController;
     Inject<InputBlockerManager> _inputBlockerManager;
     Inject<MenuManager> _menuManager;

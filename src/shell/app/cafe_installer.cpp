@@ -1,11 +1,23 @@
 #include "shell/app/cafe_installer.h"
 #include "customers/baskets/delivery_manager.h"
+#include "device/desktop/local_game_services.h"
 #include "device/desktop/test_store_service.h"
+#include "device/desktop/test_survey_wall.h"
 #include "device/desktop/test_video_service.h"
 #include "platform/client/iap_manager.h"
+#include "services/achievements/achievement_toast.h"
+#include "services/achievements/achievements_manager.h"
+#include "services/achievements/achievements_ui.h"
+#include "services/achievements/weekly_leaderboard_ui.h"
+#include "services/ads/interstitial_manager.h"
+#include "services/ads/interstitial_ui_controller.h"
+#include "services/ads/survery_offer_manager.h"
+#include "services/ads/test_interstitial_ui.h"
+#include "services/ads/test_survey_wall_ui.h"
 #include "services/ads/test_video_ui.h"
 #include "services/ads/video_player.h"
 #include "services/store/test_purchase_ui.h"
+#include "shell/ui/dev/debug_commands.h"
 #include "shop/offers/shop_manager.h"
 
 #include "customers/baskets/delivery_feedback_ui.h"
@@ -65,9 +77,16 @@
 #include "progression/hints/tap_hint.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "services/help/zendesk_manager.h"
 #include "services/hub/hub_ui_controller.h"
 #include "services/hub/news_item.h"
 #include "services/hub/news_manager.h"
+#include "services/hub/shelf/quillmoor_game_shelf_controller.h"
+#include "services/hub/shelf/shelf_game.h"
+#include "services/mail/mailbox_manager.h"
+#include "services/mail/mailbox_ui.h"
+#include "services/notifications/push_notification_manager.h"
+#include "services/rating/rate_prompt_manager.h"
 #include "services/sharing/picture_saved_notice.h"
 #include "services/sharing/share_incentive_manager.h"
 #include "services/sharing/share_provider.h"
@@ -86,6 +105,7 @@
 #include "shell/ui/input/input_blocker.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shell/ui/screens/canvas_parts.h"
+#include "shell/ui/settings/settings_ui_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shell/ui/strips/scroll_rect_card.h"
 #include "shell/ui/tooltips/tooltip.h"
@@ -160,7 +180,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<NavigationManager>();
     container.Bind<ExpansionManager>();
     container.Bind<HintsManager>();
-    // TODO(PushNotificationManager): bind it
+    container.Bind<PushNotificationManager>();
     container.Bind<MinigameInitiatorManager>();
     container.Bind<ItemManager>();
     container.Bind<MiniInteractionManager>();
@@ -180,9 +200,10 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<GamePauseManager>();
     container.Bind<EnvironmentCustomisationManager>();
     container.Bind<LogHandlerManager>();
-    // TODO(MailboxManager): bind it
-    // TODO(RatePromptManager): bind it
-    // TODO(MailboxUI): bind it eager
+    container.Bind<MailboxManager>();
+    // Eager, so that it hears the adoptions from the start.
+    container.Bind<RatePromptManager>().Eager();
+    container.Bind<MailboxUI>().Eager();
     container.Bind<IGEventManager>().Eager();
     container.Bind<NewsManager>().Eager();
     // Eager, so that it counts the membership's days from game start on.
@@ -202,13 +223,23 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     // Eager: it puts itself on the tick list.
     container.Bind<AdMouseManager>().Eager();
     container.Bind<LoungeSetFurnitureManager>();
-    // TODO(SurveryOfferManager): bind it
-    // TODO(InterstitialManager): bind it
-    // TODO(AchievementsManager): bind it
+    // The desktop's survey wall is a card of test surveys.
+    container.Bind<ISurveyWall, TestSurveyWall>();
+    container.Bind<SurveryOfferManager>();
+    container.Bind<TestSurveyWallUIController>().Eager();
+    // Eager, so that it hears of every earned basket opened.
+    container.Bind<InterstitialManager>().Eager();
+    container.Bind<AchievementsManager>();
+    // The desktop keeps achievements for a local profile in the data folder, and shows them on screens of its own.
+    container.Bind<IGameServices, LocalGameServices>();
+    container.Bind<AchievementsUIController>().Eager();
+    container.Bind<WeeklyLeaderboardUIController>().Eager();
+    container.Bind<AchievementToastUIController>().Eager();
     // The desktop plays test videos of its own, on a card.
     container.Bind<IRewardedVideoService, TestVideoService>();
     container.Bind<VideoPlayer>();
     container.Bind<TestVideoUIController>().Eager();
+    container.Bind<TestInterstitialUIController>().Eager();
     container.Bind<AssetBundleManager>();
     container.BindTickable<DeliveryManager>();
     container.BindTickable<CustomerManager>();
@@ -218,7 +249,7 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<MiniInteractionManager>();
     container.BindTickable<VIPManager>();
     container.BindTickable<IGEventManager>();
-    // TODO(AchievementsManager): its tick entry, number 9 after MenuManager
+    container.BindTickable<AchievementsManager>();
     container.Bind<SnapshotModeUIController>().Eager();
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
@@ -230,9 +261,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<MinigameController>();
     container.Bind<CurrencyTooltipController>();
     container.Bind<TooltipController>();
-    // TODO(SettingsUIController): bind it
+    container.Bind<SettingsUIController>();
     container.Bind<GoalUIController>();
-    // TODO(QuillmoorGameShelfController): bind it
+    container.Bind<QuillmoorGameShelfController>();
     container.Bind<TutorialUIController>();
     container.Bind<EventUIController>();
     container.Bind<HubUIController>();
@@ -256,13 +287,14 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<LoungeRewardUIController>();
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
-    // TODO(InterstitialUIController): bind it
+    container.Bind<InterstitialUIController>();
 }
 
 void CafeInstaller::Fields(Archive& archive) {
     archive("GameManagerInstance", _gameManagerInstance);
     archive("startableManager", _startableManager);
     archive("errorHandlerManager", _errorHandlerManager);
+    archive("debugCommands", _debugCommands);
 }
 
 void CafeInstaller::InstallBindings(Container& container) {
@@ -271,7 +303,7 @@ void CafeInstaller::InstallBindings(Container& container) {
     container.BindInstance(_startableManager);
     // The scene's own object, which turns every error in the café into the alert, the report and the restart.
     container.BindInstance(_errorHandlerManager);
-    // TODO(DebugCommands): bind the component on the same scene object
+    container.BindInstance(_debugCommands);
 }
 
 void MainInstaller::Fields(Archive& archive) {
@@ -325,7 +357,7 @@ void MainInstaller::InstallBindings(Container& container) {
     container.BindInstance(_audioManager);
     container.BindInstance(_tutorialUIContainer);
     container.BindInstance(_loadingScreenUI);
-    // TODO(ZendeskManager): bind it
+    container.Bind<ZendeskManager>();
 }
 
 // The hints wait in the direct child "HintsRoot" of the entities' root, the tap and drag hints directly below it.
@@ -369,7 +401,8 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
     container.Bind<CellBehaviour::Factory>();
     container.Bind<BehaviourBase::ShadowFactory>(FactorySetup{"Shadow", "Shadow", {}});
     container.Bind<GhostCollectibleBehaviour::GhostFactory>(FactorySetup{"GhostCollectible", "Collectible", {}});
-    // TODO(ZendeskConfigTemplate): its factory, "ZendeskConfigObject"
+    container.Bind<ZendeskConfigTemplate::Factory>(
+        FactorySetup{"ZendeskConfigTemplate", ZendeskManager::ObjectName, {}});
     container.Bind<FloatyTextBehaviour::Factory>(FactorySetup{"FloatyText", "FloatyText", _floatyTextCanvas});
     container.Bind<InputBlocker::Factory>();
     container.Bind<CollectableUIBehaviour::Factory>(FactorySetup{"Collectable", "Collectable", _collectableCanvas});
@@ -397,7 +430,7 @@ void SharedFactoryInstaller::InstallBindings(Container& container) {
         FactorySetup{"DeliverySlotPlaceHolder", "DeliverySlotPlaceHolder", {}});
     container.Bind<RewardItem::Factory>(FactorySetup{"RewardItem", "RewardItem", {}});
     container.Bind<HighlightedReward::Factory>(FactorySetup{"HighlightedReward", "HighlightedReward", {}});
-    // TODO(ShelfGame): its factory, "ShelfGame"
+    container.Bind<ShelfGame::Factory>(FactorySetup{"ShelfGame", "ShelfGame", {}});
     container.Bind<Engine::Factory<DeliveryContentsInfo>>(
         FactorySetup{"DeliveryContentsInfo", "DeliveryContentsInfo", {}});
     container.Bind<ExpansionLockBehaviour::Factory>(FactorySetup{"ExpansionLock", "", {}});

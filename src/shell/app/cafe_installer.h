@@ -13,6 +13,7 @@ class CloseAllTooltipsContainer;
 class TutorialUIContainer;
 class CloseAllWindowsContainer;
 class DoorBehaviour;
+class DebugCommands;
 class ErrorHandlerManager;
 class SoftGuidance;
 class ExpansionDefinitions;
@@ -44,6 +45,7 @@ private:
     Ref<GameManager> _gameManagerInstance;
     Ref<StartableManager> _startableManager;
     Ref<ErrorHandlerManager> _errorHandlerManager;
+    Ref<DebugCommands> _debugCommands;
 };
 
 /// The objects of the café scene that code asks for: the camera, the loading cover and, as their classes come, the

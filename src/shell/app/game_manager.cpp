@@ -3,6 +3,7 @@
 #include "customers/baskets/delivery_manager.h"
 #include "customers/visits/customer_manager.h"
 #include "layout/lounge/station_manager.h"
+#include "services/ads/survery_offer_manager.h"
 #include "services/ads/video_player.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,10 @@
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/platform_server.h"
 #include "progression/goals/goal_manager.h"
+#include "services/achievements/achievements_manager.h"
+#include "services/help/zendesk_manager.h"
+#include "services/mail/mailbox_manager.h"
+#include "services/notifications/push_notification_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_pause_manager.h"
@@ -162,8 +167,10 @@ void GameManager::StartServicesAndGifts() {
     _environmentCustomisationManager->LoadCustomisations();
     _statisticsManager->SetupEventLists();
     _goalManager->Setup();
-    // TODO(PushNotificationManager): Setup(false)
-    // TODO(ZendeskManager): InitialiseZendeskMenuActions(UserGameData, AccountInformation, the two build numbers)
+    _pushNotificationManager->Setup(false);
+    _zendeskManager->InitialiseZendeskMenuActions(_playerAccountManager->UserGameData(),
+                                                  _playerAccountManager->AccountInformation,
+                                                  _globalSettings->iosBuildNumber, _globalSettings->androidVersionCode);
     _minigameManager->CheckIfPlayerEligibleForMinigames();
     WorldInstance& world = *_worldManager->WorldInstance;
     if (world.IsNewSave()) {
@@ -194,7 +201,7 @@ void GameManager::HandleHCBalance(const Lumaro::HCTransactionData& answer) {
 }
 
 void GameManager::GiveNewSaveGifts() {
-    // TODO(PushNotificationManager): CancelAllNotifications()
+    _pushNotificationManager->CancelAllNotifications();
     _customerManager->CheckForCustomerArrival = false;
     _inventoryManager->ModifyCurrency(Currency::SC, StartingFishCoins);
     _worldManager->WorldInstance->InventoryInstance->firstTimePlaying = false;
@@ -250,8 +257,8 @@ bool GameManager::IsStillLoading() const {
 void GameManager::LiftTheCover() {
     _loadingScreenUI->ForceLoadingScreen = false;
     _loadingScreenUI->Hide(true, LoadingScreenMode::Normal);
-    // TODO(SurveryOfferManager): DoSetup()
-    // TODO(AchievementsManager): DoSetup()
+    _surveryOfferManager->DoSetup();
+    _achievementsManager->DoSetup();
     _itemManager->ConvertOldItemsToPersonalityItems();
 }
 
@@ -287,7 +294,7 @@ Routine GameManager::ConnectionCheckRoutine() {
 Routine GameManager::CheckMailboxRoutine() {
     co_await Seconds(FirstMailCheckSeconds);
     while (true) {
-        // TODO(MailboxManager): CheckForMail()
+        _mailboxManager->CheckForMail();
         co_await Seconds(_globalSettings->CheckMailFrequency);
     }
 }

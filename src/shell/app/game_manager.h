@@ -30,6 +30,7 @@ class ShopManager;
 class StationManager;
 class DeliveryManager;
 class VideoPlayer;
+class AchievementsManager;
 class CollectibleManager;
 class DataManager;
 class EnvironmentCustomisationManager;
@@ -46,18 +47,22 @@ class InventoryManager;
 class ItemSelectionScrollViewManager;
 class ItemManager;
 class LoadingScreenUI;
+class MailboxManager;
 class MiniInteractionManager;
 class ModalDialogueController;
 class MinigameManager;
 class NavigationManager;
 class PersistenceManager;
 class PlayerAccountManager;
+class PushNotificationManager;
 class ResourceManager;
 class StartableManager;
 class StatisticsManager;
+class SurveryOfferManager;
 class TimeManager;
 class UIManager;
 class WorldManager;
+class ZendeskManager;
 
 /// The root of the café scene. It turns a loaded save into a running café: it makes sure that somebody has logged in,
 /// then brings every part of the game up in a fixed order, one step a frame, gives a new save its gifts, starts the
@@ -118,7 +123,7 @@ private:
     Inject<ExpansionManager> _expansionManager;
     Inject<MinigameManager> _minigameManager;
     Inject<NavigationManager> _navigationManager;
-    // TODO(PushNotificationManager): inject it for Setup and CancelAllNotifications
+    Inject<PushNotificationManager> _pushNotificationManager;
     Inject<CollectibleManager> _collectibleManager;
     Inject<StartableManager> _startableManager;
     Inject<AudioManager> _audioManager;
@@ -138,10 +143,10 @@ private:
     Inject<BackButtonManager> _backButtonManager;
     Inject<VideoPlayer> _videoPlayer;
     Inject<AnalyticsManager> _analyticsManager;
-    // TODO(MailboxManager): inject it for the mailbox poll
+    Inject<MailboxManager> _mailboxManager;
     Inject<LoadingScreenUI> _loadingScreenUI;
     Inject<AssetBundleManager> _assetBundleManager;
-    // TODO(SurveryOfferManager): inject it for DoSetup
+    Inject<SurveryOfferManager> _surveryOfferManager;
     Inject<ResourceManager> _resourceManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<FurnitureModeUIController> _furnitureModeUIController;
@@ -150,8 +155,8 @@ private:
     Inject<StationManager> _stationManager;
     Inject<BoostManager> _boostManager;
     Inject<ItemManager> _itemManager;
-    // TODO(AchievementsManager): inject it for DoSetup
-    // TODO(ZendeskManager): inject it for InitialiseZendeskMenuActions
+    Inject<AchievementsManager> _achievementsManager;
+    Inject<ZendeskManager> _zendeskManager;
 
     int _startupStep = 0;
 };

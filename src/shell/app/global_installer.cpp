@@ -3,6 +3,7 @@
 #include "customers/looks/customer_name_manager.h"
 #include "customers/looks/customer_region_to_colors_manager.h"
 #include "device/desktop/analytics_file.h"
+#include "device/desktop/desktop_notifications.h"
 #include "device/desktop/desktop_storage_permission.h"
 #include "device/desktop/test_store_service.h"
 #include "engine/scene/scene.h"
@@ -51,6 +52,8 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     container.Bind<UIManager>();
     container.Bind<BackButtonManager>();
     container.Bind<IStoragePermission, DesktopStoragePermission>();
+    // The schedule of notices outlives the café's scene, as the phone's does.
+    container.Bind<ILocalNotifications, DesktopNotifications>();
     container.Bind<PurrlanePermissionManager>();
     container.Bind<TimeManager>().Eager();
     container.Bind<IAnalyticsService, AnalyticsFile>();

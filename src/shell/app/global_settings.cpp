@@ -62,6 +62,10 @@ void GlobalSettings::Fields(Archive& archive) {
     archive("ShareStoreLink", ShareStoreLink);
     archive("SaveFrequency", SaveFrequency);
     archive("CheckMailFrequency", CheckMailFrequency);
+    archive("FacebookPage", FacebookPage);
+    archive("TwitterPage", TwitterPage);
+    archive("TermsOfServicePage", TermsOfServicePage);
+    archive("PrivacyPolicyPage", PrivacyPolicyPage);
     archive("OverrideLanguage", OverrideLanguage);
     archive("Language", Language);
 }

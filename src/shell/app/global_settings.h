@@ -56,6 +56,11 @@ public:
     /// In seconds.
     float SaveFrequency = 30;
     float CheckMailFrequency = 30;
+    /// The café's outside pages, as paths on the platform server.
+    std::string FacebookPage = "/pages/friends";
+    std::string TwitterPage = "/pages/chatter";
+    std::string TermsOfServicePage = "/pages/terms";
+    std::string PrivacyPolicyPage = "/pages/privacy";
     bool OverrideLanguage = false;
     SystemLanguage Language{};
 

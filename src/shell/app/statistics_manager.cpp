@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "foundation/data/data_manager.h"
 #include "progression/goals/goal_manager.h"
+#include "services/achievements/achievements_manager.h"
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/mark_analytics_data.h"
 #include "shell/app/mark_analytics_instance.h"
@@ -40,7 +41,8 @@ void StatisticsManager::Route(TrackedEvent event, const EventParameters* paramet
     if (Holds(_statisticsEvents, event) || Holds(_achievementsEvents, event))
         _worldManager->IncrementEvent(event, AmountOf(parameters));
     if (Holds(_goalEvents, event)) _goalManager->ManageGoals(event, parameters);
-    // TODO(AchievementsManager): CheckAchievementsForTrackedEvent(event, parameters) if in _achievementsEvents
+    if (Holds(_achievementsEvents, event) && _achievementsManager)
+        _achievementsManager->CheckAchievementsForTrackedEvent(event, parameters);
 }
 
 void StatisticsManager::TrySendMarkEvent(const std::string& tutorialID, TrackedEvent event) {

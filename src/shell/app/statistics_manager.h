@@ -10,6 +10,7 @@
 
 namespace Purrlane {
 
+class AchievementsManager;
 class AnalyticsManager;
 class DataManager;
 class GoalManager;
@@ -39,6 +40,7 @@ private:
     Inject<DataManager> _dataManager;
     Inject<AnalyticsManager> _analyticsManager;
     Inject<GoalManager> _goalManager{IfBound};
+    Inject<AchievementsManager> _achievementsManager{IfBound};
 
     std::vector<TrackedEvent> _analyticsEvents;
     std::vector<TrackedEvent> _statisticsEvents;

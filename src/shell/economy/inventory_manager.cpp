@@ -18,6 +18,7 @@
 #include "progression/events/ig_event_manager.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/player_level_data.h"
+#include "services/achievements/achievements_manager.h"
 #include "shell/app/statistics_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
@@ -222,7 +223,9 @@ void InventoryManager::HandleCurrencyModified(const Receipt& receipt) {
                                            {"OriginalValue", std::to_string(receipt->OriginalValue)},
                                            {"Amount", std::to_string(transaction.Delta)},
                                            {"EarnType", EnumName(transaction.Currency)}});
-    // TODO(AchievementsManager): for Hearts and CatHearts, IncrementHeartsEarnedTotal(transaction.Delta)
+    if ((transaction.Currency == Currency::Hearts || transaction.Currency == Currency::CatHearts) &&
+        _achievementsManager)
+        _achievementsManager->IncrementHeartsEarnedTotal(transaction.Delta);
     if (transaction.Currency == Currency::SC && _catManager) _catManager->TriggerOnCatUpgradeStatusChanged();
 }
 

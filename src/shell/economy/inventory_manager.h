@@ -19,6 +19,7 @@ class PlatformServer;
 
 namespace Purrlane {
 
+class AchievementsManager;
 class CatManager;
 class DeliveryManager;
 class GoalManager;
@@ -152,6 +153,7 @@ private:
     Inject<VIPManager> _vipManager{IfBound};
     /// Keeps the running event's currency.
     Inject<IGEventManager> _igEventManager{IfBound};
+    Inject<AchievementsManager> _achievementsManager{IfBound};
 };
 
 }  // namespace Purrlane

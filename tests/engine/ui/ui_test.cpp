@@ -105,5 +105,56 @@ TEST_F(UiTest, FieldsSlidersAndTogglesTakeTheirInput) {
     EXPECT_EQ(NodeAt("Slider").GetComponent<Slider>()->Value(), 6);
 }
 
+TEST_F(UiTest, ASwitchTellsItsNewStateOnceSlidesItsKnobAndIsSetSilentlyFromCode) {
+    LoadCanvas(R"({"name": "Switch", "size": [200, 60], "children": [
+        {"name": "On"}, {"name": "Off"}, {"name": "Track", "size": [100, 0], "children": [{"name": "Knob", "anchor": [0, 0.5]}]}],
+        "components": {"Image": {"color": "clear"}, "Toggle": {"whenOn": "On", "whenOff": "Off", "knob": "Track/Knob"}}})");
+    const auto toggle = NodeAt("Switch").GetComponent<Toggle>();
+    std::vector<bool> heard;
+    toggle->OnValueChanged.Subscribe(&_owner, [&](bool isOn) { heard.push_back(isOn); });
+    const auto knobX = [] { return NodeAt("Switch/Track/Knob").AnchorMin().x; };
+
+    toggle->SetOnSilently(true);
+    EXPECT_EQ(knobX(), 1) << "set from code, the knob jumps";
+    toggle->SetOn(true);
+    EXPECT_TRUE(heard.empty());
+    Stroke({{0, 0}});
+    EXPECT_THAT(heard, ElementsAre(false));
+    EXPECT_FALSE(NodeAt("Switch/On").IsActive());
+    EXPECT_TRUE(NodeAt("Switch/Off").IsActive());
+    EXPECT_GT(knobX(), 0) << "still on its way";
+    RunFor(Toggle::KnobSeconds);
+    EXPECT_EQ(knobX(), 0);
+    Stroke({{90, 20}});
+    EXPECT_THAT(heard, ElementsAre(false, true));
+}
+
+TEST_F(UiTest, ASliderInAListTakesItsOwnDragsAndHidesItsFillAtTheBottom) {
+    LoadCanvas(
+        R"({"name": "List", "size": 400, "components": {"Image": {"color": "clear"}, "Mask": {}, "ScrollRect": {"content": "Content"}}, "children": [
+        {"name": "Content", "size": [400, 1000], "children": [
+          {"name": "Volume", "size": [300, 60], "components": {"Image": {"color": "clear"}, "Slider": {"value": 0.5, "fill": "Fill", "handle": "Handle"}},
+           "children": [{"name": "Fill", "margin": 0}, {"name": "Handle", "anchor": [0, 0.5]}]}]}]})");
+    const auto slider = NodeAt("Volume").GetComponent<Slider>();
+    std::vector<float> heard;
+    slider->OnValueChanged.Subscribe(&_owner, [&](float value) { heard.push_back(value); });
+    const Vec2 contentBefore = NodeAt("Content").LocalPosition();
+
+    Stroke({{0, 0}, {30, 40}, {75, 80}});
+    EXPECT_EQ(NodeAt("Content").LocalPosition(), contentBefore) << "the list stays put";
+    ASSERT_FALSE(heard.empty());
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+    EXPECT_FLOAT_EQ(NodeAt("Volume/Handle").AnchorMin().x, 0.75f);
+    EXPECT_FLOAT_EQ(NodeAt("Volume/Fill").AnchorMax().x, 0.75f);
+
+    heard.clear();
+    slider->SetValueSilently(0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(NodeAt("Volume/Fill").IsActive());
+    slider->SetValue(2);
+    EXPECT_THAT(heard, ElementsAre(1.0f)) << "kept within the range";
+    EXPECT_TRUE(NodeAt("Volume/Fill").IsActive());
+}
+
 }  // namespace
 }  // namespace Engine

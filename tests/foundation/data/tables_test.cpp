@@ -79,6 +79,8 @@ TEST_F(Tables, TheCheckNamesTheFileAndRowOfBrokenContent) {
         {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Nestholm")->IconProxy = "NestholmIcons"; },
          "row Nestholm: \"NestholmIcons\" names no icon"},
         {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Wingdale")->Reward = "HC"; }, "row Wingdale: cannot grant"},
+        {[](Data d) { d.QuillmoorShelfDataDB.GetByID("Twitter")->URL = "/pages/tweets"; },
+         "row Twitter: the server has no page \"/pages/tweets\""},
         {[](Data d) { d.AchievementsDataDB.GetByID("MAXLEVEL_CAT")->Target = 0; },
          "AchievementsData.json, row MAXLEVEL_CAT: Target must be above 0"},
         {[](Data d) { d.AchievementsDataDB.GetByID("MAXLEVEL_CAT")->ID = "MAX_LEVEL_CAT"; },

@@ -7,22 +7,24 @@ namespace Purrlane {
 
 class HubPanelUIBehaviour;
 class InputBlockerManager;
+class QuillmoorGameShelfController;
 
-/// Shows and hides the hub's panel of news and goals, with the world blocked behind it.
+/// Shows and hides the hub's panel of news and goals, with the world blocked behind it, and the shelf of our other
+/// games beside it.
 class GoalUIController : public UIMenuController {
 public:
     void ShowMenu() override;
     void HideMenu() override;
     /// Activates or deactivates the panel's object.
     void SetGoalsVisible(bool visible);
-    void SetReferences(Ref<HubPanelUIBehaviour> hubPanel);
-    // TODO(QuillmoorGameShelfController): SetReferences also takes the shelf's controller, shown and hidden with the
-    // panel
+    /// The shelf is shown and hidden with the panel.
+    void SetReferences(Ref<HubPanelUIBehaviour> hubPanel, Ref<QuillmoorGameShelfController> shelfController);
 
     Ref<HubPanelUIBehaviour> HubPanel() const { return _hubPanel; }
 
 private:
     Ref<HubPanelUIBehaviour> _hubPanel;
+    Ref<QuillmoorGameShelfController> _shelfController;
     Inject<InputBlockerManager> _inputBlockerManager;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "foundation/data/time_manager.h"
+#include "services/rating/rate_prompt_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
@@ -99,7 +100,7 @@ void ShopTests::SkipOneWeek() {
 }
 
 void ShopTests::RatePrompt() {
-    // TODO(RatePromptManager): DebugForceShowRatePrompt
+    _ratePromptManager->DebugForceShowRatePrompt();
 }
 
 void ShopTests::CheckCanGiveFirstCat() {

@@ -9,6 +9,7 @@ class GlobalSettings;
 class InventoryManager;
 class ItemManager;
 class PlushManager;
+class RatePromptManager;
 class ShopManager;
 class TimeManager;
 class WorldManager;
@@ -57,7 +58,7 @@ private:
     Inject<ItemManager> _itemManager;
     Inject<PlushManager> _plushManager;
     Inject<WorldManager> _worldManager;
-    // TODO(RatePromptManager): inject it, for DebugForceShowRatePrompt
+    Inject<RatePromptManager> _ratePromptManager;
 };
 
 }  // namespace Purrlane

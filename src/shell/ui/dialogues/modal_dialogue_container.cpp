@@ -1,5 +1,6 @@
 #include "shell/ui/dialogues/modal_dialogue_container.h"
 
+#include "services/rating/rate_prompt_dialog_base.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_panel.h"
 #include "shell/ui/input/input_blocker_manager.h"
@@ -38,8 +39,12 @@ Ref<ModalDialoguePanel> ModalDialogueContainer::PanelFor(const ModalDialogueBase
         case ModalDialogueType::ErrorViewer: return ModalErrorViewerDialoguePanel;
         case ModalDialogueType::GoalHelp: return ModalGoalHelperDialoguePanel;
         case ModalDialogueType::FirstTimeNotification: return FirstTimePlayingDialoguePanel;
-        // TODO(RatePromptDialogBase): the second stage's panel for a request past the Start stage
-        case ModalDialogueType::RatePrompt: return RatePromptDialoguePanel;
+        case ModalDialogueType::RatePrompt: {
+            // The questions after the first have a panel of their own, with other buttons.
+            const auto* ratePrompt = dynamic_cast<const RatePromptDialogBase*>(&modalDialogue);
+            const bool pastStart = ratePrompt && ratePrompt->Stage != RatePromptDialogStage::Start;
+            return pastStart && RatePromptDialoguePanelStage2 ? RatePromptDialoguePanelStage2 : RatePromptDialoguePanel;
+        }
         case ModalDialogueType::SnapshotShare: return SnapshotShareDialogue;
         case ModalDialogueType::PurchaseMoreCurrencyPrompt: return PurchaseMoreCurrencyDialogue;
         case ModalDialogueType::CatLoungeIntro: return CatLoungeIntroDialoguePanel;

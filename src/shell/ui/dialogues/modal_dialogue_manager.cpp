@@ -3,6 +3,7 @@
 #include "customers/bio/customer_bio_base.h"
 #include "minigames/snapshots/snapshot_share_base.h"
 #include "progression/tutorial/goal_help_dialogue.h"
+#include "services/rating/rate_prompt_dialog_base.h"
 #include "shell/app/game_load_manager.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
@@ -82,6 +83,12 @@ void ModalDialogueManager::CreateGoalHelpModalDialogue(GoalType goalType,
                                                        OnDialogueDismissedHandler onDialogueDismissedHandler) {
     _modalDialogueController->AddModalDialogueToQueue(
         std::make_shared<ModalGoalHelpBase>(goalType, std::move(onDialogueDismissedHandler)));
+}
+
+void ModalDialogueManager::CreateRatePromptDialogue(RatePromptDialogStage stage,
+                                                    OnDialogueDismissedHandler onDialogueDismissedHandler) {
+    _modalDialogueController->AddModalDialogueToQueue(
+        std::make_shared<RatePromptDialogBase>(stage, std::move(onDialogueDismissedHandler)));
 }
 
 void ModalDialogueManager::CreateSnapshotSharePrompt(std::string path, SnapshotCameraSize size) {

@@ -49,7 +49,8 @@ public:
     void CreateLevelUpDialogue(std::shared_ptr<ModalDialogueBase> levelUp);
     /// The help page of a goal type.
     void CreateGoalHelpModalDialogue(GoalType goalType, OnDialogueDismissedHandler onDialogueDismissedHandler);
-    // TODO(RatePromptDialogBase): CreateRatePromptDialogue
+    /// One question of the rate prompt; the handler hears whether the player agreed.
+    void CreateRatePromptDialogue(RatePromptDialogStage stage, OnDialogueDismissedHandler onDialogueDismissedHandler);
     /// The share prompt of a picture just written to that path. One prompt is queued for each picture.
     void CreateSnapshotSharePrompt(std::string path, SnapshotCameraSize size);
     /// Whether a share prompt is showing or waiting in the queue.

@@ -14,6 +14,7 @@
 #include "shell/app/audio_manager.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/screens/ui_scene_controller.h"
+#include "shell/ui/settings/settings_ui_controller.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
@@ -112,7 +113,7 @@ void MenuManager::DeselectAllButtons(bool includeFurnitureButton) {
     }
     if (!_openingAnotherMenu) AllMenusClosed.Raise();
     if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(true);
-    // TODO(SettingsUIController): HideUI with no callback
+    if (_settingsUIController) _settingsUIController->HideUI();
     if (_stationQueueUIController) _stationQueueUIController->HideUI();
     allMenusClosed = !_openingAnotherMenu;
 }

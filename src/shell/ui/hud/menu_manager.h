@@ -16,6 +16,7 @@ class VIPInventoryUIController;
 struct CatInstance;
 struct CatStationInstance;
 class StationInfoUIController;
+class SettingsUIController;
 class StationQueueUIController;
 class CatInventoryButtonDisplay;
 class DeliveryButtonDisplay;
@@ -84,7 +85,8 @@ private:
     Ref<MenuBarButtonDisplayBase> _currentlyOpenMenuBarButton;
     float timeSinceUpdate = 0;
 
-    // TODO(SettingsUIController): inject it, and hide it in DeselectAllButtons
+    /// Rooms for developers have no settings window.
+    Inject<SettingsUIController> _settingsUIController{IfBound};
     Inject<AudioManager> _audioManager;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;
     /// Rooms for developers have no furniture panel.

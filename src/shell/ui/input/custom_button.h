@@ -26,6 +26,11 @@ public:
 
     /// The handler becomes the only listener: those set in the scene are dropped.
     void RegisterEvent(HandleButton handleButton);
+    /// Another listener beside those set in the scene; it ends with its owner.
+    template <class Owner>
+    void AddListener(Owner* owner, HandleButton handleButton) {
+        _event.Subscribe(owner, [handleButton] { handleButton(); });
+    }
     /// Only while `PlayButtonSound` is on.
     void SetAudioEvent(AudioEvent audioEvent);
 

@@ -18,6 +18,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_info_data.h"
 #include "progression/events/ig_event_tracker_instance.h"
+#include "services/ads/survery_offer_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_manager.h"
@@ -180,8 +181,7 @@ void ShopCardInfoPanel::RefreshFromOffer(const ShopPackData& pack) {
             const bool known = pack.ID == SurveyOfferID;
             SetBuyLabel(known ? SEE_SURVEYS : "");
             if (!known && _buyButtonText) _buyButtonText->SetText(UnknownSurveyLabel);
-            // TODO(SurveryOfferManager): enable the button only while CanDisplaySurveyWall
-            const bool enabled = false;
+            const bool enabled = known && _surveryOfferManager->CanDisplaySurveyWall();
             if (_buyButton) _buyButton->SetInteractable(enabled);
             const float alpha = enabled ? 1 : DisabledButtonAlpha;
             SetAlpha(_buyButtonImage, alpha);
@@ -424,7 +424,7 @@ void ShopCardInfoPanel::OnBuyButtonTapped() {
     if (!pack) return;
     if (_shopPackInstance && pack->PackType == ShopPackType::SurveyOffer) {
         if (pack->ID == SurveyOfferID) {
-            // TODO(SurveryOfferManager): DisplaySurveyWall
+            _surveryOfferManager->DisplaySurveyWall();
         } else {
             Log::Info("ERROR OnBuyButtonTapped: ID not found: {0}", pack->ID);
         }
@@ -550,6 +550,10 @@ Routine ShopCardInfoPanel::Grow() {
     const float buyAlpha = _buyButton && _buyButton->IsInteractable() ? 1 : DisabledButtonAlpha;
     grow.Join(FadeTo(_buyButtonImage, buyAlpha, time)).Join(FadeTo(_buyButtonText, buyAlpha, time));
     co_await Seconds(time);
+    // The survey wall answers while the panel grows, and may have switched its button on since.
+    const float settledAlpha = _buyButton && _buyButton->IsInteractable() ? 1 : DisabledButtonAlpha;
+    SetAlpha(_buyButtonImage, settledAlpha);
+    SetAlpha(_buyButtonText, settledAlpha);
 }
 
 void ShopCardInfoPanel::TakeLayoutOfCopy() {

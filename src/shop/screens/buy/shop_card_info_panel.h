@@ -36,6 +36,7 @@ class ResourceManager;
 class ShopCardInfoUIBehaviour;
 class ShopCardUIController;
 class ShopManager;
+class SurveryOfferManager;
 class WorldManager;
 struct ShopEventArgs;
 struct ShopItemInstance;
@@ -190,7 +191,7 @@ private:
     Inject<WorldManager> _worldManager;
     Inject<ShopCardUIController> _shopCardUIController;
     Inject<LocalizationManager> _localizationManager;
-    // TODO(SurveryOfferManager): inject it for the survey wall
+    Inject<SurveryOfferManager> _surveryOfferManager;
     Inject<Engine::Factory<DeliveryContentsInfo>> _deliveryContentsInfoFactory;
 };
 

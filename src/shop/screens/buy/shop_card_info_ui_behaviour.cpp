@@ -1,5 +1,6 @@
 #include "shop/screens/buy/shop_card_info_ui_behaviour.h"
 
+#include "services/ads/survery_offer_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
 #include "shop/offers/shop_item_instance.h"
@@ -11,6 +12,16 @@
 namespace Purrlane {
 
 REGISTER_COMPONENT(ShopCardInfoUIBehaviour);
+
+namespace {
+
+/// The daily offer that stands for the survey wall.
+bool IsTheSurveyOffer(const std::shared_ptr<ShopItemInstance>& offer) {
+    const auto pack = offer ? offer->ShopPackData() : nullptr;
+    return pack && pack->PackType == ShopPackType::SurveyOffer && pack->ID == SurveryOfferManager::SURVEY_SHOP_ID;
+}
+
+}  // namespace
 
 void ShopCardInfoUIBehaviour::Fields(Archive& archive) {
     archive("panel", ShopCardInfoPanel);
@@ -56,7 +67,7 @@ Routine ShopCardInfoUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
     panel->SetShopPackInstance(StaticCard->ShopItemInstance());
     panel->SetShopPackID(StaticCard->ShopPackID());
     panel->Show();
-    // TODO(SurveryOfferManager): QueuryForNewPlacementObject when the daily survey offer "SurveyOfferVirirOzav" opens
+    if (IsTheSurveyOffer(StaticCard->ShopItemInstance())) _surveryOfferManager->QueuryForNewPlacementObject();
     co_await Until([this] { return !_animating; });
 }
 

@@ -9,6 +9,7 @@ namespace Purrlane {
 class BackButtonManager;
 class InputBlockerManager;
 class ShopCardInfoPanel;
+class SurveryOfferManager;
 class ShopCardUIController;
 class ShopUIController;
 class UIMenuController;
@@ -53,7 +54,7 @@ private:
     Inject<ShopCard::Factory> _shopCardFactory;
     Inject<ShopCardUIController> _shopCardUIController;
     Inject<ShopUIController> _shopUIController;
-    // TODO(SurveryOfferManager): inject it, to ask for a new placement when the survey offer opens
+    Inject<SurveryOfferManager> _surveryOfferManager;
     Inject<BackButtonManager> _backButtonManager;
 };
 

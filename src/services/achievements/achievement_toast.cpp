@@ -1,0 +1,87 @@
+#include "services/achievements/achievement_toast.h"
+
+#include "device/desktop/local_game_services.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/data/achievements_data.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/resources/localization_manager.h"
+#include "services/achievements/achievements_manager.h"
+#include "shell/app/audio_manager.h"
+#include "shell/app/global_settings.h"
+
+namespace Purrlane {
+
+REGISTER_COMPONENT(AchievementToastUIBehaviour);
+
+namespace {
+
+constexpr float SlideSeconds = 0.35f;
+/// How far above its place the banner waits, off the screen.
+constexpr float SlideDistance = 240;
+
+}  // namespace
+
+Routine AchievementToastUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
+    ShowMenu();
+    const Ref<Node> banner = GetNode().Find("AchievementBanner");
+    const Vec2 rest = banner->AnchoredPosition();
+    banner->SetAnchoredPosition(rest + Vec2(0, SlideDistance));
+    co_await Tween::AnchorMove(banner, rest, SlideSeconds).Ease(Ease::OutBack);
+}
+
+Routine AchievementToastUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
+    const Ref<Node> banner = GetNode().Find("AchievementBanner");
+    const Vec2 rest = banner->AnchoredPosition();
+    co_await Tween::AnchorMove(banner, rest + Vec2(0, SlideDistance), SlideSeconds).Ease(Ease::InQuad);
+    banner->SetAnchoredPosition(rest);
+    HideMenu();
+}
+
+void AchievementToastUIBehaviour::Show(const std::string& rowID) {
+    GetNode()
+        .Find("AchievementBanner/AchievementBadge")
+        ->GetComponent<Image>()
+        ->SetSprite(Sprite::Find("Achievements/badge_" + rowID));
+    GetNode()
+        .Find("AchievementBanner/AchievementName")
+        ->GetComponent<Text>()
+        ->SetText(_localizationManager->GetString("ACHIEVEMENT_NAME_" + rowID));
+    _audioManager->PlaySFX(AudioEvent::GoalSuccess);
+    _hideLater.Stop();
+    _hideLater = StartRoutine(HideLater());
+}
+
+Routine AchievementToastUIBehaviour::HideLater() {
+    co_await RealSeconds(ShowSeconds);
+    TriggerOnRequestCloseUI();
+}
+
+void AchievementToastUIController::OnInjected() {
+    SceneName = SceneNameOfToast;
+    if (auto* local = dynamic_cast<LocalGameServices*>(&*_service))
+        local->OnUnlocked.Subscribe(this, &AchievementToastUIController::HandleUnlocked);
+    OnHidden.Subscribe(this, [this](auto&&...) { ShowNext(); });
+}
+
+void AchievementToastUIController::HandleUnlocked(const GameServiceAchievement& achievement) {
+    for (const auto& row : _dataManager->AchievementsDataDB.Items) {
+        if (AchievementsManager::ServiceID(*row, _globalSettings->ChinaOnly) != achievement.Id) continue;
+        _waiting.push_back(row->ID);
+        if (!IsShowing && !IsAnimating()) ShowNext();
+        return;
+    }
+}
+
+void AchievementToastUIController::ShowNext() {
+    if (_waiting.empty() || IsShowing) return;
+    const std::string rowID = _waiting.front();
+    _waiting.pop_front();
+    ShowUI({this, [this, rowID] {
+                if (const auto toast = UIBehaviour.As<AchievementToastUIBehaviour>()) toast->Show(rowID);
+            }});
+}
+
+}  // namespace Purrlane
