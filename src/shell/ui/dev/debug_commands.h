@@ -129,7 +129,6 @@ private:
     Inject<AchievementsManager> _achievementsManager;
     Inject<PushNotificationManager> _pushNotificationManager;
     Inject<GoalManager> _goalManager;
-    Inject<PushNotificationManager> _pushNotificationManager;
 };
 
 }  // namespace Purrlane
