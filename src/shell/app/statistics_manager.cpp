@@ -41,7 +41,8 @@ void StatisticsManager::Route(TrackedEvent event, const EventParameters* paramet
     if (Holds(_statisticsEvents, event) || Holds(_achievementsEvents, event))
         _worldManager->IncrementEvent(event, AmountOf(parameters));
     if (Holds(_goalEvents, event)) _goalManager->ManageGoals(event, parameters);
-    if (Holds(_achievementsEvents, event)) _achievementsManager->CheckAchievementsForTrackedEvent(event, parameters);
+    if (Holds(_achievementsEvents, event) && _achievementsManager)
+        _achievementsManager->CheckAchievementsForTrackedEvent(event, parameters);
 }
 
 void StatisticsManager::TrySendMarkEvent(const std::string& tutorialID, TrackedEvent event) {
