@@ -3,7 +3,7 @@
 namespace Purrlane {
 
 RatePromptDialogBase::RatePromptDialogBase(RatePromptDialogStage stage, OnDialogueDismissedHandler onDialogueDismissed)
-    : ModalDialogueBase(true, ModalDialogueType::RatePrompt, std::move(onDialogueDismissed), DefaultAnimationDuration) {
+    : ModalDialogueBase(true, ModalDialogueType::RatePrompt, std::move(onDialogueDismissed), DimmingFadeSeconds) {
     SetFieldsForStage(stage);
 }
 

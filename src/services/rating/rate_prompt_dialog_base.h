@@ -14,6 +14,10 @@ public:
     void SetFieldsForStage(RatePromptDialogStage stage);
 
     RatePromptDialogStage Stage = RatePromptDialogStage::Start;
+
+private:
+    /// The dimming goes at once, so that the next question follows without a flicker.
+    static constexpr float DimmingFadeSeconds = 0;
 };
 
 }  // namespace Purrlane
