@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/unbound_optionals.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game_support/game_test.h"
+#include "shell/app/world_instance.h"
+#include "shell/economy/currency.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
+#include "shell/ui/hud/menu_manager.h"
+#include "shell/ui/input/custom_button.h"
+#include "shell/ui/screens/ui_scene_controller.h"
+#include "shell/ui/settings/settings_ui_controller.h"
+#include "simulation/entities/map_context_manager.h"
+
+namespace Purrlane {
+namespace {
+
+class WiringTest : public GameTest {
+protected:
+    WiringTest() {
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        Engine::UnboundOptionals().clear();
+    }
+
+    /// Every button and switch that shows now and answers a finger, but whose click reaches nobody.
+    void NoteDeadButtons() {
+        const auto look = [this](const Selectable& control, bool reachesSomebody) {
+            if (!control.IsInteractable()) return;
+            _controlsSeen.insert(control.GetNode().Path());
+            const std::string path = control.GetNode().Path();
+            if (!reachesSomebody && std::ranges::find(_deadButtons, path) == _deadButtons.end())
+                _deadButtons.push_back(path);
+        };
+        for (const Ref<CustomButton>& button : Scenes::FindComponents<CustomButton>())
+            look(*button, button->HasClickHandler());
+        for (const Ref<Button>& button : Scenes::FindComponents<Button>())
+            look(*button, button->OnClick.HasSubscribers());
+        for (const Ref<Toggle>& toggle : Scenes::FindComponents<Toggle>())
+            look(*toggle, toggle->OnValueChanged.HasSubscribers() || toggle->OnChanged.HasSubscribers());
+    }
+
+    /// Opens a screen of the menu bar as a tap does, lets it settle, and closes it again.
+    void OpenAndClose(const Ref<MenuBarButtonDisplayBase>& button) {
+        ASSERT_TRUE(button);
+        Cafe<MenuManager>().MenuButtonClicked(button);
+        const Ref<UISceneController> screen = button->UISceneController;
+        ASSERT_TRUE(RunUntil([&] { return screen && screen->IsShowing && !screen->IsAnimating(); }, 5));
+        Frames(10);
+        NoteDeadButtons();
+        Cafe<MenuManager>().MenuButtonClicked(button);
+        ASSERT_TRUE(RunUntil([&] { return !screen->IsShowing && !screen->IsAnimating(); }, 5));
+    }
+
+    std::vector<std::string> _deadButtons;
+    std::set<std::string> _controlsSeen;
+};
+
+// A collaborator that is only optional because the developers' rooms lack it must be there in the café itself, on
+// both maps and behind every screen of the menu bar; and every button those screens show does something.
+TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead) {
+    WorldInstance world = ReturningWorld(12);
+    AddCat(world, "CAT_003");
+    ASSERT_TRUE(OpenCafeOn(world));
+    MenuManager& menus = Cafe<MenuManager>();
+    for (const Ref<MenuBarButtonDisplayBase> button :
+         {Ref<MenuBarButtonDisplayBase>(menus.ShopButton), Ref<MenuBarButtonDisplayBase>(menus.CatInventoryButton),
+          Ref<MenuBarButtonDisplayBase>(menus.DeliveryButton), Ref<MenuBarButtonDisplayBase>(menus.FurnitureButton),
+          Ref<MenuBarButtonDisplayBase>(menus.HubButton)}) {
+        OpenAndClose(button);
+    }
+    Cafe<SettingsUIController>().ShowUI();
+    ASSERT_TRUE(RunUntil(
+        [] { return Cafe<SettingsUIController>().IsShowing && !Cafe<SettingsUIController>().IsAnimating(); }, 5));
+    Frames(10);
+    NoteDeadButtons();
+    Cafe<SettingsUIController>().HideUI();
+    ASSERT_TRUE(RunUntil([] { return !Cafe<SettingsUIController>().IsLoaded; }, 5));
+
+    // The dialogue layer, with both answers.
+    Cafe<ModalDialogueManager>().CreatePurchaseMoreCurrencyPrompt(Currency::HC);
+    ASSERT_TRUE(RunUntil(
+        [] { return Cafe<ModalDialogueController>().IsShowing && !Cafe<ModalDialogueController>().IsAnimating(); }, 5));
+    NoteDeadButtons();
+    Cafe<ModalDialogueController>().TriggerCloseOfCurrentDialogue();
+    ASSERT_TRUE(RunUntil([] { return !Cafe<ModalDialogueController>().IsLoaded; }, 5));
+
+    Cafe<MapContextManager>().RequestContextSwitch(MapID::Lounge);
+    ASSERT_TRUE(RunUntil([] { return Cafe<MapContextManager>().CurrentMapContext() == MapID::Lounge; }, 10));
+    Frames(60);
+    OpenAndClose(menus.StationInventoryButton);
+    OpenAndClose(menus.LuckyCatButton);
+
+    NoteDeadButtons();
+    // Only a launch flag binds this one: the desktop store's failures for a test.
+    std::erase(Engine::UnboundOptionals(), "Purrlane::TestStoreBehaviour");
+    EXPECT_EQ(Engine::UnboundOptionals(), std::vector<std::string>());
+    EXPECT_GT(_controlsSeen.size(), 50U);
+    EXPECT_EQ(_deadButtons, std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace Purrlane
