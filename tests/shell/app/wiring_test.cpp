@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/unbound_optionals.h"
+#include "engine/input/pointer_event.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "shell/app/world_instance.h"
 #include "shell/economy/currency.h"
@@ -23,9 +25,29 @@ namespace {
 
 class WiringTest : public GameTest {
 protected:
-    WiringTest() {
-        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+    /// A returning player's café, offline and saved locally, in a build for players or for developers.
+    [[nodiscard]] bool OpenReturningCafe(bool developer = false) {
+        _host.IsNetworkReachable = false;
+        StartProject({.Developer = developer, .SaveLocally = true});
+        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
         Engine::UnboundOptionals().clear();
+        WorldInstance world = ReturningWorld(12);
+        AddCat(world, "CAT_003");
+        return OpenCafeOn(world);
+    }
+
+    void ShowSettings() {
+        Cafe<SettingsUIController>().ShowUI();
+        ASSERT_TRUE(RunUntil(
+            [] { return Cafe<SettingsUIController>().IsShowing && !Cafe<SettingsUIController>().IsAnimating(); }, 5));
+        Frames(10);
+        NoteDeadButtons();
+    }
+
+    /// What a launch flag alone binds: the desktop store's failures for a test.
+    static std::vector<std::string> UnboundButForLaunchFlags() {
+        std::erase(Engine::UnboundOptionals(), "Purrlane::TestStoreBehaviour");
+        return Engine::UnboundOptionals();
     }
 
     /// Every button and switch that shows now and answers a finger, but whose click reaches nobody.
@@ -34,7 +56,9 @@ protected:
             if (!control.IsInteractable()) return;
             _controlsSeen.insert(control.GetNode().Path());
             const std::string path = control.GetNode().Path();
-            if (!reachesSomebody && std::ranges::find(_deadButtons, path) == _deadButtons.end())
+            // A handle that the finger drags, such as the developers' cat carrier, is worked without a click.
+            const bool isDragged = static_cast<bool>(control.GetNode().GetComponent<IDragHandler>());
+            if (!reachesSomebody && !isDragged && std::ranges::find(_deadButtons, path) == _deadButtons.end())
                 _deadButtons.push_back(path);
         };
         for (const Ref<CustomButton>& button : Scenes::FindComponents<CustomButton>())
@@ -64,9 +88,7 @@ protected:
 // A collaborator that is only optional because the developers' rooms lack it must be there in the café itself, on
 // both maps and behind every screen of the menu bar; and every button those screens show does something.
 TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead) {
-    WorldInstance world = ReturningWorld(12);
-    AddCat(world, "CAT_003");
-    ASSERT_TRUE(OpenCafeOn(world));
+    ASSERT_TRUE(OpenReturningCafe());
     MenuManager& menus = Cafe<MenuManager>();
     for (const Ref<MenuBarButtonDisplayBase> button :
          {Ref<MenuBarButtonDisplayBase>(menus.ShopButton), Ref<MenuBarButtonDisplayBase>(menus.CatInventoryButton),
@@ -74,11 +96,7 @@ TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead
           Ref<MenuBarButtonDisplayBase>(menus.HubButton)}) {
         OpenAndClose(button);
     }
-    Cafe<SettingsUIController>().ShowUI();
-    ASSERT_TRUE(RunUntil(
-        [] { return Cafe<SettingsUIController>().IsShowing && !Cafe<SettingsUIController>().IsAnimating(); }, 5));
-    Frames(10);
-    NoteDeadButtons();
+    ShowSettings();
     Cafe<SettingsUIController>().HideUI();
     ASSERT_TRUE(RunUntil([] { return !Cafe<SettingsUIController>().IsLoaded; }, 5));
 
@@ -97,10 +115,17 @@ TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead
     OpenAndClose(menus.LuckyCatButton);
 
     NoteDeadButtons();
-    // Only a launch flag binds this one: the desktop store's failures for a test.
-    std::erase(Engine::UnboundOptionals(), "Purrlane::TestStoreBehaviour");
-    EXPECT_EQ(Engine::UnboundOptionals(), std::vector<std::string>());
+    EXPECT_EQ(UnboundButForLaunchFlags(), std::vector<std::string>());
     EXPECT_GT(_controlsSeen.size(), 50U);
+    EXPECT_EQ(_deadButtons, std::vector<std::string>());
+}
+
+// The developers' three areas of the settings: every button there is bound to its command by its name.
+TEST_F(WiringTest, EveryDeveloperButtonOfTheSettingsIsBound) {
+    ASSERT_TRUE(OpenReturningCafe(true));
+    ShowSettings();
+    EXPECT_EQ(UnboundButForLaunchFlags(), std::vector<std::string>());
+    EXPECT_GT(_controlsSeen.size(), 60U);
     EXPECT_EQ(_deadButtons, std::vector<std::string>());
 }
 
