@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "shell/app/world_instance.h"
@@ -67,6 +69,12 @@ protected:
             look(*button, button->OnClick.HasSubscribers());
         for (const Ref<Toggle>& toggle : Scenes::FindComponents<Toggle>())
             look(*toggle, toggle->OnValueChanged.HasSubscribers() || toggle->OnChanged.HasSubscribers());
+        // A text key shown as it stands is a text that the tables lack.
+        static const std::regex rawKey("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
+            if (std::regex_match(text->GetText(), rawKey))
+                _rawKeys.insert(text->GetNode().Path() + ": " + text->GetText());
+        }
     }
 
     /// Opens a screen of the menu bar as a tap does, lets it settle, and closes it again.
@@ -83,6 +91,7 @@ protected:
 
     std::vector<std::string> _deadButtons;
     std::set<std::string> _controlsSeen;
+    std::set<std::string> _rawKeys;
 };
 
 // A collaborator that is only optional because the developers' rooms lack it must be there in the café itself, on
@@ -118,6 +127,7 @@ TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead
     EXPECT_EQ(UnboundButForLaunchFlags(), std::vector<std::string>());
     EXPECT_GT(_controlsSeen.size(), 50U);
     EXPECT_EQ(_deadButtons, std::vector<std::string>());
+    EXPECT_EQ(_rawKeys, std::set<std::string>());
 }
 
 // The developers' three areas of the settings: every button there is bound to its command by its name.
@@ -127,6 +137,7 @@ TEST_F(WiringTest, EveryDeveloperButtonOfTheSettingsIsBound) {
     EXPECT_EQ(UnboundButForLaunchFlags(), std::vector<std::string>());
     EXPECT_GT(_controlsSeen.size(), 60U);
     EXPECT_EQ(_deadButtons, std::vector<std::string>());
+    EXPECT_EQ(_rawKeys, std::set<std::string>());
 }
 
 }  // namespace
