@@ -128,6 +128,7 @@ TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead
     EXPECT_GT(_controlsSeen.size(), 50U);
     EXPECT_EQ(_deadButtons, std::vector<std::string>());
     EXPECT_EQ(_rawKeys, std::set<std::string>());
+    EXPECT_EQ(Logged(LogType::Warning), std::vector<std::string>());
 }
 
 // The developers' three areas of the settings: every button there is bound to its command by its name.
@@ -138,6 +139,7 @@ TEST_F(WiringTest, EveryDeveloperButtonOfTheSettingsIsBound) {
     EXPECT_GT(_controlsSeen.size(), 60U);
     EXPECT_EQ(_deadButtons, std::vector<std::string>());
     EXPECT_EQ(_rawKeys, std::set<std::string>());
+    EXPECT_EQ(Logged(LogType::Warning), std::vector<std::string>());
 }
 
 }  // namespace
