@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(RunUntil(
             [] { return Cafe<SettingsUIController>().IsShowing && !Cafe<SettingsUIController>().IsAnimating(); }, 5));
         Frames(10);
-        NoteDeadButtons();
+        LookAtWhatShows();
     }
 
     /// What a launch flag alone binds: the desktop store's failures for a test.
@@ -52,12 +52,13 @@ protected:
         return Engine::UnboundOptionals();
     }
 
-    /// Every button and switch that shows now and answers a finger, but whose click reaches nobody.
-    void NoteDeadButtons() {
+    /// Notes every button and switch that shows now and answers a finger but whose click reaches nobody, and every
+    /// text key that shows as it stands.
+    void LookAtWhatShows() {
         const auto look = [this](const Selectable& control, bool reachesSomebody) {
             if (!control.IsInteractable()) return;
-            _controlsSeen.insert(control.GetNode().Path());
             const std::string path = control.GetNode().Path();
+            _controlsSeen.insert(path);
             // A handle that the finger drags, such as the developers' cat carrier, is worked without a click.
             const bool isDragged = static_cast<bool>(control.GetNode().GetComponent<IDragHandler>());
             if (!reachesSomebody && !isDragged && std::ranges::find(_deadButtons, path) == _deadButtons.end())
@@ -84,7 +85,7 @@ protected:
         const Ref<UISceneController> screen = button->UISceneController;
         ASSERT_TRUE(RunUntil([&] { return screen && screen->IsShowing && !screen->IsAnimating(); }, 5));
         Frames(10);
-        NoteDeadButtons();
+        LookAtWhatShows();
         Cafe<MenuManager>().MenuButtonClicked(button);
         ASSERT_TRUE(RunUntil([&] { return !screen->IsShowing && !screen->IsAnimating(); }, 5));
     }
@@ -95,7 +96,8 @@ protected:
 };
 
 // A collaborator that is only optional because the developers' rooms lack it must be there in the café itself, on
-// both maps and behind every screen of the menu bar; and every button those screens show does something.
+// both maps and behind every screen of the menu bar; every button those screens show does something, every text is
+// found, and the tour warns of nothing.
 TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead) {
     ASSERT_TRUE(OpenReturningCafe());
     MenuManager& menus = Cafe<MenuManager>();
@@ -113,7 +115,7 @@ TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead
     Cafe<ModalDialogueManager>().CreatePurchaseMoreCurrencyPrompt(Currency::HC);
     ASSERT_TRUE(RunUntil(
         [] { return Cafe<ModalDialogueController>().IsShowing && !Cafe<ModalDialogueController>().IsAnimating(); }, 5));
-    NoteDeadButtons();
+    LookAtWhatShows();
     Cafe<ModalDialogueController>().TriggerCloseOfCurrentDialogue();
     ASSERT_TRUE(RunUntil([] { return !Cafe<ModalDialogueController>().IsLoaded; }, 5));
 
@@ -123,7 +125,7 @@ TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead
     OpenAndClose(menus.StationInventoryButton);
     OpenAndClose(menus.LuckyCatButton);
 
-    NoteDeadButtons();
+    LookAtWhatShows();
     EXPECT_EQ(UnboundButForLaunchFlags(), std::vector<std::string>());
     EXPECT_GT(_controlsSeen.size(), 50U);
     EXPECT_EQ(_deadButtons, std::vector<std::string>());
