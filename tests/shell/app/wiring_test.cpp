@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "progression/events/screen/event_ui_controller.h"
 #include "shell/app/world_instance.h"
+#include "shell/app/world_manager.h"
 #include "shell/economy/currency.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
@@ -20,6 +22,8 @@
 #include "shell/ui/input/custom_button.h"
 #include "shell/ui/screens/ui_scene_controller.h"
 #include "shell/ui/settings/settings_ui_controller.h"
+#include "shop/album/vip_inventory_ui.h"
+#include "shop/membership/mirrowen_club_member_controller.h"
 #include "simulation/entities/map_context_manager.h"
 
 namespace Purrlane {
@@ -110,6 +114,24 @@ TEST_F(WiringTest, TheCafeAndItsScreensLeaveNoCollaboratorUnboundAndNoButtonDead
     ShowSettings();
     Cafe<SettingsUIController>().HideUI();
     ASSERT_TRUE(RunUntil([] { return !Cafe<SettingsUIController>().IsLoaded; }, 5));
+
+    // Screens that open from within others: a cat's details over the album, the VIP album, the club and the event.
+    Cafe<MenuManager>().OpenCatDetail(Get<WorldManager>().GetCatForItemID("CAT_003"));
+    RunFor(2);
+    LookAtWhatShows();
+    Cafe<MenuManager>().DeselectAllButtons(true);
+    RunFor(2);
+    Container& cafe = Scenes::Active().GetContainer();
+    for (const Ref<UISceneController> screen : {Ref<UISceneController>(cafe.Resolve<VIPInventoryUIController>()),
+                                                Ref<UISceneController>(cafe.Resolve<MirrowenClubMemberController>()),
+                                                Ref<UISceneController>(cafe.Resolve<EventUIController>())}) {
+        screen->ShowUI();
+        ASSERT_TRUE(RunUntil([&] { return screen->IsShowing && !screen->IsAnimating(); }, 5));
+        Frames(10);
+        LookAtWhatShows();
+        screen->HideUI();
+        ASSERT_TRUE(RunUntil([&] { return !screen->IsShowing && !screen->IsAnimating(); }, 5));
+    }
 
     // The dialogue layer, with both answers.
     Cafe<ModalDialogueManager>().CreatePurchaseMoreCurrencyPrompt(Currency::HC);
