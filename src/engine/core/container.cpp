@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/unbound_optionals.h"
 
 namespace Engine {
 
@@ -78,7 +79,12 @@ const Container::Binding* Container::Provide(std::string_view type, const Bindin
     const auto entry = _bindings.find({type, key.Text});
     if (entry == _bindings.end()) {
         if (_parent) return _parent->Provide(type, key, isOptional);
-        if (isOptional) return nullptr;
+        if (isOptional) {
+            const std::string name = key.Text.empty() ? std::string(type) : Format("{0} as \"{1}\"", type, key.Text);
+            auto& unbound = UnboundOptionals();
+            if (std::ranges::find(unbound, name) == unbound.end()) unbound.push_back(name);
+            return nullptr;
+        }
         throw std::logic_error(
             Format(key.Text.empty() ? "{0} is not bound" : "{0} is not bound as \"{1}\"", type, key.Text));
     }
@@ -87,6 +93,11 @@ const Container::Binding* Container::Provide(std::string_view type, const Bindin
     if (!binding._target) binding._make(binding);
     if (binding._object) InjectInto(*binding._object);
     return &binding;
+}
+
+std::vector<std::string>& UnboundOptionals() {
+    static std::vector<std::string> unbound;
+    return unbound;
 }
 
 void Container::Fill(const InjectSlot& slot) {

@@ -33,6 +33,8 @@ public:
     }
     /// Only while `PlayButtonSound` is on.
     void SetAudioEvent(AudioEvent audioEvent);
+    /// Whether a click reaches anybody: a button without is a dead one.
+    bool HasClickHandler() const { return _event.HasSubscribers(); }
 
     bool changeColourTint = true;
     std::vector<Ref<Graphic>> tintTargets;
