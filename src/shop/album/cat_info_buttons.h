@@ -7,7 +7,6 @@
 #include "foundation/lib/prelude.h"
 #include "shell/economy/upgrade_item_proxy.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
-#include "shop/currency/collectable_ui_behaviour.h"
 
 namespace Purrlane {
 
@@ -16,7 +15,7 @@ class AudioManager;
 class CatInfoContainer;
 class CatInfoUIController;
 class CatManager;
-class CollectableUIBehaviour;
+class CollectibleManager;
 class DataManager;
 class InventoryManager;
 class MenuManager;
@@ -34,6 +33,8 @@ public:
     static constexpr float RefusalRise = 100;
     static constexpr float AdoptionFollowUpSeconds = 3.5f;
     static constexpr int TutorialLevel = 3;
+    /// Over the panel's screen.
+    static constexpr const char* CollectibleLayer = "UIFrontEffects";
 
     void Actions(ActionList& actions) override;
     void UpgradeCat();
@@ -50,7 +51,7 @@ private:
     Inject<CatManager> _catManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
-    Inject<CollectableUIBehaviour::Factory> _collectibleFactory;
+    Inject<CollectibleManager> _collectibleManager;
     Inject<StatisticsManager> _statsManager;
     Inject<AudioManager> _audioManager;
     Inject<MenuManager> _menuManager;
