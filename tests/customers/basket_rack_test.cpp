@@ -1,6 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "customers/baskets/delivery_instance.h"
+#include "customers/baskets/delivery_manager.h"
+#include "customers/baskets/delivery_tracker_instances.h"
+#include "customers/baskets/rack/delivery_menu_ui.h"
+#include "customers/baskets/rack/delivery_slot.h"
 #include "customers/baskets/rack/happy_hint.h"
+#include "engine/core/files.h"
+#include "foundation/data/time_manager.h"
+#include "game_support/game_test.h"
+#include "platform/accounts/account_information_instance.h"
+#include "platform/accounts/player_account_manager.h"
+#include "shell/app/world_instance.h"
+#include "shell/economy/inventory_instance.h"
 
 namespace Purrlane {
 namespace {
@@ -17,6 +29,70 @@ TEST(HappyHint, ShowsBetweenLevelThreeAndNineOrWhileTheRackIsEmpty) {
                           Case{9.0f, true, false}, Case{9.0f, false, true}, Case{12.0f, true, false}}) {
         EXPECT_EQ(HappyHint::ShouldShow(c.level, c.hasBaskets), c.shown) << c.level << " " << c.hasBaskets;
     }
+}
+
+/// A level-3 café with two earned baskets waiting on the rack, and the rack open.
+class BasketRackTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        _host.IsNetworkReachable = false;
+        StartProject({.SaveLocally = true});
+        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world;
+        world.IsNewSave() = false;
+        world.InventoryInstance->firstTimePlaying = false;
+        world.InventoryInstance->Level = 3;
+        world.EarnedDeliveryTrackerInstance->firstTimeDeliverySetup = false;
+        for (const int slot : {0, 1}) {
+            auto basket = std::make_shared<DeliveryInstance>();
+            basket->DeliveryID = basket->PackID = slot == 0 ? "BI01" : "BI02";
+            basket->SlotIndex = slot;
+            world.EarnedDeliveryTrackerInstance->EarnedDeliveries.AddInstance(basket);
+        }
+        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
+        Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
+        ASSERT_TRUE(OpenCafe());
+        Cafe<DeliveryMenuUIController>().ShowUI();
+        ASSERT_TRUE(RunUntil([] { return Rack() && !Cafe<DeliveryMenuUIController>().IsAnimating(); }, 5));
+    }
+
+    static Ref<DeliveryMenuUIBehaviour> Rack() {
+        return Cafe<DeliveryMenuUIController>().UIBehaviour.As<DeliveryMenuUIBehaviour>();
+    }
+    static bool IsUp(const Ref<DeliverySlot>& card, std::string_view part) {
+        const Ref<Node> node = card->GetNode().FindInDepth(part);
+        return node && node->IsActiveInHierarchy();
+    }
+    void TurnOver(const Ref<DeliverySlot>& card) {
+        card->ToggleMoreInfo();
+        RunFor(2 * DeliverySlot::FlipSeconds + 0.1f);
+        ASSERT_TRUE(card->IsShowingBack());
+    }
+};
+
+// Turned over, a card shows what is inside and its start button, or its price while another basket counts; the
+// duration and the tap-to-start line stay on the front, where they cover nothing.
+TEST_F(BasketRackTest, ATurnedCardShowsItsStartButtonOrItsPriceWithNothingOverThem) {
+    const Ref<DeliverySlot> first = Rack()->SlotAt(0);
+    const Ref<DeliverySlot> second = Rack()->SlotAt(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(IsUp(first, "DeliveryTimer"));
+    EXPECT_TRUE(IsUp(first, "TapToConfirm"));
+
+    TurnOver(first);
+    EXPECT_TRUE(IsUp(first, "StartDeliveryButton"));
+    EXPECT_FALSE(IsUp(first, "DeliveryTimer"));
+    EXPECT_FALSE(IsUp(first, "TapToConfirm"));
+
+    first->HandleInput();
+    ASSERT_TRUE(first->DeliveryInstance->TimerIsCountingDown);
+    RunFor(2 * DeliverySlot::FlipSeconds + 0.1f);
+    TurnOver(second);
+    EXPECT_TRUE(IsUp(second, "OpenEarlyDeliveryButton"));
+    EXPECT_FALSE(IsUp(second, "StartDeliveryButton"));
+    EXPECT_FALSE(IsUp(second, "DeliveryTimer"));
+    EXPECT_FALSE(IsUp(second, "TapToConfirm"));
 }
 
 }  // namespace
