@@ -72,8 +72,8 @@ protected:
 };
 
 // Turned over, a card shows what is inside and its start button, or its price while another basket counts; the
-// duration and the tap-to-start line stay on the front, where they cover nothing.
-TEST_F(BasketRackTest, ATurnedCardShowsItsStartButtonOrItsPriceWithNothingOverThem) {
+// duration, the tap-to-start line and an arrived basket stay on the front, where they cover nothing.
+TEST_F(BasketRackTest, ATurnedCardShowsItsContentsStartButtonOrPriceWithNothingOverThem) {
     const Ref<DeliverySlot> first = Rack()->SlotAt(0);
     const Ref<DeliverySlot> second = Rack()->SlotAt(1);
     ASSERT_TRUE(first && second);
@@ -93,6 +93,15 @@ TEST_F(BasketRackTest, ATurnedCardShowsItsStartButtonOrItsPriceWithNothingOverTh
     EXPECT_FALSE(IsUp(second, "StartDeliveryButton"));
     EXPECT_FALSE(IsUp(second, "DeliveryTimer"));
     EXPECT_FALSE(IsUp(second, "TapToConfirm"));
+
+    // Arrived, the basket shakes on the front; turned over, the card lists what is inside.
+    Cafe<DeliveryManager>().SpeedUpDelivery(first->DeliveryInstance);
+    EXPECT_TRUE(IsUp(first, "BasketArrived"));
+    EXPECT_TRUE(IsUp(first, "TapToCollect"));
+    TurnOver(first);
+    EXPECT_TRUE(IsUp(first, "DeliveryContentsInfo"));
+    EXPECT_FALSE(IsUp(first, "BasketArrived"));
+    EXPECT_FALSE(IsUp(first, "TapToCollect"));
 }
 
 }  // namespace
