@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
 #include "customers/baskets/delivery_tracker_instances.h"
@@ -7,12 +8,16 @@
 #include "customers/baskets/rack/delivery_slot.h"
 #include "customers/baskets/rack/happy_hint.h"
 #include "engine/core/files.h"
+#include "engine/ui/image.h"
 #include "foundation/data/time_manager.h"
+#include "foundation/resources/resource_manager.h"
 #include "game_support/game_test.h"
 #include "platform/accounts/account_information_instance.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/economy/inventory_instance.h"
+#include "shell/ui/hud/menu_bar_button_display.h"
+#include "shell/ui/hud/menu_manager.h"
 
 namespace Purrlane {
 namespace {
@@ -31,7 +36,7 @@ TEST(HappyHint, ShowsBetweenLevelThreeAndNineOrWhileTheRackIsEmpty) {
     }
 }
 
-/// A level-3 café with two earned baskets waiting on the rack, and the rack open.
+/// A level-3 café with two earned baskets waiting on the rack.
 class BasketRackTest : public GameTest {
 protected:
     void SetUp() override {
@@ -53,6 +58,9 @@ protected:
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
         Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
         ASSERT_TRUE(OpenCafe());
+    }
+
+    void OpenRack() {
         Cafe<DeliveryMenuUIController>().ShowUI();
         ASSERT_TRUE(RunUntil([] { return Rack() && !Cafe<DeliveryMenuUIController>().IsAnimating(); }, 5));
     }
@@ -72,8 +80,9 @@ protected:
 };
 
 // Turned over, a card shows what is inside and its start button, or its price while another basket counts; the
-// duration and the tap-to-start line stay on the front, where they cover nothing.
-TEST_F(BasketRackTest, ATurnedCardShowsItsStartButtonOrItsPriceWithNothingOverThem) {
+// duration, the tap-to-start line and an arrived basket stay on the front, where they cover nothing.
+TEST_F(BasketRackTest, ATurnedCardShowsItsContentsStartButtonOrPriceWithNothingOverThem) {
+    OpenRack();
     const Ref<DeliverySlot> first = Rack()->SlotAt(0);
     const Ref<DeliverySlot> second = Rack()->SlotAt(1);
     ASSERT_TRUE(first && second);
@@ -93,6 +102,36 @@ TEST_F(BasketRackTest, ATurnedCardShowsItsStartButtonOrItsPriceWithNothingOverTh
     EXPECT_FALSE(IsUp(second, "StartDeliveryButton"));
     EXPECT_FALSE(IsUp(second, "DeliveryTimer"));
     EXPECT_FALSE(IsUp(second, "TapToConfirm"));
+
+    // Arrived, the basket shakes on the front; turned over, the card lists what is inside.
+    Cafe<DeliveryManager>().SpeedUpDelivery(first->DeliveryInstance);
+    EXPECT_TRUE(IsUp(first, "BasketArrived"));
+    EXPECT_TRUE(IsUp(first, "TapToCollect"));
+    TurnOver(first);
+    EXPECT_TRUE(IsUp(first, "DeliveryContentsInfo"));
+    EXPECT_FALSE(IsUp(first, "BasketArrived"));
+    EXPECT_FALSE(IsUp(first, "TapToCollect"));
+}
+
+// The basket button's paw rubs in a new icon only once the basket-earned show has ended, so that the player sees it.
+TEST_F(BasketRackTest, TheBasketButtonWaitsForTheBasketEarnedShowBeforeItRubsInANewIcon) {
+    const Ref<Node> button = Cafe<MenuManager>().DeliveryButton->GetNode().FindInDepth("ButtonImage");
+    ASSERT_TRUE(button);
+    const auto icon = button->GetComponent<Image>();
+    const SpritePtr waiting = icon->GetSprite();
+    const SpritePtr running = Cafe<ResourceManager>().GetSpriteFromEnum(IconSpriteType::DeliveryStartOpening);
+    ASSERT_NE(waiting, running);
+
+    auto& show = Cafe<DeliveryFeedbackUIController>();
+    show.ShowUI();
+    ASSERT_TRUE(RunUntil([&] { return show.IsAnimating(); }, 5));
+    Cafe<DeliveryManager>().BeginEarnedDeliveryCountdown(Cafe<DeliveryManager>().EarnedDeliveries().front());
+    RunFor(1.5f);
+    ASSERT_TRUE(show.IsAnimating()) << "the show lasts longer than the rub";
+    EXPECT_EQ(icon->GetSprite(), waiting);
+    ASSERT_TRUE(RunUntil([&] { return !show.IsAnimating(); }, 10));
+    RunFor(DeliveryButtonDisplay::FeedbackWaitSeconds + 7 * MenuBarButtonDisplayBase::ChalkStepSeconds);
+    EXPECT_EQ(icon->GetSprite(), running);
 }
 
 }  // namespace

@@ -211,8 +211,9 @@ TEST_F(HudTest, TheBasketButtonFollowsTheEarnedBasketsAndRubsOutItsChalk) {
         const SpritePtr wanted = Scene<ResourceManager>().GetSpriteFromEnum(c.icon);
         EXPECT_EQ(Hud().IsHintOn(HUDUIController::Hint::Delivery), c.hint);
         if (wanted == before) continue;
-        // The icon changes between the fourth and the fifth stroke of the paw, 0.6 s in, and the paw goes back.
-        RunFor(0.5f);
+        // The paw waits a moment (and for the basket-earned show, which is not on here), then the icon changes
+        // between its fourth and fifth stroke, 0.6 s after it set off, and the paw goes back.
+        RunFor(DeliveryButtonDisplay::FeedbackWaitSeconds + 0.5f);
         EXPECT_EQ(icon->GetSprite(), before) << static_cast<int>(c.icon);
         EXPECT_FLOAT_EQ(paw->LocalPosition().y, MenuBarButtonDisplayBase::PawUpY);
         RunFor(0.3f);

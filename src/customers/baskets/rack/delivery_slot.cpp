@@ -93,10 +93,6 @@ void DeliverySlot::Awake() {
 
 void DeliverySlot::FindParts() {
     const Ref<Node> available = Part(GetNode(), "DeliveryAvailable");
-    _basketArrived = Part<Image>(available, "BasketArrived");
-    _basketShakeParticles = _basketArrived ? Part<ParticleSystem>(_basketArrived->GetNode(), "BasketShakeParticles")
-                                           : Ref<ParticleSystem>();
-    _tapToCollect = Part(available, "TapToCollect");
     _arrivesIn = Part(available, "ArrivesIn");
     _countingTimer = Part<Text>(available, "DeliveryCountingTimer");
     _root = Part(available, "DeliveryRoot");
@@ -104,11 +100,15 @@ void DeliverySlot::FindParts() {
     _rope = Part(_root, "RopeForCard");
     _front = Part(_root, "DeliveryInfo");
     _back = Part(_root, "MoreInfo");
-    // The duration and the tap-to-start line belong to the front, so that a turned card shows its contents, its start
-    // button or its price with nothing over them.
+    // The duration, the tap-to-start line and the arrived basket belong to the front, so that a turned card shows its
+    // contents, its start button or its price with nothing over them.
     _deliveryTimer = Part(_front, "DeliveryTimer");
     _deliveryTimerText = Part<Text>(_deliveryTimer, "DeliveryTimer");
     _tapToConfirm = Part(_front, "TapToConfirm");
+    _basketArrived = Part<Image>(_front, "BasketArrived");
+    _basketShakeParticles = _basketArrived ? Part<ParticleSystem>(_basketArrived->GetNode(), "BasketShakeParticles")
+                                           : Ref<ParticleSystem>();
+    _tapToCollect = Part(_front, "TapToCollect");
     _rarityText = Part<Text>(_front, "BasketDescription");
     _rarityLabel = _rarityText ? _rarityText->GetNode().GetComponent<LocalizedText>() : Ref<LocalizedText>();
     _basket = Part<Image>(_front, "Basket");

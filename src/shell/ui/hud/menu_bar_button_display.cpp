@@ -1,5 +1,6 @@
 #include "shell/ui/hud/menu_bar_button_display.h"
 
+#include "customers/baskets/delivery_feedback_ui.h"
 #include "customers/baskets/rack/delivery_menu_ui.h"
 
 #include <map>
@@ -122,6 +123,7 @@ void MenuBarButtonDisplayBase::ChangeIcon(IconSpriteType icon) {
 }
 
 Routine MenuBarButtonDisplayBase::DoEraseChalkAnimation(SpritePtr icon, IconSpriteType iconType) {
+    co_await BeforeChalk();
     const Ref<Node> paw = _catPaw;
     co_await Tween::LocalMove(paw, {0, PawUpY}, ChalkStepSeconds);
     if (_ps) _ps->Play();
@@ -162,6 +164,11 @@ void DeliveryButtonDisplay::Show(IconSpriteType icon, bool hint) {
     _state = icon;
     ChangeIcon(CurrentIcon());
     if (_hudUIController) _hudUIController->ShowDeliveryHint(hint);
+}
+
+Routine DeliveryButtonDisplay::BeforeChalk() {
+    co_await Seconds(FeedbackWaitSeconds);
+    while (_deliveryFeedbackUIController && _deliveryFeedbackUIController->IsAnimating()) co_await NextFrame();
 }
 
 IconSpriteType DeliveryButtonDisplay::CurrentIcon() const {

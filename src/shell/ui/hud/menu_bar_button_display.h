@@ -12,6 +12,7 @@ class CatInfoUIController;
 class CatInventoryUIController;
 class CatManager;
 class CustomButton;
+class DeliveryFeedbackUIController;
 class DeliveryMenuUIController;
 class FurnitureModeUIController;
 class GoalManager;
@@ -62,6 +63,8 @@ protected:
     virtual void OnTapped();
     /// The moment a new icon goes on, for a button whose icons differ in size.
     virtual void OnIconShown(IconSpriteType icon) {}
+    /// What the paw waits for before it comes up to rub; by default nothing.
+    virtual Routine BeforeChalk() { co_return; }
     /// Lights the tab, or not, and leaves the icon to the button.
     void SetTabLit(bool lit);
     /// Puts the icon on at once, stopping a rub that is under way.
@@ -97,15 +100,21 @@ public:
     void ShowDeliveryRunning();
     void ShowDeliveryQueueEmpty();
 
+    /// A change of icon waits this long, and then for the basket-earned show to end, so that the paw rubs once the
+    /// player can look at the button.
+    static constexpr float FeedbackWaitSeconds = 0.1f;
+
 protected:
     void OnInjected() override;
     IconSpriteType CurrentIcon() const override;
+    Routine BeforeChalk() override;
 
 private:
     void Show(IconSpriteType icon, bool hint);
 
     Inject<HUDUIController> _hudUIController{IfBound};
     Inject<DeliveryMenuUIController> _deliveryMenuUIController{IfBound};
+    Inject<DeliveryFeedbackUIController> _deliveryFeedbackUIController{IfBound};
     IconSpriteType _state = IconSpriteType::DeliveryQueueEmpty;
 };
 
