@@ -113,7 +113,8 @@ TEST_F(Tables, ATranslationKeepsEveryTextWithItsPlaceholdersAndReferences) {
     const std::pair<void (*)(Texts), const char*> cases[] = {
         {[](Texts t) { t.erase("CAT_003_NAME"); }, "Spanish.json: misses 1 English texts: CAT_003_NAME"},
         {[](Texts t) { t["NO_SUCH_KEY"] = "Hola"; }, "row NO_SUCH_KEY: there is no such English text"},
-        {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "Guardada"; }, "row EARNED_CURRENCY_DESC: has  where English has {0}"},
+        {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "Guardada"; },
+         "row EARNED_CURRENCY_DESC: has  where English has {0}"},
         {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "En {1}"; }, "has {1} where English has {0}"},
         {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "En {0} {0}"; }, "has {0} {0} where English has {0}"},
         {[](Texts t) { t["GUEST_PASS_TITLE_1"] = "<CAT_003_NAME>"; }, "has <CAT_003_NAME> where English has"},
