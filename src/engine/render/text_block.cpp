@@ -56,7 +56,8 @@ bool HasKana(std::string_view text) {
 }
 
 /// Japanese breaks between phrases, so that a line does not end in the middle of a word; a phrase too long for the
-/// line breaks between letters as the language allows, and only then anywhere.
+/// line is cut between letters as the language allows, and only then anywhere. Either is a cut word, which best fit
+/// shrinks away where it can.
 void Wrap(TextBlock& block, const std::string& family, std::string_view text, float maxWidth) {
     static const Breaker words = MakeBreaker(&icu::BreakIterator::createLineInstance);
     static const Breaker phrases =
@@ -66,7 +67,10 @@ void Wrap(TextBlock& block, const std::string& family, std::string_view text, fl
     while (!text.empty()) {
         const std::string_view before = text;
         Font::Run line = TakeLine(family, text, maxWidth, first);
-        if (line.Width > maxWidth && &first != words.get()) line = TakeLine(family, text = before, maxWidth, *words);
+        if (line.Width > maxWidth && &first != words.get()) {
+            block.CutsWords = true;
+            line = TakeLine(family, text = before, maxWidth, *words);
+        }
         if (line.Width > maxWidth) {
             block.CutsWords = true;
             line = TakeLine(family, text = before, maxWidth, *letters);

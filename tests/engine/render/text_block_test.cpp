@@ -18,7 +18,7 @@ std::vector<std::size_t> LineEnds(const TextBlock& block) {
 
 }  // namespace
 
-TEST_F(TextBlockTest, JapaneseBreaksBetweenPhrasesAndAPhraseTooLongBreaksBetweenLetters) {
+TEST_F(TextBlockTest, JapaneseBreaksBetweenPhrasesAndCutsAPhraseTooLongWhereTheLanguageAllows) {
     // この|小さな|カフェは|今日から|あなたの|もの。
     const std::string text = "この小さなカフェは今日からあなたのもの。";
     const std::vector<std::size_t> phraseEnds{2, 5, 9, 13, 17, 20};
@@ -30,10 +30,10 @@ TEST_F(TextBlockTest, JapaneseBreaksBetweenPhrasesAndAPhraseTooLongBreaksBetween
         EXPECT_FALSE(block.CutsWords);
         for (const std::size_t end : LineEnds(block)) EXPECT_THAT(phraseEnds, testing::Contains(end));
     }
-    // A phrase of four letters on lines of three: breaks between kana are the language's own, not cut words.
-    const TextBlock narrow = TextBlock::Of(Japanese, "カフェは", 3.2f);
-    EXPECT_EQ(LineEnds(narrow), (std::vector<std::size_t>{3, 4}));
-    EXPECT_FALSE(narrow.CutsWords);
+    // A phrase too long for lines of two and a half letters is cut where the language allows: not inside "フェ".
+    const TextBlock narrow = TextBlock::Of(Japanese, "カフェは", 2.6f);
+    EXPECT_EQ(LineEnds(narrow), (std::vector<std::size_t>{1, 3, 4}));
+    EXPECT_TRUE(narrow.CutsWords);
 }
 
 TEST_F(TextBlockTest, LatinTextStillBreaksBetweenWordsAndCutsOnlyAWordWiderThanTheLine) {
