@@ -188,6 +188,7 @@ TEST_F(SnapshotShareTest, TwitterAsksForThePermissionFirstAndARefusalLeadsToTheS
     Close();
     ASSERT_TRUE(RunUntil([] { return Dialogues().IsShowing && !Dialogues().IsAnimating(); }, 5));
     const std::string title = Cafe<SnapshotModeUIController>().Content()->PERMISSION_DENIED_TITLE;
+    EXPECT_EQ(title, "Photos need your say-so") << "the text, not its key";
     EXPECT_EQ(Dialogues().CurrentModalBase->Title, title);
     EXPECT_TRUE(Dialogues().CurrentModalBase->CanDeny);
     Dialogues().TriggerCloseOfCurrentDialogue(true);
