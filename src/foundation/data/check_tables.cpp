@@ -244,7 +244,7 @@ std::vector<std::string> CheckTranslation(DataManager& data, SystemLanguage lang
     constexpr std::size_t Named = 8;
     const std::size_t total = missing.size();
     if (total > Named) missing.resize(Named);
-    report.Need(total == 0, "misses {0} English texts: {1}{2}", total, Strings::Join(missing, ", "),
+    report.Need(total == 0, "lacks {0} of the English texts: {1}{2}", total, Strings::Join(missing, ", "),
                 total > Named ? " ..." : "");
     return report.Problems;
 }

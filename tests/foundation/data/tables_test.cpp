@@ -111,7 +111,7 @@ TEST_F(Tables, ATranslationKeepsEveryTextWithItsPlaceholdersAndReferences) {
 
     using Texts = DataManager::Texts&;
     const std::pair<void (*)(Texts), const char*> cases[] = {
-        {[](Texts t) { t.erase("CAT_003_NAME"); }, "Spanish.json: misses 1 English texts: CAT_003_NAME"},
+        {[](Texts t) { t.erase("CAT_003_NAME"); }, "Spanish.json: lacks 1 of the English texts: CAT_003_NAME"},
         {[](Texts t) { t["NO_SUCH_KEY"] = "Hola"; }, "row NO_SUCH_KEY: there is no such English text"},
         {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "Guardada"; },
          "row EARNED_CURRENCY_DESC: has  where English has {0}"},
