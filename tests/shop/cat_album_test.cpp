@@ -288,6 +288,15 @@ TEST_F(CatAlbumTest, TheAlbumShowsEveryCatOfTheCafeAndSortsOwnedCatsFirst) {
         << "then the level-2 cat, then the rest by number";
     const auto children = album->CardInventory.front()->GetNode().Parent()->Children();
     EXPECT_EQ(children.front(), Ref<Node>(album->CardInventory.front()->GetNode())) << "the grid follows the list";
+
+    // The sort button names its order, in English as the order's name stands.
+    const Ref<Node> sortButton = album->GetNode().FindInDepth("SortButton");
+    ASSERT_TRUE(sortButton);
+    const Ref<Node> sortLabel = sortButton->Find("Text");
+    ASSERT_TRUE(sortLabel);
+    EXPECT_EQ(sortLabel->GetComponent<Text>()->GetText(), "Number");
+    sortButton->GetComponent<CatInventorySortTypeButton>()->ChangeCatSortType();
+    EXPECT_EQ(sortLabel->GetComponent<Text>()->GetText(), "Level");
 }
 
 }  // namespace

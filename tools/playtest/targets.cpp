@@ -142,6 +142,7 @@ std::string DescribeScreen() {
                         high.x - low.x, high.y - low.y);
         if (takesTouches) lines += "  touch";
         if (showsText) lines += Format("  \"{0}\"", Strings::Replace(text->GetText(), "\n", "\\n"));
+        if (showsText && text->Overflows()) lines += "  overflows";
         lines += '\n';
     });
     return lines;

@@ -11,9 +11,10 @@ constexpr float Slack = 1e-3f;
 
 using Breaker = std::unique_ptr<icu::BreakIterator>;
 
-Breaker MakeBreaker(icu::BreakIterator* (*create)(const icu::Locale&, UErrorCode&)) {
+Breaker MakeBreaker(icu::BreakIterator* (*create)(const icu::Locale&, UErrorCode&),
+                    const icu::Locale& locale = icu::Locale::getRoot()) {
     UErrorCode status = U_ZERO_ERROR;
-    Breaker breaker(create(icu::Locale::getRoot(), status));
+    Breaker breaker(create(locale, status));
     if (U_FAILURE(status)) throw std::runtime_error("The rules for breaking text are missing");
     return breaker;
 }
@@ -43,12 +44,33 @@ Font::Run TakeLine(const std::string& family, std::string_view& text, float maxW
     return line;
 }
 
+/// Whether the text has kana, which only Japanese is written in. Hiragana and katakana are U+3040 to U+30FF, whose
+/// UTF-8 begins E3 81, E3 82 or E3 83.
+bool HasKana(std::string_view text) {
+    for (std::size_t at = text.find('\xE3'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('\xE3', at + 1)) {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if (next >= 0x81 && next <= 0x83) return true;
+    }
+    return false;
+}
+
+/// Japanese breaks between phrases, so that a line does not end in the middle of a word; a phrase too long for the
+/// line is cut between letters as the language allows, and only then anywhere. Either is a cut word, which best fit
+/// shrinks away where it can.
 void Wrap(TextBlock& block, const std::string& family, std::string_view text, float maxWidth) {
     static const Breaker words = MakeBreaker(&icu::BreakIterator::createLineInstance);
+    static const Breaker phrases =
+        MakeBreaker(&icu::BreakIterator::createLineInstance, icu::Locale::createFromName("ja@lw=phrase"));
     static const Breaker letters = MakeBreaker(&icu::BreakIterator::createCharacterInstance);
+    icu::BreakIterator& first = HasKana(text) ? *phrases : *words;
     while (!text.empty()) {
         const std::string_view before = text;
-        Font::Run line = TakeLine(family, text, maxWidth, *words);
+        Font::Run line = TakeLine(family, text, maxWidth, first);
+        if (line.Width > maxWidth && &first != words.get()) {
+            block.CutsWords = true;
+            line = TakeLine(family, text = before, maxWidth, *words);
+        }
         if (line.Width > maxWidth) {
             block.CutsWords = true;
             line = TakeLine(family, text = before, maxWidth, *letters);

@@ -2,6 +2,7 @@
 #include "foundation/data/event_checks.h"
 
 #include <algorithm>
+#include <regex>
 #include <set>
 #include "customers/looks/customer_name_manager.h"
 #include "engine/core/assets.h"
@@ -53,6 +54,16 @@ void CheckTexts(const DataManager& data, TableReport& report) {
         std::set<std::string> seen;
         report.Need(!LeadsTo(texts, key, key, seen), "refers back to itself");
     }
+}
+
+/// The placeholders, such as `{0}`, and the references, such as `<KEY>`, each in order of their names.
+std::vector<std::string> SlotsIn(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::vector<std::string> slots(std::sregex_token_iterator(text.begin(), text.end(), placeholder),
+                                   std::sregex_token_iterator());
+    for (const std::string& key : LocalizationManager::ReferencesIn(text)) slots.push_back("<" + key + ">");
+    std::ranges::sort(slots);
+    return slots;
 }
 
 bool IsLevelReward(const std::string& reward) {
@@ -203,6 +214,38 @@ std::vector<std::string> CheckTables(Container& container) {
             report.Need(sku.empty() || sku.starts_with(prefix), "\"{0}\" must begin with {1}", sku, prefix);
     });
     std::ranges::move(CheckLoadedTables(data), std::back_inserter(report.Problems));
+    for (const SystemLanguage language : EnumValues<SystemLanguage>()) {
+        const std::string blob = "LocalizationData/" + EnumName(language);
+        if (language == LocalizationManager::FallbackLanguage || !Assets::Read(DataManager::AssetOf(blob))) continue;
+        std::ranges::move(CheckTranslation(data, language, DataManager::BuiltInTexts(language)),
+                          std::back_inserter(report.Problems));
+    }
+    return report.Problems;
+}
+
+std::vector<std::string> CheckTranslation(DataManager& data, SystemLanguage language, const DataManager::Texts& texts) {
+    TableReport report(data);
+    const DataManager::Texts& english = data.LocalisedStringsFallback;
+    const std::string file = "LocalizationData/" + EnumName(language);
+    for (const auto& [key, text] : std::map(texts.begin(), texts.end())) {
+        report.At(file, key);
+        const auto original = english.find(key);
+        report.Need(original != english.end(), "there is no such English text");
+        if (original == english.end()) continue;
+        const auto slots = SlotsIn(text);
+        const auto wanted = SlotsIn(original->second);
+        report.Need(slots == wanted, "has {0} where English has {1}", Strings::Join(slots, " "),
+                    Strings::Join(wanted, " "));
+    }
+    std::vector<std::string> missing;
+    for (const auto& [key, text] : std::map(english.begin(), english.end()))
+        if (!texts.contains(key)) missing.push_back(key);
+    report.At(file);
+    constexpr std::size_t Named = 8;
+    const std::size_t total = missing.size();
+    if (total > Named) missing.resize(Named);
+    report.Need(total == 0, "lacks {0} of the English texts: {1}{2}", total, Strings::Join(missing, ", "),
+                total > Named ? " ..." : "");
     return report.Problems;
 }
 

@@ -33,18 +33,17 @@ DataManager::Texts TextsOf(const Rows<LocalizationStringData>& rows) {
     return texts;
 }
 
-DataManager::Texts BuiltInTexts(SystemLanguage language) {
-    return TextsOf(
-        DataManager::LoadDataBlobFromResources<LocalizationStringData>("LocalizationData/" + EnumName(language)));
-}
-
 void ReplaceByDownload(const DataManager& data, DataManager::Texts& texts, SystemLanguage language) {
     if (!data.IsDownloaded(EnumName(language))) return;
     const auto rows = data.LoadDataBlobFromFile<LocalizationStringData>(EnumName(language));
-    texts = rows ? TextsOf(*rows) : BuiltInTexts(language);
+    texts = rows ? TextsOf(*rows) : DataManager::BuiltInTexts(language);
 }
 
 }  // namespace
+
+DataManager::Texts DataManager::BuiltInTexts(SystemLanguage language) {
+    return TextsOf(LoadDataBlobFromResources<LocalizationStringData>("LocalizationData/" + EnumName(language)));
+}
 
 std::map<std::string, std::string> DataManager::DATA_RESOURCES_PATH{
     {"CustomerPartsData", "CustomerData/CustomerPartsData"},

@@ -6,6 +6,7 @@
 #include "engine/core/container.h"
 #include "foundation/data/data_provider.h"
 #include "foundation/lib/json_helper.h"
+#include "shell/app/system_language.h"
 
 namespace Purrlane {
 
@@ -60,6 +61,8 @@ public:
     void LoadDataBlobs();
     /// The built-in texts.
     void LoadLocalStrings();
+    /// The texts of a language as the game ships them; empty for a language it has none of.
+    static Texts BuiltInTexts(SystemLanguage language);
     void LoadEarlyDataBlobs() { LoadLocalStrings(); }
     /// The downloaded texts, where the manifest lists them. One that cannot be read leaves the built-in texts.
     void LoadDLCStringsIfExistsInManifest();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "foundation/resources/localized_text.h"
 #include "progression/goals/goal_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/device_manager.h"
@@ -191,8 +193,18 @@ Routine CatInventoryUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
 
 void CatInventorySortTypeButton::Awake() {
     _sortTypeText = GetNode().Find("Text")->GetComponent<Text>();
+    _sortTypeLabel = GetNode().Find("Text")->GetComponent<LocalizedText>();
     _catInventoryContainer = GetNode().GetComponentInParent<CatInventoryUIBehaviour>();
-    _sortTypeText->SetText(std::string(ToString(_sortType)));
+    ShowSortType();
+}
+
+void CatInventorySortTypeButton::ShowSortType() {
+    const std::string name(ToString(_sortType));
+    if (_sortTypeLabel) {
+        _sortTypeLabel->SetKeyAndUpdate("CAT_SORT_" + Strings::ToUpper(name));
+    } else {
+        _sortTypeText->SetText(name);
+    }
 }
 
 void CatInventorySortTypeButton::Actions(ActionList& actions) {
@@ -203,7 +215,7 @@ void CatInventorySortTypeButton::ChangeCatSortType() {
     constexpr int count = 4;
     _sortType = static_cast<CatInventorySortType>((static_cast<int>(_sortType) + 1) % count);
     _catInventoryContainer->SortCats(_sortType);
-    _sortTypeText->SetText(std::string(ToString(_sortType)));
+    ShowSortType();
 }
 
 }  // namespace Purrlane

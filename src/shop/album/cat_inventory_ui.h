@@ -22,10 +22,12 @@ class DataManager;
 class DeviceManager;
 class HUDUIController;
 class InventoryManager;
+class LocalizedText;
 class VIPInventoryUIController;
 class WorldManager;
 
-/// The orders the album's sort button steps through. Their names are the button's label as they stand.
+/// The orders the album's sort button steps through. The button's label is the text "CAT_SORT_<NAME>", which in English
+/// is the name as it stands.
 NAMED_ENUM(CatInventorySortType, Number, Level, Discovered, Trait);
 
 /// Opens and closes the cat album, the menu bar's screen of every cat there is. Its cards are made once a run, so
@@ -111,7 +113,10 @@ public:
 private:
     void Awake() override;
 
+    void ShowSortType();
+
     Ref<Text> _sortTypeText;
+    Ref<LocalizedText> _sortTypeLabel;
     CatInventorySortType _sortType = CatInventorySortType::Number;
     Ref<CatInventoryUIBehaviour> _catInventoryContainer;
 };

@@ -103,6 +103,30 @@ TEST_F(Tables, TheCheckNamesTheFileAndRowOfBrokenContent) {
     }
 }
 
+TEST_F(Tables, ATranslationKeepsEveryTextWithItsPlaceholdersAndReferences) {
+    StartProject();
+    DataManager& data = *Scenes::ProjectContainer().Resolve<DataManager>();
+    const DataManager::Texts whole = data.LocalisedStringsFallback;
+    EXPECT_THAT(CheckTranslation(data, SystemLanguage::Spanish, whole), testing::IsEmpty());
+
+    using Texts = DataManager::Texts&;
+    const std::pair<void (*)(Texts), const char*> cases[] = {
+        {[](Texts t) { t.erase("CAT_003_NAME"); }, "Spanish.json: lacks 1 of the English texts: CAT_003_NAME"},
+        {[](Texts t) { t["NO_SUCH_KEY"] = "Hola"; }, "row NO_SUCH_KEY: there is no such English text"},
+        {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "Guardada"; },
+         "row EARNED_CURRENCY_DESC: has  where English has {0}"},
+        {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "En {1}"; }, "has {1} where English has {0}"},
+        {[](Texts t) { t["EARNED_CURRENCY_DESC"] = "En {0} {0}"; }, "has {0} {0} where English has {0}"},
+        {[](Texts t) { t["GUEST_PASS_TITLE_1"] = "<CAT_003_NAME>"; }, "has <CAT_003_NAME> where English has"},
+    };
+    for (const auto& [damage, problem] : cases) {
+        SCOPED_TRACE(problem);
+        DataManager::Texts texts = whole;
+        damage(texts);
+        EXPECT_THAT(CheckTranslation(data, SystemLanguage::Spanish, texts), Contains(HasSubstr(problem)));
+    }
+}
+
 TEST_F(Tables, AMissingOrDamagedTableIsEmptyAndEndsNoRun) {
     EXPECT_TRUE(DataManager::LoadDataBlobFromResources<CatInfoData>("Nothing").empty());
     EXPECT_THAT(Logged(LogType::Log), Contains("Error loading Nothing data blob:"));

@@ -39,14 +39,14 @@ TEST_F(Localization, LabelsTakeTheirTextFontAndFit) {
     Frames();
     const auto now = NodeAt("Now").GetComponent<Text>();
     const auto later = NodeAt("Later").GetComponent<Text>();
-    EXPECT_EQ(now->GetText(), "Crumpet");
+    EXPECT_EQ(now->GetText(), "クランペット");
     EXPECT_THAT(now->FontFamily(), testing::StartsWith("Noto Sans CJK JP"));
     EXPECT_EQ(now->MinFontSize(), 0);
     EXPECT_EQ(later->MinFontSize(), 10);
     EXPECT_EQ(later->GetText(), "");
 
     NodeAt("Later").GetComponent<LocalizedText>()->FormatLabel({"GIFT", "5", "CAT_003_NAME"});
-    EXPECT_EQ(later->GetText(), "5 for Crumpet");
+    EXPECT_EQ(later->GetText(), "5 for クランペット");
 }
 
 }  // namespace Purrlane
