@@ -75,6 +75,7 @@ private:
     void Expect(const Words& words);
     void Monkey(const Words& words);
     void Stats(const Words& words);
+    void SetDrawLists(const Words& words);
     void IncludeScript(const Words& words);
     void IncludeIfThere(const Words& words);
     void ExpectIncluded(const Words& words);
@@ -84,6 +85,7 @@ private:
     void ExpectError(const Words& words);
     void ExpectReport(const Words& words);
     void ExpectObjects(const Words& words);
+    void ExpectDrawCalls(const Words& words);
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
     void SendMail(const Words& words);
@@ -116,6 +118,8 @@ private:
     std::string _place;
     RandomGenerator _monkey;
     std::vector<double> _frameMilliseconds;
+    /// Each frame builds its draw list too, as a window's would, and the frame times count it.
+    bool _buildsDrawLists = false;
     /// The live objects at the last `stats`.
     std::optional<std::size_t> _objectsAtStats;
     /// How many times `include-if` has run each script, by the name the script gave it.

@@ -83,22 +83,27 @@ void PersistenceManager::SaveGame(Callback<> onSaved) {
         Log::Warning("Data invalid, save disabled!");
         ForgetSaveInFlight();
     } else if (_globalSettings->SaveLocally) {
-        SaveLocalGame() ? onSaved() : ForgetSaveInFlight();
+        SaveLocalGame(onSaved);
     } else {
         SaveRemoteGame(onSaved);
     }
 }
 
-bool PersistenceManager::SaveLocalGame() {
+void PersistenceManager::SaveLocalGame(Callback<> onSaved) {
     MigrateIfOld("Save");
-    try {
-        Files::Write(SavePath(), _worldManager->WorldInstance->ToJson());
-        Log::Info("Saved state to {0}", SavePath().string());
-        return true;
-    } catch (const FileError& error) {
-        Log::Warning(error.what());
-        return false;
+    // The world is written out now, as it stands; the disk takes its time beside the next frame.
+    StartRoutine(
+        FinishLocalSave(Files::WriteInBackground(SavePath(), _worldManager->WorldInstance->ToJson()), onSaved));
+}
+
+Routine PersistenceManager::FinishLocalSave(Files::BackgroundWrite write, Callback<> onSaved) {
+    co_await NextFrame();
+    if (const auto problem = write.Finish()) {
+        Log::Warning(*problem);
+        co_return ForgetSaveInFlight();
     }
+    Log::Info("Saved state to {0}", SavePath().string());
+    onSaved();
 }
 
 void PersistenceManager::SaveRemoteGame(Callback<> onSaved) {
