@@ -219,10 +219,13 @@ void SimplePlayer::Visit(double seconds) {
         Look();
         screen = TopScreen();
         const bool did = Answer() || FollowTutorial() || PickUp() || Serve() || Baskets() || Goals() || Cats() ||
-                         Decorate("FurnitureTab") || Decorate("RugTab") || Decorate("WallDecorTab") || Lounge() ||
-                         CloseWhatCovers();
+                         Decorate("FurnitureTab") || Decorate("RugTab") || Decorate("WallDecorTab") || Lounge();
         if (did) {
             ++acted;
+        } else if (CloseWhatCovers()) {
+            // Only a window that went away is progress; one that stays is a dead end if nothing else can be done.
+            Look();
+            if (TopScreen() != screen) ++acted;
         } else {
             Wait(Idle);
         }
@@ -599,9 +602,11 @@ bool SimplePlayer::Lounge() {
 
 // A window that none of the chores opened is closed by its cross, or the back key.
 bool SimplePlayer::CloseWhatCovers() {
+    // The café, the lounge, the HUD, and what comes and goes by itself.
     static constexpr std::string_view Ours[] = {
-        "MainCamera",  "HUDUI",           "GameEntitiesRoot", "TutorialUIContainer",
-        "Collectible", "MenuPanelCanvas", "Lounge",           "CafeRoot"};
+        "MainCamera", "HUDUI", "GameEntitiesRoot",  "TutorialUIContainer", "Collectible",       "MenuPanelCanvas",
+        "Lounge",     "Cafe",  "CollectableCanvas", "AchievementToastUI",  "InputBlockerPanel", "LoadingScreen",
+        "LoginScene"};
     const std::string top = TopScreen();
     if (std::ranges::find(Ours, top) != std::end(Ours) || top == "an empty screen") return false;
     if (!Due("close " + top, 5)) return false;
