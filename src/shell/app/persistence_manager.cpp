@@ -51,12 +51,13 @@ Routine PersistenceManager::SaveLoop(float period) {
 
 void PersistenceManager::SaveGame() {
     const double now = Time::RealSinceStartup();
-    if (_saving && now - _lastSaveStartTime <= SAVE_TIMEOUT_TIME) {
-        Log::Info("Save already in progress, Queueing. Last save request: {0}, now: {1}", _lastSaveStartTime, now);
-        _saveQueued = true;
-        return;
-    }
-    if (_saving) {
+    // A plain file's writes keep their order, so a local save goes ahead at once; one to the server waits its turn.
+    if (_saving && !_globalSettings->SaveLocally) {
+        if (now - _lastSaveStartTime <= SAVE_TIMEOUT_TIME) {
+            Log::Info("Save already in progress, Queueing. Last save request: {0}, now: {1}", _lastSaveStartTime, now);
+            _saveQueued = true;
+            return;
+        }
         Log::Info("Save timed out. Attemping to save again. Last save request: {0}, now: {1}", _lastSaveStartTime, now);
         ForgetSaveInFlight();
     }

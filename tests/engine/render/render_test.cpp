@@ -151,9 +151,11 @@ TEST_F(RenderTest, TheDrawListGathersWhatDoesNotOverlapAndChangesNoPixel) {
     stage.Draw(inOrder);
     const DrawList& gathered = Screen::BuildDrawList();
 
-    // The cards: circles, words and badges; the tabs: one set of layers, their dots and words; the pile as it was.
-    EXPECT_EQ(inOrder.DrawCalls(), 12 + 4 * 6 + 3);
-    EXPECT_EQ(gathered.DrawCalls(), 3 + (3 + 1 + 2) + 3);
+    // In order: a circle, a word and a badge for each card; each tab's circle, then its mask's three commands around
+    // a dot, a word and its shape; the pile. Gathered: the cards' and the tabs' circles, their words, their badges;
+    // the masks' commands once, around the dots, the words and the shapes; the pile as it was.
+    EXPECT_EQ(inOrder.DrawCalls(), 4 * 3 + 4 * 7 + 3);
+    EXPECT_EQ(gathered.DrawCalls(), 3 + (3 + 2 + 1) + 3);
     EXPECT_EQ(gathered.Vertices.size(), inOrder.Vertices.size());
     const Bitmap picture = Screen::Capture();
     std::vector<Ref<Node>> drawn;
