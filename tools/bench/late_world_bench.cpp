@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 
 #include "bench_cafe.h"
@@ -21,6 +22,13 @@ using Clock = std::chrono::steady_clock;
 
 /// Long enough for the first guests to have come in and sat down.
 constexpr int SettlingFrames = 60 * Runtime::FramesPerSecond;
+
+/// This thread's own time, which a busy machine's waits for a core leave out.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -43,17 +51,20 @@ void LateCafeFrame(benchmark::State& state) {
     const BenchCafe cafe(LateWorld());
     if (!cafe.IsOpen()) return state.SkipWithError("the caf\u00e9 never opened");
     for (int frame = 0; frame < SettlingFrames; ++frame) Runtime::Current().Frame();
-    std::vector<double> frames;
+    std::vector<double> frames, onCpu;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double startOnCpu = ThreadCpuMilliseconds();
         Runtime::Current().Frame();
         if (withDrawList) benchmark::DoNotOptimize(&Screen::BuildDrawList());
         frames.push_back(MillisecondsSince(start));
+        onCpu.push_back(ThreadCpuMilliseconds() - startOnCpu);
     }
     const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
     state.counters["times_real_time"] = static_cast<double>(frames.size()) * 1000 / Runtime::FramesPerSecond / total;
     state.counters["draw_calls"] = Screen::BuildDrawList().DrawCalls();
     CountSpread(state, std::move(frames), "ms");
+    CountSpread(state, std::move(onCpu), "cpu_ms");
 }
 BENCHMARK(LateCafeFrame)->ArgName("draw_list")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(10);
 
@@ -66,17 +77,20 @@ void LateCafeSave(benchmark::State& state) {
     auto& persistence = BenchCafe::Get<PersistenceManager>();
     auto& world = *BenchCafe::Get<WorldManager>().WorldInstance;
     const auto path = cafe.DataFolder() / PersistenceManager::SAVE_FILE_NAME;
-    std::vector<double> saves;
+    std::vector<double> saves, onCpu;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double startOnCpu = ThreadCpuMilliseconds();
         onFrame ? Files::Write(path, world.ToJson()) : persistence.SaveGame();
         saves.push_back(MillisecondsSince(start));
+        onCpu.push_back(ThreadCpuMilliseconds() - startOnCpu);
         state.PauseTiming();
         for (int frame = 0; frame < Runtime::FramesPerSecond; ++frame) Runtime::Current().Frame();
         state.ResumeTiming();
     }
     state.counters["world_kb"] = static_cast<double>(world.ToJson().size()) / 1024;
     CountSpread(state, std::move(saves), "ms");
+    CountSpread(state, std::move(onCpu), "cpu_ms");
 }
 BENCHMARK(LateCafeSave)->ArgName("on_frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 

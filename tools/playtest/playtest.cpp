@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <numeric>
@@ -99,6 +100,12 @@ int ResidentMegabytes() {
     long total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// The most the process has held at once, from the kernel's record.
@@ -270,10 +277,12 @@ void Playtest::ReportFailure(const std::string& problem) {
 void Playtest::Frames(int count) {
     while (count-- > 0) {
         const auto start = std::chrono::steady_clock::now();
+        const double startOnCpu = ThreadCpuMilliseconds();
         Runtime::Current().Frame();
         if (_buildsDrawLists) Screen::BuildDrawList();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         _frameMilliseconds.push_back(seconds * 1000);
+        _frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - startOnCpu);
         const double idle = std::max(0.0, 1.0 / Runtime::FramesPerSecond - seconds);
         _idleSinceLaunch += idle;
         _idleInProcess += idle;
@@ -673,7 +682,9 @@ void Playtest::Monkey(const Words& words) {
 void Playtest::Stats(const Words& words) {
     if (!words.empty()) std::cout << Strings::Join(words, " ") << ": ";
     std::vector<double> times = std::exchange(_frameMilliseconds, {});
+    std::vector<double> onCpu = std::exchange(_frameCpuMilliseconds, {});
     std::ranges::sort(times);
+    std::ranges::sort(onCpu);
     if (!times.empty()) {
         const double total = std::accumulate(times.begin(), times.end(), 0.0);
         const auto count = static_cast<double>(times.size());
@@ -683,6 +694,10 @@ void Playtest::Stats(const Words& words) {
             "{5:0} times real time; ",
             static_cast<int>(times.size()), total / count, times[times.size() / 2],
             times[std::min(times.size() - 1, times.size() * 99 / 100)], times.back(), realTime / std::max(total, 1e-9));
+        // On a busy machine the thread waits for a core now and then: its own time is the steadier figure.
+        std::cout << Format("on the CPU: mean {0:0.000} ms, 99th percentile {1:0.000} ms, slowest {2:0.00} ms; ",
+                            std::accumulate(onCpu.begin(), onCpu.end(), 0.0) / count,
+                            onCpu[std::min(onCpu.size() - 1, onCpu.size() * 99 / 100)], onCpu.back());
     }
     _objectsAtStats = Object::LiveCount();
     std::cout << Format("{0} draw calls; {1} objects; {2} MB (at most {3} MB), and {4} MB of atlases\n",

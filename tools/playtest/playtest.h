@@ -124,6 +124,7 @@ private:
     std::string _place;
     RandomGenerator _monkey;
     std::vector<double> _frameMilliseconds;
+    std::vector<double> _frameCpuMilliseconds;
     /// Each frame builds its draw list too, as a window's would, and the frame times count it.
     bool _buildsDrawLists = false;
     /// The live objects at the last `stats`.
