@@ -308,6 +308,7 @@ TEST_F(OnlineTest, SavingLocallyUsesThePlainFileAndSendsNothingThatNeedsALogin) 
     std::filesystem::create_directory(file.string() + ".tmp");
     Coins() = 11;
     Saves().SaveGame();
+    Frames(2);
     EXPECT_EQ(TimesLogged("Saved Data at"), 0);
     Launch(true);
     ASSERT_TRUE(Load());

@@ -1,16 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/files.h"
-#include "engine/core/host.h"
+#include "bench_cafe.h"
+
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/scroll_rect.h"
-#include "launcher/game_run.h"
-#include "platform/accounts/privacy_dialogues.h"
-#include "shell/app/loading_screen_ui.h"
-#include "shell/app/persistence_manager.h"
-#include "shell/app/startable_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/economy/inventory_instance.h"
 #include "shop/album/cat_inventory_ui.h"
@@ -39,47 +33,19 @@ std::string EveryCatSave() {
     return world.ToJson();
 }
 
-template <class T>
-T& Cafe() {
-    return *Scenes::Active().GetContainer().Resolve<T>();
-}
-
-void RunUntil(const std::function<bool()>& condition) {
-    for (int frame = 0; frame < 30 * Runtime::FramesPerSecond && !condition(); ++frame) Runtime::Current().Frame();
-}
-
 /// One frame of the café with the album open and sliding up and down through all its cards, update and draw list.
 /// `with_album` 0 is the same café with the album closed, for the album's own share.
 void AlbumScroll(benchmark::State& state) {
     const bool withAlbum = state.range(0) != 0;
-    const TemporaryFolder folder;
-    Host host({.DataFolder = folder.Path, .Seed = 1, .VirtualNow = DateTime(2027, 1, 1)});
-    host.ScreenWidth = 720;
-    host.ScreenHeight = 1280;
-    Files::Write(folder.Path / PersistenceManager::SAVE_FILE_NAME, EveryCatSave());
-    LaunchFlags flags;
-    flags.DataFolder = folder.Path;
-    flags.Game.SaveLocally = true;
-    const GameRun run(flags);
-    RunUntil([] {
-        const auto privacy = Scenes::FindComponent<ModalDialogueGDPR>();
-        return privacy && privacy->GetNode().IsActiveInHierarchy();
-    });
-    // Once the terms have come in, the player accepts them.
-    for (int frame = 0; frame < Runtime::FramesPerSecond; ++frame) Runtime::Current().Frame();
-    if (const auto privacy = Scenes::FindComponent<ModalDialogueGDPR>()) privacy->SubmitGDPRInfo();
-    RunUntil([] {
-        return Scenes::Active().Name == "MainScene" && Cafe<StartableManager>().IsGameStarted() &&
-               !Cafe<LoadingScreenUI>().IsShowing;
-    });
-    if (Scenes::Active().Name != "MainScene") {
+    const BenchCafe cafe(EveryCatSave());
+    if (!cafe.IsOpen()) {
         state.SkipWithError("the caf\u00e9 never opened");
         return;
     }
-    auto& album = Cafe<CatInventoryUIController>();
+    auto& album = BenchCafe::Get<CatInventoryUIController>();
     if (withAlbum) {
         album.ShowUI();
-        RunUntil([&] { return album.IsShowing && !album.IsAnimating(); });
+        BenchCafe::RunUntil([&] { return album.IsShowing && !album.IsAnimating(); });
     }
     const auto viewport = withAlbum ? album.UIBehaviour->GetNode().FindInDepth("Viewport") : Ref<Node>();
     const auto scroll = viewport ? viewport->GetComponent<ScrollRect>() : Ref<ScrollRect>();

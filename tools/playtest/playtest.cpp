@@ -5,8 +5,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -100,6 +102,21 @@ int ResidentMegabytes() {
     return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
 }
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The most the process has held at once, from the kernel's record.
+int PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return static_cast<int>(std::stol(line.substr(6)) >> 10);
+    }
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<Playtest::Command> Playtest::Commands{
@@ -132,7 +149,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"save", "", 0, 0, &Playtest::Save},
     {"expect", "JSON-POINTER OP VALUE", 3, Many, &Playtest::Expect},
     {"monkey", "N", 1, 1, &Playtest::Monkey},
-    {"stats", "", 0, 0, &Playtest::Stats},
+    {"stats", "[LABEL]", 0, Many, &Playtest::Stats},
+    {"draw-lists", "on|off", 1, 1, &Playtest::SetDrawLists},
     {"include", "FILE", 1, 1, &Playtest::IncludeScript},
     {"include-if", "TARGET FILE", 2, 2, &Playtest::IncludeIfThere},
     {"expect-included", "FILE OP N", 3, 3, &Playtest::ExpectIncluded},
@@ -142,6 +160,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-error", "TEXT", 1, Many, &Playtest::ExpectError},
     {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
+    {"expect-draw-calls", "OP N", 2, 2, &Playtest::ExpectDrawCalls},
     {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.
@@ -156,6 +175,9 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
     // Web addresses that the game has opened in the browser.
     {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
+    // The simple player: a visit played by what the screen shows, and the café's figures at the end of a day.
+    {"visit", "S", 1, 1, &Playtest::PlayVisit},
+    {"day", "N", 1, 1, &Playtest::DayLine},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -255,13 +277,17 @@ void Playtest::ReportFailure(const std::string& problem) {
 void Playtest::Frames(int count) {
     while (count-- > 0) {
         const auto start = std::chrono::steady_clock::now();
+        const double startOnCpu = ThreadCpuMilliseconds();
         Runtime::Current().Frame();
+        if (_buildsDrawLists) Screen::BuildDrawList();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         _frameMilliseconds.push_back(seconds * 1000);
+        _frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - startOnCpu);
         const double idle = std::max(0.0, 1.0 / Runtime::FramesPerSecond - seconds);
         _idleSinceLaunch += idle;
         _idleInProcess += idle;
         ++_framesSinceLaunch;
+        ++_framesPlayed;
         ThrowOnErrors();
         if (std::exchange(Application::Requests::Get().WantsBackground, false)) PauseFor(0);
         if (Application::Requests::Get().WantsQuit) Restart({});
@@ -595,6 +621,12 @@ void Playtest::ExpectObjects(const Words& words) {
     if (!Holds(Json(live), words[0], Json(*wanted))) throw std::runtime_error(Format("{0} are alive", live));
 }
 
+void Playtest::ExpectDrawCalls(const Words& words) {
+    const int drawCalls = Screen::BuildDrawList().DrawCalls();
+    if (!Holds(Json(drawCalls), words[0], Json::Parse(words[1])))
+        throw std::runtime_error(Format("the screen takes {0} draw calls", drawCalls));
+}
+
 // The game's clock since the launch: the frames played, not the time skipped by `away`.
 void Playtest::ExpectClock(const Words& words) {
     const double played = _framesSinceLaunch / static_cast<double>(Runtime::FramesPerSecond);
@@ -647,17 +679,30 @@ void Playtest::Monkey(const Words& words) {
     }
 }
 
-void Playtest::Stats(const Words&) {
+void Playtest::Stats(const Words& words) {
+    if (!words.empty()) std::cout << Strings::Join(words, " ") << ": ";
     std::vector<double> times = std::exchange(_frameMilliseconds, {});
+    std::vector<double> onCpu = std::exchange(_frameCpuMilliseconds, {});
     std::ranges::sort(times);
+    std::ranges::sort(onCpu);
     if (!times.empty()) {
-        std::cout << Format("{0} frames: median {1:0.00} ms, slowest {2:0.00} ms; ", static_cast<int>(times.size()),
-                            times[times.size() / 2], times.back());
+        const double total = std::accumulate(times.begin(), times.end(), 0.0);
+        const auto count = static_cast<double>(times.size());
+        const double realTime = count * 1000 / Runtime::FramesPerSecond;
+        std::cout << Format(
+            "{0} frames: mean {1:0.000} ms, median {2:0.000} ms, 99th percentile {3:0.000} ms, slowest {4:0.00} ms, "
+            "{5:0} times real time; ",
+            static_cast<int>(times.size()), total / count, times[times.size() / 2],
+            times[std::min(times.size() - 1, times.size() * 99 / 100)], times.back(), realTime / std::max(total, 1e-9));
+        // On a busy machine the thread waits for a core now and then: its own time is the steadier figure.
+        std::cout << Format("on the CPU: mean {0:0.000} ms, 99th percentile {1:0.000} ms, slowest {2:0.00} ms; ",
+                            std::accumulate(onCpu.begin(), onCpu.end(), 0.0) / count,
+                            onCpu[std::min(onCpu.size() - 1, onCpu.size() * 99 / 100)], onCpu.back());
     }
     _objectsAtStats = Object::LiveCount();
-    std::cout << Format("{0} draw calls; {1} objects; {2} MB, and {3} MB of atlases\n",
+    std::cout << Format("{0} draw calls; {1} objects; {2} MB (at most {3} MB), and {4} MB of atlases\n",
                         Screen::BuildDrawList().DrawCalls(), static_cast<int>(*_objectsAtStats), ResidentMegabytes(),
-                        static_cast<int>(SpriteAtlas::BytesInUse() >> 20));
+                        PeakResidentMegabytes(), static_cast<int>(SpriteAtlas::BytesInUse() >> 20));
     // As played: the time taken, and the waits of a game that keeps to 30 frames a second.
     const double sinceLaunch = std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchedAt).count();
     std::cout << Format(
@@ -665,6 +710,11 @@ void Playtest::Stats(const Words&) {
         "{2:0.00} s as played since the process started\n",
         _framesSinceLaunch / static_cast<double>(Runtime::FramesPerSecond), sinceLaunch + _idleSinceLaunch,
         SecondsSinceProcessStart() + _idleInProcess);
+}
+
+void Playtest::SetDrawLists(const Words& words) {
+    if (words[0] != "on" && words[0] != "off") throw std::runtime_error("draw-lists is on or off");
+    _buildsDrawLists = words[0] == "on";
 }
 
 void Playtest::IncludeScript(const Words& words) {
@@ -780,6 +830,18 @@ void Playtest::ExpectOpened(const Words& words) {
         return;
     throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
                                                       : "the last address opened was " + _openedAddresses.back());
+}
+
+// The simple player
+
+void Playtest::PlayVisit(const Words& words) {
+    _player.Visit(SecondsIn(words, 0));
+}
+
+void Playtest::DayLine(const Words& words) {
+    const auto day = Strings::ParseInt(words[0]);
+    if (!day) throw std::runtime_error("\"" + words[0] + "\" is not a whole number");
+    std::cout << _player.Day(static_cast<int>(*day)) << '\n';
 }
 
 }  // namespace Purrlane

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "foundation/lib/prelude.h"
 #include "launcher/game_run.h"
+#include "simple_player.h"
 
 namespace Purrlane {
 
@@ -75,6 +76,7 @@ private:
     void Expect(const Words& words);
     void Monkey(const Words& words);
     void Stats(const Words& words);
+    void SetDrawLists(const Words& words);
     void IncludeScript(const Words& words);
     void IncludeIfThere(const Words& words);
     void ExpectIncluded(const Words& words);
@@ -84,6 +86,7 @@ private:
     void ExpectError(const Words& words);
     void ExpectReport(const Words& words);
     void ExpectObjects(const Words& words);
+    void ExpectDrawCalls(const Words& words);
     void ExpectClock(const Words& words);
     void ExpectFiles(const Words& words);
     void SendMail(const Words& words);
@@ -96,6 +99,11 @@ private:
     void ExpectNotification(const Words& words);
     void ExpectOpened(const Words& words);
     void WatchOpenedAddresses();
+
+    // The simple player.
+    friend class SimplePlayer;
+    void PlayVisit(const Words& words);
+    void DayLine(const Words& words);
 
     void Quit();
     void Frames(int count);
@@ -116,6 +124,9 @@ private:
     std::string _place;
     RandomGenerator _monkey;
     std::vector<double> _frameMilliseconds;
+    std::vector<double> _frameCpuMilliseconds;
+    /// Each frame builds its draw list too, as a window's would, and the frame times count it.
+    bool _buildsDrawLists = false;
     /// The live objects at the last `stats`.
     std::optional<std::size_t> _objectsAtStats;
     /// How many times `include-if` has run each script, by the name the script gave it.
@@ -127,6 +138,8 @@ private:
     /// For the time a launch takes as played: frames faster than the game's pace would have waited for the next.
     std::chrono::steady_clock::time_point _launchedAt;
     int _framesSinceLaunch = 0;
+    /// Every frame that the script has played, over restarts too.
+    std::int64_t _framesPlayed = 0;
     double _idleSinceLaunch = 0, _idleInProcess = 0;
 
     std::mutex _logMutex;
@@ -141,6 +154,8 @@ private:
     std::optional<GameRun> _run;
     /// What the game has asked the browser to open, since the script began.
     std::vector<std::string> _openedAddresses;
+    /// Who plays `visit`, with what they remember from one visit to the next.
+    SimplePlayer _player{*this};
 };
 
 }  // namespace Purrlane

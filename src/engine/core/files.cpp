@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "engine/core/format.h"
 
@@ -35,6 +37,36 @@ bool WriteAndSync(const fs::path& path, std::string_view bytes, Files::Access ac
     return fsync(file.Handle) == 0;
 }
 
+using Outcome = std::optional<std::string>;
+
+/// The writes in the background that may not have finished, by path.
+struct PendingWrites {
+    std::mutex Lock;
+    std::map<fs::path, std::shared_future<Outcome>> ByPath;
+
+    std::shared_future<Outcome> Of(const fs::path& path) {
+        const std::lock_guard hold(Lock);
+        const auto found = ByPath.find(path);
+        return found == ByPath.end() ? std::shared_future<Outcome>() : found->second;
+    }
+
+    void ForgetFinished() {
+        std::erase_if(ByPath, [](const auto& entry) {
+            return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    }
+};
+
+PendingWrites& Pending() {
+    static PendingWrites pending;
+    return pending;
+}
+
+// What this process has asked to write, it reads back.
+void WaitForWritesTo(const fs::path& path) {
+    if (const auto write = Pending().Of(path); write.valid()) write.wait();
+}
+
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "purrlane-XXXXXX";
     if (!mkdtemp(pattern.data())) throw FileError("Could not make a temporary folder");
@@ -44,11 +76,13 @@ fs::path MakeTemporaryFolder() {
 }  // namespace
 
 bool Files::Exists(const fs::path& path) {
+    WaitForWritesTo(path);
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 std::optional<std::string> Files::Read(const fs::path& path) {
+    WaitForWritesTo(path);
     const OpenFile file(path, O_RDONLY);
     if (file.Handle < 0) return std::nullopt;
     std::string bytes;
@@ -60,7 +94,9 @@ std::optional<std::string> Files::Read(const fs::path& path) {
     return bytes;
 }
 
-void Files::Write(const fs::path& path, std::string_view bytes, Access access) {
+namespace {
+
+void WriteSafely(const fs::path& path, std::string_view bytes, Files::Access access) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path draft = path.string() + ".tmp";
     std::error_code ignored;
@@ -74,13 +110,55 @@ void Files::Write(const fs::path& path, std::string_view bytes, Access access) {
     if (const OpenFile parent(folder, O_RDONLY | O_DIRECTORY); parent.Handle >= 0) fsync(parent.Handle);
 }
 
+}  // namespace
+
+void Files::Write(const fs::path& path, std::string_view bytes, Access access) {
+    WaitForWritesTo(path);
+    WriteSafely(path, bytes, access);
+}
+
 bool Files::Delete(const fs::path& path) {
+    WaitForWritesTo(path);
     return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+Files::BackgroundWrite Files::WriteInBackground(const fs::path& path, std::string bytes, Access access) {
+    PendingWrites& pending = Pending();
+    const std::lock_guard hold(pending.Lock);
+    pending.ForgetFinished();
+    std::shared_future<Outcome>& latest = pending.ByPath[path];
+    auto write = [path, bytes = std::move(bytes), access, before = latest]() mutable -> Outcome {
+        if (before.valid()) before.wait();
+        before = {};  // Else each write would keep the one before it, and all their bytes, alive.
+        Outcome outcome;
+        try {
+            WriteSafely(path, bytes, access);
+        } catch (const FileError& error) {
+            outcome = error.what();
+        }
+        std::string().swap(bytes);
+        return outcome;
+    };
+    latest = std::async(std::launch::async, std::move(write)).share();
+    return BackgroundWrite(latest);
+}
+
+void Files::FinishBackgroundWrites() {
+    PendingWrites& pending = Pending();
+    std::map<fs::path, std::shared_future<Outcome>> writes;
+    {
+        const std::lock_guard hold(pending.Lock);
+        writes = pending.ByPath;
+    }
+    for (const auto& [path, write] : writes) write.wait();
+    const std::lock_guard hold(pending.Lock);
+    pending.ForgetFinished();
 }
 
 TemporaryFolder::TemporaryFolder() : Path(MakeTemporaryFolder()) {}
 
 TemporaryFolder::~TemporaryFolder() {
+    Files::FinishBackgroundWrites();  // A write still under way would make the folder again.
     std::error_code ignored;
     fs::remove_all(Path, ignored);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,25 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 void Write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);
 /// True when the file is gone afterwards.
 bool Delete(const std::filesystem::path& path);
+
+/// A `Write` that runs on a thread of its own, so that the frame which asked for it does not wait for the disk.
+class BackgroundWrite {
+public:
+    BackgroundWrite() = default;
+    explicit BackgroundWrite(std::shared_future<std::optional<std::string>> outcome) : _outcome(std::move(outcome)) {}
+
+    /// Waits for the write: nothing once the file is in place, or the reason it is not.
+    std::optional<std::string> Finish() const { return _outcome.valid() ? _outcome.get() : std::nullopt; }
+
+private:
+    std::shared_future<std::optional<std::string>> _outcome;
+};
+
+/// Writes to one path keep their order, and `Exists`, `Read`, `Write` and `Delete` of that path wait for them first.
+BackgroundWrite WriteInBackground(const std::filesystem::path& path, std::string bytes,
+                                  Access access = Access::Everyone);
+/// Waits for every write in the background, as the process ends.
+void FinishBackgroundWrites();
 
 }  // namespace Files
 

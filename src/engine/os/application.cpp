@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "engine/core/files.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -99,6 +100,7 @@ void SayGoodbye() {
     Runtime::Current().SetPaused(true);
     Guard([] { Runtime::Current().OnQuit.Raise(); });
     HttpTransfer::FinishAll(QuitGraceSeconds);
+    Files::FinishBackgroundWrites();
 }
 
 }  // namespace Engine::Application

@@ -58,9 +58,13 @@ private:
         }
     }
 
+    // A window manager that keeps no desktop hints hides a window that it minimises, and shows it again.
     void HandleWindow(int change) {
-        if (change == SDL_WINDOWEVENT_MINIMIZED) _runtime.SetPaused(true);
-        if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) _runtime.SetPaused(false);
+        if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) _runtime.SetPaused(true);
+        if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+            change == SDL_WINDOWEVENT_SHOWN) {
+            _runtime.SetPaused(false);
+        }
     }
 
     static void HandleKey(const SDL_KeyboardEvent& event) {

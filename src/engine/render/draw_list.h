@@ -53,6 +53,9 @@ public:
     /// A fan around the first point. Each point's place in `area` picks its place in `uv`.
     void AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv, Color tint);
     void Add(Command command) { Batches.push_back({command, nullptr, _clip}); }
+    /// Moves each batch back into the last one of its page and clip that nothing drawn between them overlaps, which
+    /// leaves the picture as it was in fewer draw calls. A list that `KeepsSources` keeps its order.
+    void Gather();
 
     int DrawCalls() const { return static_cast<int>(Batches.size()); }
     /// The nodes whose triangles reach into the area (pixels from the top left), back to front. Only a list that
@@ -80,6 +83,8 @@ private:
     Pixel Shade(Color tint) const;
     /// Makes triangles of the last vertices.
     void CloseFan(const TexturePtr& page, int vertexCount);
+    Rect BoundsOf(const Batch& batch) const;
+    void JoinMasks();
 
     Affine _worldToPixels;
     Affine _toPixels;

@@ -88,6 +88,7 @@ void Stage::Draw(DrawList& list, bool withCanvases, bool withDebugLines) {
     }
     SwitchMask(list, mask, None);
     drawDebugLines();
+    list.Gather();
 }
 
 // An inner mask always has a higher index than those around it.

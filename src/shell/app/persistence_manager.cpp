@@ -51,12 +51,13 @@ Routine PersistenceManager::SaveLoop(float period) {
 
 void PersistenceManager::SaveGame() {
     const double now = Time::RealSinceStartup();
-    if (_saving && now - _lastSaveStartTime <= SAVE_TIMEOUT_TIME) {
-        Log::Info("Save already in progress, Queueing. Last save request: {0}, now: {1}", _lastSaveStartTime, now);
-        _saveQueued = true;
-        return;
-    }
-    if (_saving) {
+    // A plain file's writes keep their order, so a local save goes ahead at once; one to the server waits its turn.
+    if (_saving && !_globalSettings->SaveLocally) {
+        if (now - _lastSaveStartTime <= SAVE_TIMEOUT_TIME) {
+            Log::Info("Save already in progress, Queueing. Last save request: {0}, now: {1}", _lastSaveStartTime, now);
+            _saveQueued = true;
+            return;
+        }
         Log::Info("Save timed out. Attemping to save again. Last save request: {0}, now: {1}", _lastSaveStartTime, now);
         ForgetSaveInFlight();
     }
@@ -83,22 +84,27 @@ void PersistenceManager::SaveGame(Callback<> onSaved) {
         Log::Warning("Data invalid, save disabled!");
         ForgetSaveInFlight();
     } else if (_globalSettings->SaveLocally) {
-        SaveLocalGame() ? onSaved() : ForgetSaveInFlight();
+        SaveLocalGame(onSaved);
     } else {
         SaveRemoteGame(onSaved);
     }
 }
 
-bool PersistenceManager::SaveLocalGame() {
+void PersistenceManager::SaveLocalGame(Callback<> onSaved) {
     MigrateIfOld("Save");
-    try {
-        Files::Write(SavePath(), _worldManager->WorldInstance->ToJson());
-        Log::Info("Saved state to {0}", SavePath().string());
-        return true;
-    } catch (const FileError& error) {
-        Log::Warning(error.what());
-        return false;
+    // The world is written out now, as it stands; the disk takes its time beside the next frame.
+    StartRoutine(
+        FinishLocalSave(Files::WriteInBackground(SavePath(), _worldManager->WorldInstance->ToJson()), onSaved));
+}
+
+Routine PersistenceManager::FinishLocalSave(Files::BackgroundWrite write, Callback<> onSaved) {
+    co_await NextFrame();
+    if (const auto problem = write.Finish()) {
+        Log::Warning(*problem);
+        co_return ForgetSaveInFlight();
     }
+    Log::Info("Saved state to {0}", SavePath().string());
+    onSaved();
 }
 
 void PersistenceManager::SaveRemoteGame(Callback<> onSaved) {

@@ -9,6 +9,10 @@ namespace Lumaro {
 class PlatformServer;
 }
 
+namespace Engine::Files {
+class BackgroundWrite;
+}
+
 namespace Purrlane {
 
 struct AccountInformationInstance;
@@ -59,7 +63,8 @@ private:
     void MigrateIfOld(std::string_view what);
     void ResetIfMarked();
 
-    bool SaveLocalGame();
+    void SaveLocalGame(Callback<> onSaved);
+    Routine FinishLocalSave(Engine::Files::BackgroundWrite write, Callback<> onSaved);
     void LoadLocalGame();
     void SaveRemoteGame(Callback<> onSaved);
     void PostGame(std::string_view caller, std::string world, Callback<> onSaved);

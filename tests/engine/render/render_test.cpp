@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/stage.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
 
@@ -115,6 +116,55 @@ TEST_F(RenderTest, ASpriteReadsItsOwnPixelsFromItsPageAndAnEditedCopyLeavesThePa
     EXPECT_EQ(copy.At(0, 0).A, 0) << "and clear in its corners";
     copy.At(area.Width / 2, area.Height / 2) = Pixel{};
     EXPECT_EQ(baked->ReadPixels().At(area.Width / 2, area.Height / 2).A, 255);
+}
+
+// Cards in a row, each a picture with a word and a badge on it, then tabs cut to their outline side by side, and a
+// pile where the same page comes back over a word: the draw list gathers the first two into a few draw calls and keeps
+// the pile in its order, and the picture is the same pixel for pixel.
+TEST_F(RenderTest, TheDrawListGathersWhatDoesNotOverlapAndChangesNoPixel) {
+    std::string cards, tabs;
+    for (int column = 0; column < 4; ++column) {
+        cards += Format(
+            R"({{"name": "Card{0}", "position": [{1}, 300], "size": 150, "components": {{"Image": {{"sprite": "Kit/circle"}}}},
+            "children": [{{"name": "Word", "size": [140, 40], "components": {{"Text": {{"text": "Purr", "color": "#203040"}}}}}},
+                         {{"name": "Badge", "position": [50, 50], "size": 30, "components": {{"Image": {{"sprite": "Effects/dot"}}}}}}]}},)",
+            column, -270 + 180 * column);
+        tabs += Format(R"({{"name": "Tab{0}", "position": [{1}, -100], "size": 150,
+            "components": {{"Image": {{"sprite": "Kit/circle"}}, "Mask": {{"followsPicture": true}}}},
+            "children": [{{"name": "Inside", "size": 100, "components": {{"Image": {{"sprite": "Effects/dot", "color": "#00FF00"}}}}}},
+                         {{"name": "Word", "size": [100, 30], "components": {{"Text": {{"text": "Mew"}}}}}}]}},)",
+                       column, -270 + 180 * column);
+    }
+    LoadScene(R"({"children": [
+        {"name": "Camera", "components": {"Camera": {"background": "#0000FF"}}},
+        {"name": "Ui", "components": {"Canvas": {}}, "children": [)" +
+              cards + tabs + R"(
+            {"name": "Pile", "position": [0, -400], "size": 200, "components": {"Image": {"sprite": "Kit/circle"}}, "children": [
+                {"name": "Word", "size": [180, 60], "components": {"Text": {"text": "Nap", "size": 50}}},
+                {"name": "Lid", "size": 120, "components": {"Image": {"sprite": "Kit/circle", "color": "#FF0000"}}}]}]}]})");
+    Frames();
+    DrawList inOrder;
+    inOrder.KeepsSources = true;  // Such a list keeps every batch where it was drawn.
+    Stage stage;
+    stage.Collect();
+    inOrder.Begin(Screen::View(), 720, 1280, {});
+    stage.Draw(inOrder);
+    const DrawList& gathered = Screen::BuildDrawList();
+
+    // In order: a circle, a word and a badge for each card; each tab's circle, then its mask's three commands around
+    // a dot, a word and its shape; the pile. Gathered: the cards' and the tabs' circles, their words, their badges;
+    // the masks' commands once, around the dots, the words and the shapes; the pile as it was.
+    EXPECT_EQ(inOrder.DrawCalls(), 4 * 3 + 4 * 7 + 3);
+    EXPECT_EQ(gathered.DrawCalls(), 3 + (3 + 2 + 1) + 3);
+    EXPECT_EQ(gathered.Vertices.size(), inOrder.Vertices.size());
+    const Bitmap picture = Screen::Capture();
+    std::vector<Ref<Node>> drawn;
+    const Bitmap reference = Screen::CaptureBlock({0, 0, 720, 1280}, &drawn);
+    ASSERT_EQ(picture.Width(), reference.Width());
+    for (int y = 0; y < picture.Height(); y += 2) {
+        for (int x = 0; x < picture.Width(); x += 2) ASSERT_EQ(picture.At(x, y), reference.At(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(picture.At(360, 1040), Red) << "the lid stays over the word";
 }
 
 }  // namespace
