@@ -129,6 +129,14 @@ std::vector<Vec2> TouchPoints() {
     return points;
 }
 
+std::vector<Ref<Node>> TouchableNodes() {
+    std::vector<Ref<Node>> nodes;
+    ForEachVisible([&](const Stage::Item& item, const Rect&) {
+        if (item.Target && item.In.TakesTouches) nodes.emplace_back(&item.Source->GetNode());
+    });
+    return nodes;
+}
+
 std::string DescribeScreen() {
     std::string lines;
     ForEachVisible([&](const Stage::Item& item, const Rect& area) {

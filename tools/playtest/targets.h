@@ -18,6 +18,8 @@ Vec2 PointOf(const std::string& target);
 Vec2 TouchPointOf(const std::string& target);
 /// The screen points of the middles of all that takes touches.
 std::vector<Vec2> TouchPoints();
+/// All that takes touches, in drawing order.
+std::vector<Ref<Node>> TouchableNodes();
 /// A line for each visible node that takes touches or shows text.
 std::string DescribeScreen();
 
