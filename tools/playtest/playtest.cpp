@@ -159,6 +159,9 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-notification", "S TEXT|KEY_PREFIX_", 2, Many, &Playtest::ExpectNotification},
     // Web addresses that the game has opened in the browser.
     {"expect-opened", "TEXT", 1, 1, &Playtest::ExpectOpened},
+    // The simple player: a visit played by what the screen shows, and the café's figures at the end of a day.
+    {"visit", "S", 1, 1, &Playtest::PlayVisit},
+    {"day", "N", 1, 1, &Playtest::DayLine},
 };
 
 Playtest::Playtest(PlaytestOptions options)
@@ -265,6 +268,7 @@ void Playtest::Frames(int count) {
         _idleSinceLaunch += idle;
         _idleInProcess += idle;
         ++_framesSinceLaunch;
+        ++_framesPlayed;
         ThrowOnErrors();
         if (std::exchange(Application::Requests::Get().WantsBackground, false)) PauseFor(0);
         if (Application::Requests::Get().WantsQuit) Restart({});
@@ -695,11 +699,12 @@ void Playtest::GoHome(const Words& words) {
 }
 
 void Playtest::TapAWayOut(int attempt) {
+    const std::vector<Targets::Visible> seen = Targets::VisibleNodes();
     for (const std::string_view word : WaysOut) {
-        for (const Ref<Node>& node : Targets::TouchableNodes()) {
-            if (!node || !IsNamedFor(node->Name, word)) continue;
+        for (const Targets::Visible& visible : seen) {
+            if (!visible.TakesTouches || !visible.Node || !IsNamedFor(visible.Node->Name, word)) continue;
             try {
-                const Vec2 point = Targets::TouchPointOf(node->Path());
+                const Vec2 point = Targets::TouchPointOf(*visible.Node, visible.Path);
                 return Stroke(point, point, TapSeconds);
             } catch (const std::runtime_error&) {
             }
@@ -845,6 +850,18 @@ void Playtest::ExpectOpened(const Words& words) {
         return;
     throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
                                                       : "the last address opened was " + _openedAddresses.back());
+}
+
+// The simple player
+
+void Playtest::PlayVisit(const Words& words) {
+    _player.Visit(SecondsIn(words, 0));
+}
+
+void Playtest::DayLine(const Words& words) {
+    const auto day = Strings::ParseInt(words[0]);
+    if (!day) throw std::runtime_error("\"" + words[0] + "\" is not a whole number");
+    std::cout << _player.Day(static_cast<int>(*day)) << '\n';
 }
 
 }  // namespace Purrlane

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "foundation/lib/prelude.h"
 #include "launcher/game_run.h"
+#include "simple_player.h"
 
 namespace Purrlane {
 
@@ -99,6 +100,11 @@ private:
     void ExpectOpened(const Words& words);
     void WatchOpenedAddresses();
 
+    // The simple player.
+    friend class SimplePlayer;
+    void PlayVisit(const Words& words);
+    void DayLine(const Words& words);
+
     void Quit();
     void Frames(int count);
     void RunFor(double seconds);
@@ -129,6 +135,8 @@ private:
     /// For the time a launch takes as played: frames faster than the game's pace would have waited for the next.
     std::chrono::steady_clock::time_point _launchedAt;
     int _framesSinceLaunch = 0;
+    /// Every frame that the script has played, over restarts too.
+    std::int64_t _framesPlayed = 0;
     double _idleSinceLaunch = 0, _idleInProcess = 0;
 
     std::mutex _logMutex;
@@ -143,6 +151,8 @@ private:
     std::optional<GameRun> _run;
     /// What the game has asked the browser to open, since the script began.
     std::vector<std::string> _openedAddresses;
+    /// Who plays `visit`, with what they remember from one visit to the next.
+    SimplePlayer _player{*this};
 };
 
 }  // namespace Purrlane

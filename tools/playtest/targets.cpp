@@ -93,7 +93,11 @@ Node& Only(const std::string& tail) {
 
 Vec2 PointOf(const std::string& target) {
     const auto point = ParsePoint(target);
-    return point ? *point : Screen::FromWorld(AreaOf(Only(target)).Center());
+    return point ? *point : PointOf(Only(target));
+}
+
+Vec2 PointOf(Node& node) {
+    return Screen::FromWorld(AreaOf(node).Center());
 }
 
 Vec2 TouchPointOf(const std::string& target) {
@@ -103,7 +107,12 @@ Vec2 TouchPointOf(const std::string& target) {
         if (screen.Contains(*point)) return *point;
         throw std::runtime_error(target + " " + problem);
     }
-    Node& node = Only(target);
+    return TouchPointOf(Only(target), target);
+}
+
+Vec2 TouchPointOf(Node& node, const std::string& target) {
+    const Rect screen{{}, Screen::Size()};
+    std::string problem = "is off the screen";
     const auto control = Input::ListenerOf(node) ? Input::ListenerOf(node)->GetComponent<Selectable>() : nullptr;
     if (control && !control->IsInteractable()) throw std::runtime_error(target + " is disabled");
     for (const float y : {0.5f, 0.25f, 0.75f}) {
@@ -129,29 +138,35 @@ std::vector<Vec2> TouchPoints() {
     return points;
 }
 
-std::vector<Ref<Node>> TouchableNodes() {
-    std::vector<Ref<Node>> nodes;
-    ForEachVisible([&](const Stage::Item& item, const Rect&) {
-        if (item.Target && item.In.TakesTouches) nodes.emplace_back(&item.Source->GetNode());
-    });
-    return nodes;
-}
-
-std::string DescribeScreen() {
-    std::string lines;
+std::vector<Visible> VisibleNodes() {
+    std::vector<Visible> found;
     ForEachVisible([&](const Stage::Item& item, const Rect& area) {
         const auto* text = dynamic_cast<const Text*>(item.Picture);
         const bool showsText = text && !text->GetText().empty() && item.In.Alpha * text->GetColor().A > 0;
         const bool takesTouches = item.Target && item.In.TakesTouches;
         if (!showsText && !takesTouches) return;
-        if (HasFlag(item.Source->GetNode().GetHideFlags(), HideFlags::HideInHierarchy)) return;
+        Node& node = item.Source->GetNode();
+        if (HasFlag(node.GetHideFlags(), HideFlags::HideInHierarchy)) return;
         const Vec2 low = Screen::FromWorld(area.Min), high = Screen::FromWorld(area.Max);
-        lines += Format("{0}  {1:0},{2:0} {3:0}x{4:0}", item.Source->GetNode().Path(), low.x, Screen::Size().y - high.y,
-                        high.x - low.x, high.y - low.y);
-        if (takesTouches) lines += "  touch";
-        if (showsText) lines += Format("  \"{0}\"", Strings::Replace(text->GetText(), "\n", "\\n"));
-        lines += '\n';
+        found.push_back({.Node = Ref<Node>(node),
+                         .Path = node.Path(),
+                         .Text = showsText ? text->GetText() : std::string(),
+                         .TakesTouches = takesTouches,
+                         .Area = Rect({low.x, Screen::Size().y - high.y}, {high.x, Screen::Size().y - low.y})});
     });
+    return found;
+}
+
+std::string DescribeScreen() {
+    std::string lines;
+    for (const Visible& visible : VisibleNodes()) {
+        const Rect& area = visible.Area;
+        lines += Format("{0}  {1:0},{2:0} {3:0}x{4:0}", visible.Path, area.Min.x, area.Min.y, area.Max.x - area.Min.x,
+                        area.Max.y - area.Min.y);
+        if (visible.TakesTouches) lines += "  touch";
+        if (!visible.Text.empty()) lines += Format("  \"{0}\"", Strings::Replace(visible.Text, "\n", "\\n"));
+        lines += '\n';
+    }
     return lines;
 }
 

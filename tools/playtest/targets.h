@@ -16,10 +16,23 @@ Node& Only(const std::string& tail);
 Vec2 PointOf(const std::string& target);
 /// A screen point at which a finger really lands on the target. Throws when it is covered, disabled or off the screen.
 Vec2 TouchPointOf(const std::string& target);
+/// The screen point of a node's middle, covered or not: where a drag lets go.
+Vec2 PointOf(Node& node);
+/// The same for a node that has been found: `name` is what the failure calls it.
+Vec2 TouchPointOf(Node& node, const std::string& name);
 /// The screen points of the middles of all that takes touches.
 std::vector<Vec2> TouchPoints();
-/// All that takes touches, in drawing order.
-std::vector<Ref<Node>> TouchableNodes();
+/// A node on the screen that takes touches or shows text, with its path, its text and where it is, in window pixels
+/// from the top left.
+struct Visible {
+    Ref<Node> Node;
+    std::string Path;
+    std::string Text;
+    bool TakesTouches = false;
+    Rect Area;
+};
+/// What is on the screen, in drawing order: the last is on top.
+std::vector<Visible> VisibleNodes();
 /// A line for each visible node that takes touches or shows text.
 std::string DescribeScreen();
 

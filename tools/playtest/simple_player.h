@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "targets.h"
+
+namespace Purrlane {
+
+class Playtest;
+
+/// A plain, sensible player who plays a visit by what the screen shows, with real taps and drags only: follows the
+/// tutorial card, answers what comes up, serves whoever waits with a cat, picks up notes, sends for baskets and opens
+/// them, collects the day's goals, adopts and levels cats, buys and places furniture with tokens, and looks after the
+/// lounge once its stairs are open. It never buys with real money, nor spends gems.
+class SimplePlayer {
+public:
+    explicit SimplePlayer(Playtest& playtest) : _playtest(playtest) {}
+
+    /// Plays for so many seconds of the game's clock. Throws when nothing on the screen could be done the whole visit,
+    /// naming the screen.
+    void Visit(double seconds);
+    /// A line with the café's figures, which fails when neither a cat, a level nor a piece of furniture has come since
+    /// the last day's line.
+    std::string Day(int day);
+
+private:
+    using Visible = Targets::Visible;
+
+    // What the screen shows.
+    void Look();
+    const Visible* Find(std::string_view tail, bool touchable = true) const;
+    std::string TextOf(std::string_view tail) const;
+    /// The first that takes touches and whose path holds the part.
+    const Visible* FindHolding(std::string_view part) const;
+    /// Whether anything on the screen has a path that holds the part.
+    bool Shows(std::string_view part) const;
+    int Level() const;
+    int Coins() const;
+    int Tokens() const;
+    std::string TopScreen() const;
+
+    // Fingers.
+    void Trace(const std::string& what) const;
+    bool TapNode(const Visible& visible);
+    bool TapFound(std::string_view tail);
+    void TapAt(float x, float y);
+    bool DragNode(const Visible& from, Vec2 to, double seconds);
+    bool DragOnto(const Visible& from, const Visible& onto);
+    void Wait(double seconds);
+    /// Waits, at most so long, for something whose path holds the part.
+    bool WaitFor(std::string_view part, double seconds);
+    double Played() const;
+
+    // Chores, each true when it did something.
+    bool Answer();
+    bool FollowTutorial();
+    bool PickUp();
+    bool Serve();
+    bool Baskets();
+    bool Goals();
+    bool Cats();
+    bool Decorate(std::string_view tab);
+    bool Lounge();
+    bool CloseWhatCovers();
+    bool Due(const std::string& chore, double every);
+
+    Playtest& _playtest;
+    std::vector<Visible> _seen;
+    /// When each chore last ran, in seconds played.
+    std::map<std::string, double> _lastRun;
+    /// Customers who could not be served, until the time they may be tried again.
+    std::map<std::string, double> _skipUntil;
+    /// The figures of the last day's line: level, cats, furniture.
+    std::optional<std::tuple<int, int, int>> _lastDay;
+    /// Seconds played by all visits, for the chores' timers.
+    double _played = 0;
+};
+
+}  // namespace Purrlane
