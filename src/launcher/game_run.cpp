@@ -1,8 +1,10 @@
 #include "launcher/game_run.h"
 
 #include "engine/core/host.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
+#include "server/database.h"
 #include "shell/app/global_installer.h"
 
 namespace Purrlane {
@@ -10,11 +12,19 @@ namespace Purrlane {
 GameRun::GameRun(const LaunchFlags& flags) : _lock(Engine::Host::Current().DataFolder) {
     if (!Engine::SceneFiles::Exists(flags.Scene)) throw std::runtime_error("there is no scene " + flags.Scene);
     GameOptions options = flags.Game;
-    if (options.ServerUrl.empty()) {
-        options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
-    }
+    if (options.ServerUrl.empty()) StartServer(options);
     const auto install = [options](Engine::Container& container) { InstallProjectBindings(container, options); };
     Engine::Scenes::StartProject(install, flags.Scene);
+}
+
+// A data folder that is full or read-only keeps the server from opening its database. The game still starts: a game
+// that saves locally plays on, and one that saves to the server finds it out of reach, as without a network.
+void GameRun::StartServer(GameOptions& options) {
+    try {
+        options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
+    } catch (const Backend::DatabaseError& error) {
+        Engine::Log::Warning("The game's own server cannot start: {0}", error.what());
+    }
 }
 
 }  // namespace Purrlane

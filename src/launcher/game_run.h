@@ -10,10 +10,12 @@ namespace Purrlane {
 /// The game from launch to quit, under the current `Host`. Whoever makes it runs its frames.
 class GameRun {
 public:
-    /// Throws when the data folder is in use, or the server cannot start, or the first scene cannot be loaded.
+    /// Throws when the data folder is in use, or the first scene cannot be loaded.
     explicit GameRun(const LaunchFlags& flags);
 
 private:
+    void StartServer(GameOptions& options);
+
     Engine::FolderLock _lock;
     // Outlives the runtime, whose last act is to save.
     std::optional<Backend::LocalServer> _server;

@@ -37,6 +37,8 @@ constexpr std::size_t LogLinesKept = 20;
 constexpr double DefaultPatience = 30;
 constexpr double DefaultDragSeconds = 0.4;
 constexpr double TapSeconds = 0.07;
+constexpr double HomePatience = 120;
+constexpr double SwipeSeconds = 0.3;
 
 double SecondsIn(const std::vector<std::string>& words, std::size_t index, double fallback = 0) {
     const auto seconds = index < words.size() ? Strings::ParseDouble(words[index]) : fallback;
@@ -149,6 +151,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"save", "", 0, 0, &Playtest::Save},
     {"expect", "JSON-POINTER OP VALUE", 3, Many, &Playtest::Expect},
     {"monkey", "N", 1, 1, &Playtest::Monkey},
+    {"home", "[S]", 0, 1, &Playtest::GoHome},
     {"stats", "[LABEL]", 0, Many, &Playtest::Stats},
     {"draw-lists", "on|off", 1, 1, &Playtest::SetDrawLists},
     {"include", "FILE", 1, 1, &Playtest::IncludeScript},
@@ -677,6 +680,69 @@ void Playtest::Monkey(const Words& words) {
         }
         Frames(_monkey.Range(0, 10));
     }
+}
+
+namespace {
+
+// The café with nothing over it: its floor and the HUD's settings button can both be touched.
+bool IsPlainCafe() {
+    for (const char* part : {"MainCamera/CameraPanner", "HUDUI/SettingsButton"}) {
+        try {
+            Targets::TouchPointOf(part);
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Words in the names of buttons that close a screen, then of those that take it on to its end.
+constexpr std::string_view WaysOut[] = {"Close",    "Back",    "Cancel", "Later", "Skip", "Exit", "Leave",
+                                        "Continue", "Collect", "Claim",  "Done",  "Ok",   "OK",   "Confirm",
+                                        "Accept",   "Submit",  "Finish", "Next",  "Start"};
+
+// "Close", "CloseButton" and "FakeCloseButton" are named for closing; "Backdrop" is not named for going back.
+bool IsNamedFor(std::string_view name, std::string_view word) {
+    return name.ends_with(word) || Strings::Contains(name, std::string(word) + "Button");
+}
+
+}  // namespace
+
+// Back to the plain café as a player would get there: the back key, then a tap on a way out, and otherwise a tap or a
+// swipe in the middle of the screen, for a game or a reveal that ends by being played. Fails with the screen as it is
+// when that takes longer than S.
+void Playtest::GoHome(const Words& words) {
+    const double patience = SecondsIn(words, 0, HomePatience);
+    for (int attempt = 0; !IsPlainCafe(); ++attempt) {
+        if (attempt >= patience) {
+            throw std::runtime_error("the plain café cannot be reached; the screen:\n" + Targets::DescribeScreen());
+        }
+        if (attempt % 3 == 0) {
+            Back({});
+        } else {
+            TapAWayOut(attempt);
+        }
+        RunFor(1);
+    }
+}
+
+void Playtest::TapAWayOut(int attempt) {
+    const std::vector<Targets::Visible> seen = Targets::VisibleNodes();
+    for (const std::string_view word : WaysOut) {
+        for (const Targets::Visible& visible : seen) {
+            if (!visible.TakesTouches || !visible.Node || !IsNamedFor(visible.Node->Name, word)) continue;
+            try {
+                const Vec2 point = Targets::TouchPointOf(*visible.Node, visible.Path);
+                return Stroke(point, point, TapSeconds);
+            } catch (const std::runtime_error&) {
+            }
+        }
+    }
+    // A reveal opens to a swipe up from low on the screen.
+    const Vec2 size = Screen::Size();
+    const Vec2 middle = size * 0.5f, low = size * Vec2{0.5f, 0.22f};
+    if (attempt % 2 == 0) return Stroke(middle, middle, TapSeconds);
+    Stroke(low, middle, SwipeSeconds);
 }
 
 void Playtest::Stats(const Words& words) {

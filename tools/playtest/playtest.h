@@ -75,6 +75,8 @@ private:
     void Save(const Words& words);
     void Expect(const Words& words);
     void Monkey(const Words& words);
+    void GoHome(const Words& words);
+    void TapAWayOut(int attempt);
     void Stats(const Words& words);
     void SetDrawLists(const Words& words);
     void IncludeScript(const Words& words);

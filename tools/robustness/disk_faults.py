@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Plays the game on a data folder that is full, or that fills while it plays, or that is read-only, and checks that it
+logs no error, says why it cannot write, and leaves the old save as it was. A game that fills its disk plays on. On a
+folder that is full or read-only from the start, the game's own server cannot open its database, so the start either
+goes on from what is cached or stops at the dialogue that the server is out of reach.
+
+The data folder is a small tmpfs, mounted in a user and mount namespace of its own (`unshare -rm`), so no root is
+needed; where the machine allows no such namespace, the checks are skipped.
+
+    tools/robustness/disk_faults.py [--bin build/test/bin]
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+START_WORLD = ROOT / "tests/playtests/saves/station-screens.json"
+INSIDE = "PURRLANE_DISK_FAULTS_INSIDE"
+OPEN_CAFE = """until-any 90 GDPRPrivacyPanel/Window/SubmitButton GameEntitiesRoot
+tap-if GDPRPrivacyPanel/Window/SubmitButton
+until GameEntitiesRoot 90
+"""
+# Long enough for the save loop to try twice.
+PLAY_ON = "monkey 40\nwait 65\nexpect /InventoryInstance/Level == 11\n"
+# Where a start without its server ends, if not in the café.
+OUT_OF_REACH = "ModalLoginErrorDialoguePanel/Window/Buttons/AcceptButton"
+START_WITHOUT_SERVER = f"until-any 90 GameEntitiesRoot {OUT_OF_REACH}\nwait 35\n"
+CASES = {
+    "full": "the disk is full from the start",
+    "fills": "the disk fills while the café is open",
+    "read-only": "the data folder is read-only",
+}
+WARNINGS = {
+    "full": "server cannot start: Could not open",
+    "fills": "No space left on device",
+    "read-only": "server cannot start: Could not open",
+}
+
+
+def run(command, **options):
+    return subprocess.run(command, check=True, **options)
+
+
+def fill(folder):
+    """Takes every byte that is left."""
+    filler = os.open(folder / "filler", os.O_WRONLY | os.O_CREAT | os.O_APPEND)
+    try:
+        while os.write(filler, b"\0" * 4096) > 0:
+            pass
+    except OSError:
+        pass
+    finally:
+        os.close(filler)
+
+
+def play(binary, data, case, first=False):
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    game = subprocess.Popen([binary, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            env=env, text=True)
+    game.stdin.write(f"launch --data-dir {data} --save-locally\n")
+    if case in ("full", "read-only") and not first:
+        game.stdin.write(START_WITHOUT_SERVER)
+        game.stdin.close()
+        output = game.stdout.read()
+        return game.wait(), output
+    game.stdin.write(OPEN_CAFE + "save\n")
+    game.stdin.flush()
+    if case == "fills" and not first:
+        # The world's JSON comes once the café is open.
+        for line in game.stdout:
+            if line.startswith("{"):
+                break
+        fill(data.parent)
+    game.stdin.write("wait 35\n" if first else PLAY_ON)
+    game.stdin.close()
+    output = game.stdout.read()
+    return game.wait(), output
+
+
+def check(binary, case, mount):
+    data = mount / "data"
+    data.mkdir()
+    (data / "WorldInstance.json").write_bytes(START_WORLD.read_bytes())
+    # A player who has played here before: the cache, the account and a save of this game's own are in the folder.
+    status, output = play(binary, data, case, first=True)
+    if status != 0:
+        return ["the first start failed:\n" + output[-3000:]]
+    world = (data / "WorldInstance.json").read_bytes()
+    if case == "full":
+        fill(mount)
+    if case == "read-only":
+        run(["mount", "-o", "remount,ro", str(mount)])
+    status, output = play(binary, data, case)
+    problems = []
+    if status != 0:
+        problems.append("the game failed:\n" + output[-3000:])
+    if (data / "WorldInstance.json").read_bytes() != world:
+        problems.append("the old save was changed")
+    if WARNINGS[case] not in output:
+        problems.append(f"the game never said \"{WARNINGS[case]}\"")
+    return problems
+
+
+def inside(binary):
+    failed = False
+    for case, description in CASES.items():
+        with tempfile.TemporaryDirectory(prefix="purrlane-disk-") as name:
+            mount = Path(name)
+            run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", str(mount)])
+            try:
+                problems = check(binary, case, mount)
+            finally:
+                run(["umount", "-l", str(mount)])
+        print(f"{case} ({description}): " + ("; ".join(problems) if problems else "no error, a warning, the old save intact"))
+        failed |= bool(problems)
+    return 1 if failed else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", default=os.environ.get("PURRLANE_BIN", ROOT / "build/test/bin"))
+    options = parser.parse_args()
+    binary = str(Path(options.bin).resolve() / "purrlane-playtest")
+    if os.environ.get(INSIDE):
+        sys.exit(inside(binary))
+    if subprocess.run(["unshare", "-rm", "true"], capture_output=True).returncode != 0:
+        print("skipped: this machine allows no user and mount namespace")
+        sys.exit(0)
+    env = dict(os.environ, **{INSIDE: "1"})
+    sys.exit(subprocess.run(["unshare", "-rm", sys.executable, __file__, "--bin", options.bin], env=env).returncode)
+
+
+if __name__ == "__main__":
+    main()
