@@ -226,8 +226,11 @@ void SimplePlayer::Visit(double seconds) {
     while (Played() < end) {
         Look();
         screen = TopScreen();
-        const bool did = Answer() || FollowTutorial() || PickUp() || Serve() || Baskets() || Goals() || Cats() ||
-                         Decorate("FurnitureTab") || Decorate("RugTab") || Decorate("WallDecorTab") || Lounge();
+        // While the tutorial card shows, it says what to do, besides serving and picking up.
+        const bool inTutorial = !TextOf("TutorialCard/Card/Description").empty();
+        const bool did = Answer() || FollowTutorial() || PickUp() || Serve() ||
+                         (!inTutorial && (Baskets() || Goals() || Cats() || Decorate("FurnitureTab") ||
+                                          Decorate("RugTab") || Decorate("WallDecorTab") || Lounge()));
         if (did) {
             ++acted;
         } else if (CloseWhatCovers()) {
