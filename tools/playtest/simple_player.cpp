@@ -611,15 +611,18 @@ bool SimplePlayer::Lounge() {
     if (asked) return true;
     // Back to the café.
     Look();
+    // The door out may be off the screen or under a button of the HUD: the view is moved until a finger reaches it.
     const auto leave = [this] {
-        const Visible* exit = FindHolding("LoungeExit");
-        return exit && TapNode(*exit);
-    };
-    if (!leave()) {
-        pan(600, 100);
-        pan(600, 100);
         Look();
-        leave();
+        for (const Visible& visible : std::vector(_seen)) {
+            if (visible.TakesTouches && Strings::Contains(visible.Path, "LoungeExit") && TapNode(visible)) return true;
+        }
+        return false;
+    };
+    for (const auto& [from, to] : {std::pair(600.0f, 100.0f), std::pair(600.0f, 100.0f), std::pair(100.0f, 400.0f),
+                                   std::pair(100.0f, 400.0f), std::pair(600.0f, 100.0f)}) {
+        if (leave()) break;
+        pan(from, to);
     }
     Wait(3);
     return true;
