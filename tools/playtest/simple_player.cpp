@@ -458,6 +458,14 @@ bool SimplePlayer::Decorate(std::string_view tab) {
     // One new piece a visit is enough for a café that grows a little each time.
     const std::string chore = "decor " + std::string(tab);
     if (!asked && (_boughtInVisit || Tokens() < 15 || !Due(chore, 300))) return false;
+    // Where the last piece found no room, the view moves along the café first.
+    if (!asked && _decorViews % 4 != 0) {
+        const float y = Screen::Size().y - 700;
+        const bool left = _decorViews % 4 != 2;
+        _playtest.Stroke({left ? 100.0f : 600.0f, y}, {left ? 600.0f : 100.0f, y}, 0.3);
+        Wait(0.8);
+        Look();
+    }
     if (!TapFound("MenuBarPanel/FurnitureButton")) return Later(chore);
     if (!WaitFor("FurnitureModeUIPanel/RectBody/Tabs/" + std::string(tab), 2)) return true;
     Wait(0.5);
@@ -512,8 +520,9 @@ bool SimplePlayer::Decorate(std::string_view tab) {
                 break;
             }
         }
-        // Taken nowhere: that piece waits a while.
-        if (!_boughtInVisit) _skipUntil[piece.Path] = Played() + 1800;
+        // Taken nowhere in this view: the next try looks elsewhere in the café, and after four views that piece waits
+        // a while.
+        if (!_boughtInVisit && ++_decorViews % 4 == 0) _skipUntil[piece.Path] = Played() + 1800;
     }
     Look();
     TapFound("MenuBarPanel/FurnitureButton");

@@ -78,6 +78,8 @@ private:
     std::optional<std::tuple<int, int, int>> _lastDay;
     /// Whether a piece of furniture has been bought in this visit.
     bool _boughtInVisit = false;
+    /// How many views of the café have had no room for a piece, which picks the next view to try.
+    int _decorViews = 0;
 };
 
 }  // namespace Purrlane
