@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <span>
 
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
@@ -202,6 +203,12 @@ double SimplePlayer::Played() const {
     return static_cast<double>(_playtest._framesPlayed) / Runtime::FramesPerSecond;
 }
 
+// A chore whose screen would not open is tried again at the next look.
+bool SimplePlayer::Later(const std::string& chore) {
+    _lastRun.erase(chore);
+    return false;
+}
+
 bool SimplePlayer::Due(const std::string& chore, double every) {
     const auto last = _lastRun.find(chore);
     if (last != _lastRun.end() && Played() - last->second < every) return false;
@@ -213,13 +220,17 @@ bool SimplePlayer::Due(const std::string& chore, double every) {
 
 void SimplePlayer::Visit(double seconds) {
     const double end = Played() + seconds;
+    _boughtInVisit = false;
     int acted = 0;
     std::string screen;
     while (Played() < end) {
         Look();
         screen = TopScreen();
-        const bool did = Answer() || FollowTutorial() || PickUp() || Serve() || Baskets() || Goals() || Cats() ||
-                         Decorate("FurnitureTab") || Decorate("RugTab") || Decorate("WallDecorTab") || Lounge();
+        // While the tutorial card shows, it says what to do, besides serving and picking up.
+        const bool inTutorial = !TextOf("TutorialCard/Card/Description").empty();
+        const bool did = Answer() || FollowTutorial() || PickUp() || Serve() ||
+                         (!inTutorial && (Baskets() || Goals() || Cats() || Decorate("FurnitureTab") ||
+                                          Decorate("RugTab") || Decorate("WallDecorTab") || Lounge()));
         if (did) {
             ++acted;
         } else if (CloseWhatCovers()) {
@@ -358,7 +369,7 @@ bool SimplePlayer::Serve() {
 bool SimplePlayer::Baskets() {
     const bool asked = Strings::Contains(TextOf("TutorialCard/Card/Description"), "basket");
     if (!asked && !Due("baskets", 60)) return false;
-    if (!TapFound("MenuBarPanel/DeliveryButton")) return false;
+    if (!TapFound("MenuBarPanel/DeliveryButton")) return Later("baskets");
     Wait(1.2);
     Look();
     // A basket that has arrived opens its reveal.
@@ -388,7 +399,7 @@ bool SimplePlayer::Baskets() {
 // The day's goals: what is finished is collected.
 bool SimplePlayer::Goals() {
     if (!Due("goals", 180)) return false;
-    if (!TapFound("MenuBarPanel/ToDoButton")) return false;
+    if (!TapFound("MenuBarPanel/ToDoButton")) return Later("goals");
     Wait(1.2);
     for (int collected = 0; collected < 5; ++collected) {
         Look();
@@ -406,7 +417,7 @@ bool SimplePlayer::Goals() {
 bool SimplePlayer::Cats() {
     const bool asked = AskOf(TextOf("TutorialCard/Card/Description")) == Ask::Cats;
     if (!asked && !Due("cats", 240)) return false;
-    if (!TapFound("MenuBarPanel/CatInventoryButton")) return false;
+    if (!TapFound("MenuBarPanel/CatInventoryButton")) return Later("cats");
     if (!WaitFor("CatInventoryCard/OpenButton", 2)) return true;
     Wait(0.6);
     Look();
@@ -444,9 +455,18 @@ bool SimplePlayer::Decorate(std::string_view tab) {
     const std::string description = TextOf("TutorialCard/Card/Description");
     const Ask ask = AskOf(description);
     const bool asked = (ask == Ask::Wall && tab == "WallTab") || (ask == Ask::Seat && tab == "FurnitureTab");
-    if (!asked && !Due(std::string("decor ") + std::string(tab), 300)) return false;
-    if (!asked && Tokens() < 25) return false;
-    if (!TapFound("MenuBarPanel/FurnitureButton")) return false;
+    // One new piece a visit is enough for a café that grows a little each time.
+    const std::string chore = "decor " + std::string(tab);
+    if (!asked && (_boughtInVisit || Tokens() < 15 || !Due(chore, 300))) return false;
+    // Where the last piece found no room, the view moves along the café first.
+    if (!asked && _decorViews % 4 != 0) {
+        const float y = Screen::Size().y - 700;
+        const bool left = _decorViews % 4 != 2;
+        _playtest.Stroke({left ? 100.0f : 600.0f, y}, {left ? 600.0f : 100.0f, y}, 0.3);
+        Wait(0.8);
+        Look();
+    }
+    if (!TapFound("MenuBarPanel/FurnitureButton")) return Later(chore);
     if (!WaitFor("FurnitureModeUIPanel/RectBody/Tabs/" + std::string(tab), 2)) return true;
     Wait(0.5);
     Look();
@@ -476,19 +496,33 @@ bool SimplePlayer::Decorate(std::string_view tab) {
     if (cheapest) {
         const Visible piece = *cheapest;
         // Walls and floors cover the room wherever they are let go; wall art goes on the wall; the rest on the floor,
-        // a little elsewhere each time.
+        // at the first of a few spots where it fits.
         const bool onWall = tab == "WallTab" || tab == "WallDecorTab" || tab == "FloorTab";
-        const float shift = static_cast<float>(std::fmod(Played() * 37, 320));
-        const Vec2 to(onWall ? 200 + shift / 2 : 200 + shift,
-                      Screen::Size().y - (onWall ? 560 : 700 + static_cast<float>(std::fmod(Played() * 13, 120))));
-        DragNode(piece, to, 1.2);
-        if (WaitFor("NotificationPanel/Buttons/Confirm", 2)) {
-            TapFound("NotificationPanel/Buttons/Confirm");
-        } else {
-            // Not taken there: that piece waits a while.
-            _skipUntil[piece.Path] = Played() + 1800;
+        static constexpr std::pair<float, float> FloorSpots[] = {{160, 620}, {560, 640}, {260, 760}, {470, 780},
+                                                                 {360, 560}, {120, 780}, {640, 760}, {360, 700}};
+        static constexpr std::pair<float, float> WallSpots[] = {{200, 330}, {520, 330}, {360, 250}};
+        const auto spots = onWall ? std::span<const std::pair<float, float>>(WallSpots)
+                                  : std::span<const std::pair<float, float>>(FloorSpots);
+        const std::string inStore = TextOf(piece.Path + "/Quantity/QuantityText");
+        for (const auto& [x, y] : spots) {
+            Look();
+            const Visible* card = Find(piece.Path);
+            if (!card || !DragNode(*card, Vec2(x, Screen::Size().y - y), 1.2)) break;
+            // A piece that was bought costs tokens, one from the store leaves one fewer there; either may bring a
+            // notice.
+            const bool noticed = WaitFor("NotificationPanel/Buttons/Confirm", 1.5);
+            if (noticed) TapFound("NotificationPanel/Buttons/Confirm");
+            // The counter runs down to what is left.
+            Wait(2);
+            Look();
+            if (noticed || Tokens() < tokens || TextOf(piece.Path + "/Quantity/QuantityText") != inStore) {
+                _boughtInVisit = true;
+                break;
+            }
         }
-        Wait(0.5);
+        // Taken nowhere in this view: the next try looks elsewhere in the café, and after four views that piece waits
+        // a while.
+        if (!_boughtInVisit && ++_decorViews % 4 == 0) _skipUntil[piece.Path] = Played() + 1800;
     }
     Look();
     TapFound("MenuBarPanel/FurnitureButton");
@@ -512,7 +546,7 @@ bool SimplePlayer::Lounge() {
         pan(100, 700);
         pan(100, 700);
         Look();
-        if (!TapFound("LoungeEntrance/Stairs")) return false;
+        if (!TapFound("LoungeEntrance/Stairs")) return Later("lounge");
         Wait(3);
         for (int tries = 0; tries < 20 && Shows("LoadingScreen/Cover"); ++tries) {
             Wait(0.5);
@@ -586,15 +620,18 @@ bool SimplePlayer::Lounge() {
     if (asked) return true;
     // Back to the café.
     Look();
+    // The door out may be off the screen or under a button of the HUD: the view is moved until a finger reaches it.
     const auto leave = [this] {
-        const Visible* exit = FindHolding("LoungeExit");
-        return exit && TapNode(*exit);
-    };
-    if (!leave()) {
-        pan(600, 100);
-        pan(600, 100);
         Look();
-        leave();
+        for (const Visible& visible : std::vector(_seen)) {
+            if (visible.TakesTouches && Strings::Contains(visible.Path, "LoungeExit") && TapNode(visible)) return true;
+        }
+        return false;
+    };
+    for (const auto& [from, to] : {std::pair(600.0f, 100.0f), std::pair(600.0f, 100.0f), std::pair(100.0f, 400.0f),
+                                   std::pair(100.0f, 400.0f), std::pair(600.0f, 100.0f)}) {
+        if (leave()) break;
+        pan(from, to);
     }
     Wait(3);
     return true;

@@ -66,6 +66,7 @@ private:
     bool Lounge();
     bool CloseWhatCovers();
     bool Due(const std::string& chore, double every);
+    bool Later(const std::string& chore);
 
     Playtest& _playtest;
     std::vector<Visible> _seen;
@@ -75,8 +76,10 @@ private:
     std::map<std::string, double> _skipUntil;
     /// The figures of the last day's line: level, cats, furniture.
     std::optional<std::tuple<int, int, int>> _lastDay;
-    /// Seconds played by all visits, for the chores' timers.
-    double _played = 0;
+    /// Whether a piece of furniture has been bought in this visit.
+    bool _boughtInVisit = false;
+    /// How many views of the café have had no room for a piece, which picks the next view to try.
+    int _decorViews = 0;
 };
 
 }  // namespace Purrlane
