@@ -70,6 +70,31 @@ class Programs(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(60), 0)
 
+    def test_the_programs_run_from_any_working_folder(self):
+        spaced = self.folder / "a folder with spaces"
+        spaced.mkdir()
+        offscreen = os.environ | {"SDL_VIDEODRIVER": "offscreen", "TMPDIR": str(self.folder), "ASAN_OPTIONS": "detect_leaks=0"}
+        # Both find their art beside themselves; only the files that they are told to write land in the working folder.
+        for index, (folder, picture) in enumerate(((Path("/"), self.folder / "root.png"),
+                                                   (Path(tempfile.gettempdir()), self.folder / "temporary.png"),
+                                                   (spaced, spaced / "showcase.png"))):
+            with self.subTest(folder=str(folder)):
+                shot = picture.name if folder == spaced else picture
+                script = f"launch --scene Showcase\nuntil Cards/Duchess\nshot {shot}\n"
+                result = run("purrlane-playtest", "-", input=script, cwd=folder, env=offscreen)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertGreater(picture.stat().st_size, 20_000)
+
+                data = spaced / f"data {index}"
+                game = self.start([BIN / "purrlane", "--data-dir", data, "--scene", "Showcase"], cwd=folder,
+                                  env=offscreen, stderr=subprocess.PIPE)
+                self.eventually(lambda: any(data.glob("*")) or game.poll() is not None, "the game wrote nothing")
+                time.sleep(3)
+                if game.poll() is not None:
+                    self.fail(game.stderr.read())
+                game.terminate()
+                self.assertEqual(game.wait(60), 0)
+
     def test_the_content_check_names_the_file_and_the_node(self):
         assets = shutil.copytree(BIN.parent / "assets", self.folder / "assets")
         (assets / "scenes/Broken.json").write_text('{"children": [{"name": "Lid", "components": {"Image": {"sprite": "Kit/nope"}}}]}')
