@@ -128,6 +128,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"wait", "S", 1, 1, &Playtest::Wait},
     {"seed", "N", 1, 1, &Playtest::SetSeed},
     {"clock", "ISO-TIME", 1, 1, &Playtest::SetClock},
+    {"size", "WxH", 1, 1, &Playtest::SetSize},
     {"until", "TARGET [S]", 1, 2, &Playtest::WaitUntil},
     {"until-playing", "TARGET ANIMATION [S] [left|right]", 2, 4, &Playtest::WaitUntilPlaying},
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
@@ -233,7 +234,8 @@ void Playtest::RunLine(std::string_view line) {
     }
     const bool needsGame = command->Name != "launch" && command->Name != "load" && command->Name != "include" &&
                            command->Name != "expect-included" && command->Name != "expect-error" &&
-                           command->Name != "network" && command->Name != "seed" && command->Name != "clock";
+                           command->Name != "network" && command->Name != "seed" && command->Name != "clock" &&
+                           command->Name != "size";
     if (needsGame && !_run) Launch({});
     (this->*command->Run)(words);
     ThrowOnErrors();
@@ -327,6 +329,7 @@ void Playtest::Launch(const Words& words) {
     Quit();
     _host.reset();
     _flags = _options.Flags;
+    if (_size) _flags.Size = _size;
     CLI::App parser;
     _flags.AddTo(parser);
     parser.parse(Words(words.rbegin(), words.rend()));
@@ -403,6 +406,16 @@ void Playtest::SetClock(const Words& words) {
     const auto now = DateTime::ParseIso(words[0]);
     if (!now) throw std::runtime_error("\"" + words[0] + "\" is not a time such as 2027-03-11T09:00:00Z");
     _now = *now;
+}
+
+// The window's size is fixed when the game is launched, so it counts from the next `launch` or `load`; a `--size`
+// given to one of them still wins.
+void Playtest::SetSize(const Words& words) {
+    LaunchFlags flags;
+    CLI::App parser;
+    flags.AddTo(parser);
+    parser.parse(Words{words[0], "--size"});
+    _size = flags.Size;
 }
 
 // Looks at the puppets on or below the target as they are drawn: it saves nothing and draws no chance, so the game

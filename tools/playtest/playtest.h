@@ -54,6 +54,7 @@ private:
     void WaitUntilGone(const Words& words);
     void SetSeed(const Words& words);
     void SetClock(const Words& words);
+    void SetSize(const Words& words);
     void WaitUntilPlaying(const Words& words);
     void Tap(const Words& words);
     void TapIfThere(const Words& words);
@@ -121,6 +122,7 @@ private:
     /// The seed of the next launch: the runner's, until a script's `seed` names another.
     std::uint64_t _seed;
     DateTime _now;
+    std::optional<glm::ivec2> _size;
     LaunchFlags _flags;
     std::filesystem::path _script;
     std::string _place;
