@@ -280,7 +280,7 @@ TEST_F(LoungeTest, LeavingTheLoungeTakesTheMouseAwayAndALateVideoPaysNothing) {
 
 TEST_F(LoungeTest, TheEntranceIsHiddenBelowFiveThenWearsItsRenovationSignUntilTheLoungeOpens) {
     Open({.Level = 4, .FirstStationOpen = false});
-    Data().CatStationInfoDB.GetByID("STATION_002")->LevelUnlocked = 6;
+    Data().CatStationInfoDB.GetByID("STATION_002")->LevelUnlocked = 7;
     auto& inventory = Cafe<InventoryManager>();
     inventory.ModifyCurrency(Currency::XP, static_cast<std::int64_t>(inventory.GetXPRequiredForNextLevel()) - 1);
     Frames();
@@ -298,7 +298,7 @@ TEST_F(LoungeTest, TheEntranceIsHiddenBelowFiveThenWearsItsRenovationSignUntilTh
     Entrance().OnTapEnd(tap);
     const Ref<FloatyTextBehaviour> note = Entrance().FloatyText();
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->Text(), "Opens at level 6");
+    EXPECT_EQ(note->Text(), "Opens at level 7");
     RunFor(1);
     Entrance().OnTapEnd(tap);
     EXPECT_EQ(Entrance().FloatyText(), note);
@@ -309,7 +309,9 @@ TEST_F(LoungeTest, TheEntranceIsHiddenBelowFiveThenWearsItsRenovationSignUntilTh
     Frames(3);
     EXPECT_EQ(Maps().CurrentMapContext(), MapID::Cafe);
 
-    inventory.ModifyCurrency(Currency::XP, static_cast<std::int64_t>(inventory.GetXPRequiredForNextLevel()));
+    while (inventory.GetPlayerLevel() < 7) {
+        inventory.ModifyCurrency(Currency::XP, static_cast<std::int64_t>(inventory.GetXPRequiredForNextLevel()));
+    }
     ASSERT_TRUE(RunUntil([] { return NodeAt("LoungeEntrance/OpenSign").IsActive(); }, 5));
     EXPECT_FALSE(NodeAt("LoungeEntrance/RenovationSign").IsActive());
     EXPECT_TRUE(NodeAt("LoungeEntrance/NoHumansSign").IsActive());

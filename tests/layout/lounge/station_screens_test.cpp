@@ -213,8 +213,13 @@ TEST_F(StationScreensTest, UnlockingWithTheItemsHeldSpendsThemAndTheDetailsTurnT
     EXPECT_TRUE(Shows("Window/LevelAndQueue"));
     EXPECT_EQ(Button("UpgradeButton").DescriptionText(), "LEVEL UP");
     EXPECT_TRUE(Requirement("CatHearts").GetNode().IsActive());
-    ASSERT_TRUE(RunUntil([] { return Get<WorldManager>().GetInventory()->XP >= 40; }, 10))
-        << "the unlock's experience reaches the counter";
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto& inventory = *Get<WorldManager>().GetInventory();
+            return inventory.XP >= 40 || inventory.Level > 5;
+        },
+        10))
+        << "the unlock's experience reaches the counter (and may lift the café a level)";
 }
 
 TEST_F(StationScreensTest, AStationWaitsWhileAnEarlierOneIsBelowLevelTwoAndSaysSo) {
