@@ -5,6 +5,7 @@
 #include "minigames/framework/minigame_container.h"
 #include "minigames/framework/minigame_initiator.h"
 #include "minigames/framework/minigame_manager.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "shell/ui/input/back_button_manager.h"
 
 namespace Purrlane {
@@ -13,6 +14,13 @@ void MinigameController::OnInjected() {
     SceneName = _sceneName;
     InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
     OnShown.Subscribe(this, [this](UISceneController&) { HandleShown(); });
+    OnHidden.Subscribe(this, [this](UISceneController&) { StepTutorialCardAside(false); });
+}
+
+// The tutorial's card sits above the menu bar, where the window's own banner and button are: it slides away while the
+// window is up, as it does for the menu bar's screens.
+void MinigameController::StepTutorialCardAside(bool aside) {
+    if (_tutorialUIController) _tutorialUIController->HideWhileMenuUp(!aside);
 }
 
 // The screen framework drops a hide while the window comes in, and a content that is still loading cannot play its
@@ -29,6 +37,7 @@ void MinigameController::ShowCustomerMinigame(std::shared_ptr<CustomerInstance> 
     _currentMinigameInitiatorInstance = nullptr;
     _currentMinigameType = type;
     _minigameContainer = nullptr;
+    StepTutorialCardAside(true);
     ShowUI({this, [this] {
                 if (const Ref<MinigameContainer> content = GetMinigameContainer()) {
                     content->SetupCustomerMinigame(_currentCustomerInstance, _currentMinigameType);
@@ -42,6 +51,7 @@ void MinigameController::ShowCatMinigame(std::shared_ptr<CatInstance> cat, Minig
     _currentMinigameInitiatorInstance = nullptr;
     _currentMinigameType = type;
     _minigameContainer = nullptr;
+    StepTutorialCardAside(true);
     ShowUI({this, [this] {
                 if (const Ref<MinigameContainer> content = GetMinigameContainer()) {
                     content->SetupCatMinigame(_currentCatInstance, _currentMinigameType);
@@ -56,6 +66,7 @@ void MinigameController::ShowMenu(std::shared_ptr<MinigameInitiatorInstance> ini
     _currentMinigameType = _currentMinigameInitiatorInstance ? _currentMinigameInitiatorInstance->MinigameType
                                                              : MinigameType::OpenCompartments;
     _minigameContainer = nullptr;
+    StepTutorialCardAside(true);
     ShowUI({this, [this] {
                 const Ref<MinigameContainer> content = GetMinigameContainer();
                 if (!content) return;

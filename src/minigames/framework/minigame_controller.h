@@ -12,6 +12,7 @@ namespace Purrlane {
 class BackButtonManager;
 class MinigameContainer;
 class MinigameManager;
+class TutorialUIController;
 struct CatInstance;
 struct CustomerInstance;
 struct MinigameInitiatorInstance;
@@ -45,6 +46,7 @@ private:
 
     void OnInjected() override;
     void HandleShown();
+    void StepTutorialCardAside(bool aside);
 
     std::string _sceneName = SceneNameOfMinigames;
     MinigameType _currentMinigameType = MinigameType::Brush;
@@ -55,6 +57,7 @@ private:
     EndWhenShown _endWhenShown = EndWhenShown::None;
     Inject<BackButtonManager> _backButtonManager;
     Inject<MinigameManager> _minigameManager;
+    Inject<TutorialUIController> _tutorialUIController;
 };
 
 }  // namespace Purrlane
