@@ -12,6 +12,7 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/economy/transaction_instance.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/input/back_button_manager.h"
 #include "shop/currency/collectable_ui_behaviour.h"
 #include "shop/currency/currency_feedback_manager.h"
 #include "shop/currency/currency_tooltip.h"
@@ -75,7 +76,7 @@ TEST_F(CurrencyHudTest, AnOverlappingXPGainStillAnnouncesTheLevelOfTheOlderGain)
     ASSERT_EQ(first->BarFills + second->BarFills, 2);
     ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("LevelUpPanel") != nullptr; }, 5));
     RunFor(3);
-    // The dialogues show one level-up card at a time, so the first one asked for is the one that shows.
+    // The cards come one at a time, the lowest level first.
     EXPECT_EQ(TextAt("LevelUpPanel/Container/Level"), "Level 2") << "the older gain's completion ran too";
     EXPECT_EQ(TextAt("LevelIcon/LevelText"), "3");
 }
@@ -174,6 +175,44 @@ TEST_F(CurrencyHudTest, TheLastLevelHasNoNextRewardsAndItsXPReadsMax) {
     EXPECT_FALSE(NodeAt("NextLevelBoxes/Box/ItemName").GetComponent<Text>()->IsEnabled());
     EXPECT_EQ(TextAt("XP/XPText"), "MAX");
     EXPECT_EQ(NodeAt("XP/StaticBar").GetComponent<Image>()->FillAmount(), 1) << "a full bar";
+}
+
+// A gain of two levels used to show the lower level's card only: the second card was taken for a duplicate.
+TEST_F(CurrencyHudTest, AGainOfTwoLevelsQueuesACardForEachTheLowestFirstAndEachClosesOnce) {
+    Saved().Level = 28;
+    Open();
+    ModalDialogueController& dialogues = Cafe<ModalDialogueController>();
+    const auto cardUp = [this, &dialogues](const char* level) {
+        return RunUntil(
+            [&dialogues, level] {
+                return dialogues.IsShowing && !dialogues.IsAnimating() && Scenes::FindNode("LevelUpPanel") &&
+                       dialogues.CurrentModalPanel && !dialogues.CurrentModalPanel->IsAnimating &&
+                       TextAt("LevelUpPanel/Container/Level") == std::string("Level ") + level;
+            },
+            15);
+    };
+    // A big gain counts up for a while before the bar completes.
+    const auto receipt = Wallet().ModifyCurrency(Currency::XP, 1'000'000);
+    ASSERT_EQ(receipt->BarFills, 2);
+    ASSERT_TRUE(cardUp("29"));
+    EXPECT_EQ(dialogues.QueuedCount(), 1u);
+    EXPECT_EQ(TextAt("LevelUpPanel/Container/Boxes/Box/ItemName"), "510 Fish Coins");
+    // Another card for a level already announced is a duplicate.
+    dialogues.AddModalDialogueToQueue(
+        std::make_shared<LevelUpModalBase>("30", "", nullptr, "", nullptr, "", nullptr, "", nullptr, "", nullptr, "",
+                                           nullptr, "", ModalDialogueType::LevelUp, OnDialogueDismissedHandler()));
+    EXPECT_EQ(dialogues.QueuedCount(), 1u);
+
+    Cafe<BackButtonManager>().TriggerBackButton();
+    ASSERT_TRUE(cardUp("30")) << "the back key closes the first card, and the second follows";
+    EXPECT_EQ(TextAt("LevelUpPanel/Container/Boxes/Box2/ItemName"), "40 Gems") << "each card shows its own rewards";
+    EXPECT_FALSE(NodeAt("NextLevelRewardsTitle").IsActive()) << "the last level has no next rewards";
+    EXPECT_FALSE(NodeAt("NextLevelBoxes/Box/ItemName").GetComponent<Text>()->IsEnabled());
+    Tap("LevelUpPanel/Container/Buttons/Confirm");
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("LevelUpPanel") == nullptr; }, 3));
+    RunFor(2);
+    EXPECT_FALSE(dialogues.IsShowing) << "no third card";
+    EXPECT_EQ(dialogues.QueuedCount(), 0u);
 }
 
 TEST_F(CurrencyHudTest, TheBulbsLightOneAfterAnotherRoundTheSign) {

@@ -1,6 +1,7 @@
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 
 #include "engine/core/log.h"
+#include "progression/events/level_up_modal.h"
 #include "shell/ui/dialogues/modal_dialogue_container.h"
 #include "shell/ui/dialogues/modal_dialogue_panel.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -8,6 +9,16 @@
 #include "shell/ui/input/input_blocker_manager.h"
 
 namespace Purrlane {
+
+namespace {
+
+/// The level that a level-up request announces, or "" for a request that names none.
+std::string_view LevelOf(const ModalDialogueBase& request) {
+    const auto* levelUp = dynamic_cast<const LevelUpModalBase*>(&request);
+    return levelUp ? std::string_view(levelUp->Level) : std::string_view();
+}
+
+}  // namespace
 
 void ModalDialogueController::OnInjected() {
     SceneName = DialogueSceneName;
@@ -19,11 +30,19 @@ bool ModalDialogueController::ContainsOrIsShowingDialogueOfType(ModalDialogueTyp
     return std::ranges::any_of(_modalDialogueQueue, [type](const auto& queued) { return queued->ModalType == type; });
 }
 
+bool ModalDialogueController::ContainsOrIsShowingLevelUpFor(const ModalDialogueBase& levelUp) const {
+    const std::string_view level = LevelOf(levelUp);
+    const auto sameLevel = [level](const std::shared_ptr<ModalDialogueBase>& request) {
+        return request->ModalType == ModalDialogueType::LevelUp && LevelOf(*request) == level;
+    };
+    if (IsShowing && CurrentModalBase && sameLevel(CurrentModalBase)) return true;
+    return std::ranges::any_of(_modalDialogueQueue, sameLevel);
+}
+
 void ModalDialogueController::AddModalDialogueToQueue(std::shared_ptr<ModalDialogueBase> modalDialogue) {
     if (!modalDialogue) return;
-    // One level-up card at a time is enough.
-    if (modalDialogue->ModalType == ModalDialogueType::LevelUp &&
-        ContainsOrIsShowingDialogueOfType(ModalDialogueType::LevelUp)) {
+    // A level is announced once; a gain of several levels queues a card for each, the lowest first.
+    if (modalDialogue->ModalType == ModalDialogueType::LevelUp && ContainsOrIsShowingLevelUpFor(*modalDialogue)) {
         return;
     }
     _modalDialogueQueue.push_back(std::move(modalDialogue));

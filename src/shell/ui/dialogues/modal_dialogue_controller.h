@@ -50,6 +50,8 @@ private:
     void OnInjected() override;
     void OnFinishedLoading();
     void CloseCurrentlyShownModalDialogue(bool accepted);
+    /// Whether a card for the level that this level-up request announces is queued or showing.
+    bool ContainsOrIsShowingLevelUpFor(const ModalDialogueBase& levelUp) const;
     void SetButtonsUnblocked(bool isUnblocked);
 
     Ref<ModalDialogueContainer> _modalDialogueContainer;
