@@ -374,13 +374,15 @@ bool SimplePlayer::Baskets() {
     Look();
     // A basket that has arrived opens its reveal.
     for (const Visible& visible : _seen) {
-        if (visible.TakesTouches && EndsWith(visible.Path, "DeliveryAvailable/BasketArrived") && TapNode(visible))
+        if (visible.TakesTouches && EndsWith(visible.Path, "BasketArrived") && TapNode(visible))
             return true;
     }
     // A basket that waits turns over to its start button when tapped.
     for (const Visible& visible : std::vector(_seen)) {
-        if (!EndsWith(visible.Path, "DeliveryAvailable/TapToConfirm") || !visible.Node) continue;
-        const Ref<Node> slot = visible.Node->Parent();
+        if (!EndsWith(visible.Path, "TapToConfirm") || !visible.Node) continue;
+        // The card's front holds the tap line; the card is the slot's "DeliveryAvailable".
+        Ref<Node> slot = visible.Node->Parent();
+        while (slot && slot->Name != "DeliveryAvailable") slot = slot->Parent();
         const auto image = std::ranges::find_if(_seen, [&](const Visible& seen) {
             return seen.TakesTouches && slot && seen.Node && seen.Node->IsInside(*slot) &&
                    EndsWith(seen.Path, "DeliveryRoot/DeliveryImage");
