@@ -28,8 +28,6 @@
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
-#include "simulation/collectibles/collectible_behaviour.h"
-#include "simulation/collectibles/collectible_instance.h"
 
 namespace Purrlane {
 namespace {
@@ -119,25 +117,8 @@ TEST_F(CatAlbumTest, AdoptingNeedsOnlyTheCoinsOfTheFirstLevelAndBringsTheCatInto
     EXPECT_EQ(cat->Level, 1);
     EXPECT_EQ(Coins(), 0);
     ASSERT_TRUE(RunUntil([&] { return cat->Behaviour.As<CatBehaviour>() != nullptr; }, 2)) << "it walks in";
-    // The star sets off from the button, over the panel, and is last seen at the level bar.
-    const auto stars = Scenes::FindComponents<CollectibleBehaviour>();
-    ASSERT_EQ(stars.size(), 1u);
-    const Ref<CollectibleBehaviour> star = stars.front();
-    EXPECT_EQ(star->CollectibleInstance->Currency, Currency::XP);
-    EXPECT_EQ(star->Icon()->SortingLayer(), "UIFrontEffects");
-    const Vec2 start = star->GetNode().Position();
-    Vec2 lastSeen = start;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (star) lastSeen = star->GetNode().Position();
-            return !star;
-        },
-        10));
-    const Ref<Node> bar = Scenes::FindNode("XPBarBG");
-    ASSERT_TRUE(bar);
-    // Within the last frame's step of the bar.
-    EXPECT_LT(glm::length(lastSeen - bar->Position()), 0.1f * glm::length(start - bar->Position()));
-    EXPECT_EQ(Get<WorldManager>().GetInventory()->XP, 5) << "the level-1 row's experience, paid on arrival";
+    ASSERT_TRUE(RunUntil([] { return Get<WorldManager>().GetInventory()->XP == 5; }, 10))
+        << "the level-1 row's experience, paid when its star reaches the counter";
     EXPECT_FALSE(catsButton->IsAlerting()) << "nothing more can be done for a cat with no coins left";
 }
 

@@ -16,8 +16,6 @@
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
-#include "simulation/collectibles/collectible_behaviour.h"
-#include "simulation/collectibles/collectible_manager.h"
 
 namespace Purrlane {
 
@@ -97,13 +95,9 @@ int CatInfoUpgradeCatButton::LevelUpCat(const std::shared_ptr<CatInstance>& cat,
 
 Routine CatInfoUpgradeCatButton::RunCatUpgradeFeedback(std::int64_t xpReward, std::shared_ptr<CatInstance> cat) {
     _catInfoController->ResetContainer(cat);
-    // The experience flies from the button to the level bar by itself, and only pays on arrival; it is drawn over the
-    // panel, which hides the world it would otherwise fly behind.
-    const Ref<CollectibleBehaviour> xp =
-        _collectibleManager->CreateCollectible(Currency::XP, xpReward, GetNode().Position(), true);
-    if (xp)
-        for (const Ref<Renderer>& part : xp->GetNode().GetComponentsInChildren<Renderer>(Include::Inactive))
-            part->SetSortingLayer(CollectibleLayer);
+    // The experience flies to the HUD by itself, and only pays on arrival.
+    const Ref<CollectableUIBehaviour> xp = _collectibleFactory->Create(Currency::XP, xpReward, {}, true);
+    xp->GetNode().SetPosition(GetNode().Position());
     _catManager->TriggerOnCatUpgradeStatusChanged();
     if (const Ref<CatInfoContainer> panel = Panel()) co_await panel->StartRoutine(panel->RunCatUpgradeFeedback(xp));
     _statsManager->SendEvent(TrackedEvent::CatLevelUp,

@@ -7,6 +7,7 @@
 #include "foundation/lib/prelude.h"
 #include "shell/economy/upgrade_item_proxy.h"
 #include "shell/ui/widgets/floaty_text_behaviour.h"
+#include "shop/currency/collectable_ui_behaviour.h"
 
 namespace Purrlane {
 
@@ -15,7 +16,7 @@ class AudioManager;
 class CatInfoContainer;
 class CatInfoUIController;
 class CatManager;
-class CollectibleManager;
+class CollectableUIBehaviour;
 class DataManager;
 class InventoryManager;
 class MenuManager;
@@ -33,8 +34,6 @@ public:
     static constexpr float RefusalRise = 100;
     static constexpr float AdoptionFollowUpSeconds = 3.5f;
     static constexpr int TutorialLevel = 3;
-    /// Over the panel's screen.
-    static constexpr const char* CollectibleLayer = "UIFrontEffects";
 
     void Actions(ActionList& actions) override;
     void UpgradeCat();
@@ -51,7 +50,7 @@ private:
     Inject<CatManager> _catManager;
     Inject<InventoryManager> _inventoryManager;
     Inject<WorldManager> _worldManager;
-    Inject<CollectibleManager> _collectibleManager;
+    Inject<CollectableUIBehaviour::Factory> _collectibleFactory;
     Inject<StatisticsManager> _statsManager;
     Inject<AudioManager> _audioManager;
     Inject<MenuManager> _menuManager;

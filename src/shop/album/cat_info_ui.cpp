@@ -24,11 +24,11 @@
 #include "shell/ui/tooltips/tooltip_controller.h"
 #include "shop/album/cat_inventory_card.h"
 #include "shop/album/cat_level_up_requirement.h"
+#include "shop/currency/collectable_ui_behaviour.h"
 #include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
-#include "simulation/collectibles/collectible_behaviour.h"
 
 namespace Purrlane {
 
@@ -429,7 +429,7 @@ void CatInfoContainer::QueueCelebrationPoses() {
     _skeletonAnimation->Queue("Idle", true);
 }
 
-Routine CatInfoContainer::RunCatUpgradeFeedback(Ref<CollectibleBehaviour> xpCollectible) {
+Routine CatInfoContainer::RunCatUpgradeFeedback(Ref<CollectableUIBehaviour> xpCollectible) {
     const std::string curtains = _curtains->CurrentAnimation();
     if (!curtains.empty() && curtains != "Stage_2_to_3" && _curtains->GetNode().IsActive()) {
         PlayCurtains("Stage_2_to_3");

@@ -25,7 +25,7 @@ class BackButtonManager;
 class CatLevelUpRequirement;
 class CatManager;
 class CatInfoRequirementTooltip;
-class CollectibleBehaviour;
+class CollectableUIBehaviour;
 class DataManager;
 class HUDUIController;
 class InputBlockerManager;
@@ -119,7 +119,7 @@ public:
     void SetDisplayTopUpButton(bool visible) { _topUpButtonRoot->SetActive(visible); }
     void SetDisplayLevelUpButton(bool visible) { _levelUpButtonRoot->SetActive(visible); }
     /// The panel's part of a level-up's celebration; it ends one frame after the experience has reached the HUD.
-    Routine RunCatUpgradeFeedback(Ref<CollectibleBehaviour> xpCollectible);
+    Routine RunCatUpgradeFeedback(Ref<CollectableUIBehaviour> xpCollectible);
     void TriggerAlternateCatUpgradeFeedback();
     void TrySendAnalyticInTutorial();
 
