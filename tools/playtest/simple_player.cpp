@@ -374,8 +374,7 @@ bool SimplePlayer::Baskets() {
     Look();
     // A basket that has arrived opens its reveal.
     for (const Visible& visible : _seen) {
-        if (visible.TakesTouches && EndsWith(visible.Path, "BasketArrived") && TapNode(visible))
-            return true;
+        if (visible.TakesTouches && EndsWith(visible.Path, "BasketArrived") && TapNode(visible)) return true;
     }
     // A basket that waits turns over to its start button when tapped.
     for (const Visible& visible : std::vector(_seen)) {
