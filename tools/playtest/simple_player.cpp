@@ -390,6 +390,12 @@ bool SimplePlayer::Serve() {
 bool SimplePlayer::Baskets() {
     const bool asked = Strings::Contains(TextOf("TutorialCard/Card/Description"), "basket");
     if (!asked && !Due("baskets", 60)) return false;
+    // The free basket on the HUD, when it says it is ready, opens its reveal.
+    if (!asked && Shows("BonusBasketsButton/Foreground/Contents/TapToCollectText") &&
+        TapFound("HUDUI/BonusBasketsButton/Foreground")) {
+        WaitFor("SwipeUpToOpen", 6);
+        return true;
+    }
     if (!TapFound("MenuBarPanel/DeliveryButton")) return Later("baskets");
     Wait(1.2);
     Look();
