@@ -1,6 +1,7 @@
 #include "simple_player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <span>
@@ -360,7 +361,21 @@ bool SimplePlayer::Serve() {
         const std::string customer = visible.Path.substr(0, nameEnd);
         if (const auto skip = _skipUntil.find(customer); skip != _skipUntil.end() && Played() < skip->second) continue;
         const Visible* person = Find(customer);
-        if (!person || !TapNode(*person)) continue;
+        if (!person) continue;
+        if (!TapNode(*person)) {
+            // A guest at the edge of the view, or under a button of the HUD, is brought to the middle first.
+            const float dx = (person->Area.Min.x + person->Area.Max.x) / 2 - 360;
+            if (std::abs(dx) < 60) continue;
+            const float y = Screen::Size().y - 760;
+            _playtest.Stroke({360 + dx / 2, y}, {360 - dx / 2, y}, 0.4);
+            Wait(0.8);
+            Look();
+            person = Find(customer);
+            if (!person || !TapNode(*person)) {
+                _skipUntil[customer] = Played() + 10;
+                continue;
+            }
+        }
         WaitFor("CatSelectionUIPanel/Content/CAT_", 1.5);
         Wait(0.6);
         Look();
@@ -665,9 +680,10 @@ bool SimplePlayer::Lounge() {
     return true;
 }
 
-// The shop, once a visit: each card priced in coins, tokens or gems is bought while the counter under its icon holds
-// the price, cheapest first, the coins' card keeping a reserve for the cats' level-ups; the cards that cost real money
-// are passed by. The list is scrolled down a screen at a time to its end.
+// The shop, once a visit: each card priced in coins, tokens or gems is bought once, in the order the cards stand, while
+// the counter under its icon holds the price; coins are spent only while a price is at most half of them, which keeps
+// the rest for the cats' level-ups. The cards that cost real money are passed by. The list is scrolled down a screen at
+// a time to its end.
 bool SimplePlayer::Shop() {
     if (!Due("shop", 1200)) return false;
     if (!TapFound("MenuBarPanel/ShopButton")) return Later("shop");
@@ -699,7 +715,7 @@ bool SimplePlayer::Shop() {
                 const int cost = NumberIn(price->Text);
                 const std::string currency = currencyOf(*card);
                 const bool affordable =
-                    cost > 0 && ((currency == "FishCoin" && cost * 3 <= coins) ||
+                    cost > 0 && ((currency == "FishCoin" && cost * 2 <= coins) ||
                                  (currency == "Token" && cost <= tokens) || (currency == "VirirOzav" && cost <= gems));
                 Trace(Format("shop card: {0} {1}", cost, currency));
                 if (!affordable || !TapNode(visible)) continue;
@@ -753,7 +769,7 @@ bool SimplePlayer::LookAround() {
     if (std::ranges::find(Cafe, TopScreen()) == std::end(Cafe) || FindHolding("LoungeExit")) return false;
     if (!Due("look around", 8)) return false;
     const float y = Screen::Size().y - 760;
-    const bool left = _lookArounds++ % 4 < 2;
+    const bool left = _lookArounds++ % 6 < 3;
     Trace(left ? "look to the left" : "look to the right");
     _playtest.Stroke({left ? 150.0f : 570.0f, y}, {left ? 570.0f : 150.0f, y}, 0.3);
     Wait(0.8);
