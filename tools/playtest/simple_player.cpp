@@ -196,6 +196,12 @@ void SimplePlayer::Wait(double seconds) {
     _playtest.RunFor(seconds);
 }
 
+void SimplePlayer::Leave(std::string_view closeButton, double seconds) {
+    Look();
+    TapFound(closeButton);
+    Wait(seconds);
+}
+
 bool SimplePlayer::WaitFor(std::string_view part, double seconds) {
     for (double waited = 0;; waited += 0.1) {
         Look();
@@ -233,7 +239,7 @@ void SimplePlayer::Visit(double seconds) {
         Look();
         screen = TopScreen();
         // While the tutorial card shows, it says what to do, besides serving and picking up.
-        const bool inTutorial = !TextOf("TutorialCard/Card/Description").empty();
+        const bool inTutorial = !CardText().empty();
         const bool did = Answer() || FollowTutorial() || PickUp() || Serve() ||
                          (!inTutorial && (Baskets() || Goals() || Shop() || Cats() || Decorate("FurnitureTab") ||
                                           Decorate("RugTab") || Decorate("WallDecorTab") || Lounge()));
@@ -315,7 +321,7 @@ bool SimplePlayer::Answer() {
 
 // The tutorial card says what to do next; the chore that does it goes first.
 bool SimplePlayer::FollowTutorial() {
-    const std::string description = TextOf("TutorialCard/Card/Description");
+    const std::string description = CardText();
     if (description.empty()) return false;
     switch (AskOf(description)) {
         case Ask::Cats: return Cats();
@@ -403,7 +409,7 @@ bool SimplePlayer::Serve() {
 
 // The rack: what has arrived is opened, and a basket that waits is sent for. Its reveal is answered on the next looks.
 bool SimplePlayer::Baskets() {
-    const bool asked = Strings::Contains(TextOf("TutorialCard/Card/Description"), "basket");
+    const bool asked = Strings::Contains(CardText(), "basket");
     if (!asked && !Due("baskets", 60)) return false;
     // The free basket on the HUD, when it says it is ready, opens its reveal.
     if (!asked && Shows("BonusBasketsButton/Foreground/Contents/TapToCollectText") &&
@@ -449,16 +455,14 @@ bool SimplePlayer::Goals() {
         if (!TapFound("GoalCollectButtonHolder/CollectButton")) break;
         Wait(2.5);
     }
-    Look();
-    TapFound("HubPanel/CloseButton");
-    Wait(0.8);
+    Leave("HubPanel/CloseButton", 0.8);
     return true;
 }
 
 // The album: from its first card, the details go from cat to cat; each that can be adopted or levelled for the coins
 // there are, is.
 bool SimplePlayer::Cats() {
-    const bool asked = AskOf(TextOf("TutorialCard/Card/Description")) == Ask::Cats;
+    const bool asked = AskOf(CardText()) == Ask::Cats;
     if (!asked && !Due("cats", 240)) return false;
     if (!TapFound("MenuBarPanel/CatInventoryButton")) return Later("cats");
     if (!WaitFor("CatInventoryCard/OpenButton", 2)) return true;
@@ -495,7 +499,7 @@ bool SimplePlayer::Cats() {
 
 // The decor strip's tab: the cheapest piece that the tokens buy is pulled onto the floor and bought.
 bool SimplePlayer::Decorate(std::string_view tab) {
-    const std::string description = TextOf("TutorialCard/Card/Description");
+    const std::string description = CardText();
     const Ask ask = AskOf(description);
     const bool asked = (ask == Ask::Wall && tab == "WallTab") || (ask == Ask::Seat && tab == "FurnitureTab");
     // One new piece a visit is enough for a café that grows a little each time.
@@ -567,16 +571,14 @@ bool SimplePlayer::Decorate(std::string_view tab) {
         // a while.
         if (!_boughtInVisit && ++_decorViews % 4 == 0) _skipUntil[piece.Path] = Played() + 1800;
     }
-    Look();
-    TapFound("MenuBarPanel/FurnitureButton");
-    Wait(1);
+    Leave("MenuBarPanel/FurnitureButton", 1);
     return true;
 }
 
 // The lounge, once its stairs are open: hearts are collected, the lucky cat is asked for a draw while the hearts last,
 // and cats that rest go to the stations.
 bool SimplePlayer::Lounge() {
-    const bool asked = AskOf(TextOf("TutorialCard/Card/Description")) == Ask::Lounge;
+    const bool asked = AskOf(CardText()) == Ask::Lounge;
     const bool inLounge = FindHolding("LoungeExit") || FindHolding("LoungeStations");
     // The lounge's sign says it opens at level 5.
     if (!asked && !inLounge && (Level() < 5 || !Due("lounge", 600))) return false;
@@ -616,9 +618,7 @@ bool SimplePlayer::Lounge() {
             TapFound("LuckyCat/Overlay/LuckyCatBackdrop");
             Wait(1.5);
         }
-        Look();
-        TapFound("LuckyCatUI/LuckyCat/CloseButton");
-        Wait(1);
+        Leave("LuckyCatUI/LuckyCat/CloseButton", 1);
     }
     // A station with room takes a cat from the strip; an upgrade that the tutorial asks for is made.
     for (const std::string_view side : {"left", "right"}) {
@@ -632,9 +632,7 @@ bool SimplePlayer::Lounge() {
             if (const Visible* upgrade = Find("UpgradeSection/Buttons/UpgradeButton")) {
                 TapNode(*upgrade);
                 Wait(1);
-                Look();
-                TapFound("StationInfoPanel/Window/CloseButton");
-                Wait(0.8);
+                Leave("StationInfoPanel/Window/CloseButton", 0.8);
                 Look();
             }
             const auto card = std::ranges::find_if(_seen, [](const Visible& seen) {
