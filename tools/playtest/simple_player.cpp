@@ -358,7 +358,9 @@ bool SimplePlayer::PickUp() {
 // The first customer whose wish star shows, or who asks for a tap, waits for a cat: a tap slides up the cats who may
 // serve them, and the first card is pulled onto them.
 bool SimplePlayer::Serve() {
-    for (const Visible& visible : _seen) {
+    // A look while a guest is brought to the middle renews what is seen: the guests are gone through as first seen.
+    const std::vector<Visible> seen = _seen;
+    for (const Visible& visible : seen) {
         const auto at = visible.Path.find("/CustomersRoot/");
         if (at == std::string::npos ||
             (!Strings::Contains(visible.Path, "/LevelRenderer/") && !EndsWith(visible.Path, "TapHint/Caption")))
