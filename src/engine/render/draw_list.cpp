@@ -89,7 +89,7 @@ void DrawList::AddQuad(const TexturePtr& page, const Rect& area, const Rect& uv,
     Vertices.insert(
         Vertices.end(),
         {{a, shade, uv.Min}, {b, shade, {uv.Max.x, uv.Min.y}}, {c, shade, uv.Max}, {d, shade, {uv.Min.x, uv.Max.y}}});
-    CloseFan(page, 4);
+    CloseFan(page, 4, bounds);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, DrawMode mode, float unitsPerArtUnit,
@@ -113,16 +113,26 @@ void DrawList::AddFan(const TexturePtr& page, std::span<const Vec2> points, cons
                       Color tint) {
     if (points.size() < 3 || area.IsEmpty() || _clip.Width <= 0 || _clip.Height <= 0) return;
     const Pixel shade = Shade(tint);
+    Rect bounds{_toPixels.Point(points.front()), _toPixels.Point(points.front())};
     for (const Vec2& point : points) {
-        Vertices.push_back(
-            {_toPixels.Point(point), shade, uv.PointAt(glm::clamp((point - area.Min) / area.Size(), 0.0f, 1.0f))});
+        const Vec2 at = _toPixels.Point(point);
+        bounds = {glm::min(bounds.Min, at), glm::max(bounds.Max, at)};
+        Vertices.push_back({at, shade, uv.PointAt(glm::clamp((point - area.Min) / area.Size(), 0.0f, 1.0f))});
     }
-    CloseFan(page, static_cast<int>(points.size()));
+    CloseFan(page, static_cast<int>(points.size()), bounds);
 }
 
-void DrawList::CloseFan(const TexturePtr& page, int vertexCount) {
-    if (Batches.empty() || Batches.back().Page != page || Batches.back().Clip != _clip) {
-        Batches.push_back({Command::Triangles, page, _clip, static_cast<int>(Vertices.size()) - vertexCount,
+// Triangles that lie wholly inside the clip are drawn as they would be without it, so they take the whole picture's
+// clip and batch with what is drawn outside a scroll view or a panel's clip.
+void DrawList::CloseFan(const TexturePtr& page, int vertexCount, const Rect& bounds) {
+    const PixelRect whole{0, 0, Width, Height};
+    const bool isWithin = Inside(ToRect(_clip), bounds);
+    const bool joinsLast = !Batches.empty() && Batches.back().What == Command::Triangles &&
+                           Batches.back().Page == page &&
+                           (Batches.back().Clip == _clip || (isWithin && Batches.back().Clip == whole));
+    const PixelRect clip = isWithin ? whole : _clip;
+    if (!joinsLast) {
+        Batches.push_back({Command::Triangles, page, clip, static_cast<int>(Vertices.size()) - vertexCount,
                            static_cast<int>(Indices.size())});
     }
     const int first = Batches.back().VertexCount;

@@ -81,8 +81,8 @@ public:
 
 private:
     Pixel Shade(Color tint) const;
-    /// Makes triangles of the last vertices.
-    void CloseFan(const TexturePtr& page, int vertexCount);
+    /// Makes triangles of the last vertices, which lie within `bounds` (pixels).
+    void CloseFan(const TexturePtr& page, int vertexCount, const Rect& bounds);
     Rect BoundsOf(const Batch& batch) const;
     void JoinMasks();
 

@@ -65,6 +65,14 @@ SpritePtr Sprite::Of(TexturePtr texture) {
         Sprite{.Page = texture, .Uv = {{0, 1}, {1, 0}}, .Bounds = Rect::FromCenter({}, texture->Size())});
 }
 
+const Sprite& Sprite::On(const TexturePtr& page) const {
+    if (page == Page) return *this;
+    for (const SpritePtr& copy : Copies) {
+        if (copy->Page == page) return *copy;
+    }
+    return *this;
+}
+
 PixelRect Sprite::PixelArea() const {
     if (!Page) return {};
     const Vec2 size = Page->Size();
@@ -106,6 +114,17 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Read(const std::string& folder) 
         const auto sprite = std::make_shared<Sprite>(ReadSprite(json, atlas->Pages));
         sprite->Name = name;
         sprite->Address = atlas->Name + "/" + name;
+        if (const Json* copies = json.Find("copies")) {
+            for (const Json& place : copies->AsArray()) {
+                Json copy = json;
+                copy.Set("page", place["page"]);
+                copy.Set("rect", place["rect"]);
+                auto other = std::make_shared<Sprite>(ReadSprite(copy, atlas->Pages));
+                other->Name = sprite->Name;
+                other->Address = sprite->Address;
+                sprite->Copies.push_back(std::move(other));
+            }
+        }
         atlas->Sprites.push_back(atlas->_byName[name] = sprite);
     }
     return atlas;

@@ -167,5 +167,33 @@ TEST_F(RenderTest, TheDrawListGathersWhatDoesNotOverlapAndChangesNoPixel) {
     EXPECT_EQ(picture.At(360, 1040), Red) << "the lid stays over the word";
 }
 
+// A clip (a scroll view) around a row with a word on it, a row half out of it, and a footer with its own word below:
+// what lies wholly inside the clip batches with the same page outside it, and only the row that the clip cuts keeps
+// its clip and its own draw call.
+TEST_F(RenderTest, WhatLiesWithinAClipBatchesWithWhatLiesOutsideIt) {
+    LoadScene(R"({"children": [
+        {"name": "Camera", "components": {"Camera": {"background": "#0000FF"}}},
+        {"name": "Ui", "components": {"Canvas": {}}, "children": [
+            {"name": "Header", "position": [0, 450], "size": 150, "components": {"Image": {"sprite": "Kit/circle"}}},
+            {"name": "View", "size": [400, 400], "components": {"Mask": {}}, "children": [
+                {"name": "Row", "size": 150, "components": {"Image": {"sprite": "Kit/circle"}}},
+                {"name": "Word", "size": [140, 40], "components": {"Text": {"text": "Purr", "color": "#203040"}}},
+                {"name": "Cut", "position": [0, -200], "size": 150,
+                 "components": {"Image": {"sprite": "Kit/circle", "color": "#FF0000"}}}]},
+            {"name": "Footer", "position": [0, -450], "size": 150, "components": {"Image": {"sprite": "Kit/circle"}}},
+            {"name": "FooterWord", "position": [0, -450], "size": [140, 40],
+             "components": {"Text": {"text": "Mew", "color": "#203040"}}}]}]})");
+    Frames();
+    const DrawList& gathered = Screen::BuildDrawList();
+    // The circles of the header, the row and the footer; both words; the cut row in its clip.
+    EXPECT_EQ(gathered.DrawCalls(), 3);
+    const auto clipped = std::ranges::count_if(
+        gathered.Batches, [](const DrawList::Batch& batch) { return batch.Clip != PixelRect{0, 0, 720, 1280}; });
+    EXPECT_EQ(clipped, 1);
+    const Bitmap picture = Screen::Capture();
+    EXPECT_EQ(picture.At(360, 640 + 190), Red) << "the cut row shows inside the clip";
+    EXPECT_EQ(picture.At(360, 640 + 260), Blue) << "and not below it";
+}
+
 }  // namespace
 }  // namespace Engine
