@@ -37,6 +37,13 @@ def _slice_pixels(sprite, picture):
     return borders
 
 
+def _has_solid_middle(picture, borders):
+    """Whether the middle of a nine-slice is opaque throughout, so that the game may leave out what it hides."""
+    left, top, right, bottom = borders
+    middle = picture.pixels()[top:picture.height - bottom, left:picture.width - right, 3]
+    return bool(middle.size) and bool((middle == 255).all())
+
+
 def _draw_page(width, height, places, cells):
     page = numpy.zeros((height, width, 4), numpy.uint8)
     for key, (x, y) in places.items():
@@ -57,8 +64,11 @@ def _make_pages(sprites, widest):
         picture, modes = render.picture_of(sprite), _padding_modes(sprite)
         keys[sprite.name] = key = picture.width, picture.packed, modes
         cells[key] = picture, modes
+        borders = _slice_pixels(sprite, picture)
         entries[sprite.name] = {"pivot": list(picture.pivot), "density": sprite.density, "kind": sprite.kind,
-                                "slice": _slice_pixels(sprite, picture)}
+                                "slice": borders}
+        if sprite.slice and not sprite.tile and _has_solid_middle(picture, borders):
+            entries[sprite.name]["solid"] = True
     pages = pack({key: (cell_side(picture.width), cell_side(picture.height)) for key, (picture, _) in cells.items()},
                  widest)
     spots = {key: {"page": number, "rect": [x + PADDING, y + PADDING, cells[key][0].width, cells[key][0].height]}

@@ -28,6 +28,7 @@ Sprite ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {
     FromJson(json["rect"], rect);
     FromJson(json["pivot"], pivot);
     if (const Json* slice = json.Find("slice")) FromJson(*slice, sprite.Border);
+    if (const Json* solid = json.Find("solid")) sprite.HasSolidMiddle = solid->AsBool();
     const auto [x, y, width, height] = rect;
     const float unitsPerPixel = 1 / json["density"].AsFloat();
     sprite.Page = pages.at(json["page"].AsInt());

@@ -54,6 +54,8 @@ public:
     Rect Bounds;
     /// What a nine-slice does not stretch.
     Insets Border;
+    /// The middle of its nine-slice is opaque throughout, so that what it covers need not be drawn.
+    bool HasSolidMiddle = false;
     /// The same picture on other pages of its atlas, beside the parts that it is drawn with.
     std::vector<SpritePtr> Copies;
 };
