@@ -195,5 +195,34 @@ TEST_F(RenderTest, WhatLiesWithinAClipBatchesWithWhatLiesOutsideIt) {
     EXPECT_EQ(picture.At(360, 640 + 260), Blue) << "and not below it";
 }
 
+// A dot behind an opaque panel's middle is left out, and the picture is the same pixel for pixel; a see-through panel,
+// or a dot that reaches past the middle, keeps it.
+TEST_F(RenderTest, AnOpaquePanelHidesWhatLiesBehindItsMiddle) {
+    struct Case {
+        const char* Panel;
+        int DotX;
+        int DrawCalls;
+    };
+    for (const auto& [panel, dotX, drawCalls] :
+         {Case{"#FFFFFF", 0, 2}, Case{"#FFFFFF80", 0, 3}, Case{"#FFFFFF", 190, 3}}) {
+        SCOPED_TRACE(Format("{0} with the dot at {1}", panel, dotX));
+        LoadScene(Format(R"({{"children": [
+            {{"name": "Camera", "components": {{"Camera": {{"background": "#0000FF"}}}}}},
+            {{"name": "Ui", "components": {{"Canvas": {{}}}}, "children": [
+                {{"name": "Behind", "position": [{0}, 0], "size": 60, "components": {{"Image": {{"sprite": "Effects/dot"}}}}}},
+                {{"name": "Panel", "size": 400, "components": {{"Image": {{"sprite": "Kit/panel", "color": "{1}"}}}}}},
+                {{"name": "Front", "position": [0, 100], "size": 60, "components": {{"Image": {{"sprite": "Effects/dot"}}}}}}]}}]}})",
+                         dotX, panel));
+        Frames();
+        EXPECT_EQ(Screen::BuildDrawList().DrawCalls(), drawCalls);
+        const Bitmap picture = Screen::Capture();
+        std::vector<Ref<Node>> drawn;  // A list that names what it drew leaves nothing out.
+        const Bitmap reference = Screen::CaptureBlock({0, 0, 720, 1280}, &drawn);
+        for (int y = 400; y < 880; y += 2) {
+            for (int x = 120; x < 600; x += 2) ASSERT_EQ(picture.At(x, y), reference.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
