@@ -63,6 +63,16 @@ class ArtBakeTest(unittest.TestCase):
         baked = self.bake(**{axis: {"part": "halves", "box": [0, 0, 8, 8], "tile": axis} for axis in "xy"})
         self.assertEqual([self.pixel(baked[axis], -1, 4) for axis in "xy"], [BLUE, RED])
 
+    def test_a_sprite_on_every_page_is_copied_beside_each_label(self):
+        baked = self.bake(red={"part": "painted", "page": "one"}, blue={"part": "painted", "page": "two",
+                                                                          "values": {"paint": "blue"}},
+                          face={"part": "halves", "page": "*"})
+        pages = {baked["red"]["page"], baked["blue"]["page"]}
+        self.assertEqual(len(pages), 2)
+        copies = [baked["face"]] + baked["face"].get("copies", [])
+        self.assertEqual({copy["page"] for copy in copies}, pages)
+        self.assertEqual({self.pixel(copy, 1, 4) for copy in copies}, {RED}, "the same pixels on each page")
+
     def test_faults_name_the_file_and_the_sprite(self):
         for sprite, complaint in (("nothing", 'no part "nothing"'),
                                   ({"part": "block", "pivot": "left"}, '"pivot" must be'),

@@ -9,7 +9,7 @@ from PIL import Image
 import render
 from compose import Library
 from files import TOOL_DIR, BakeError, Cache, digest, files_below, json_bytes, write_file, write_folder
-from packing import PADDING, cell_side, pack
+from packing import PADDING, PAGE_SIDE, cell_side, pack
 from sprites import atlas_names, read_atlas
 
 CACHE = Cache("pages")
@@ -17,6 +17,10 @@ VERSION = digest([(TOOL_DIR / name).read_bytes() for name in ("atlases.py", "pac
 MANIFEST = "Android"
 # Its pictures are also written one to a file, with straight alpha, for the game's server to hand out as the news'.
 SERVED_ATLAS = "News"
+EVERY_PAGE = "*"
+# The atlases of rigs that draw parts of all their pages at once, such as a guest's body, hair and clothes: twice as
+# wide a page holds them all, and each rig takes one draw call.
+WIDE_ATLASES = {"CustomerParts"}
 
 
 def _padding_modes(sprite):
@@ -33,6 +37,13 @@ def _slice_pixels(sprite, picture):
     return borders
 
 
+def _has_solid_middle(picture, borders):
+    """Whether the middle of a nine-slice is opaque throughout, so that the game may leave out what it hides."""
+    left, top, right, bottom = borders
+    middle = picture.pixels()[top:picture.height - bottom, left:picture.width - right, 3]
+    return bool(middle.size) and bool((middle == 255).all())
+
+
 def _draw_page(width, height, places, cells):
     page = numpy.zeros((height, width, 4), numpy.uint8)
     for key, (x, y) in places.items():
@@ -46,16 +57,20 @@ def _draw_page(width, height, places, cells):
     return width, height, png.getvalue()
 
 
-def _make_pages(sprites):
+def _make_pages(sprites, widest):
     """For sprites with one page label: [(width, height, PNG)], and their index entries with pages counted from 0."""
     cells, entries, keys = {}, {}, {}
     for sprite in sprites:
         picture, modes = render.picture_of(sprite), _padding_modes(sprite)
         keys[sprite.name] = key = picture.width, picture.packed, modes
         cells[key] = picture, modes
+        borders = _slice_pixels(sprite, picture)
         entries[sprite.name] = {"pivot": list(picture.pivot), "density": sprite.density, "kind": sprite.kind,
-                                "slice": _slice_pixels(sprite, picture)}
-    pages = pack({key: (cell_side(picture.width), cell_side(picture.height)) for key, (picture, _) in cells.items()})
+                                "slice": borders}
+        if sprite.slice and not sprite.tile and _has_solid_middle(picture, borders):
+            entries[sprite.name]["solid"] = True
+    pages = pack({key: (cell_side(picture.width), cell_side(picture.height)) for key, (picture, _) in cells.items()},
+                 widest)
     spots = {key: {"page": number, "rect": [x + PADDING, y + PADDING, cells[key][0].width, cells[key][0].height]}
              for number, (_, _, places) in enumerate(pages) for key, (x, y) in places.items()}
     return [_draw_page(*page, cells) for page in pages], {name: spots[keys[name]] | entries[name] for name in entries}
@@ -64,18 +79,25 @@ def _make_pages(sprites):
 class PageGroup:
     """The sprites of an atlas that share a page label. A group is packed and cached as a whole."""
 
-    def __init__(self, sprites):
+    def __init__(self, sprites, widest=PAGE_SIDE):
         self.sprites = sorted(sprites, key=lambda sprite: sprite.name)
-        self.key = digest(VERSION, [(sprite.name, render.key_of(sprite), sprite.kind, sprite.slice, sprite.tile)
-                                    for sprite in self.sprites])
+        self.widest = widest
+        self.key = digest(VERSION, widest, [(sprite.name, render.key_of(sprite), sprite.kind, sprite.slice, sprite.tile)
+                                            for sprite in self.sprites])
 
     def pages(self):
-        return CACHE.get(self.key, lambda: _make_pages(self.sprites))
+        return CACHE.get(self.key, lambda: _make_pages(self.sprites, self.widest))
 
 
-def _page_groups(sprites):
-    labels = sorted({sprite.page for sprite in sprites})
-    return [PageGroup(sprite for sprite in sprites if sprite.page == label) for label in labels]
+def _page_groups(atlas, sprites):
+    """A sprite whose page label is EVERY_PAGE goes on every other page of its atlas, so that a rig whose own parts
+    lie on one page draws its shared ones from the same page, in one draw call."""
+    widest = 2 * PAGE_SIDE if atlas in WIDE_ATLASES else PAGE_SIDE
+    everywhere = [sprite for sprite in sprites if sprite.page == EVERY_PAGE]
+    labels = sorted({sprite.page for sprite in sprites} - {EVERY_PAGE})
+    if not labels:
+        return [PageGroup(everywhere, widest)]
+    return [PageGroup([sprite for sprite in sprites if sprite.page == label] + everywhere, widest) for label in labels]
 
 
 def _bundle(atlas, groups):
@@ -84,7 +106,11 @@ def _bundle(atlas, groups):
     for group in groups:
         pages, entries = group.pages()
         for name, entry in entries.items():
-            index["sprites"][name] = entry | {"page": entry["page"] + len(index["pages"])}
+            placed = entry | {"page": entry["page"] + len(index["pages"])}
+            if name in index["sprites"]:
+                index["sprites"][name].setdefault("copies", []).append({"page": placed["page"], "rect": placed["rect"]})
+            else:
+                index["sprites"][name] = placed
         for width, height, png in pages:
             file = f"{len(index['pages'])}.png"
             index["pages"].append({"file": file, "width": width, "height": height})
@@ -120,7 +146,7 @@ def bake(content_dir, out_dir, jobs, only=None):
     if len(bundle_names) < len(names):
         raise BakeError(f"{art_dir / 'atlases'}: two atlases differ only in case")
     library = Library(art_dir)
-    atlases = {name: _page_groups(read_atlas(library, art_dir, name)) for name in only or names}
+    atlases = {name: _page_groups(name, read_atlas(library, art_dir, name)) for name in only or names}
     groups = [group for atlas in atlases.values() for group in atlas]
     stale = [group for group in groups if group.key not in CACHE]
     rendered = render.render_missing([sprite for group in stale for sprite in group.sprites], jobs)

@@ -29,7 +29,7 @@ def _lowest_spot(skyline, width, page_width):
 
 
 def _fill_page(cells, page_width):
-    """Places as many of the cells as fit: (width, height, {key: (x, y)})."""
+    """Places as many of the cells as fit, at most PAGE_SIDE high: (width, height, {key: (x, y)})."""
     skyline, places = [(0, 0)], {}
     right = bottom = 0
     for key, (width, height) in cells.items():
@@ -45,14 +45,15 @@ def _fill_page(cells, page_width):
     return right, bottom, places
 
 
-def pack(cells):
-    """Spreads {key: (width, height)} over as few and as small pages as it can: [(width, height, {key: (x, y)})]."""
+def pack(cells, widest=PAGE_SIDE):
+    """Spreads {key: (width, height)} over as few and as small pages as it can, each at most `widest` across:
+    [(width, height, {key: (x, y)})]."""
     cells = dict(sorted(cells.items(), key=lambda cell: (-cell[1][1], -cell[1][0])))
     pages = []
     while cells:
-        page = _fill_page(cells, PAGE_SIDE)
+        page = _fill_page(cells, widest)
         if len(page[2]) == len(cells):
-            trials = [_fill_page(cells, width) for width in range(128, PAGE_SIDE, 128)] + [page]
+            trials = [_fill_page(cells, width) for width in range(128, widest, 128)] + [page]
             page = min((trial for trial in trials if len(trial[2]) == len(cells)),
                        key=lambda trial: (trial[0] * trial[1], max(trial[:2])))
         pages.append(page)

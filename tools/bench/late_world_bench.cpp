@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "platform/client/platform_cache.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -93,5 +94,41 @@ void LateCafeSave(benchmark::State& state) {
     CountSpread(state, std::move(onCpu), "cpu_ms");
 }
 BENCHMARK(LateCafeSave)->ArgName("on_frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+/// What a save to the game's server costs the frame that asks for it, in the client's cache: the cached copy is read
+/// for the player's record and written again whole, enciphered, with the late world in it. `on_frame` 1 syncs the
+/// file on that frame, as the cache did before its writes went to a thread.
+void LateCafeCacheSave(benchmark::State& state) {
+    const bool onFrame = state.range(0) != 0;
+    const BenchCafe cafe(LateWorld());
+    if (!cafe.IsOpen()) return state.SkipWithError("the caf\u00e9 never opened");
+    const Lumaro::PlatformCache cache("bench",
+                                      {"b5e80c2f71d4a396e0c7f2d8a1b4e963", "28f1d0a7c4e96b3058e2c7d1f0a9b4e6"});
+    const std::string world = BenchCafe::Get<WorldManager>().WorldInstance->ToJson();
+    const std::string cached = Json::Object({{"user", Json::Object({{"id", "bench"}})},
+                                             {"userGame", Json::Object({{"id", 1}, {"save_seq", 1}})},
+                                             {"userGameBucketsJson", world}})
+                                   .ToString();
+    cache.Write(Lumaro::CacheKey::USER_DATA, cached);
+    std::vector<double> saves, onCpu;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double startOnCpu = ThreadCpuMilliseconds();
+        benchmark::DoNotOptimize(cache.Read(Lumaro::CacheKey::USER_DATA));
+        cache.Write(Lumaro::CacheKey::USER_DATA, cached);
+        if (onFrame) Files::Exists(cache.PathOf(Lumaro::CacheKey::USER_DATA));
+        saves.push_back(MillisecondsSince(start));
+        onCpu.push_back(ThreadCpuMilliseconds() - startOnCpu);
+        state.PauseTiming();
+        for (int frame = 0; frame < Runtime::FramesPerSecond; ++frame) Runtime::Current().Frame();
+        // The game's saves are seconds apart, and the read above would otherwise wait for the write before.
+        Files::FinishBackgroundWrites();
+        state.ResumeTiming();
+    }
+    state.counters["cached_kb"] = static_cast<double>(cached.size()) / 1024;
+    CountSpread(state, std::move(saves), "ms");
+    CountSpread(state, std::move(onCpu), "cpu_ms");
+}
+BENCHMARK(LateCafeCacheSave)->ArgName("on_frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -35,6 +36,10 @@ public:
 
     /// Waits for the write: nothing once the file is in place, or the reason it is not.
     std::optional<std::string> Finish() const { return _outcome.valid() ? _outcome.get() : std::nullopt; }
+    /// True once `Finish` would not wait.
+    bool IsFinished() const {
+        return !_outcome.valid() || _outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
 private:
     std::shared_future<std::optional<std::string>> _outcome;

@@ -4,6 +4,8 @@ namespace Engine {
 namespace {
 
 constexpr int MaxTilesPerAxis = 256;
+/// How far inside its opaque middle a panel hides what lies behind: enough for the texture's filtering at its edges.
+constexpr float CoverMargin = 8;
 
 /// A stretch of one axis of the area, and the fractions of the sprite that it shows.
 struct Span {
@@ -60,6 +62,9 @@ void DrawList::Begin(const Rect& view, int width, int height, Color background) 
     Indices.clear();
     Batches.clear();
     Sources.clear();
+    _fans.clear();
+    _covers.clear();
+    _maskDepth = 0;
     const Vec2 scale = Vec2(width, -height) / view.Size();
     _toPixels = _worldToPixels = {{scale.x, 0}, {0, scale.y}, -Vec2(view.Min.x, view.Max.y) * scale};
     _clip = {0, 0, width, height};
@@ -90,13 +95,14 @@ void DrawList::AddQuad(const TexturePtr& page, const Rect& area, const Rect& uv,
     Vertices.insert(
         Vertices.end(),
         {{a, shade, uv.Min}, {b, shade, {uv.Max.x, uv.Min.y}}, {c, shade, uv.Max}, {d, shade, {uv.Min.x, uv.Max.y}}});
-    CloseFan(page, 4);
+    CloseFan(page, 4, bounds);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, DrawMode mode, float unitsPerArtUnit,
                          Vec2 tileOffset) {
     if (mode == DrawMode::Simple) return AddQuad(sprite.Page, area, sprite.Uv, tint);
     if (area.IsEmpty()) return;
+    const std::size_t fansBefore = _fans.size();
     const Vec2 size = sprite.Size() * unitsPerArtUnit;
     const Insets border = sprite.Border * unitsPerArtUnit;
     const bool isTiled = mode == DrawMode::Tiled;
@@ -108,25 +114,53 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, Dra
             AddQuad(sprite.Page, {{column.From, row.From}, {column.To, row.To}}, uv, tint);
         }
     }
+    // An opaque panel, upright and drawn straight onto the picture, hides what was drawn behind its middle.
+    const bool isUpright = _toPixels.X.y == 0 && _toPixels.Y.x == 0;
+    const Vec2 middle = area.Size() - border.Size();
+    if (!sprite.HasSolidMiddle || isTiled || !isUpright || _maskDepth > 0 || Shade(tint).A != 255 || middle.x <= 0 ||
+        middle.y <= 0) {
+        return;
+    }
+    const Rect hidden = _toPixels.Bounds(border.Shrink(area)).Intersection(ToRect(_clip));
+    const Rect cover{hidden.Min + CoverMargin, hidden.Max - CoverMargin};
+    if (cover.Min.x < cover.Max.x && cover.Min.y < cover.Max.y) _covers.push_back({cover, fansBefore});
+}
+
+void DrawList::Add(Command command) {
+    if (command == Command::BeginMasked) ++_maskDepth;
+    if (command == Command::EndMasked) --_maskDepth;
+    Batches.push_back({command, nullptr, _clip});
 }
 
 void DrawList::AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv,
                       Color tint) {
     if (points.size() < 3 || area.IsEmpty() || _clip.Width <= 0 || _clip.Height <= 0) return;
     const Pixel shade = Shade(tint);
+    Rect bounds{_toPixels.Point(points.front()), _toPixels.Point(points.front())};
     for (const Vec2& point : points) {
-        Vertices.push_back(
-            {_toPixels.Point(point), shade, uv.PointAt(glm::clamp((point - area.Min) / area.Size(), 0.0f, 1.0f))});
+        const Vec2 at = _toPixels.Point(point);
+        bounds = {glm::min(bounds.Min, at), glm::max(bounds.Max, at)};
+        Vertices.push_back({at, shade, uv.PointAt(glm::clamp((point - area.Min) / area.Size(), 0.0f, 1.0f))});
     }
-    CloseFan(page, static_cast<int>(points.size()));
+    CloseFan(page, static_cast<int>(points.size()), bounds);
 }
 
-void DrawList::CloseFan(const TexturePtr& page, int vertexCount) {
-    if (Batches.empty() || Batches.back().Page != page || Batches.back().Clip != _clip) {
-        Batches.push_back({Command::Triangles, page, _clip, static_cast<int>(Vertices.size()) - vertexCount,
+// Triangles that lie wholly inside the clip are drawn as they would be without it, so they take the whole picture's
+// clip and batch with what is drawn outside a scroll view or a panel's clip.
+void DrawList::CloseFan(const TexturePtr& page, int vertexCount, const Rect& bounds) {
+    const PixelRect whole{0, 0, Width, Height};
+    const bool isWithin = Inside(ToRect(_clip), bounds);
+    const bool joinsLast = !Batches.empty() && Batches.back().What == Command::Triangles &&
+                           Batches.back().Page == page &&
+                           (Batches.back().Clip == _clip || (isWithin && Batches.back().Clip == whole));
+    const PixelRect clip = isWithin ? whole : _clip;
+    if (!joinsLast) {
+        Batches.push_back({Command::Triangles, page, clip, static_cast<int>(Vertices.size()) - vertexCount,
                            static_cast<int>(Indices.size())});
     }
     const int first = Batches.back().VertexCount;
+    _fans.push_back(
+        {static_cast<int>(Batches.size()) - 1, static_cast<int>(Vertices.size()) - vertexCount, vertexCount, bounds});
     Batches.back().VertexCount += vertexCount;
     for (int i = 2; i < vertexCount; ++i) Indices.insert(Indices.end(), {first, first + i - 1, first + i});
     Batches.back().IndexCount += 3 * (vertexCount - 2);
@@ -139,6 +173,48 @@ Rect DrawList::BoundsOf(const Batch& batch) const {
         bounds.Max = glm::max(bounds.Max, Vertices[i].Position);
     }
     return bounds;
+}
+
+void DrawList::DropHidden() {
+    std::vector<bool> isHidden(_fans.size());
+    bool isAnyHidden = false;
+    for (const Cover& cover : _covers) {
+        for (std::size_t fan = 0; fan < cover.FansBefore; ++fan) {
+            if (!isHidden[fan] && Inside(cover.Area, _fans[fan].Bounds)) isHidden[fan] = isAnyHidden = true;
+        }
+    }
+    if (!isAnyHidden) return;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+    vertices.reserve(Vertices.size());
+    indices.reserve(Indices.size());
+    std::size_t fan = 0;
+    for (int index = 0; index < static_cast<int>(Batches.size()); ++index) {
+        Batch batch = Batches[index];
+        if (batch.What != Command::Triangles) {
+            batches.push_back(batch);
+            continue;
+        }
+        batch.FirstVertex = static_cast<int>(vertices.size());
+        batch.FirstIndex = static_cast<int>(indices.size());
+        batch.VertexCount = batch.IndexCount = 0;
+        for (; fan < _fans.size() && _fans[fan].Batch == index; ++fan) {
+            if (isHidden[fan]) continue;
+            const Fan& kept = _fans[fan];
+            vertices.insert(vertices.end(), Vertices.begin() + kept.FirstVertex,
+                            Vertices.begin() + kept.FirstVertex + kept.VertexCount);
+            for (int i = 2; i < kept.VertexCount; ++i) {
+                indices.insert(indices.end(), {batch.VertexCount, batch.VertexCount + i - 1, batch.VertexCount + i});
+            }
+            batch.VertexCount += kept.VertexCount;
+            batch.IndexCount += 3 * (kept.VertexCount - 2);
+        }
+        if (batch.VertexCount > 0) batches.push_back(batch);
+    }
+    Vertices = std::move(vertices);
+    Indices = std::move(indices);
+    Batches = std::move(batches);
 }
 
 // A mask is a layer for its content, one for its shape, and two copies: side by side, such as the tabs of a bar, one
@@ -217,6 +293,7 @@ void DrawList::Gather() {
         std::vector<Rect> Bounds;
     };
     if (KeepsSources || Batches.size() < 2) return;
+    if (!_covers.empty()) DropHidden();
     JoinMasks();
 
     std::vector<Group> groups;

@@ -52,7 +52,7 @@ public:
                    float unitsPerArtUnit = 1, Vec2 tileOffset = {});
     /// A fan around the first point. Each point's place in `area` picks its place in `uv`.
     void AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv, Color tint);
-    void Add(Command command) { Batches.push_back({command, nullptr, _clip}); }
+    void Add(Command command);
     /// Moves each batch back into the last one of its page and clip that nothing drawn between them overlaps, which
     /// leaves the picture as it was in fewer draw calls. A list that `KeepsSources` keeps its order.
     void Gather();
@@ -81,10 +81,28 @@ public:
 
 private:
     Pixel Shade(Color tint) const;
-    /// Makes triangles of the last vertices.
-    void CloseFan(const TexturePtr& page, int vertexCount);
+    /// Makes triangles of the last vertices, which lie within `bounds` (pixels).
+    void CloseFan(const TexturePtr& page, int vertexCount, const Rect& bounds);
     Rect BoundsOf(const Batch& batch) const;
+    /// Leaves out the triangles that a later opaque area hides wholly.
+    void DropHidden();
     void JoinMasks();
+
+    /// Where one fan's triangles lie in its batch, and in the picture.
+    struct Fan {
+        int Batch = 0;
+        int FirstVertex = 0;
+        int VertexCount = 0;
+        Rect Bounds;
+    };
+    /// An area that hides whatever was drawn before it, and the number of fans drawn before it.
+    struct Cover {
+        Rect Area;
+        std::size_t FansBefore = 0;
+    };
+    std::vector<Fan> _fans;
+    std::vector<Cover> _covers;
+    int _maskDepth = 0;
 
     Affine _worldToPixels;
     Affine _toPixels;

@@ -28,6 +28,7 @@ Sprite ReadSprite(const Json& json, const std::vector<TexturePtr>& pages) {
     FromJson(json["rect"], rect);
     FromJson(json["pivot"], pivot);
     if (const Json* slice = json.Find("slice")) FromJson(*slice, sprite.Border);
+    if (const Json* solid = json.Find("solid")) sprite.HasSolidMiddle = solid->AsBool();
     const auto [x, y, width, height] = rect;
     const float unitsPerPixel = 1 / json["density"].AsFloat();
     sprite.Page = pages.at(json["page"].AsInt());
@@ -63,6 +64,14 @@ SpritePtr Sprite::Of(TexturePtr texture) {
     if (!texture) return nullptr;
     return std::make_shared<Sprite>(
         Sprite{.Page = texture, .Uv = {{0, 1}, {1, 0}}, .Bounds = Rect::FromCenter({}, texture->Size())});
+}
+
+const Sprite& Sprite::On(const TexturePtr& page) const {
+    if (page == Page) return *this;
+    for (const SpritePtr& copy : Copies) {
+        if (copy->Page == page) return *copy;
+    }
+    return *this;
 }
 
 PixelRect Sprite::PixelArea() const {
@@ -106,6 +115,17 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Read(const std::string& folder) 
         const auto sprite = std::make_shared<Sprite>(ReadSprite(json, atlas->Pages));
         sprite->Name = name;
         sprite->Address = atlas->Name + "/" + name;
+        if (const Json* copies = json.Find("copies")) {
+            for (const Json& place : copies->AsArray()) {
+                Json copy = json;
+                copy.Set("page", place["page"]);
+                copy.Set("rect", place["rect"]);
+                auto other = std::make_shared<Sprite>(ReadSprite(copy, atlas->Pages));
+                other->Name = sprite->Name;
+                other->Address = sprite->Address;
+                sprite->Copies.push_back(std::move(other));
+            }
+        }
         atlas->Sprites.push_back(atlas->_byName[name] = sprite);
     }
     return atlas;

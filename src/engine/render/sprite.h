@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/archive.h"
 #include "engine/render/texture.h"
@@ -40,6 +41,8 @@ public:
     /// A copy of its own pixels, cut from its page (read from the page's file when it has one): something to edit
     /// and show through `Sprite::Of` while the sprite itself stays as it was.
     Bitmap ReadPixels() const;
+    /// The same picture on that page, when the atlas has a copy of it there; else this one.
+    const Sprite& On(const TexturePtr& page) const;
 
     /// Without the atlas.
     std::string Name;
@@ -51,6 +54,10 @@ public:
     Rect Bounds;
     /// What a nine-slice does not stretch.
     Insets Border;
+    /// The middle of its nine-slice is opaque throughout, so that what it covers need not be drawn.
+    bool HasSolidMiddle = false;
+    /// The same picture on other pages of its atlas, beside the parts that it is drawn with.
+    std::vector<SpritePtr> Copies;
 };
 
 /// In a scene file a sprite is its address; a missing one is an error of the file.

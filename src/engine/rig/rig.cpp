@@ -172,19 +172,33 @@ bool Rig::HasBone(std::string_view bone) const {
     return _data && _data->BoneIndex(bone) != RigPose::None;
 }
 
+// Parts that their atlas keeps on several pages are drawn from the page of the rig's first part that it keeps on one
+// alone, its coat or its body, so that the whole rig takes one draw call.
 template <class Visit>
 void Rig::ForEachPicture(Visit visit) const {
     if (!_data) return;
     Pose();
-    for (const auto [slot, group] : _pieces) {
+    const auto shownIn = [&](int slot) -> const RigAttachment* {
         const RigPose::Slot& state = _pose.Slots[slot];
         const RigAttachment* attachment = FindIn(_skin, slot, state.Attachment);
         if (!attachment) attachment = FindIn(_defaultSkin, slot, state.Attachment);
-        if (!attachment || state.Alpha <= 0) continue;
+        if (!attachment || state.Alpha <= 0) return nullptr;
         if (!std::exchange(attachment->IsLookedUp, true)) attachment->Picture = Sprite::Find(attachment->Address);
-        if (!attachment->Picture) continue;
+        return attachment->Picture ? attachment : nullptr;
+    };
+    TexturePtr home;
+    for (const auto [slot, group] : _pieces) {
+        const RigAttachment* attachment = shownIn(slot);
+        if (attachment && attachment->Picture->Copies.empty()) {
+            home = attachment->Picture->Page;
+            break;
+        }
+    }
+    for (const auto [slot, group] : _pieces) {
+        const RigAttachment* attachment = shownIn(slot);
+        if (!attachment) continue;
         const Affine toLocal = ArtToLocal() * _bones[_data->Slots[slot].Bone] * attachment->Offset * SpriteToArt;
-        visit(group, *attachment->Picture, toLocal, state.Alpha);
+        visit(group, attachment->Picture->On(home), toLocal, _pose.Slots[slot].Alpha);
     }
 }
 

@@ -46,15 +46,22 @@ ReturnedDataSerialiser::ReturnedDataSerialiser(const CacheCipher& cipher, bool e
     }
 }
 
+// A server's save writes the whole world here: syncing it on the frame would cost the frame more than the save.
 void ReturnedDataSerialiser::Serialise(std::string_view saveme, std::string_view fileName) const {
-    try {
-        Files::Write(PathOf(fileName), Encode(saveme), Files::Access::OwnerOnly);
-    } catch (const FileError& error) {
-        Log::Warning(error.what());
-    }
+    ReportFinishedWrites();
+    _writes.push_back(Files::WriteInBackground(PathOf(fileName), Encode(saveme), Files::Access::OwnerOnly));
+}
+
+void ReturnedDataSerialiser::ReportFinishedWrites() const {
+    std::erase_if(_writes, [](const Files::BackgroundWrite& write) {
+        if (!write.IsFinished()) return false;
+        if (const auto problem = write.Finish()) Log::Warning(*problem);
+        return true;
+    });
 }
 
 std::string ReturnedDataSerialiser::Deserialise(std::string_view cacheFileName) const {
+    ReportFinishedWrites();
     try {
         const auto stored = Files::Read(PathOf(cacheFileName));
         if (!stored) throw InvalidDataException("it cannot be opened");

@@ -149,7 +149,7 @@ Routine WorldViewRoom::ShowTheHearts() {
 }
 
 void WorldViewRoom::HopThePlant() {
-    const Vec2 spot = PlantSpots[++_hops % PlantSpots.size()];
+    const Vec2& spot = PlantSpots[++_hops % PlantSpots.size()];
     Tween::KillAll(_plant);
     Sequence(this)
         .Append(Tween::Move(_plant, spot, 0.45f).Ease(Ease::OutBack))

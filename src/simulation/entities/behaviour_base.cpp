@@ -106,6 +106,7 @@ void BehaviourBase::BeginMoveToPoint(Vec2 point, MovementType movementType, bool
     if (!NavigationAgent || forceMove) return TrackMove(StraightMove(point, movementType, moveSpeedModifier));
     NavigationAgent->PathToPoint(point, nextBest);
     std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(NavigationAgent->GetPathLength()));
     for (int index = 0; index < NavigationAgent->GetPathLength(); ++index) {
         points.push_back(NavigationAgent->GetPoint(index));
     }

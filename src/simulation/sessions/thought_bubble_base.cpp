@@ -89,13 +89,13 @@ void ThoughtBubbleBase::PlaceTrails() {
 void ThoughtBubbleBase::SetTarget(Ref<Node> target) {
     StopMovementRoutines();
     _targetTransform = target;
-    _followRoutine = StartRoutine(FollowTarget(std::move(target)));
+    _followRoutine = StartRoutine(FollowTarget(target));
 }
 
 void ThoughtBubbleBase::SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator, const std::string& boneName) {
     StopMovementRoutines();
-    _targetTransform = std::move(target);
-    _targetAnimator = std::move(animator);
+    _targetTransform = target;
+    _targetAnimator = animator;
     _followRoutine = StartRoutine(FollowTarget(boneName));
 }
 

@@ -6,20 +6,20 @@
 namespace Purrlane {
 
 void ThoughtBubbleManager::Belong(ThoughtBubbleBase& bubble, Ref<BehaviourBase> entity) {
-    bubble.Owner = std::move(entity);
+    bubble.Owner = entity;
     bubble.SetThoughtBubbleMovementParameters(DefaultBobLimit, DefaultBobSmoothTime, DefaultMoveToPointSmoothTime,
                                               DefaultMaxSpeed);
 }
 
 Ref<ThoughtBubble> ThoughtBubbleManager::CreateEmptyThoughtBubble(Ref<BehaviourBase> entity) {
     const Ref<ThoughtBubble> bubble = _thoughtBubbleFactory->Create();
-    Belong(*bubble, std::move(entity));
+    Belong(*bubble, entity);
     return bubble;
 }
 
 Ref<VIPThoughtBubble> ThoughtBubbleManager::CreateVIPThoughtBubble(Ref<BehaviourBase> entity) {
     const Ref<VIPThoughtBubble> bubble = _vipThoughtBubbleFactory->Create();
-    Belong(*bubble, std::move(entity));
+    Belong(*bubble, entity);
     return bubble;
 }
 

@@ -167,5 +167,62 @@ TEST_F(RenderTest, TheDrawListGathersWhatDoesNotOverlapAndChangesNoPixel) {
     EXPECT_EQ(picture.At(360, 1040), Red) << "the lid stays over the word";
 }
 
+// A clip (a scroll view) around a row with a word on it, a row half out of it, and a footer with its own word below:
+// what lies wholly inside the clip batches with the same page outside it, and only the row that the clip cuts keeps
+// its clip and its own draw call.
+TEST_F(RenderTest, WhatLiesWithinAClipBatchesWithWhatLiesOutsideIt) {
+    LoadScene(R"({"children": [
+        {"name": "Camera", "components": {"Camera": {"background": "#0000FF"}}},
+        {"name": "Ui", "components": {"Canvas": {}}, "children": [
+            {"name": "Header", "position": [0, 450], "size": 150, "components": {"Image": {"sprite": "Kit/circle"}}},
+            {"name": "View", "size": [400, 400], "components": {"Mask": {}}, "children": [
+                {"name": "Row", "size": 150, "components": {"Image": {"sprite": "Kit/circle"}}},
+                {"name": "Word", "size": [140, 40], "components": {"Text": {"text": "Purr", "color": "#203040"}}},
+                {"name": "Cut", "position": [0, -200], "size": 150,
+                 "components": {"Image": {"sprite": "Kit/circle", "color": "#FF0000"}}}]},
+            {"name": "Footer", "position": [0, -450], "size": 150, "components": {"Image": {"sprite": "Kit/circle"}}},
+            {"name": "FooterWord", "position": [0, -450], "size": [140, 40],
+             "components": {"Text": {"text": "Mew", "color": "#203040"}}}]}]})");
+    Frames();
+    const DrawList& gathered = Screen::BuildDrawList();
+    // The circles of the header, the row and the footer; both words; the cut row in its clip.
+    EXPECT_EQ(gathered.DrawCalls(), 3);
+    const auto clipped = std::ranges::count_if(
+        gathered.Batches, [](const DrawList::Batch& batch) { return batch.Clip != PixelRect{0, 0, 720, 1280}; });
+    EXPECT_EQ(clipped, 1);
+    const Bitmap picture = Screen::Capture();
+    EXPECT_EQ(picture.At(360, 640 + 190), Red) << "the cut row shows inside the clip";
+    EXPECT_EQ(picture.At(360, 640 + 260), Blue) << "and not below it";
+}
+
+// A dot behind an opaque panel's middle is left out, and the picture is the same pixel for pixel; a see-through panel,
+// or a dot that reaches past the middle, keeps it.
+TEST_F(RenderTest, AnOpaquePanelHidesWhatLiesBehindItsMiddle) {
+    struct Case {
+        const char* Panel;
+        int DotX;
+        int DrawCalls;
+    };
+    for (const auto& [panel, dotX, drawCalls] :
+         {Case{"#FFFFFF", 0, 2}, Case{"#FFFFFF80", 0, 3}, Case{"#FFFFFF", 190, 3}}) {
+        SCOPED_TRACE(Format("{0} with the dot at {1}", panel, dotX));
+        LoadScene(Format(R"({{"children": [
+            {{"name": "Camera", "components": {{"Camera": {{"background": "#0000FF"}}}}}},
+            {{"name": "Ui", "components": {{"Canvas": {{}}}}, "children": [
+                {{"name": "Behind", "position": [{0}, 0], "size": 60, "components": {{"Image": {{"sprite": "Effects/dot"}}}}}},
+                {{"name": "Panel", "size": 400, "components": {{"Image": {{"sprite": "Kit/panel", "color": "{1}"}}}}}},
+                {{"name": "Front", "position": [0, 100], "size": 60, "components": {{"Image": {{"sprite": "Effects/dot"}}}}}}]}}]}})",
+                         dotX, panel));
+        Frames();
+        EXPECT_EQ(Screen::BuildDrawList().DrawCalls(), drawCalls);
+        const Bitmap picture = Screen::Capture();
+        std::vector<Ref<Node>> drawn;  // A list that names what it drew leaves nothing out.
+        const Bitmap reference = Screen::CaptureBlock({0, 0, 720, 1280}, &drawn);
+        for (int y = 400; y < 880; y += 2) {
+            for (int x = 120; x < 600; x += 2) ASSERT_EQ(picture.At(x, y), reference.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

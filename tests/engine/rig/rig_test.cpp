@@ -42,5 +42,21 @@ TEST_F(RigTest, APartSortsItsGroupApartFromTheRest) {
     EXPECT_EQ(Screen::BuildDrawList().Vertices.size(), vertices);
 }
 
+// A cat's face, outline and tail are baked beside each coat, so that each cat takes one draw call.
+TEST_F(RigTest, ACatIsDrawnFromItsCoatsPageAlone) {
+    LoadScene(R"({"children": [
+        {"name": "Camera", "components": {"Camera": {}}},
+        {"name": "Plain", "position": [-2.5, 0], "components": {"Rig": {"rig": "cat", "skin": "001", "animation": "Sit_Idle"}}},
+        {"name": "Other", "position": [2.5, 0], "components": {"Rig": {"rig": "cat", "skin": "005", "animation": "Sit_Idle"}}}]})");
+    const auto& batches = Screen::BuildDrawList().Batches;
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].Page, Sprite::Find("Cats/001/skull")->Page);
+    EXPECT_EQ(batches[1].Page, Sprite::Find("Cats/005/skull")->Page);
+    const SpritePtr whiskers = Sprite::Find("Cats/dark/whiskers");
+    ASSERT_TRUE(whiskers);
+    EXPECT_EQ(whiskers->On(batches[1].Page).Page, batches[1].Page) << "a copy on every coat's page";
+    EXPECT_EQ(whiskers->On(batches[1].Page).Size(), whiskers->Size());
+}
+
 }  // namespace
 }  // namespace Engine

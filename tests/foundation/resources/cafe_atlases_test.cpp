@@ -18,7 +18,9 @@ constexpr std::string_view DrawnAtlases[] = {"Cats", "Toys", "Kit", "Effects", "
 /// chest on the floor, the stairs up to the lounge with their signs).
 constexpr std::string_view DrawnSprites[] = {"Minigames/RewardBox", "Lounge/Entrance/Stairs"};
 constexpr std::size_t BytesPerPixel = 4;
-constexpr std::size_t Budget = 120 << 20;
+/// Each coat's page carries its own copy of the cats' faces and outlines, so that a cat is one draw call: 18 MB of
+/// this.
+constexpr std::size_t Budget = 140 << 20;
 
 using CafeAtlases = GameTest;
 
