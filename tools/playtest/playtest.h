@@ -55,6 +55,7 @@ private:
     void SetSeed(const Words& words);
     void SetClock(const Words& words);
     void SetSize(const Words& words);
+    void SetLanguage(const Words& words);
     void WaitUntilPlaying(const Words& words);
     void Tap(const Words& words);
     void TapIfThere(const Words& words);
@@ -123,6 +124,7 @@ private:
     std::uint64_t _seed;
     DateTime _now;
     std::optional<glm::ivec2> _size;
+    std::optional<SystemLanguage> _language;
     LaunchFlags _flags;
     std::filesystem::path _script;
     std::string _place;
