@@ -10,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "playtest.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -120,6 +121,10 @@ const Targets::Visible* SimplePlayer::FindHolding(std::string_view part) const {
 
 int SimplePlayer::Tokens() const {
     return NumberIn(TextOf("StatusPanel/Tokens/TokensText"));
+}
+
+int SimplePlayer::Gems() const {
+    return NumberIn(TextOf("StatusPanel/HC/HCText"));
 }
 
 // The first name of the path of what takes touches on top.
@@ -235,7 +240,7 @@ void SimplePlayer::Visit(double seconds) {
         // While the tutorial card shows, it says what to do, besides serving and picking up.
         const bool inTutorial = !CardText().empty();
         const bool did = Answer() || FollowTutorial() || PickUp() || Serve() ||
-                         (!inTutorial && (Baskets() || Goals() || Cats() || Decorate("FurnitureTab") ||
+                         (!inTutorial && (Baskets() || Goals() || Shop() || Cats() || Decorate("FurnitureTab") ||
                                           Decorate("RugTab") || Decorate("WallDecorTab") || Lounge()));
         if (did) {
             ++acted;
@@ -243,7 +248,7 @@ void SimplePlayer::Visit(double seconds) {
             // Only a window that went away is progress; one that stays is a dead end if nothing else can be done.
             Look();
             if (TopScreen() != screen) ++acted;
-        } else {
+        } else if (!LookAround()) {
             Wait(Idle);
         }
     }
@@ -330,17 +335,33 @@ bool SimplePlayer::FollowTutorial() {
     return false;
 }
 
-// Thank-you notes and what else lies about to be picked up.
+// Thank-you notes and what else lies about to be picked up. Notes left on one seat lie in a heap, where only the top
+// one takes the finger.
 bool SimplePlayer::PickUp() {
-    return TapFound("Collectible");
+    for (auto visible = _seen.rbegin(); visible != _seen.rend(); ++visible) {
+        if (!visible->TakesTouches || !EndsWith(visible->Path, "Collectible")) continue;
+        const Visible note = *visible;
+        if (!TapNode(note)) continue;
+        // A note's thank-you card pops up where it lay and folds away by itself.
+        Wait(0.4);
+        Look();
+        for (int waited = 0; waited < 40 && Shows("HeartCollectablePanel/Contents"); ++waited) {
+            Wait(0.2);
+            Look();
+        }
+        return true;
+    }
+    return false;
 }
 
-// The first customer whose wish star shows waits for a cat: a tap slides up the cats who may serve them, and the first
-// card is pulled onto them.
+// The first customer whose wish star shows, or who asks for a tap, waits for a cat: a tap slides up the cats who may
+// serve them, and the first card is pulled onto them.
 bool SimplePlayer::Serve() {
     for (const Visible& visible : _seen) {
         const auto at = visible.Path.find("/CustomersRoot/");
-        if (at == std::string::npos || !Strings::Contains(visible.Path, "/LevelRenderer/")) continue;
+        if (at == std::string::npos ||
+            (!Strings::Contains(visible.Path, "/LevelRenderer/") && !EndsWith(visible.Path, "TapHint/Caption")))
+            continue;
         const auto nameEnd = visible.Path.find('/', at + 15);
         const std::string customer = visible.Path.substr(0, nameEnd);
         if (const auto skip = _skipUntil.find(customer); skip != _skipUntil.end() && Played() < skip->second) continue;
@@ -375,6 +396,12 @@ bool SimplePlayer::Serve() {
 bool SimplePlayer::Baskets() {
     const bool asked = Strings::Contains(CardText(), "basket");
     if (!asked && !Due("baskets", 60)) return false;
+    // The free basket on the HUD, when it says it is ready, opens its reveal.
+    if (!asked && Shows("BonusBasketsButton/Foreground/Contents/TapToCollectText") &&
+        TapFound("HUDUI/BonusBasketsButton/Foreground")) {
+        WaitFor("SwipeUpToOpen", 6);
+        return true;
+    }
     if (!TapFound("MenuBarPanel/DeliveryButton")) return Later("baskets");
     Wait(1.2);
     Look();
@@ -633,6 +660,101 @@ bool SimplePlayer::Lounge() {
         pan(from, to);
     }
     Wait(3);
+    return true;
+}
+
+// The shop, once a visit: each card priced in coins, tokens or gems is bought while the counter under its icon holds
+// the price, cheapest first, the coins' card keeping a reserve for the cats' level-ups; the cards that cost real money
+// are passed by. The list is scrolled down a screen at a time to its end.
+bool SimplePlayer::Shop() {
+    if (!Due("shop", 1200)) return false;
+    if (!TapFound("MenuBarPanel/ShopButton")) return Later("shop");
+    if (!WaitFor("ShopUI/Shop/Viewport", 2)) return true;
+    Wait(1.5);
+    // The icon beside a card's price says which counter pays.
+    const auto currencyOf = [](Node& card) -> std::string {
+        const Ref<Node> icon = card.FindInDepth("PriceCurrencyImage", Include::Active);
+        const Ref<Engine::Image> image = icon ? icon->GetComponent<Engine::Image>() : Ref<Engine::Image>();
+        return image && image->GetSprite() ? image->GetSprite()->Name : std::string();
+    };
+    std::set<const Node*> tried;
+    for (int page = 0; page < 10; ++page) {
+        bool bought = true;
+        while (bought) {
+            bought = false;
+            Look();
+            const int coins = Coins(), tokens = Tokens(), gems = Gems();
+            for (const Visible& visible : std::vector(_seen)) {
+                if (!visible.TakesTouches || !visible.Node || !visible.Path.starts_with("ShopUI/") ||
+                    !visible.Path.ends_with("Background") || !Strings::Contains(visible.Path, "/ShopCard/Card/"))
+                    continue;
+                const Ref<Node> card = visible.Node->Parent();
+                if (!card || !tried.insert(card.Get()).second) continue;
+                const auto price = std::ranges::find_if(_seen, [&](const Visible& seen) {
+                    return seen.Node && seen.Node->Name == "PriceText" && seen.Node->IsInside(*card);
+                });
+                if (price == _seen.end()) continue;
+                const int cost = NumberIn(price->Text);
+                const std::string currency = currencyOf(*card);
+                const bool affordable =
+                    cost > 0 && ((currency == "FishCoin" && cost * 3 <= coins) ||
+                                 (currency == "Token" && cost <= tokens) || (currency == "VirirOzav" && cost <= gems));
+                Trace(Format("shop card: {0} {1}", cost, currency));
+                if (!affordable || !TapNode(visible)) continue;
+                if (!WaitFor("ShopCardInfoPanel/SizeAndScale/BuyButton", 2)) break;
+                Wait(0.8);
+                Look();
+                // Gems ask a second tap.
+                for (int tap = 0; tap < 2 && Find("ShopCardInfoPanel/SizeAndScale/BuyButton"); ++tap) {
+                    TapFound("ShopCardInfoPanel/SizeAndScale/BuyButton");
+                    Wait(1);
+                    Look();
+                    if (Coins() != coins || Tokens() != tokens || Gems() != gems) break;
+                }
+                Wait(4);
+                Look();
+                while (Answer()) Look();
+                TapFound("ShopCardInfoPanel/SizeAndScale/FauxCloseButton");
+                Wait(1);
+                bought = true;
+                break;
+            }
+        }
+        // A screen further down; at the end of the list the cards stay where they were.
+        Look();
+        if (!Shows("ShopUI/Shop/Viewport")) break;
+        const auto firstCard = std::ranges::find_if(
+            _seen, [](const Visible& seen) { return Strings::Contains(seen.Path, "/ShopCard/Card/") && seen.Node; });
+        const float before = firstCard == _seen.end() ? 0 : firstCard->Area.Min.y;
+        const Node* firstNode = firstCard == _seen.end() ? nullptr : firstCard->Node.Get();
+        _playtest.Stroke({360, Screen::Size().y - 950}, {360, Screen::Size().y - 500}, 0.5);
+        Wait(1.2);
+        Look();
+        const auto again =
+            std::ranges::find_if(_seen, [&](const Visible& seen) { return seen.Node.Get() == firstNode; });
+        if (firstNode && again != _seen.end() && std::abs(again->Area.Min.y - before) < 4) break;
+    }
+    Look();
+    while (Answer()) Look();
+    TapFound("ShopCardInfoPanel/SizeAndScale/FauxCloseButton");
+    Look();
+    TapFound("ShopUI/Shop/CloseButton");
+    Wait(1);
+    return true;
+}
+
+// A café grown wider than the screen hides some of its guests and notes: with nothing to do where the view is, it is
+// moved along now and then, to and fro.
+bool SimplePlayer::LookAround() {
+    static constexpr std::string_view Cafe[] = {"MainCamera", "HUDUI",       "GameEntitiesRoot",   "MenuPanelCanvas",
+                                                "Cafe",       "Collectible", "TutorialUIContainer"};
+    if (std::ranges::find(Cafe, TopScreen()) == std::end(Cafe) || FindHolding("LoungeExit")) return false;
+    if (!Due("look around", 8)) return false;
+    const float y = Screen::Size().y - 760;
+    const bool left = _lookArounds++ % 4 < 2;
+    Trace(left ? "look to the left" : "look to the right");
+    _playtest.Stroke({left ? 150.0f : 570.0f, y}, {left ? 570.0f : 150.0f, y}, 0.3);
+    Wait(0.8);
     return true;
 }
 

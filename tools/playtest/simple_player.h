@@ -13,8 +13,9 @@ class Playtest;
 
 /// A plain, sensible player who plays a visit by what the screen shows, with real taps and drags only: follows the
 /// tutorial card, answers what comes up, serves whoever waits with a cat, picks up notes, sends for baskets and opens
-/// them, collects the day's goals, adopts and levels cats, buys and places furniture with tokens, and looks after the
-/// lounge once its stairs are open. It never buys with real money, nor spends gems.
+/// them, collects the day's goals, adopts and levels cats, buys and places furniture with tokens, shops for what its
+/// coins, tokens and earned gems pay for, and looks after the lounge once its stairs are open. It never buys with real
+/// money.
 class SimplePlayer {
 public:
     explicit SimplePlayer(Playtest& playtest) : _playtest(playtest) {}
@@ -40,6 +41,7 @@ private:
     int Level() const;
     int Coins() const;
     int Tokens() const;
+    int Gems() const;
     std::string TopScreen() const;
     /// What the tutorial card asks for; empty when no card shows.
     std::string CardText() const { return TextOf("TutorialCard/Card/Description"); }
@@ -68,7 +70,9 @@ private:
     bool Cats();
     bool Decorate(std::string_view tab);
     bool Lounge();
+    bool Shop();
     bool CloseWhatCovers();
+    bool LookAround();
     bool Due(const std::string& chore, double every);
     bool Later(const std::string& chore);
 
@@ -84,6 +88,8 @@ private:
     bool _boughtInVisit = false;
     /// How many views of the café have had no room for a piece, which picks the next view to try.
     int _decorViews = 0;
+    /// How often the view has been moved to look for guests, which picks the way it moves next.
+    int _lookArounds = 0;
 };
 
 }  // namespace Purrlane
