@@ -1,6 +1,7 @@
 #include "simple_player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <span>
@@ -366,7 +367,21 @@ bool SimplePlayer::Serve() {
         const std::string customer = visible.Path.substr(0, nameEnd);
         if (const auto skip = _skipUntil.find(customer); skip != _skipUntil.end() && Played() < skip->second) continue;
         const Visible* person = Find(customer);
-        if (!person || !TapNode(*person)) continue;
+        if (!person) continue;
+        if (!TapNode(*person)) {
+            // A guest at the edge of the view, or under a button of the HUD, is brought to the middle first.
+            const float dx = (person->Area.Min.x + person->Area.Max.x) / 2 - 360;
+            if (std::abs(dx) < 60) continue;
+            const float y = Screen::Size().y - 760;
+            _playtest.Stroke({360 + dx / 2, y}, {360 - dx / 2, y}, 0.4);
+            Wait(0.8);
+            Look();
+            person = Find(customer);
+            if (!person || !TapNode(*person)) {
+                _skipUntil[customer] = Played() + 10;
+                continue;
+            }
+        }
         WaitFor("CatSelectionUIPanel/Content/CAT_", 1.5);
         Wait(0.6);
         Look();
@@ -663,9 +678,10 @@ bool SimplePlayer::Lounge() {
     return true;
 }
 
-// The shop, once a visit: each card priced in coins, tokens or gems is bought while the counter under its icon holds
-// the price, cheapest first, the coins' card keeping a reserve for the cats' level-ups; the cards that cost real money
-// are passed by. The list is scrolled down a screen at a time to its end.
+// The shop, once a visit: each card priced in coins, tokens or gems is bought once, in the order the cards stand, while
+// the counter under its icon holds the price; coins are spent only while a price is at most half of them, which keeps
+// the rest for the cats' level-ups. The cards that cost real money are passed by. The list is scrolled down a screen at
+// a time to its end, and once more from the top when the coins bought tokens on the way.
 bool SimplePlayer::Shop() {
     if (!Due("shop", 1200)) return false;
     if (!TapFound("MenuBarPanel/ShopButton")) return Later("shop");
@@ -678,61 +694,78 @@ bool SimplePlayer::Shop() {
         return image && image->GetSprite() ? image->GetSprite()->Name : std::string();
     };
     std::set<const Node*> tried;
-    for (int page = 0; page < 10; ++page) {
-        bool bought = true;
-        while (bought) {
-            bought = false;
+    Look();
+    const int tokensAtStart = Tokens();
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        if (sweep == 1) {
+            // Tokens that the coins bought further down go on the decorations higher up: back to the top once.
             Look();
-            const int coins = Coins(), tokens = Tokens(), gems = Gems();
-            for (const Visible& visible : std::vector(_seen)) {
-                if (!visible.TakesTouches || !visible.Node || !visible.Path.starts_with("ShopUI/") ||
-                    !visible.Path.ends_with("Background") || !Strings::Contains(visible.Path, "/ShopCard/Card/"))
-                    continue;
-                const Ref<Node> card = visible.Node->Parent();
-                if (!card || !tried.insert(card.Get()).second) continue;
-                const auto price = std::ranges::find_if(_seen, [&](const Visible& seen) {
-                    return seen.Node && seen.Node->Name == "PriceText" && seen.Node->IsInside(*card);
-                });
-                if (price == _seen.end()) continue;
-                const int cost = NumberIn(price->Text);
-                const std::string currency = currencyOf(*card);
-                const bool affordable =
-                    cost > 0 && ((currency == "FishCoin" && cost * 3 <= coins) ||
-                                 (currency == "Token" && cost <= tokens) || (currency == "VirirOzav" && cost <= gems));
-                Trace(Format("shop card: {0} {1}", cost, currency));
-                if (!affordable || !TapNode(visible)) continue;
-                if (!WaitFor("ShopCardInfoPanel/SizeAndScale/BuyButton", 2)) break;
-                Wait(0.8);
-                Look();
-                // Gems ask a second tap.
-                for (int tap = 0; tap < 2 && Find("ShopCardInfoPanel/SizeAndScale/BuyButton"); ++tap) {
-                    TapFound("ShopCardInfoPanel/SizeAndScale/BuyButton");
-                    Wait(1);
-                    Look();
-                    if (Coins() != coins || Tokens() != tokens || Gems() != gems) break;
-                }
-                Wait(4);
-                Look();
-                while (Answer()) Look();
-                TapFound("ShopCardInfoPanel/SizeAndScale/FauxCloseButton");
-                Wait(1);
-                bought = true;
-                break;
+            if (Tokens() <= tokensAtStart || !Shows("ShopUI/Shop/Viewport")) break;
+            for (int up = 0; up < 12; ++up) {
+                _playtest.Stroke({360, Screen::Size().y - 500}, {360, Screen::Size().y - 950}, 0.3);
+                Wait(0.5);
             }
+            Wait(1);
         }
-        // A screen further down; at the end of the list the cards stay where they were.
-        Look();
-        if (!Shows("ShopUI/Shop/Viewport")) break;
-        const auto firstCard = std::ranges::find_if(
-            _seen, [](const Visible& seen) { return Strings::Contains(seen.Path, "/ShopCard/Card/") && seen.Node; });
-        const float before = firstCard == _seen.end() ? 0 : firstCard->Area.Min.y;
-        const Node* firstNode = firstCard == _seen.end() ? nullptr : firstCard->Node.Get();
-        _playtest.Stroke({360, Screen::Size().y - 950}, {360, Screen::Size().y - 500}, 0.5);
-        Wait(1.2);
-        Look();
-        const auto again =
-            std::ranges::find_if(_seen, [&](const Visible& seen) { return seen.Node.Get() == firstNode; });
-        if (firstNode && again != _seen.end() && std::abs(again->Area.Min.y - before) < 4) break;
+        for (int page = 0; page < 10; ++page) {
+            bool bought = true;
+            while (bought) {
+                bought = false;
+                Look();
+                const int coins = Coins(), tokens = Tokens(), gems = Gems();
+                for (const Visible& visible : std::vector(_seen)) {
+                    if (!visible.TakesTouches || !visible.Node || !visible.Path.starts_with("ShopUI/") ||
+                        !visible.Path.ends_with("Background") || !Strings::Contains(visible.Path, "/ShopCard/Card/"))
+                        continue;
+                    const Ref<Node> card = visible.Node->Parent();
+                    if (!card || tried.contains(card.Get())) continue;
+                    const auto price = std::ranges::find_if(_seen, [&](const Visible& seen) {
+                        return seen.Node && seen.Node->Name == "PriceText" && seen.Node->IsInside(*card);
+                    });
+                    if (price == _seen.end()) continue;
+                    const int cost = NumberIn(price->Text);
+                    const std::string currency = currencyOf(*card);
+                    const bool affordable = cost > 0 && ((currency == "FishCoin" && cost * 2 <= coins) ||
+                                                         (currency == "Token" && cost <= tokens) ||
+                                                         (currency == "VirirOzav" && cost <= gems));
+                    Trace(Format("shop card: {0} {1}", cost, currency));
+                    if (!affordable) continue;
+                    tried.insert(card.Get());
+                    if (!TapNode(visible)) continue;
+                    if (!WaitFor("ShopCardInfoPanel/SizeAndScale/BuyButton", 2)) break;
+                    Wait(0.8);
+                    Look();
+                    // Gems ask a second tap.
+                    for (int tap = 0; tap < 2 && Find("ShopCardInfoPanel/SizeAndScale/BuyButton"); ++tap) {
+                        TapFound("ShopCardInfoPanel/SizeAndScale/BuyButton");
+                        Wait(1);
+                        Look();
+                        if (Coins() != coins || Tokens() != tokens || Gems() != gems) break;
+                    }
+                    Wait(4);
+                    Look();
+                    while (Answer()) Look();
+                    TapFound("ShopCardInfoPanel/SizeAndScale/FauxCloseButton");
+                    Wait(1);
+                    bought = true;
+                    break;
+                }
+            }
+            // A screen further down; at the end of the list the cards stay where they were.
+            Look();
+            if (!Shows("ShopUI/Shop/Viewport")) break;
+            const auto firstCard = std::ranges::find_if(_seen, [](const Visible& seen) {
+                return Strings::Contains(seen.Path, "/ShopCard/Card/") && seen.Node;
+            });
+            const float before = firstCard == _seen.end() ? 0 : firstCard->Area.Min.y;
+            const Node* firstNode = firstCard == _seen.end() ? nullptr : firstCard->Node.Get();
+            _playtest.Stroke({360, Screen::Size().y - 950}, {360, Screen::Size().y - 500}, 0.5);
+            Wait(1.2);
+            Look();
+            const auto again =
+                std::ranges::find_if(_seen, [&](const Visible& seen) { return seen.Node.Get() == firstNode; });
+            if (firstNode && again != _seen.end() && std::abs(again->Area.Min.y - before) < 4) break;
+        }
     }
     Look();
     while (Answer()) Look();
@@ -751,7 +784,7 @@ bool SimplePlayer::LookAround() {
     if (std::ranges::find(Cafe, TopScreen()) == std::end(Cafe) || FindHolding("LoungeExit")) return false;
     if (!Due("look around", 8)) return false;
     const float y = Screen::Size().y - 760;
-    const bool left = _lookArounds++ % 4 < 2;
+    const bool left = _lookArounds++ % 6 < 3;
     Trace(left ? "look to the left" : "look to the right");
     _playtest.Stroke({left ? 150.0f : 570.0f, y}, {left ? 570.0f : 150.0f, y}, 0.3);
     Wait(0.8);
