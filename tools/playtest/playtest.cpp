@@ -37,6 +37,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"seed", "N", 1, 1, &Playtest::SetSeed},
     {"clock", "ISO-TIME", 1, 1, &Playtest::SetClock},
     {"size", "WxH", 1, 1, &Playtest::SetSize},
+    {"language", "NAME", 1, 1, &Playtest::SetLanguage},
     {"until", "TARGET [S]", 1, 2, &Playtest::WaitUntil},
     {"until-playing", "TARGET ANIMATION [S] [left|right]", 2, 4, &Playtest::WaitUntilPlaying},
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
@@ -143,7 +144,7 @@ void Playtest::RunLine(std::string_view line) {
     const bool needsGame = command->Name != "launch" && command->Name != "load" && command->Name != "include" &&
                            command->Name != "expect-included" && command->Name != "expect-error" &&
                            command->Name != "network" && command->Name != "seed" && command->Name != "clock" &&
-                           command->Name != "size";
+                           command->Name != "size" && command->Name != "language";
     if (needsGame && !_run) Launch({});
     (this->*command->Run)(words);
     ThrowOnErrors();
@@ -238,6 +239,7 @@ void Playtest::Launch(const Words& words) {
     _host.reset();
     _flags = _options.Flags;
     if (_size) _flags.Size = _size;
+    if (_language) _flags.Game.Language = _language;
     CLI::App parser;
     _flags.AddTo(parser);
     parser.parse(Words(words.rbegin(), words.rend()));
@@ -314,6 +316,16 @@ void Playtest::SetSize(const Words& words) {
     flags.AddTo(parser);
     parser.parse(Words{words[0], "--size"});
     _size = flags.Size;
+}
+
+// The language is chosen when the game is launched, so it counts from the next `launch` or `load`; a `--language`
+// given to one of them still wins.
+void Playtest::SetLanguage(const Words& words) {
+    LaunchFlags flags;
+    CLI::App parser;
+    flags.AddTo(parser);
+    parser.parse(Words{words[0], "--language"});
+    _language = flags.Game.Language;
 }
 
 // Looks at the puppets on or below the target as they are drawn: it saves nothing and draws no chance, so the game

@@ -54,6 +54,7 @@ private:
     void SetSeed(const Words& words);
     void SetClock(const Words& words);
     void SetSize(const Words& words);
+    void SetLanguage(const Words& words);
     void Network(const Words& words);
     void Wait(const Words& words);
     void Away(const Words& words);
@@ -133,6 +134,7 @@ private:
     std::uint64_t _seed;
     DateTime _now;
     std::optional<glm::ivec2> _size;
+    std::optional<SystemLanguage> _language;
     LaunchFlags _flags;
     std::filesystem::path _script;
     std::string _place;
