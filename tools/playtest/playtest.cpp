@@ -691,7 +691,8 @@ void Playtest::Monkey(const Words& words) {
         } else {
             PauseFor(_monkey.Range(1, 600));
         }
-        Frames(_monkey.Range(0, 10));
+        // A few frames, at times none, before the next input: most land while the last one's answer still moves.
+        Frames(_monkey.Range(0, 4));
     }
 }
 
