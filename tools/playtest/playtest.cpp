@@ -698,14 +698,14 @@ void Playtest::Monkey(const Words& words) {
 
 namespace {
 
-// The café with nothing over it: its floor and the HUD's settings button can both be touched.
+// The café, or the lounge, with nothing over it: its floor, somewhere on the screen, and the HUD's settings button can
+// both be touched.
 bool IsPlainCafe() {
-    for (const char* part : {"MainCamera/CameraPanner", "HUDUI/SettingsButton"}) {
-        try {
-            Targets::TouchPointOf(part);
-        } catch (const std::runtime_error&) {
-            return false;
-        }
+    if (!Targets::IsTouchableSomewhere("MainCamera/CameraPanner")) return false;
+    try {
+        Targets::TouchPointOf("HUDUI/SettingsButton");
+    } catch (const std::runtime_error&) {
+        return false;
     }
     return true;
 }
