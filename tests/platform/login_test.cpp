@@ -47,6 +47,7 @@ protected:
 
     std::vector<std::string> _events;
     std::vector<std::string> _dialogues;
+    std::vector<std::string> _descriptions;
     Callback<> _accept;
     bool _isWaiting = false;
 
@@ -81,6 +82,7 @@ private:
         Get<RemoteErrorHandler>().OnErrorWithAction.Subscribe(&_owner,
                                                               [this](const RemoteErrorWithActionEventArgs& shown) {
                                                                   _dialogues.push_back(shown.ErrorTitle);
+                                                                  _descriptions.push_back(shown.ErrorDescription);
                                                                   _isWaiting = true;
                                                               });
     }
@@ -124,6 +126,49 @@ TEST_F(LoginTest, SettingsThatReportSuccessButCannotBeReadAreAFailureThatIsTried
     EXPECT_EQ(std::ranges::count(_events, "SettingsError"), 4);
     EXPECT_THAT(_dialogues, ElementsAre(Text("ERROR_SERVER_CONTACT_TITLE")));
     EXPECT_FALSE(Heard("Download"));
+}
+
+// The game's own server keeps its database in the data folder: when nothing can be written there, the player hears of
+// the folder, and where it is, not of the network. A folder in the way of the file that tries stands for a full disk.
+TEST_F(LoginTest, AServerOutOfReachBesideADataFolderThatCannotBeWrittenNamesTheFolder) {
+    Launch();
+    _server.Break("GET settings", {});
+    std::filesystem::create_directory(_dataFolder.Path / ".write-check.tmp");
+    StartRoad();
+    EXPECT_THAT(_dialogues, ElementsAre(Text("ERROR_DATA_FOLDER_UNWRITABLE_TITLE")));
+    EXPECT_TRUE(Strings::Contains(_descriptions.front(), _dataFolder.Path.string())) << _descriptions.front();
+
+    std::filesystem::remove(_dataFolder.Path / ".write-check.tmp");
+    EXPECT_TRUE(Files::CanWriteIn(_dataFolder.Path));
+    EXPECT_FALSE(Files::Exists(_dataFolder.Path / ".write-check"));
+    _dialogues.clear();
+    Launch();
+    _server.Break("GET settings", {});
+    StartRoad();
+    EXPECT_THAT(_dialogues, ElementsAre(Text("ERROR_SERVER_CONTACT_TITLE")));
+}
+
+// A café that cannot write its save plays on and says so once, not at every save; after a save that worked, a new
+// failure is news again.
+TEST_F(LoginTest, ASaveThatCannotBeWrittenIsToldOnceUntilOneIs) {
+    Launch(true);
+    StartRoad();
+    AcceptPrivacyTerms();
+    const std::filesystem::path draft = _dataFolder.Path / (std::string(PersistenceManager::SAVE_FILE_NAME) + ".tmp");
+    ASSERT_TRUE(Save());
+    const auto saved = Files::Read(_dataFolder.Path / PersistenceManager::SAVE_FILE_NAME);
+    std::filesystem::create_directory(draft);
+    EXPECT_FALSE(Save());
+    EXPECT_FALSE(Save());
+    EXPECT_THAT(_dialogues, ElementsAre(Text("ERROR_SAVE_NOT_WRITTEN_TITLE")));
+    EXPECT_TRUE(Strings::Contains(_descriptions.front(), _dataFolder.Path.string())) << _descriptions.front();
+    EXPECT_EQ(Files::Read(_dataFolder.Path / PersistenceManager::SAVE_FILE_NAME), saved);
+
+    std::filesystem::remove(draft);
+    EXPECT_TRUE(Save());
+    std::filesystem::create_directory(draft);
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(_dialogues.size(), 2);
 }
 
 TEST_F(LoginTest, MaintenanceAndTheVersionGateStopTheRoadWhereTheyShould) {

@@ -1,5 +1,5 @@
-"""Short runs of the robustness checks in tools/robustness: a few kills in each way of saving, and the full and
-read-only data folder. docs/robustness.md has the long runs."""
+"""Short runs of the robustness checks in tools/robustness: a few kills in each way of saving, the full and read-only
+data folder, and random play in two drivers at once. docs/robustness.md has the long runs."""
 import os
 import subprocess
 import sys
@@ -22,6 +22,11 @@ class RobustnessTest(unittest.TestCase):
     def test_a_full_or_read_only_data_folder_keeps_the_old_save(self):
         result = run("disk_faults.py")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_random_play_in_parallel_counts_each_stretch_that_found_its_way_home(self):
+        result = run("monkey.py", "--inputs", "40", "--jobs", "2", "--stretch", "10", "--worlds", "middle")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("40 inputs in all", result.stdout)
 
 
 if __name__ == "__main__":

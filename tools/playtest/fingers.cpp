@@ -18,14 +18,14 @@ using namespace PlaytestWords;
 constexpr double HomePatience = 120;
 constexpr double SwipeSeconds = 0.3;
 
-// The café with nothing over it: its floor and the HUD's settings button can both be touched.
+// The café, or the lounge, with nothing over it: its floor, somewhere on the screen, and the HUD's settings button can
+// both be touched.
 bool IsPlainCafe() {
-    for (const char* part : {"MainCamera/CameraPanner", "HUDUI/SettingsButton"}) {
-        try {
-            Targets::TouchPointOf(part);
-        } catch (const std::runtime_error&) {
-            return false;
-        }
+    if (!Targets::IsTouchableSomewhere("MainCamera/CameraPanner")) return false;
+    try {
+        Targets::TouchPointOf("HUDUI/SettingsButton");
+    } catch (const std::runtime_error&) {
+        return false;
     }
     return true;
 }
@@ -125,7 +125,8 @@ void Playtest::Monkey(const Words& words) {
         } else {
             PauseFor(_monkey.Range(1, 600));
         }
-        Frames(_monkey.Range(0, 10));
+        // A few frames, at times none, before the next input: most land while the last one's answer still moves.
+        Frames(_monkey.Range(0, 4));
     }
 }
 

@@ -130,6 +130,22 @@ Vec2 TouchPointOf(Node& node, const std::string& target) {
     throw std::runtime_error(target + " " + problem);
 }
 
+bool IsTouchableSomewhere(const std::string& target) {
+    const auto found = Matching(target);
+    if (found.size() != 1) return false;
+    Node& node = *found.front();
+    constexpr int Columns = 8, Rows = 12;
+    const Vec2 size = Screen::Size();
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const Vec2 point = size * Vec2{(column + 0.5f) / Columns, (row + 0.5f) / Rows};
+            const auto hits = Input::NodesAt(point);
+            if (!hits.empty() && hits.front()->IsInside(node)) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Vec2> TouchPoints() {
     std::vector<Vec2> points;
     ForEachVisible([&](const Stage::Item& item, const Rect& area) {

@@ -20,6 +20,9 @@ Vec2 TouchPointOf(const std::string& target);
 Vec2 PointOf(Node& node);
 /// The same for a node that has been found: `name` is what the failure calls it.
 Vec2 TouchPointOf(Node& node, const std::string& name);
+/// Whether a finger lands on the target somewhere on the screen: a grid of points over the whole screen is tried, for
+/// a target as large as the world, whose own middle and quarters may lie under what stands on it or off the screen.
+bool IsTouchableSomewhere(const std::string& target);
 /// The screen points of the middles of all that takes touches.
 std::vector<Vec2> TouchPoints();
 /// A node on the screen that takes touches or shows text, with its path, its text and where it is, in window pixels

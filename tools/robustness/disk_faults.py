@@ -25,9 +25,17 @@ until GameEntitiesRoot 90
 """
 # Long enough for the save loop to try twice.
 PLAY_ON = "monkey 40\nwait 65\nexpect /InventoryInstance/Level == 11\n"
-# Where a start without its server ends, if not in the café.
+# Where a start without its server ends, if not in the café: a dialogue that names the data folder.
 OUT_OF_REACH = "ModalLoginErrorDialoguePanel/Window/Buttons/AcceptButton"
-START_WITHOUT_SERVER = f"until-any 90 GameEntitiesRoot {OUT_OF_REACH}\nwait 35\n"
+NAMES_THE_FOLDER = "data-folder-named"
+START_WITHOUT_SERVER = f"until-any 90 GameEntitiesRoot {OUT_OF_REACH}\ninclude-if {OUT_OF_REACH} {{named}}\nwait 35\n"
+FOLDER_NAMED = f"""expect-text ModalLoginErrorDialoguePanel/Window/Title Can't Save Here
+expect-text ModalLoginErrorDialoguePanel/Window/Description {{data}}
+stats {NAMES_THE_FOLDER}
+"""
+# A café whose save fails says so once, in a dialogue that it can be played on from.
+TOLD_OF_SAVE = "save-failure-told"
+SAVE_FAILS = f"until-text ErrorPanel 40 Couldn't Save\nstats {TOLD_OF_SAVE}\n"
 CASES = {
     "full": "the disk is full from the start",
     "fills": "the disk fills while the café is open",
@@ -62,7 +70,9 @@ def play(binary, data, case, first=False):
                             env=env, text=True)
     game.stdin.write(f"launch --data-dir {data} --save-locally\n")
     if case in ("full", "read-only") and not first:
-        game.stdin.write(START_WITHOUT_SERVER)
+        named = Path(tempfile.mkdtemp(prefix="purrlane-disk-check-")) / "named.play"
+        named.write_text(FOLDER_NAMED.format(data=data))
+        game.stdin.write(START_WITHOUT_SERVER.format(named=named))
         game.stdin.close()
         output = game.stdout.read()
         return game.wait(), output
@@ -74,6 +84,7 @@ def play(binary, data, case, first=False):
             if line.startswith("{"):
                 break
         fill(data.parent)
+        game.stdin.write(SAVE_FAILS)
     game.stdin.write("wait 35\n" if first else PLAY_ON)
     game.stdin.close()
     output = game.stdout.read()
@@ -101,6 +112,10 @@ def check(binary, case, mount):
         problems.append("the old save was changed")
     if WARNINGS[case] not in output:
         problems.append(f"the game never said \"{WARNINGS[case]}\"")
+    if case == "fills" and TOLD_OF_SAVE not in output:
+        problems.append("the player never heard that the café could not be saved")
+    if case != "fills":
+        print(f"{case}: " + ("a dialogue named the data folder" if NAMES_THE_FOLDER in output else "the café opened"))
     return problems
 
 

@@ -122,6 +122,17 @@ bool Files::Delete(const fs::path& path) {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+bool Files::CanWriteIn(const fs::path& folder) {
+    const fs::path probe = folder / ".write-check";
+    try {
+        WriteSafely(probe, "ok", Access::OwnerOnly);
+    } catch (const FileError&) {
+        return false;
+    }
+    unlink(probe.c_str());
+    return true;
+}
+
 Files::BackgroundWrite Files::WriteInBackground(const fs::path& path, std::string bytes, Access access) {
     PendingWrites& pending = Pending();
     const std::lock_guard hold(pending.Lock);

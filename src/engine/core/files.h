@@ -27,6 +27,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 void Write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);
 /// True when the file is gone afterwards.
 bool Delete(const std::filesystem::path& path);
+/// Whether a file can be written in the folder now: false when its disk is full or it is read-only. It tries, with a
+/// small file that it removes again.
+bool CanWriteIn(const std::filesystem::path& folder);
 
 /// A `Write` that runs on a thread of its own, so that the frame which asked for it does not wait for the disk.
 class BackgroundWrite {

@@ -390,6 +390,13 @@ void CatStationBehaviour::OnTapEnd(PointerEvent& event) {
     if (capacity > 1 && _stationQueueUIController) _stationQueueUIController->ShowQueueUI(_catStationInstance);
 }
 
+// The back key closes the picker of cats for this station, and the queue's panel beside it, as a tap beside them does:
+// else the picker, and the backdrop that waits for that tap, would stay over the lounge.
+void CatStationBehaviour::HandleBackButtonPressed() {
+    if (_stationQueueUIController && _stationQueueUIController->IsShowing) _stationQueueUIController->HideUI();
+    _catSelectionUIController->HideUI();
+}
+
 void CatStationBehaviour::SelectAndPan() {
     Input::Select(GetNode());
     if (_cameraController) _cameraController->PanToPoint(GetNode().Position());

@@ -67,7 +67,7 @@ public:
     void SetSelected(bool selected) override { SetSelected(selected, 0); }
     bool GetSelected() const override { return IsSelected; }
     void SetInteractionColliderEnabled(bool enabled) override;
-    void HandleBackButtonPressed() override {}
+    void HandleBackButtonPressed() override;
     void DraggingCatEnter(const std::shared_ptr<CatInstance>& catInstance) override;
     void DraggingCatExit() override;
     void AssignCat(const std::shared_ptr<CatInstance>& catInstance) override;

@@ -1,5 +1,7 @@
 #include "platform/accounts/remote_error_handler.h"
 
+#include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/os/application.h"
@@ -62,6 +64,13 @@ void RemoteErrorHandler::ShowLocalizedErrorWithAction(const std::string& titleKe
                                                       Callback<> action) {
     ShowErrorWithAction(_localizationManager->GetString(titleKey), _localizationManager->GetString(descriptionKey),
                         std::move(action));
+}
+
+void RemoteErrorHandler::ShowDataFolderUnwritable(bool isAtStart, Callback<> action) {
+    const std::string name = isAtStart ? "ERROR_DATA_FOLDER_UNWRITABLE" : "ERROR_SAVE_NOT_WRITTEN";
+    const std::string folder = Host::Current().DataFolder.string();
+    ShowErrorWithAction(_localizationManager->GetString(name + "_TITLE"),
+                        Format(_localizationManager->GetString(name + "_DESC"), folder), std::move(action));
 }
 
 void RemoteErrorHandler::ShowFirstCode(const Lumaro::ReturnedData& answer, Callback<> action) {
@@ -134,6 +143,11 @@ void RemoteErrorHandler::HandlePlatformSettingsError(const PlatformSettingsError
         const auto& kept = _platformSettingsManager->Data;
         if (kept && !kept->errors.empty()) {
             return ShowLocalizedErrorWithAction(kept->errors.front(), StartGameLoadSequence());
+        }
+        // The game's own server keeps its database in the data folder, so it is out of reach when that cannot be
+        // written, and the player has to hear about the folder, not about the network.
+        if (!Files::CanWriteIn(Host::Current().DataFolder)) {
+            return ShowDataFolderUnwritable(true, StartGameLoadSequence());
         }
         ShowLocalizedErrorWithAction("ERROR_SERVER_CONTACT_TITLE", "ERROR_SERVER_CONTACT_DESC",
                                      StartGameLoadSequence());

@@ -39,6 +39,8 @@ public:
     void ShowLocalizedErrorWithAction(ErrorCode code, Callback<> action);
     void ShowLocalizedErrorWithAction(const std::string& titleKey, const std::string& descriptionKey,
                                       Callback<> action);
+    /// That the data folder cannot be written, and where it is: at the start, or when a save of the café failed.
+    void ShowDataFolderUnwritable(bool isAtStart, Callback<> action);
 
     bool ContainsRestartWorthyError(const Lumaro::ReturnedData& answer) const;
     /// Also when the record comes from another version of the server, or is in maintenance or marked for a reset.

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "platform/accounts/platform_settings_manager.h"
 #include "platform/accounts/player_account_manager.h"
+#include "platform/accounts/remote_error_handler.h"
 #include "platform/client/platform_server.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/save_migration.h"
@@ -101,8 +102,11 @@ Routine PersistenceManager::FinishLocalSave(Files::BackgroundWrite write, Callba
     co_await NextFrame();
     if (const auto problem = write.Finish()) {
         Log::Warning(*problem);
+        // Once, not at every save that fails after it: the café plays on and keeps trying.
+        if (!std::exchange(_hasToldOfUnwrittenSave, true)) _remoteErrorHandler->ShowDataFolderUnwritable(false, {});
         co_return ForgetSaveInFlight();
     }
+    _hasToldOfUnwrittenSave = false;
     Log::Info("Saved state to {0}", SavePath().string());
     onSaved();
 }

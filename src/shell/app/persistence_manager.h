@@ -19,6 +19,7 @@ struct AccountInformationInstance;
 class GlobalSettings;
 class PlatformSettingsManager;
 class PlayerAccountManager;
+class RemoteErrorHandler;
 class WorldManager;
 
 /// Writes the world and reads it back, through the platform or, with `SaveLocally`, in a plain file. A continuation
@@ -77,10 +78,13 @@ private:
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<GlobalSettings> _globalSettings;
     Inject<PlatformSettingsManager> _platformSettingsManager;
+    Inject<RemoteErrorHandler> _remoteErrorHandler;
     RoutineHandle _saveLoop;
     bool _saving = false;
     bool _saveQueued = false;
     double _lastSaveStartTime = 0;
+    /// Whether the player has heard that the save file could not be written, since the last save that was.
+    bool _hasToldOfUnwrittenSave = false;
     /// Whose world is in memory.
     std::weak_ptr<AccountInformationInstance> _loadedAccount;
 };

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Random play at length: several playtest drivers at once, each from a world of its own and with a seed of its own,
+playing `monkey` in stretches with a `home` after each, which has to find its way back to the plain café. Stops at the
+first failure, which it prints with the world, the seed and the stretch, or when the inputs or the time run out.
+
+    tools/robustness/monkey.py --inputs 500000 [--jobs 3] [--minutes 60] [--stretch 1000] [--bin build/test/bin]
+
+The worlds are a new player's first start, a café at level 11 and tests/fixtures/late-game.json; the jobs take them in
+turn, and each job gets the next seed from --seed.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+WORLDS = {
+    "new": "launch",
+    "middle": f"load {ROOT / 'tests/playtests/saves/station-screens.json'}",
+    "late": f"load {ROOT / 'tests/fixtures/late-game.json'}",
+}
+MARK = "monkey-stretch-done"
+
+
+def environment():
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+class Job(threading.Thread):
+    def __init__(self, binary, world, seed, stretches, stretch, deadline):
+        super().__init__(daemon=True)
+        self.binary, self.world, self.seed = binary, world, seed
+        self.stretches, self.stretch, self.deadline = stretches, stretch, deadline
+        self.done = 0
+        self.failure = None
+        self.seconds = 0.0
+
+    def run(self):
+        lines = [WORLDS[self.world]]
+        for _ in range(self.stretches):
+            lines += [f"monkey {self.stretch}", "home", f"stats {MARK}"]
+        started = time.monotonic()
+        with tempfile.NamedTemporaryFile("w", suffix=".play", delete=False) as script:
+            script.write("\n".join(lines) + "\n")
+        with tempfile.TemporaryFile("w+") as errors:
+            game = subprocess.Popen([self.binary, "--seed", str(self.seed), script.name], stdout=subprocess.PIPE,
+                                    stderr=errors, env=environment(), text=True)
+            for line in game.stdout:
+                if MARK in line:
+                    self.done += 1
+                if time.monotonic() > self.deadline:
+                    game.kill()
+                    break
+            status = game.wait()
+            errors.seek(0)
+            if status != 0 and time.monotonic() <= self.deadline:
+                self.failure = errors.read()[-6000:]
+        os.unlink(script.name)
+        self.seconds = time.monotonic() - started
+
+    def inputs(self):
+        return self.done * self.stretch
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--inputs", type=int, default=500_000, help="in all, shared evenly by the jobs")
+    parser.add_argument("--jobs", type=int, default=3, help="drivers at once")
+    parser.add_argument("--minutes", type=float, default=24 * 60, help="when to stop, whatever is done")
+    parser.add_argument("--stretch", type=int, default=1000, help="inputs between two trips home")
+    parser.add_argument("--seed", type=int, default=101, help="the first job's seed")
+    parser.add_argument("--worlds", default="new,middle,late", help="taken in turn by the jobs")
+    parser.add_argument("--bin", default=os.environ.get("PURRLANE_BIN", ROOT / "build/test/bin"))
+    options = parser.parse_args()
+    binary = str(Path(options.bin) / "purrlane-playtest")
+    worlds = options.worlds.split(",")
+    deadline = time.monotonic() + options.minutes * 60
+    per_job = -(-options.inputs // options.jobs)
+    stretches = -(-per_job // options.stretch)
+    jobs = [Job(binary, worlds[i % len(worlds)], options.seed + i, stretches, options.stretch, deadline)
+            for i in range(options.jobs)]
+    for job in jobs:
+        job.start()
+    while any(job.is_alive() for job in jobs):
+        next(job for job in jobs if job.is_alive()).join(30)
+        total = sum(job.inputs() for job in jobs)
+        print(f"{total} inputs: " + ", ".join(f"{job.world}/{job.seed} {job.inputs()}" for job in jobs), flush=True)
+    failed = False
+    for job in jobs:
+        rate = job.inputs() / job.seconds if job.seconds else 0
+        print(f"{job.world} world, seed {job.seed}: {job.inputs()} inputs and {job.done} trips home in "
+              f"{job.seconds:.0f} s ({rate:.1f} inputs a second)" + (", FAILED" if job.failure else ""))
+        if job.failure:
+            failed = True
+            print(f"  in stretch {job.done + 1}:\n{job.failure}")
+    print(f"{sum(job.inputs() for job in jobs)} inputs in all")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
