@@ -10,6 +10,7 @@
 #include "progression/tutorial/tutorial_recap_dialogue.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "services/hub/hub_ui_controller.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/statistics_manager.h"
@@ -192,6 +193,27 @@ TEST_F(TutorialCardTest, HideWhileMenuUpSlidesTheCardAsideAndBack) {
     RunFor(0.6f);
     EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OnScreenPosition);
     EXPECT_FLOAT_EQ(Card().GetNode().Scale().x, Card().TutorialScale());
+}
+
+// The hub that opens by itself with a new story stands where the card does: the card waits off the screen until the
+// hub has gone, whatever else closes in the meantime.
+TEST_F(TutorialCardTest, TheHubOpeningByItselfSendsTheCardAwayUntilItCloses) {
+    LoadCafeWithTutorial();
+    auto& hub = Cafe<HubUIController>();
+    hub.HandleOnNewNewsStoryFound(DateTime(2024, 11, 1, 0, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return hub.IsShowing && !hub.IsAnimating(); }, 5));
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OffScreenPosition);
+    ShowNotification();
+    CloseDialogue();
+    Cafe<TutorialUIController>().HideWhileMenuUp(true);
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OffScreenPosition) << "a closed dialogue does not bring it back";
+
+    hub.HideUI();
+    ASSERT_TRUE(RunUntil([&] { return !hub.IsShowing && !hub.IsAnimating(); }, 5));
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OnScreenPosition);
 }
 
 struct TutorialEnd {

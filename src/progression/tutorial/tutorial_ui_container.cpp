@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
 #include "foundation/resources/localized_text.h"
@@ -195,7 +197,7 @@ Routine TutorialUIContainer::RunComplete(std::shared_ptr<GoalInstance> goal) {
 }
 
 bool TutorialUIContainer::NothingInFront() const {
-    return _menuManager->AllMenusAreClosed() && !_modalDialogueController->IsShowing;
+    return _screensInFront == 0 && _menuManager->AllMenusAreClosed() && !_modalDialogueController->IsShowing;
 }
 
 Routine TutorialUIContainer::WaitForWindowsClose() {
@@ -291,11 +293,21 @@ void TutorialUIContainer::StopGuidance() {
 }
 
 void TutorialUIContainer::HideWhileMenuUp(bool show) {
+    if (show && _screensInFront > 0) return;
     if (GetNode().IsActiveInHierarchy()) {
         if (show) GetNode().SetScale(_tutorialScale);
         SlideTo(show ? OnScreenPosition : OffScreenPosition, AsideSlideSeconds);
     }
     _timeTutorialMenuUp = 0;
+}
+
+void TutorialUIContainer::StepAsideFor(bool aside) {
+    _screensInFront = std::max(0, _screensInFront + (aside ? 1 : -1));
+    if (aside) {
+        HideWhileMenuUp(false);
+    } else if (NothingInFront()) {
+        HideWhileMenuUp(true);
+    }
 }
 
 Routine TutorialUIContainer::AnimateOut(Ref<UIMenuController> controller) {

@@ -55,6 +55,9 @@ public:
     void RefreshContents();
     void FindAllReferences();
     void HideWhileMenuUp(bool show);
+    /// A screen that opens over the card of its own accord, such as the hub with a new story, sends it away for as
+    /// long as it is up: nothing brings the card back before that screen is gone.
+    void StepAsideFor(bool aside);
     /// Pays, once a run, the finished goals whose reward the last run did not get to pay.
     void PayUnclaimedRewards();
     /// The slide-out that closes the tutorial, started by the controller's `HideMenu`.
@@ -92,6 +95,8 @@ private:
     RoutineHandle _guidanceRoutine;
     bool _referencesFound = false;
     bool _unclaimedRewardsPaid = false;
+    /// Screens that have sent the card aside with `StepAsideFor` and are still up.
+    int _screensInFront = 0;
 
     Ref<LocalizedText> _description;
     Ref<Image> _barFill;
