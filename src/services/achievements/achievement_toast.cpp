@@ -11,6 +11,8 @@
 #include "services/achievements/achievements_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/global_settings.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/hud/menu_manager.h"
 
 namespace Purrlane {
 
@@ -20,7 +22,7 @@ namespace {
 
 constexpr float SlideSeconds = 0.35f;
 /// How far above its place the banner waits, off the screen.
-constexpr float SlideDistance = 240;
+constexpr float SlideDistance = 300;
 
 }  // namespace
 
@@ -67,6 +69,7 @@ void AchievementToastUIController::OnInjected() {
 }
 
 void AchievementToastUIController::HandleUnlocked(const GameServiceAchievement& achievement) {
+    if (_achievementsManager && _achievementsManager->IsCatchingUp()) return;
     for (const auto& row : _dataManager->AchievementsDataDB.Items) {
         if (AchievementsManager::ServiceID(*row, _globalSettings->ChinaOnly) != achievement.Id) continue;
         _waiting.push_back(row->ID);
@@ -75,8 +78,22 @@ void AchievementToastUIController::HandleUnlocked(const GameServiceAchievement& 
     }
 }
 
+bool AchievementToastUIController::NothingInFront() const {
+    return (!_menuManager || _menuManager->AllMenusAreClosed()) &&
+           (!_modalDialogueController || !_modalDialogueController->IsShowing);
+}
+
+Routine AchievementToastUIController::ShowWhenClear() {
+    co_await Until([this] { return NothingInFront(); });
+    ShowNext();
+}
+
 void AchievementToastUIController::ShowNext() {
     if (_waiting.empty() || IsShowing) return;
+    if (!NothingInFront()) {
+        if (!_showWhenClear.IsRunning()) _showWhenClear = StartRoutine(ShowWhenClear());
+        return;
+    }
     const std::string rowID = _waiting.front();
     _waiting.pop_front();
     ShowUI({this, [this, rowID] {
