@@ -7,15 +7,10 @@
 #include "customers/baskets/rack/delivery_menu_ui.h"
 #include "customers/baskets/rack/delivery_slot.h"
 #include "customers/baskets/rack/happy_hint.h"
-#include "engine/core/files.h"
 #include "engine/ui/image.h"
-#include "foundation/data/time_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "game_support/game_test.h"
-#include "platform/accounts/account_information_instance.h"
-#include "platform/accounts/player_account_manager.h"
 #include "shell/app/world_instance.h"
-#include "shell/economy/inventory_instance.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/hud/menu_manager.h"
 
@@ -41,13 +36,8 @@ class BasketRackTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = 3;
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld(3);
         world.EarnedDeliveryTrackerInstance->firstTimeDeliverySetup = false;
         for (const int slot : {0, 1}) {
             auto basket = std::make_shared<DeliveryInstance>();
@@ -55,9 +45,7 @@ protected:
             basket->SlotIndex = slot;
             world.EarnedDeliveryTrackerInstance->EarnedDeliveries.AddInstance(basket);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     void OpenRack() {

@@ -7,12 +7,8 @@
 #include "customers/baskets/reveal/delivery_reward_ui.h"
 #include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "device/desktop/test_video_service.h"
-#include "engine/core/files.h"
-#include "foundation/data/time_manager.h"
 #include "foundation/lib/scene_object_extension.h"
 #include "game_support/game_test.h"
-#include "platform/accounts/account_information_instance.h"
-#include "platform/accounts/player_account_manager.h"
 #include "services/ads/video_player.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
@@ -43,14 +39,9 @@ struct Shown {
 class BasketRevealTest : public GameTest {
 protected:
     void StartCafe(int level, std::vector<std::string> earned, std::vector<std::string> free) {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
         const DateTime now(2024, 11, 5, 9, 30, 0);
-        Get<TimeManager>().SetServerTime(now);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = level;
+        StartOffline(now);
+        WorldInstance world = ReturningWorld(level);
         world.InventoryInstance->SC = 40;
         world.EarnedDeliveryTrackerInstance->firstTimeDeliverySetup = false;
         for (std::size_t i = 0; i < earned.size(); ++i) {
@@ -67,9 +58,7 @@ protected:
         }
         // The last free basket came just now: no more arrive during the test.
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = now;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static DeliveryManager& Baskets() { return Cafe<DeliveryManager>(); }

@@ -2,8 +2,6 @@
 
 #include "customers/looks/mix_and_match.h"
 #include "customers/notes/customer_note.h"
-#include "engine/core/files.h"
-#include "engine/input/input.h"
 #include "engine/os/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -57,18 +55,9 @@ protected:
         const auto cat = AddCat(world, CatID);
         cat->PositionX = -2;
         cat->PositionY = -3.5f;
-        auto table = std::make_shared<FurnitureInstance>();
-        table->InstanceID = "table-1";
-        table->ItemID = "FURN_002";
-        // Clear of the buttons down the right of the screen.
-        table->PositionX = 0.3f;
-        table->PositionY = -1.9f;
-        table->IsInWorld = true;
-        table->IsPlaced = true;
-        world.FurnitureInstanceDB->AddInstance(table);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        LoadCafe();
+        // The table stands clear of the buttons down the right of the screen.
+        PlaceFurniture(world, "FURN_002", {0.3f, -1.9f}, "table-1");
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     void LoadCafe() { ASSERT_TRUE(OpenCafe()); }
@@ -96,14 +85,7 @@ protected:
         Vec2 last = note->GetNode().Position() + Vec2(1);
         return RunUntil([&] { return std::exchange(last, note->GetNode().Position()) == last; }, 4);
     }
-    void Tap(const Ref<CollectibleBehaviour>& note) {
-        const Vec2 point = Camera::Main()->WorldToScreen(note->GetNode().Position());
-        Input::FeedMove(point);
-        Input::FeedPress(point);
-        Frames();
-        Input::FeedRelease(point);
-        Frames();
-    }
+    void Tap(const Ref<CollectibleBehaviour>& note) { TapWorld(note->GetNode().Position()); }
 };
 
 TEST_F(CustomerNoteTest, ATappedNoteShowsItsVisitSendsItsHeartsAndCloses) {

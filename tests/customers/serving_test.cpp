@@ -6,7 +6,6 @@
 #include "customers/visits/customer_instance.h"
 #include "customers/visits/customer_manager.h"
 #include "customers/visits/vip_customer_data.h"
-#include "engine/core/files.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
@@ -113,17 +112,8 @@ protected:
             vip->MaxWaitTime = CustomerInstance::NewCustomerMaxWaitTime;
             world.VIPCustomerDB->AddInstance(vip);
         }
-        for (const Piece& placed : furniture) {
-            auto piece = std::make_shared<FurnitureInstance>(Get<DataManager>().FurnitureDB.GetByID(placed.ID));
-            piece->InstanceID = "piece-" + std::to_string(world.FurnitureInstanceDB->Items.size());
-            piece->PositionX = placed.Position.x;
-            piece->PositionY = placed.Position.y;
-            piece->IsInWorld = piece->IsPlaced = true;
-            world.FurnitureInstanceDB->AddInstance(piece);
-        }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        LoadCafe();
+        for (const Piece& placed : furniture) PlaceFurniture(world, placed.ID, placed.Position);
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     void LoadCafe() { ASSERT_TRUE(OpenCafe()); }

@@ -4,6 +4,8 @@
 #include "engine/scene/scene_files.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
+#include "layout/furniture/furniture_info_data.h"
+#include "layout/furniture/furniture_instance.h"
 #include "platform/accounts/account_information_instance.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/user_records.h"
@@ -55,6 +57,18 @@ std::shared_ptr<CatInstance> GameTest::AddCat(WorldInstance& world, const std::s
     cat->IsInWorld = true;
     world.CatInstanceDB->AddInstance(cat);
     return cat;
+}
+
+std::shared_ptr<FurnitureInstance> GameTest::PlaceFurniture(WorldInstance& world, const std::string& id, Vec2 position,
+                                                            const std::string& instanceID) {
+    auto piece = std::make_shared<FurnitureInstance>(Get<DataManager>().FurnitureDB.GetByID(id));
+    piece->InstanceID =
+        instanceID.empty() ? "piece-" + std::to_string(world.FurnitureInstanceDB->Items.size()) : instanceID;
+    piece->PositionX = position.x;
+    piece->PositionY = position.y;
+    piece->IsInWorld = piece->IsPlaced = true;
+    world.FurnitureInstanceDB->AddInstance(piece);
+    return piece;
 }
 
 bool GameTest::OpenCafeOn(WorldInstance& world, float maxSeconds) {

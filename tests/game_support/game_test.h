@@ -12,6 +12,7 @@
 namespace Purrlane {
 
 struct CatInstance;
+struct FurnitureInstance;
 struct WorldInstance;
 
 /// The engine with the game's real project services, in an empty scene. A test calls `StartProject` first.
@@ -40,6 +41,9 @@ protected:
     static WorldInstance ReturningWorld(int playerLevel = 1);
     /// A cat of the roster at the given level, awake in the café.
     static std::shared_ptr<CatInstance> AddCat(WorldInstance& world, const std::string& id, int level = 1);
+    /// A piece of furniture of the table, placed in the café at that spot.
+    static std::shared_ptr<FurnitureInstance> PlaceFurniture(WorldInstance& world, const std::string& id, Vec2 position,
+                                                             const std::string& instanceID = {});
     /// Saves the world as this player's, signs in and opens the café on it.
     [[nodiscard]] bool OpenCafeOn(WorldInstance& world, float maxSeconds = 10);
 };

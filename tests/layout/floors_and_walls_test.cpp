@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/data/data_manager.h"
-#include "foundation/data/time_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "game_support/game_test.h"
 #include "layout/furniture/furniture_info_data.h"
@@ -49,9 +48,7 @@ constexpr std::string_view RoomSprites = R"({"name": "Rooms", "children": [
 class FloorsAndWallsTest : public GameTest {
 protected:
     FloorsAndWallsTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
         SignInLocally();
         EXPECT_TRUE(OpenCafe());
         // The new player's welcome goes first.

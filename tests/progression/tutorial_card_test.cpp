@@ -2,7 +2,6 @@
 
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
-#include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "platform/accounts/player_account_manager.h"
 #include "progression/goals/goal_instance.h"
@@ -42,16 +41,12 @@ class TutorialCardTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
     }
 
     /// Writes the world that the café will load; `prepare` changes it first.
     void WriteWorld(bool withTutorial, const std::function<void(WorldInstance&)>& prepare = {}) {
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = withTutorial;
         if (prepare) prepare(world);
         Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "customers/baskets/delivery_manager.h"
-#include "engine/core/files.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
@@ -34,9 +33,7 @@ protected:
         WorldInstance world = ReturningWorld();
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->Level = 6;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        EXPECT_TRUE(OpenCafe());
+        EXPECT_TRUE(OpenCafeOn(world));
         EXPECT_TRUE(RunUntil([] { return Cafe<ShopManager>().IAPManagerIsInitialised(); }, 5));
         Club().OnPlushEnded.Subscribe(&_owner, [this] { ++_ended; });
         Club().OnPlushStatusChanged.Subscribe(&_owner, [this](PlushState state) { _states.push_back(state); });

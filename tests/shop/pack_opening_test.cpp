@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
-#include "platform/accounts/account_information_instance.h"
-#include "platform/accounts/player_account_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
@@ -36,9 +33,7 @@ protected:
         StartOffline(DateTime(2026, 3, 2, 10, 0, 0));
         WorldInstance world = ReturningWorld(6);
         world.InventoryInstance->SC = 40;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         RunFor(1);
     }
 

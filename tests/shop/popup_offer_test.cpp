@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
-#include "platform/accounts/account_information_instance.h"
-#include "platform/accounts/player_account_manager.h"
 #include "progression/events/ig_event_tracker_instance.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -32,9 +29,7 @@ protected:
         WorldInstance world = ReturningWorld();
         // Below the starter packs' level, so that the shop opens no offer of its own.
         world.InventoryInstance->Level = 2;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         RunFor(1);
     }
 

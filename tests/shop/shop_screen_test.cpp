@@ -84,11 +84,8 @@ protected:
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true, .StoreFail = storeFail});
         Get<TimeManager>().SetServerTime(DateTime(2026, 3, 10, 15, 0, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(level);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = level;
         world.InventoryInstance->HC = 500;
         world.InventoryInstance->SC = 5000;
         if (member) {

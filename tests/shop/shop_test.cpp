@@ -62,11 +62,8 @@ protected:
     /// A café of the level, with the cats adopted and a wallet of 1,000 of each coin.
     void OpenTheCafe(int level, std::vector<std::string> cats = {"CAT_003"},
                      const std::function<void(WorldInstance&)>& edit = {}) {
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(level);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = level;
         world.InventoryInstance->HC = world.InventoryInstance->SC = world.InventoryInstance->Tokens = 1000;
         for (const auto& id : cats) {
             auto cat = std::make_shared<CatInstance>(Get<DataManager>().CatsDB.GetByID(id));

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
@@ -49,17 +48,8 @@ protected:
         const auto cat = AddCat(world, "CAT_001");
         cat->PositionX = -2;
         cat->PositionY = -3.5f;
-        auto table = std::make_shared<FurnitureInstance>();
-        table->InstanceID = TableID;
-        table->ItemID = "FURN_002";
-        table->PositionX = TablePosition.x;
-        table->PositionY = TablePosition.y;
-        table->IsInWorld = true;
-        table->IsPlaced = true;
-        world.FurnitureInstanceDB->AddInstance(table);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        LoadCafe();
+        PlaceFurniture(world, "FURN_002", TablePosition, TableID);
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     void LoadCafe() { ASSERT_TRUE(OpenCafe()); }
@@ -73,14 +63,7 @@ protected:
         Vec2 last = pickup->GetNode().Position() + Vec2(1);
         return RunUntil([&] { return std::exchange(last, pickup->GetNode().Position()) == last; }, 3);
     }
-    void Tap(const Ref<CollectibleBehaviour>& pickup) {
-        const Vec2 point = Camera::Main()->WorldToScreen(pickup->GetNode().Position());
-        Input::FeedMove(point);
-        Input::FeedPress(point);
-        Frames();
-        Input::FeedRelease(point);
-        Frames();
-    }
+    void Tap(const Ref<CollectibleBehaviour>& pickup) { TapWorld(pickup->GetNode().Position()); }
 };
 
 TEST_F(CollectiblesTest, APickupRisesIntoTheSavedWorldAndRisesAgainAtEveryLoadUntilTapped) {

@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "game_support/maps_installer.h"
 #include "platform/accounts/player_account_manager.h"
@@ -109,9 +108,7 @@ public:
 class EntitiesTest : public GameTest {
 protected:
     EntitiesTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
         SignInLocally();
         EXPECT_TRUE(OpenCafe());
     }

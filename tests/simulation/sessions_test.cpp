@@ -87,9 +87,7 @@ protected:
             session->HasDoneMatchAnimation = true;
             world.CatInteractionInstanceDB->AddInstance(session);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        LoadCafe();
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     void LoadCafe() { ASSERT_TRUE(OpenCafe()); }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_files.h"
 
 namespace Engine {
@@ -71,6 +73,15 @@ std::vector<std::string> EngineTest::Logged(LogType type) {
         if (line.Type == type) texts.push_back(line.Text);
     }
     return texts;
+}
+
+void EngineTest::TapWorld(Vec2 point) {
+    const Vec2 screen = Camera::Main()->WorldToScreen(point);
+    Input::FeedMove(screen);
+    Input::FeedPress(screen);
+    Frames();
+    Input::FeedRelease(screen);
+    Frames();
 }
 
 std::string EngineTest::Fixture(std::string_view name) {

@@ -10,6 +10,7 @@
 #include "engine/core/files.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene.h"
 
@@ -33,6 +34,8 @@ protected:
     Scene& LoadScene(std::string_view json, const std::string& name = "Test", LoadMode mode = LoadMode::Single);
     /// The node of that name or path, active or not. Throws when there is none.
     static Node& NodeAt(std::string_view path);
+    /// A finger comes down on that point of the world, as the main camera shows it, and lifts a frame later.
+    void TapWorld(Vec2 point);
 
     /// Removes and gives the texts of the errors and exceptions logged so far.
     std::vector<std::string> TakeErrors();

@@ -46,62 +46,72 @@ private:
 
     void RunLine(std::string_view line);
     static Words SplitWords(std::string_view line);
+
+    // The game's life, the clock and the waits (playtest.cpp).
     void Launch(const Words& words);
     void LoadWorld(const Words& words);
-    void SetServer(const Words& words);
-    void Wait(const Words& words);
-    void WaitUntil(const Words& words);
-    void WaitUntilGone(const Words& words);
+    void Restart(const Words& words);
     void SetSeed(const Words& words);
     void SetClock(const Words& words);
     void SetSize(const Words& words);
+    void Network(const Words& words);
+    void Wait(const Words& words);
+    void Away(const Words& words);
+    void WaitUntil(const Words& words);
+    void WaitUntilGone(const Words& words);
+    void WaitUntilAny(const Words& words);
+    void WaitUntilText(const Words& words);
     void WaitUntilPlaying(const Words& words);
+    void IncludeScript(const Words& words);
+    void IncludeIfThere(const Words& words);
+    void ExpectIncluded(const Words& words);
+    void ExpectError(const Words& words);
+
+    // A finger and the keys (fingers.cpp).
     void Tap(const Words& words);
     void TapIfThere(const Words& words);
     void Dismiss(const Words& words);
-    void WaitUntilText(const Words& words);
     void Drag(const Words& words);
     void Hold(const Words& words);
     void Carry(const Words& words);
     void Release(const Words& words);
+    void Reveal(const Words& words);
     void Back(const Words& words);
     void Type(const Words& words);
-    void Away(const Words& words);
-    void Restart(const Words& words);
-    void Network(const Words& words);
+    void Monkey(const Words& words);
+    void GoHome(const Words& words);
+    void TapAWayOut(int attempt);
+
+    // Looks at the screen, the world and what the game writes (checks.cpp).
     void Shot(const Words& words);
     void Photo(const Words& words);
     void Tree(const Words& words);
     void ExpectText(const Words& words);
     void Save(const Words& words);
     void Expect(const Words& words);
-    void Monkey(const Words& words);
-    void GoHome(const Words& words);
-    void TapAWayOut(int attempt);
-    void Stats(const Words& words);
-    void SetDrawLists(const Words& words);
-    void IncludeScript(const Words& words);
-    void IncludeIfThere(const Words& words);
-    void ExpectIncluded(const Words& words);
-    void WaitUntilAny(const Words& words);
     void Note(const Words& words);
     void ExpectSince(const Words& words);
-    void ExpectError(const Words& words);
+    void ExpectFiles(const Words& words);
+    void ExpectPreference(const Words& words);
+    void ExpectOpened(const Words& words);
+    void WatchOpenedAddresses();
+
+    // The game's own server (server.cpp).
+    void SetServer(const Words& words);
+    void SendMail(const Words& words);
     void ExpectReport(const Words& words);
+
+    // Measures (measures.cpp).
+    void Stats(const Words& words);
+    void SetDrawLists(const Words& words);
     void ExpectObjects(const Words& words);
     void ExpectDrawCalls(const Words& words);
     void ExpectClock(const Words& words);
-    void ExpectFiles(const Words& words);
-    void SendMail(const Words& words);
-    void ExpectPreference(const Words& words);
-    void Reveal(const Words& words);
 
-    // The device's scheduled notifications.
+    // The device's scheduled notifications (notifications.cpp).
     void ListNotifications(const Words& words);
     void ExpectNotifications(const Words& words);
     void ExpectNotification(const Words& words);
-    void ExpectOpened(const Words& words);
-    void WatchOpenedAddresses();
 
     // The simple player.
     friend class SimplePlayer;

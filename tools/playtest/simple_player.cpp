@@ -190,6 +190,12 @@ void SimplePlayer::Wait(double seconds) {
     _playtest.RunFor(seconds);
 }
 
+void SimplePlayer::Leave(std::string_view closeButton, double seconds) {
+    Look();
+    TapFound(closeButton);
+    Wait(seconds);
+}
+
 bool SimplePlayer::WaitFor(std::string_view part, double seconds) {
     for (double waited = 0;; waited += 0.1) {
         Look();
@@ -227,7 +233,7 @@ void SimplePlayer::Visit(double seconds) {
         Look();
         screen = TopScreen();
         // While the tutorial card shows, it says what to do, besides serving and picking up.
-        const bool inTutorial = !TextOf("TutorialCard/Card/Description").empty();
+        const bool inTutorial = !CardText().empty();
         const bool did = Answer() || FollowTutorial() || PickUp() || Serve() ||
                          (!inTutorial && (Baskets() || Goals() || Cats() || Decorate("FurnitureTab") ||
                                           Decorate("RugTab") || Decorate("WallDecorTab") || Lounge()));
@@ -309,7 +315,7 @@ bool SimplePlayer::Answer() {
 
 // The tutorial card says what to do next; the chore that does it goes first.
 bool SimplePlayer::FollowTutorial() {
-    const std::string description = TextOf("TutorialCard/Card/Description");
+    const std::string description = CardText();
     if (description.empty()) return false;
     switch (AskOf(description)) {
         case Ask::Cats: return Cats();
@@ -367,7 +373,7 @@ bool SimplePlayer::Serve() {
 
 // The rack: what has arrived is opened, and a basket that waits is sent for. Its reveal is answered on the next looks.
 bool SimplePlayer::Baskets() {
-    const bool asked = Strings::Contains(TextOf("TutorialCard/Card/Description"), "basket");
+    const bool asked = Strings::Contains(CardText(), "basket");
     if (!asked && !Due("baskets", 60)) return false;
     if (!TapFound("MenuBarPanel/DeliveryButton")) return Later("baskets");
     Wait(1.2);
@@ -407,16 +413,14 @@ bool SimplePlayer::Goals() {
         if (!TapFound("GoalCollectButtonHolder/CollectButton")) break;
         Wait(2.5);
     }
-    Look();
-    TapFound("HubPanel/CloseButton");
-    Wait(0.8);
+    Leave("HubPanel/CloseButton", 0.8);
     return true;
 }
 
 // The album: from its first card, the details go from cat to cat; each that can be adopted or levelled for the coins
 // there are, is.
 bool SimplePlayer::Cats() {
-    const bool asked = AskOf(TextOf("TutorialCard/Card/Description")) == Ask::Cats;
+    const bool asked = AskOf(CardText()) == Ask::Cats;
     if (!asked && !Due("cats", 240)) return false;
     if (!TapFound("MenuBarPanel/CatInventoryButton")) return Later("cats");
     if (!WaitFor("CatInventoryCard/OpenButton", 2)) return true;
@@ -453,7 +457,7 @@ bool SimplePlayer::Cats() {
 
 // The decor strip's tab: the cheapest piece that the tokens buy is pulled onto the floor and bought.
 bool SimplePlayer::Decorate(std::string_view tab) {
-    const std::string description = TextOf("TutorialCard/Card/Description");
+    const std::string description = CardText();
     const Ask ask = AskOf(description);
     const bool asked = (ask == Ask::Wall && tab == "WallTab") || (ask == Ask::Seat && tab == "FurnitureTab");
     // One new piece a visit is enough for a café that grows a little each time.
@@ -525,16 +529,14 @@ bool SimplePlayer::Decorate(std::string_view tab) {
         // a while.
         if (!_boughtInVisit && ++_decorViews % 4 == 0) _skipUntil[piece.Path] = Played() + 1800;
     }
-    Look();
-    TapFound("MenuBarPanel/FurnitureButton");
-    Wait(1);
+    Leave("MenuBarPanel/FurnitureButton", 1);
     return true;
 }
 
 // The lounge, once its stairs are open: hearts are collected, the lucky cat is asked for a draw while the hearts last,
 // and cats that rest go to the stations.
 bool SimplePlayer::Lounge() {
-    const bool asked = AskOf(TextOf("TutorialCard/Card/Description")) == Ask::Lounge;
+    const bool asked = AskOf(CardText()) == Ask::Lounge;
     const bool inLounge = FindHolding("LoungeExit") || FindHolding("LoungeStations");
     // The lounge's sign says it opens at level 5.
     if (!asked && !inLounge && (Level() < 5 || !Due("lounge", 600))) return false;
@@ -574,9 +576,7 @@ bool SimplePlayer::Lounge() {
             TapFound("LuckyCat/Overlay/LuckyCatBackdrop");
             Wait(1.5);
         }
-        Look();
-        TapFound("LuckyCatUI/LuckyCat/CloseButton");
-        Wait(1);
+        Leave("LuckyCatUI/LuckyCat/CloseButton", 1);
     }
     // A station with room takes a cat from the strip; an upgrade that the tutorial asks for is made.
     for (const std::string_view side : {"left", "right"}) {
@@ -590,9 +590,7 @@ bool SimplePlayer::Lounge() {
             if (const Visible* upgrade = Find("UpgradeSection/Buttons/UpgradeButton")) {
                 TapNode(*upgrade);
                 Wait(1);
-                Look();
-                TapFound("StationInfoPanel/Window/CloseButton");
-                Wait(0.8);
+                Leave("StationInfoPanel/Window/CloseButton", 0.8);
                 Look();
             }
             const auto card = std::ranges::find_if(_seen, [](const Visible& seen) {

@@ -41,6 +41,8 @@ private:
     int Coins() const;
     int Tokens() const;
     std::string TopScreen() const;
+    /// What the tutorial card asks for; empty when no card shows.
+    std::string CardText() const { return TextOf("TutorialCard/Card/Description"); }
 
     // Fingers.
     void Trace(const std::string& what) const;
@@ -50,6 +52,8 @@ private:
     bool DragNode(const Visible& from, Vec2 to, double seconds);
     bool DragOnto(const Visible& from, const Visible& onto);
     void Wait(double seconds);
+    /// Looks again and taps the button that closes the screen, then waits for it to go.
+    void Leave(std::string_view closeButton, double seconds);
     /// Waits, at most so long, for something whose path holds the part.
     bool WaitFor(std::string_view part, double seconds);
     double Played() const;

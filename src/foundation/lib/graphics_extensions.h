@@ -7,8 +7,10 @@
 namespace Quillmoor {
 
 namespace AlphaExtensions {
-inline void SetAlpha(Ref<Renderer> graphic, float alpha) {
-    graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
+/// Keeps the colour and sets its opacity; nothing when the graphic is gone.
+template <class T>
+void SetAlpha(const Ref<T>& graphic, float alpha) {
+    if (graphic) graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
 }
 }  // namespace AlphaExtensions
 

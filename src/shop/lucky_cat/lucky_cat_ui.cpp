@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/ease.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/lib/graphics_extensions.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/resource_manager.h"
@@ -39,7 +40,6 @@ REGISTER_COMPONENT(LuckyCatUIBehaviour);
 
 namespace {
 
-constexpr float BlockerReleaseSeconds = 0.2f;
 constexpr float SlideSeconds = 0.5f;
 constexpr float BalanceCountSeconds = 1;
 constexpr float HintCheckSeconds = 1;
@@ -75,29 +75,13 @@ constexpr Vec2 RewardIconPunch{0.3f, 0.3f};
 constexpr float RewardIconPunchSeconds = 0.5f;
 constexpr int RewardIconPunchVibrato = 7;
 constexpr float RewardIconPunchElasticity = 0.2f;
-constexpr float RewardIconSpinDegrees = -720;
-constexpr float RewardIconSpinSeconds = 2.5f;
-
-// Opening the boost curtains.
-constexpr float CurtainWaitSeconds = 0.3f;
-constexpr float CurtainFlareScale = 1.2f;
-constexpr float CurtainFlareSeconds = 0.2f;
-constexpr float CurtainOpenX = 800;
-constexpr float CurtainOpenSeconds = 1;
-constexpr float CurtainSettleSeconds = 0.25f;
-
-constexpr std::array<ItemRarity, 5> CounterRarities{ItemRarity::Common, ItemRarity::Uncommon, ItemRarity::Rare,
-                                                    ItemRarity::Epic, ItemRarity::Legendary};
 
 Color RarityColour(ItemRarity rarity) {
     return rarity == ItemRarity::Common ? ColourReference::GetColour(ColourEnum::BrownColourText)
                                         : ColourReference::GetColourFromItemRarity(rarity);
 }
 
-template <class T>
-void SetAlpha(const Ref<T>& graphic, float alpha) {
-    if (graphic) graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
-}
+using Quillmoor::AlphaExtensions::SetAlpha;
 
 template <class T>
 void ShowPart(const Ref<T>& part, bool shown) {
@@ -587,128 +571,6 @@ void LuckyCatUIBehaviour::SetHintShown(Ref<Text> text, Tween& loop, bool& shown,
                .Append(Tween::Fade(text, 1.0f, HintFadeSeconds))
                .Append(Tween::Fade(text, HintLowAlpha, HintFadeSeconds))
                .Loops(Tween::Forever);
-}
-
-// Counters
-
-void LuckyCatUIBehaviour::InitialiseCounters() {
-    _itemCounterObjects.clear();
-    for (std::size_t i = 0; i < CounterRarities.size(); ++i) {
-        const ItemRarity rarity = CounterRarities[i];
-        const Ref<LuckyCatItemCountObject>& counter = _counters[i];
-        _itemCounterObjects[rarity] = counter;
-        if (!counter) continue;
-        const auto id = CatStationUpgradeData::ItemsForRarities.find(rarity);
-        if (id == CatStationUpgradeData::ItemsForRarities.end()) continue;
-        counter->InitaliseElements(rarity, id->second, *_resourceManager, *_inventoryManager);
-    }
-}
-
-void LuckyCatUIBehaviour::RefreshUpgradeItemCountWithRarity(ItemRarity rarity) {
-    if (const Ref<LuckyCatItemCountObject> counter = CounterFor(rarity)) counter->RefreshElements();
-}
-
-Ref<LuckyCatItemCountObject> LuckyCatUIBehaviour::CounterFor(ItemRarity rarity) const {
-    const auto counter = _itemCounterObjects.find(rarity);
-    return counter == _itemCounterObjects.end() ? Ref<LuckyCatItemCountObject>() : counter->second;
-}
-
-// Boost cards and their curtains
-
-bool LuckyCatUIBehaviour::BoostsUnlocked() const {
-    return _stationManager && _stationManager->AreBoostsUnlocked();
-}
-
-bool LuckyCatUIBehaviour::BoostsIntroduced() const {
-    const auto& world = _worldManager->WorldInstance;
-    return world && world->BoostsTrackerInstance && world->BoostsTrackerInstance->HasIntroducedBoosts;
-}
-
-bool LuckyCatUIBehaviour::AreCurtainsShown() const {
-    return BoostCurtainsHolder && BoostCurtainsHolder->IsActive();
-}
-
-void LuckyCatUIBehaviour::UpdateBoostCards() {
-    const float panelWidth = _luckyCatBoostCardPanel ? _luckyCatBoostCardPanel->Size().x : DEFAULT_CARD_PANEL_WIDTH;
-    const float cardHeight = _luckyCatBoostCards[0] ? _luckyCatBoostCards[0]->GetNode().Size().y : 0;
-    const float scale =
-        cardHeight > 0 ? std::min(panelWidth / DEFAULT_CARD_PANEL_WIDTH, DEFAULT_CARD_PANEL_HEIGHT / cardHeight) : 1.0f;
-    for (std::size_t i = 0; i < _luckyCatBoostCards.size(); ++i) {
-        const Ref<LuckyCatBoostCard>& card = _luckyCatBoostCards[i];
-        if (!card) continue;
-        card->RefreshCardDetails(LIST_OF_BOOST_ID[i], Ref<LuckyCatUIBehaviour>(this));
-        card->GetNode().SetScale(scale);
-    }
-    if (BoostCurtainsHolder && !_curtainSequence.IsPlaying())
-        BoostCurtainsHolder->SetActive(!BoostsUnlocked() || !BoostsIntroduced());
-}
-
-void LuckyCatUIBehaviour::UnflipBoostCards() {
-    for (const Ref<LuckyCatBoostCard>& card : _luckyCatBoostCards) {
-        if (card) card->FlipCard(false);
-    }
-}
-
-void LuckyCatUIBehaviour::CheckCurtains() {
-    if (BoostsUnlocked() && !BoostsIntroduced()) OpenCurtains();
-}
-
-void LuckyCatUIBehaviour::OpenCurtains() {
-    Sequence sequence(this);
-    sequence.InsertCallback(
-        0, [this] { _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUD, false, false, {}, false); });
-    if (BoostCurtainLeft) {
-        sequence.Insert(CurtainWaitSeconds, Tween::ScaleX(BoostCurtainLeft, -CurtainFlareScale, CurtainFlareSeconds));
-        sequence.Insert(CurtainWaitSeconds,
-                        Tween::LocalMoveX(BoostCurtainLeft, -CurtainOpenX, CurtainOpenSeconds).Ease(Ease::InSine));
-    }
-    if (BoostCurtainRight) {
-        sequence.Insert(CurtainWaitSeconds, Tween::ScaleX(BoostCurtainRight, CurtainFlareScale, CurtainFlareSeconds));
-        sequence.Insert(CurtainWaitSeconds,
-                        Tween::LocalMoveX(BoostCurtainRight, CurtainOpenX, CurtainOpenSeconds).Ease(Ease::InSine));
-    }
-    sequence.InsertCallback(CurtainWaitSeconds + CurtainOpenSeconds + CurtainSettleSeconds, [this] {
-        if (BoostCurtainsHolder) BoostCurtainsHolder->SetActive(false);
-        if (const auto& world = _worldManager->WorldInstance; world && world->BoostsTrackerInstance)
-            world->BoostsTrackerInstance->HasIntroducedBoosts = true;
-        _modalDialogueController->AddModalDialogueToQueue(std::make_shared<CatLoungeIntroDialogueBase>(
-            "BOOST_INTRO_TITLE", "", false, ModalDialogueType::CatLoungeIntro, OnDialogueDismissedHandler{},
-            "BOOST_INTRO_DESCRIPTION1", "BOOST_INTRO_DESCRIPTION2", "BOOST_INTRO_DESCRIPTION3"));
-        _inputBlockerManager->RemoveBlockingLayer(BlockerLayer::HUD, BlockerReleaseSeconds);
-    });
-    _curtainSequence = sequence;
-}
-
-// The lounge reward icon
-
-void LuckyCatUIBehaviour::SetupLoungeRewardIcon() {
-    _rewardIconSpin.Kill();
-    if (!_loungeRewardIcon) return;
-    const bool available =
-        _loungeSetFurnitureManager && _loungeSetFurnitureManager->IsMoreLoungeBonusFurnitureAvailable();
-    _loungeRewardIcon->SetActive(available);
-    if (!available) return;
-    const int pulls = _inventoryManager->GetCurrentLoungeSetFurniturePulls();
-    const int required = _loungeSetFurnitureManager->GetRollsRequiredForCurrentTarget();
-    const Ref<Node> spinner = _loungeRewardIconImage ? Ref<Node>(_loungeRewardIconImage->GetNode()) : _loungeRewardIcon;
-    if (pulls >= required) {
-        if (_loungeRewardIconText) _loungeRewardIconText->SetText(_localizationManager->GetString("CLAIM"));
-        spinner->SetRotation(0);
-        _rewardIconSpin = Tween::To(
-                              spinner.Get(), [] { return 0.0f; },
-                              [spinner](float degrees) {
-                                  if (spinner) spinner->SetRotation(degrees);
-                              },
-                              RewardIconSpinDegrees, RewardIconSpinSeconds)
-                              .Ease(Ease::Linear)
-                              .Loops(Tween::Forever);
-    } else if (_loungeRewardIconText) {
-        _loungeRewardIconText->SetText(Format("{0}/{1}", pulls, required));
-    }
-}
-
-void LuckyCatUIBehaviour::OnLoungeRewardIconTapped() {
-    if (_loungeRewardUIController) _loungeRewardUIController->ShowUI();
 }
 
 }  // namespace Purrlane

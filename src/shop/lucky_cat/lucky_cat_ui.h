@@ -78,6 +78,8 @@ public:
     static constexpr float TIME_BEFORE_TAP_BELLY_HINT = 5.0f;
     static constexpr float TIME_BEFORE_TAP_TAP_TO_CONTINUE = 2.0f;
     static constexpr float DEFAULT_CARD_PANEL_WIDTH = 592.0f;
+    /// How long a blocker that the screen put up takes to fade.
+    static constexpr float BlockerReleaseSeconds = 0.2f;
     static constexpr float DEFAULT_CARD_PANEL_HEIGHT = 319.0f;
 
     void Fields(Archive& archive) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/lib/graphics_extensions.h"
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
@@ -28,11 +29,7 @@ void Show(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-template <class T>
-void SetAlpha(const Ref<T>& graphic, float alpha) {
-    if (!graphic) return;
-    graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
-}
+using Quillmoor::AlphaExtensions::SetAlpha;
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "customers/visits/customer_behaviour.h"
 #include "device/desktop/test_video_service.h"
 #include "engine/core/files.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/misc_config_data.h"
@@ -91,14 +90,7 @@ protected:
                Maps().CurrentMapContext() == map;
     }
     /// A finger on the mouse where it is now.
-    void TapMouse() {
-        const Vec2 point = Camera::Main()->WorldToScreen(Mice().Mouse()->GetNode().Position() + Vec2(0, 0.35f));
-        Input::FeedMove(point);
-        Input::FeedPress(point);
-        Frames();
-        Input::FeedRelease(point);
-        Frames();
-    }
+    void TapMouse() { TapWorld(Mice().Mouse()->GetNode().Position() + Vec2(0, 0.35f)); }
     /// Until the mouse is out, with the view following it so that a finger can find it.
     [[nodiscard]] bool AwaitMouse(float seconds = 5) {
         return RunUntil([] { return Mice().IsMouseOut(); }, seconds);

@@ -4,7 +4,6 @@
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_files.h"
 #include "foundation/data/data_manager.h"
-#include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "layout/furniture/furniture_behaviour.h"
 #include "layout/furniture/furniture_bounds.h"
@@ -35,9 +34,7 @@ using testing::IsEmpty;
 class RoomLayoutTest : public GameTest {
 protected:
     RoomLayoutTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
         SignInLocally();
         EXPECT_TRUE(OpenCafe());
     }

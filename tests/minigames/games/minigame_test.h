@@ -13,7 +13,6 @@
 #include "minigames/framework/minigame_base.h"
 #include "minigames/framework/minigame_manager.h"
 #include "shell/app/world_instance.h"
-#include "shell/economy/inventory_instance.h"
 #include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
@@ -25,10 +24,7 @@ protected:
     void OpenCafeWithACat() {
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        world.InventoryInstance->Level = 5;
+        WorldInstance world = ReturningWorld(5);
         _cat = std::make_shared<CatInstance>();
         _cat->ItemID = "CAT_003";
         _cat->IsInWorld = true;

@@ -5,7 +5,6 @@
 #include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/text.h"
-#include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "minigames/snapshots/snapshot_camera_size.h"
 #include "minigames/snapshots/snapshot_mode_ui_controller.h"
@@ -32,18 +31,11 @@ const DateTime Opening(2027, 3, 2, 11, 0, 0);
 /// A café of level 3 with snapshot mode open, whose share prompts are queued as a picture would queue them.
 class SnapshotShareTest : public GameTest {
 protected:
-    SnapshotShareTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-    }
+    SnapshotShareTest() { StartOffline(Opening); }
 
     void OpenSnapshotMode() {
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(3);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 3;
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
         ASSERT_TRUE(OpenCafeOn(world));
         SnapshotModeUIController& mode = Cafe<SnapshotModeUIController>();

@@ -63,18 +63,11 @@ const DateTime SundayEvening(2027, 3, 7, 20, 0, 0);
 /// A café of level 2 with one room, one cat at level 9 and a VIP who has been met but not yet sat with a cat.
 class AchievementsTest : public GameTest {
 protected:
-    AchievementsTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(SundayEvening);
-    }
+    AchievementsTest() { StartOffline(SundayEvening); }
 
     void OpenTheCafe(int catLevel = 9) {
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(2);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 2;
         world.InventoryInstance->expansionLevelCafe = 1;
         auto cat = std::make_shared<CatInstance>();
         cat->ItemID = "CAT_003";
@@ -84,9 +77,7 @@ protected:
         vip->InstanceID = "vip-first";
         vip->UnlockedTraits = {CatTrait::Friendly, CatTrait::Chill, CatTrait::Playful};
         world.VIPCustomerDB->AddInstance(vip);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         Frames(3);  // The silent sign-in and the first load of the achievements answer a frame later each.
     }
 

@@ -7,7 +7,6 @@
 #include "customers/baskets/delivery_manager.h"
 #include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "device/desktop/test_video_service.h"
-#include "engine/core/files.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/schedule_instance.h"
 #include "foundation/data/time_manager.h"
@@ -29,19 +28,12 @@ const DateTime Opening(2027, 3, 2, 11, 0, 0);
 class InterstitialTest : public GameTest {
 protected:
     InterstitialTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(Opening);
+        WorldInstance world = ReturningWorld(10);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 10;
         world.ScheduleInstance->LastVideoWatchedTime = Opening.AddHours(-48);
         world.ScheduleInstance->LastInterstitialWatchedTime = Opening.AddHours(-48);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        EXPECT_TRUE(OpenCafe());
+        EXPECT_TRUE(OpenCafeOn(world));
         // Rows just long and just short enough, beside the real table's.
         for (const auto& [id, seconds] : {std::pair("TEST_1200", 1200), std::pair("TEST_1199", 1199)}) {
             auto row = std::make_shared<DeliveryInfoData>(*Get<DataManager>().DeliveryInfoDB.GetByID("EB02"));

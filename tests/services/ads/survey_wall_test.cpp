@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "device/desktop/test_survey_wall.h"
-#include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
 #include "services/ads/survery_offer_manager.h"
 #include "shell/app/world_instance.h"
@@ -22,18 +20,11 @@ using testing::HasSubstr;
 class SurveyWallTest : public GameTest {
 protected:
     SurveyWallTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2027, 3, 2, 11, 0, 0));
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        StartOffline(DateTime(2027, 3, 2, 11, 0, 0));
+        WorldInstance world = ReturningWorld(4);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 4;
         world.InventoryInstance->HC = 20;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        EXPECT_TRUE(OpenCafe());
+        EXPECT_TRUE(OpenCafeOn(world));
     }
 
     SurveryOfferManager& Surveys() { return Cafe<SurveryOfferManager>(); }

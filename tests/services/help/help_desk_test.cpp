@@ -14,7 +14,6 @@
 #include "services/help/help_desk_screen.h"
 #include "services/help/zendesk_manager.h"
 #include "shell/app/world_instance.h"
-#include "shell/economy/inventory_instance.h"
 
 namespace Purrlane {
 namespace {
@@ -55,12 +54,8 @@ protected:
         GameTest::SetUp();
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        WorldInstance world = ReturningWorld();
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     static ZendeskManager& Help() { return Cafe<ZendeskManager>(); }

@@ -7,7 +7,6 @@
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_tracker_instances.h"
 #include "device/desktop/desktop_notifications.h"
-#include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/os/preferences.h"
 #include "foundation/data/data_manager.h"
@@ -56,15 +55,10 @@ protected:
     /// A café of that level with no cats at work, no baskets and a free basket long overdue.
     void OpenTheCafe(int level, DateTime opening = Opening) {
         Get<TimeManager>().SetServerTime(opening);
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(level);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = level;
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = opening - TimeSpan::FromDays(3);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
     }
 
     /// The customers' sessions end, the basket opens and the free basket arrives in that many seconds; 0 is none,

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
 #include "engine/os/application.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
@@ -30,16 +29,11 @@ protected:
     void OpenCafeWithCats(int adopted) {
         _host.IsNetworkReachable = false;
         StartProject({.SaveLocally = true});
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(6);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 6;
         const auto& cats = Get<DataManager>().CatsDB.Items;
         for (int index = 0; index < adopted; ++index) world.CatInstanceDB->AddInstance(Cat(*cats.at(index)));
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         _nextCat = adopted;
         Application::Requests::Get().OnUrlOpened.Subscribe(&_owner,
                                                            [this](const std::string& url) { _opened.push_back(url); });

@@ -37,11 +37,7 @@ struct Heard {
 
 class SharingTest : public GameTest {
 protected:
-    SharingTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(Opening);
-    }
+    SharingTest() { StartOffline(Opening); }
 
     ShareResultCallback Listen(Heard& heard) {
         return {&_owner,
@@ -50,11 +46,8 @@ protected:
 
     /// A café of level 3 with 40 fish coins, from a hand-written save.
     void OpenTheCafe() {
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(3);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 3;
         world.InventoryInstance->SC = 40;
         world.FreeDeliveryTrackerInstance->LastDeliveryArrivedTime = Opening;
         ASSERT_TRUE(OpenCafeOn(world));

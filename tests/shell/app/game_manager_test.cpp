@@ -1,4 +1,5 @@
 #include "shell/app/game_manager.h"
+#include "platform/accounts/player_account_manager.h"
 
 #include "customers/baskets/delivery_tracker_instances.h"
 #include "engine/audio/audio.h"
@@ -10,7 +11,6 @@
 #include "foundation/data/schedule_instance.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
-#include "platform/accounts/player_account_manager.h"
 #include "shell/app/game_pause_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/persistence_manager.h"
@@ -33,11 +33,7 @@ using testing::Contains;
 
 class GameManagerTest : public GameTest {
 protected:
-    GameManagerTest() {
-        _host.IsNetworkReachable = false;
-        StartProject({.SaveLocally = true});
-        Get<TimeManager>().SetServerTime(DateTime(2024, 11, 5, 9, 30, 0));
-    }
+    GameManagerTest() { StartOffline(DateTime(2024, 11, 5, 9, 30, 0)); }
 
     void LogIn() { SignInLocally(); }
 

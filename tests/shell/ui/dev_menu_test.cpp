@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "engine/core/files.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/factory.h"
@@ -39,19 +38,14 @@ protected:
     explicit DevMenuTest(bool developer = true) {
         _host.IsNetworkReachable = false;
         StartProject({.Developer = developer, .SaveLocally = true});
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(4);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 4;
         for (const auto& [id, level] : {std::pair{"CAT_001", 0}, {"CAT_002", 5}, {"CAT_003", 10}}) {
             auto cat = std::make_shared<CatInstance>(Get<DataManager>().CatsDB.GetByID(id));
             cat->Level = level;
             world.CatInstanceDB->AddInstance(cat);
         }
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        EXPECT_TRUE(OpenCafe());
+        EXPECT_TRUE(OpenCafeOn(world));
     }
 
     /// The three developer areas, made as the settings window makes them, after their first frame.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/date_time.h"
-#include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/os/application.h"
 #include "engine/os/preferences.h"
@@ -34,14 +33,9 @@ protected:
     explicit SettingsScreenTest(bool developer = false) {
         _host.IsNetworkReachable = false;
         StartProject({.Developer = developer, .SaveLocally = true});
-        WorldInstance world;
-        world.IsNewSave() = false;
-        world.InventoryInstance->firstTimePlaying = false;
+        WorldInstance world = ReturningWorld(7);
         world.InventoryInstance->firstTimeGoalSetup = false;
-        world.InventoryInstance->Level = 7;
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        SignInLocally();
-        EXPECT_TRUE(OpenCafe());
+        EXPECT_TRUE(OpenCafeOn(world));
     }
 
     static SettingsUIController& Controller() { return Cafe<SettingsUIController>(); }

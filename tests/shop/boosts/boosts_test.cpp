@@ -3,7 +3,6 @@
 #include "customers/baskets/delivery_info_data.h"
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
-#include "engine/core/files.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
@@ -11,8 +10,6 @@
 #include "game_support/game_test.h"
 #include "layout/lounge/cat_station_info_data.h"
 #include "layout/lounge/cat_station_instance.h"
-#include "platform/accounts/account_information_instance.h"
-#include "platform/accounts/player_account_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
@@ -34,9 +31,7 @@ protected:
     void SetUp() override {
         StartOffline(DateTime(2026, 3, 2, 10, 0, 0));
         WorldInstance world = ReturningWorld(2);
-        Files::Write(_dataFolder.Path / "WorldInstance.json", world.ToJson());
-        Get<PlayerAccountManager>().AccountInformation = std::make_shared<AccountInformationInstance>();
-        ASSERT_TRUE(OpenCafe());
+        ASSERT_TRUE(OpenCafeOn(world));
         RunFor(1);
     }
 

@@ -1,10 +1,10 @@
 #include "customers/baskets/reveal/delivery_reward_ui.h"
-#include "progression/tutorial/tutorial_ui_controller.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "customers/baskets/delivery_manager.h"
+#include "customers/baskets/reveal/delivery_reward_look.h"
 #include "customers/baskets/reveal/delivery_reward_ui_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -20,6 +20,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "services/ads/video_player.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/device_manager.h"
@@ -39,7 +40,7 @@
 namespace Purrlane {
 namespace {
 
-using Quillmoor::SceneObjectExtension::SearchForNamedChild;
+using namespace RewardLook;
 
 constexpr float BasketDarkness = 0.15f;
 constexpr float BasketArrivalDelay = 1;
@@ -50,8 +51,6 @@ constexpr float CardRiseSeconds = 0.5f;
 constexpr float CardStartScale = 0.1f;
 constexpr float CardShrinkSeconds = 0.25f;
 constexpr float RevealMultiplierSeconds = 0.5f;
-constexpr float MultiplierPunchDegrees = 15;
-constexpr int MultiplierPunchVibrato = 10;
 constexpr float SpecialEffectDelay = 0.25f;
 constexpr float BannerSeconds = 0.25f;
 constexpr float BannerHoldSeconds = 2;
@@ -68,60 +67,6 @@ const std::map<VideoResult, std::string> VIDEO_ERROR_DESCRIPTIONS_LOCALISATION_K
     {VideoResult::Error, "VIDEO_ERROR_DESCRIPTION"},
 };
 
-template <class T>
-Ref<T> Part(NodeRef parent, std::string_view path) {
-    return parent ? SearchForNamedChild<T>(parent, path) : Ref<T>();
-}
-
-Ref<Node> Part(NodeRef parent, std::string_view path) {
-    return parent ? SearchForNamedChild(parent, path) : Ref<Node>();
-}
-
-void Show(const Ref<Node>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-    if (part) part->GetNode().SetActive(shown);
-}
-
-template <class T>
-Ref<LocalizedText> LabelOf(const Ref<T>& text) {
-    return text ? text->GetNode().template GetComponent<LocalizedText>() : Ref<LocalizedText>();
-}
-
-/// Common cards wear the ink of the text; the others the colour of their rarity.
-Color RarityFrame(ItemRarity rarity) {
-    if (rarity == ItemRarity::Common || rarity == ItemRarity::CommonTrait)
-        return ColourReference::GetColour(ColourEnum::BrownColourText);
-    return ColourReference::GetColourFromItemRarity(rarity);
-}
-
-struct CurrencyLook {
-    const char* Name;
-    const char* Description;
-};
-
-CurrencyLook LookOf(Currency currency) {
-    switch (currency) {
-        case Currency::HC: return {"HC", "HC_DESCRIPTION"};
-        case Currency::Tokens: return {"TOKEN", "TOKEN_DESCRIPTION"};
-        case Currency::EventCurrency: return {"", "EVENT_CURRENCY_DESCRIPTION"};
-        default: return {"FISH", "SC_DESCRIPTION"};
-    }
-}
-
-/// The summary card's kind, under which a modifier is noted.
-std::optional<ItemType> MultiplierKindOf(Currency currency) {
-    switch (currency) {
-        case Currency::SC: return ItemType::SC;
-        case Currency::Tokens: return ItemType::FC;
-        case Currency::EventCurrency: return ItemType::EC;
-        default: return std::nullopt;
-    }
-}
-
 /// "2x" for a whole multiple, else "+50%": how the big card shows a modifier.
 std::string RevealMultiplierText(float multiplier) {
     if (multiplier == std::floor(multiplier)) return Format("{0}x", static_cast<int>(multiplier));
@@ -131,8 +76,6 @@ std::string RevealMultiplierText(float multiplier) {
 }  // namespace
 
 REGISTER_COMPONENT(DeliveryRewardUIBehaviour);
-REGISTER_COMPONENT(DeliveryRewardCard);
-REGISTER_COMPONENT(DeliveryRewardFastForwardButtron);
 
 // The screen
 
@@ -681,175 +624,6 @@ void DeliveryRewardUIBehaviour::MultiplyRewards(int multiple) {
         }
     }
     StartRoutine(ShowMultiplier(static_cast<float>(multiple)));
-}
-
-// A summary card
-
-Ref<DeliveryRewardCard> DeliveryRewardCard::Factory::Create(NodeRef parent, std::shared_ptr<CatInstance> cat,
-                                                            int amount) {
-    const Ref<DeliveryRewardCard> card = CreateUnder(parent);
-    card->_amount = amount;
-    card->_catInstance = std::move(cat);
-    card->Setup();
-    return card;
-}
-
-Ref<DeliveryRewardCard> DeliveryRewardCard::Factory::Create(NodeRef parent, Currency currency, int amount) {
-    const Ref<DeliveryRewardCard> card = CreateUnder(parent);
-    card->_amount = amount;
-    card->_currency = currency;
-    card->Setup();
-    return card;
-}
-
-Ref<DeliveryRewardCard> DeliveryRewardCard::Factory::Create(NodeRef parent, std::shared_ptr<UpgradeItemData> item,
-                                                            int amount) {
-    const Ref<DeliveryRewardCard> card = CreateUnder(parent);
-    card->_amount = amount;
-    card->_item = std::move(item);
-    card->Setup();
-    return card;
-}
-
-void DeliveryRewardCard::Fields(Archive& archive) {
-    archive("multiplierAnimateInTime", MultiplierAnimateInTime);
-}
-
-void DeliveryRewardCard::Awake() {
-    FindParts();
-}
-
-void DeliveryRewardCard::FindParts() {
-    const NodeRef self = GetNode();
-    _rewardIcon = Part<Image>(self, "RewardIcon");
-    const Ref<Node> badge = Part(self, "NumberOfRewardsImage");
-    _amountInner = Part<Image>(badge, "NumberOfRewardsInner");
-    _numberOfRewardsText = Part<Text>(badge, "NumberOfRewardsText");
-    _levelHolder = Part(self, "CatLevelImageBG");
-    _levelText = Part<Text>(_levelHolder, "CatLevelText");
-    _traitHolder = Part(self, "CatTraitImageBG");
-    _traitImage = Part<Image>(_traitHolder, "CatTraitImage");
-    _border = Part<Image>(self, "BG/Border");
-    _name = LabelOf(Part<Text>(self, "NameImage/NameText"));
-    _multiplierText = Part(self, "MultiplierText");
-    _multiplierLabel = Part<Text>(self, "MultiplierText");
-}
-
-void DeliveryRewardCard::Setup() {
-    FindParts();
-    if (_item) {
-        DisplayItem();
-    } else if (_catInstance) {
-        DisplayCat();
-    } else {
-        DisplayCurrency();
-    }
-    if (_numberOfRewardsText) _numberOfRewardsText->SetText(std::to_string(_amount));
-    Show(_multiplierText, false);
-    Show(Part(GetNode(), "CardsNeededBGImage"), false);
-    Show(Part(GetNode(), "CardsNeededBarImage"), false);
-    Show(Part(GetNode(), "CardsNeededText"), false);
-}
-
-void DeliveryRewardCard::SetFrame(Color colour) {
-    if (_border) _border->SetColor(colour);
-    if (_amountInner) _amountInner->SetColor(colour);
-}
-
-void DeliveryRewardCard::DisplayCat() {
-    const auto row = _dataManager->CatsDB.GetByID(_catInstance->ItemID);
-    if (row && _rewardIcon) _resourceManager->GetCatPortraitIntoImage(row->ResourceTag, _rewardIcon);
-    if (row && _name) _name->SetKeyAndUpdate(row->Name);
-    Show(_levelHolder, true);
-    if (_levelText) _levelText->SetText(std::to_string(_catInstance->Level));
-    Show(_traitHolder, row && !row->Traits.empty());
-    if (row && !row->Traits.empty() && _traitImage)
-        _resourceManager->GetSpriteFromCatTraitIntoImage(row->Traits.front(), _traitImage);
-    SetFrame(RarityFrame(row ? row->Rarity : ItemRarity::Common));
-}
-
-void DeliveryRewardCard::DisplayItem() {
-    ItemType = Purrlane::ItemType::UpgradeItem;
-    if (_rewardIcon) _rewardIcon->SetSprite(_resourceManager->GetSpriteFromUpgradeItemID(_item->ID));
-    if (_name) _name->SetKeyAndUpdate(_item->Name);
-    Show(_levelHolder, false);
-    Show(_traitHolder, false);
-    const Color frame = RarityFrame(_item->Rarity);
-    SetFrame(frame);
-    if (_multiplierLabel) _multiplierLabel->OutlineColor = frame;
-}
-
-void DeliveryRewardCard::DisplayCurrency() {
-    Show(_levelHolder, false);
-    Show(_traitHolder, false);
-    SetFrame(ColourReference::GetColour(ColourEnum::BrownColourText));
-    const auto kind = MultiplierKindOf(_currency);
-    if (_currency == Currency::HC) {
-        ItemType = Purrlane::ItemType::HC;
-    } else if (kind) {
-        ItemType = *kind;
-    } else {
-        return;  // Another currency keeps the template's name and icon.
-    }
-    if (_rewardIcon) _rewardIcon->SetSprite(_resourceManager->GetSpriteFromCurrency(_currency));
-    std::string name = LookOf(_currency).Name;
-    if (_currency == Currency::EventCurrency && _igEventManager && _igEventManager->EventIsActive &&
-        _igEventManager->ActiveIGEvent) {
-        name = _igEventManager->ActiveIGEvent->EventCurrencyName;
-    }
-    if (_name) _name->SetKeyAndUpdate(name);
-}
-
-std::string DeliveryRewardCard::MultipleText(float multiple) {
-    if (multiple > 1 && multiple < 2) return Format("+{0}%", ToString(Math::Round((multiple - 1) * 100), "n0"));
-    return Format("x{0}", multiple);
-}
-
-void DeliveryRewardCard::ShowMultiple(float multiple) {
-    if (!_multiplierText) return;
-    _multiplierText->SetActive(true);
-    if (_multiplierLabel) _multiplierLabel->SetText(MultipleText(multiple));
-}
-
-Routine DeliveryRewardCard::AnimateMultiplier() {
-    if (!_multiplierText) co_return;
-    _multiplierText->SetScale(0);
-    _audioManager->PlaySFX(AudioEvent::CollectHearts);
-    Tween::Scale(_multiplierText, 1, MultiplierAnimateInTime).Ease(Ease::OutQuint);
-    Tween::PunchRotation(_multiplierText, MultiplierPunchDegrees, 3 * MultiplierAnimateInTime, MultiplierPunchVibrato,
-                         1);
-    co_await Seconds(MultiplierAnimateInTime);
-}
-
-// The catcher
-
-void DeliveryRewardFastForwardButtron::OnPointerDown(PointerEvent& event) {
-    _dragging = false;
-    _startPosition = event.Position;
-}
-
-void DeliveryRewardFastForwardButtron::OnBeginDrag(PointerEvent& event) {
-    _dragging = true;
-}
-
-void DeliveryRewardFastForwardButtron::OnDrag(PointerEvent& event) {
-    _dragging = true;
-    // Screen pixels from the lower left: a finger going up makes this negative.
-    if (_deliveryRewardUIBehvaiour) _deliveryRewardUIBehvaiour->HandleDrag(_startPosition.y - event.Position.y);
-}
-
-void DeliveryRewardFastForwardButtron::OnEndDrag(PointerEvent& event) {}
-
-void DeliveryRewardFastForwardButtron::OnPointerUp(PointerEvent& event) {
-    if (_deliveryRewardUIBehvaiour) _deliveryRewardUIBehvaiour->HandleDrag(0);
-}
-
-void DeliveryRewardFastForwardButtron::OnPointerClick(PointerEvent& event) {
-    FastForwardRewardCard();
-}
-
-void DeliveryRewardFastForwardButtron::FastForwardRewardCard() {
-    if (!_dragging && _deliveryRewardUIBehvaiour) _deliveryRewardUIBehvaiour->FastForward();
 }
 
 }  // namespace Purrlane

@@ -1,4 +1,5 @@
 #include "progression/goals/board/goal_card_base.h"
+#include "foundation/lib/graphics_extensions.h"
 #include "progression/tutorial/goal_help_button.h"
 
 #include <algorithm>
@@ -28,9 +29,7 @@ Ref<Text> TextAt(Node& root, std::string_view path) {
     return node ? node->GetComponentInChildren<Text>(Include::Inactive) : Ref<Text>();
 }
 
-void SetAlpha(const Ref<Image>& image, float alpha) {
-    if (image) image->SetColor(image->GetColor().WithAlpha(alpha));
-}
+using Quillmoor::AlphaExtensions::SetAlpha;
 
 }  // namespace
 

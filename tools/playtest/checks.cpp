@@ -1,0 +1,155 @@
+// The commands that look at the game: the screen, its texts, the saved world, snapshot mode's pictures, the files the
+// game writes, the player's stored choices and the addresses it has opened.
+#include <algorithm>
+#include <iostream>
+
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/os/application.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "minigames/snapshots/snapshot_ui_behaviour.h"
+#include "playtest.h"
+#include "script_words.h"
+#include "targets.h"
+
+namespace Purrlane {
+namespace {
+
+using namespace PlaytestWords;
+
+/// True when the node, or one of its ancestors, or its scene, has that name.
+bool IsBelow(const Node& node, std::string_view name) {
+    if (node.GetScene().Name == name) return true;
+    for (const Node* at = &node; at; at = at->Parent() ? &*at->Parent() : nullptr) {
+        if (at->Name == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// "-" draws the screen and keeps nothing, for the time that drawing takes.
+void Playtest::Shot(const Words& words) {
+    const Bitmap screen = Screen::Capture();
+    if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), screen.ToPng());
+}
+
+// Checks the picture that snapshot mode wrote last: an 8-bit RGB PNG, of that size, drawn with or without the nodes
+// below the names; and keeps a copy of it.
+void Playtest::Photo(const Words& words) {
+    const Ref<SnapshotUIBehaviour> snapshots = Scenes::FindComponent<SnapshotUIBehaviour>();
+    if (!snapshots || snapshots->LastSavePath().empty()) throw std::runtime_error("snapshot mode has taken no picture");
+    const std::optional<std::string> bytes = Files::Read(snapshots->LastSavePath());
+    if (!bytes) throw std::runtime_error(snapshots->LastSavePath() + " was not written");
+    // The header's bit depth and colour type: 8 bits of red, green and blue.
+    constexpr std::size_t BitDepth = 24, ColourType = 25;
+    if (bytes->size() <= ColourType || (*bytes)[BitDepth] != 8 || (*bytes)[ColourType] != 2) {
+        throw std::runtime_error("the picture is not an 8-bit RGB PNG");
+    }
+    const std::optional<Bitmap> picture = Bitmap::FromPng(*bytes);
+    if (!picture) throw std::runtime_error("the picture cannot be read");
+    bool wanted = true;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "with" || word == "without") {
+            wanted = word == "with";
+        } else if (word.find('x') != std::string::npos && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            const std::string size = Format("{0}x{1}", picture->Width(), picture->Height());
+            if (size != word) throw std::runtime_error("the picture is " + size);
+        } else {
+            const std::string name = word.size() > 1 && word.front() == '"' ? word.substr(1, word.size() - 2) : word;
+            const auto& drawn = snapshots->LastCaptureSources();
+            const bool found = std::any_of(drawn.begin(), drawn.end(),
+                                           [&](const Ref<Node>& node) { return node && IsBelow(*node, name); });
+            if (found != wanted) {
+                std::string all;
+                for (const Ref<Node>& node : drawn) all += "\n  " + (node ? node->Path() : "");
+                throw std::runtime_error(
+                    Format("{0} is {1}in the picture, drawn by:{2}", name, found ? "" : "not ", all));
+            }
+        }
+    }
+    if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), *bytes);
+}
+
+void Playtest::Tree(const Words&) {
+    std::cout << Targets::DescribeScreen();
+}
+
+void Playtest::ExpectText(const Words& words) {
+    const Ref<Text> label = Targets::Only(words[0]).GetComponentInChildren<Text>();
+    if (!label) throw std::runtime_error(words[0] + " shows no text");
+    if (!Strings::Contains(label->GetText(), Strings::Join({words.begin() + 1, words.end()}, " "))) {
+        throw std::runtime_error(Format("it says \"{0}\"", label->GetText()));
+    }
+}
+
+void Playtest::Save(const Words&) {
+    std::cout << WorldJson().ToString() << '\n';
+}
+
+void Playtest::Expect(const Words& words) {
+    Check(ValueAt(WorldJson(), words[0]), words);
+}
+
+// Counts the PNG files below the game's data folder whose names match the pattern, where "*" stands for any text.
+void Playtest::ExpectFiles(const Words& words) {
+    const std::filesystem::path pattern = words[0];
+    if (pattern.is_absolute() || pattern.string().find("..") != std::string::npos)
+        throw std::runtime_error("the pattern names a folder below the data folder");
+    const std::filesystem::path folder = _host->DataFolder / pattern.parent_path();
+    const std::string name = pattern.filename().string();
+    const auto matches = [&name](std::string_view file) {
+        const std::size_t star = name.find('*');
+        if (star == std::string::npos) return file == name;
+        const std::string_view head = std::string_view(name).substr(0, star),
+                               tail = std::string_view(name).substr(star + 1);
+        return file.size() >= head.size() + tail.size() && file.starts_with(head) && file.ends_with(tail);
+    };
+    int count = 0;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (entry.is_regular_file() && entry.file_size() > 0 && matches(entry.path().filename().string())) ++count;
+    }
+    if (!Holds(Json(count), words[1], Json(std::stod(words[2]))))
+        throw std::runtime_error(Format("{0} files in {1} match {2}", count, folder.string(), name));
+}
+
+// Keeps a member of the world, for `expect-since` to measure how far it has moved.
+void Playtest::Note(const Words& words) {
+    _notes.insert_or_assign(words[0], ValueAt(WorldJson(), words[0]));
+}
+
+void Playtest::ExpectSince(const Words& words) {
+    const auto noted = _notes.find(words[0]);
+    if (noted == _notes.end()) throw std::runtime_error("note it first");
+    const Json now = ValueAt(WorldJson(), words[0]);
+    const Json change(now.AsDouble() - noted->second.AsDouble());
+    if (!Holds(change, words[1], Json::Parse(words[2])))
+        throw std::runtime_error(Format("it went from {0} to {1}", noted->second.ToString(), now.ToString()));
+}
+
+// What the game has written of the player's choices, as its next start reads them. A key it has never written is null.
+void Playtest::ExpectPreference(const Words& words) {
+    const auto text = Files::Read(_host->PreferencesFolder / "preferences.json");
+    const Json stored = text ? Json::Parse(*text) : Json::Object();
+    const Json* value = stored.Find(words[0]);
+    Check(value ? *value : Json(), words);
+}
+
+// The browser is not started on the virtual clock; the game's requests to open an address are kept instead, for the
+// whole script.
+void Playtest::WatchOpenedAddresses() {
+    Application::Requests& requests = Application::Requests::Get();
+    requests.OnUrlOpened.Subscribe(&requests, [this](const std::string& url) { _openedAddresses.push_back(url); });
+}
+
+void Playtest::ExpectOpened(const Words& words) {
+    if (std::ranges::any_of(_openedAddresses, [&](const std::string& url) { return Strings::Contains(url, words[0]); }))
+        return;
+    throw std::runtime_error(_openedAddresses.empty() ? "nothing was opened"
+                                                      : "the last address opened was " + _openedAddresses.back());
+}
+
+}  // namespace Purrlane

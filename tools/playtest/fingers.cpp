@@ -1,0 +1,182 @@
+// The commands of a finger and the keys: taps, drags and scrolls, the monkey's random ones, and the way home.
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/scroll_rect.h"
+#include "playtest.h"
+#include "script_words.h"
+#include "targets.h"
+
+namespace Purrlane {
+namespace {
+
+using namespace PlaytestWords;
+
+constexpr double HomePatience = 120;
+constexpr double SwipeSeconds = 0.3;
+
+// The café with nothing over it: its floor and the HUD's settings button can both be touched.
+bool IsPlainCafe() {
+    for (const char* part : {"MainCamera/CameraPanner", "HUDUI/SettingsButton"}) {
+        try {
+            Targets::TouchPointOf(part);
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Words in the names of buttons that close a screen, then of those that take it on to its end.
+constexpr std::string_view WaysOut[] = {"Close",    "Back",    "Cancel", "Later", "Skip", "Exit", "Leave",
+                                        "Continue", "Collect", "Claim",  "Done",  "Ok",   "OK",   "Confirm",
+                                        "Accept",   "Submit",  "Finish", "Next",  "Start"};
+
+// "Close", "CloseButton" and "FakeCloseButton" are named for closing; "Backdrop" is not named for going back.
+bool IsNamedFor(std::string_view name, std::string_view word) {
+    return name.ends_with(word) || Strings::Contains(name, std::string(word) + "Button");
+}
+
+}  // namespace
+
+void Playtest::Tap(const Words& words) {
+    const Vec2 point = Targets::TouchPointOf(words[0]);
+    Stroke(point, point, TapSeconds);
+}
+
+// For what comes when it will, such as a note left on a table: a tap when it is there and on the screen, uncovered.
+void Playtest::TapIfThere(const Words& words) {
+    if (Targets::Matching(words[0]).empty()) return;
+    std::optional<Vec2> point;
+    try {
+        point = Targets::TouchPointOf(words[0]);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    Stroke(*point, *point, TapSeconds);
+}
+
+// Taps the target until it has gone, for a dialogue that takes no answer while it comes in or a panel that is still
+// sliding; nothing when it is not there. Fails when it stays.
+void Playtest::Dismiss(const Words& words) {
+    constexpr int Tries = 6;
+    constexpr float Pause = 0.5f;
+    for (int tries = 0; !Targets::Matching(words[0]).empty(); ++tries) {
+        if (tries == Tries) throw std::runtime_error("it stayed");
+        TapIfThere(words);
+        Frames(static_cast<int>(Pause * Runtime::FramesPerSecond));
+    }
+}
+
+void Playtest::Drag(const Words& words) {
+    Stroke(Targets::TouchPointOf(words[0]), Targets::PointOf(words[1]), SecondsIn(words, 2, DefaultDragSeconds));
+}
+
+// A drag that stops short of its release, so that what it carries can be looked at on the way.
+void Playtest::Hold(const Words& words) {
+    const Vec2 from = Targets::TouchPointOf(words[0]);
+    const Vec2 to = Targets::PointOf(words[1]);
+    Input::FeedPress(from);
+    Frames(1);
+    MoveFinger(from, to, SecondsIn(words, 2, DefaultDragSeconds));
+    _heldAt = to;
+}
+
+void Playtest::Carry(const Words& words) {
+    if (!_heldAt) throw std::runtime_error("no finger is held down");
+    const Vec2 to = Targets::PointOf(words[0]);
+    MoveFinger(*_heldAt, to, SecondsIn(words, 1, DefaultDragSeconds));
+    _heldAt = to;
+}
+
+void Playtest::Release(const Words&) {
+    if (!_heldAt) throw std::runtime_error("no finger is held down");
+    Input::FeedRelease(*std::exchange(_heldAt, std::nullopt));
+    Frames(1);
+}
+
+void Playtest::Back(const Words&) {
+    Input::FeedKey(Key::Back);
+    Frames(1);
+}
+
+void Playtest::Type(const Words& words) {
+    Input::FeedText(Strings::Join(words, " "));
+    Frames(1);
+}
+
+void Playtest::Monkey(const Words& words) {
+    const auto anywhere = [this] { return Screen::Size() * Vec2{_monkey.Value(), _monkey.Value()}; };
+    for (int left = Math::TruncateToInt(SecondsIn(words, 0)); left > 0; --left) {
+        const auto points = Targets::TouchPoints();
+        const bool aims = !points.empty() && _monkey.Value() < 0.75f;
+        const Vec2 point = aims ? points[_monkey.Range(0, static_cast<int>(points.size()))] : anywhere();
+        const int percent = _monkey.Range(0, 100);
+        if (percent < 65) {
+            Stroke(point, point, TapSeconds);
+        } else if (percent < 90) {
+            const Vec2 to = anywhere();
+            Stroke(point, to, _monkey.Range(0.05f, 0.6f));
+        } else if (percent < 97) {
+            Back({});
+        } else {
+            PauseFor(_monkey.Range(1, 600));
+        }
+        Frames(_monkey.Range(0, 10));
+    }
+}
+
+// Every scroll view around the target moves no further than is needed to show it, innermost first.
+void Playtest::Reveal(const Words& words) {
+    const Ref<Node> target = &Targets::Only(words[0]);
+    Ref<Node> within = target;
+    while (within) {
+        const Ref<ScrollRect> view = within->GetComponentInParent<ScrollRect>(Include::Active);
+        if (!view) break;
+        view->Reveal(target);
+        within = view->GetNode().Parent();
+    }
+    Frames(2);
+}
+
+// Back to the plain café as a player would get there: the back key, then a tap on a way out, and otherwise a tap or a
+// swipe in the middle of the screen, for a game or a reveal that ends by being played. Fails with the screen as it is
+// when that takes longer than S.
+void Playtest::GoHome(const Words& words) {
+    const double patience = SecondsIn(words, 0, HomePatience);
+    for (int attempt = 0; !IsPlainCafe(); ++attempt) {
+        if (attempt >= patience) {
+            throw std::runtime_error("the plain café cannot be reached; the screen:\n" + Targets::DescribeScreen());
+        }
+        if (attempt % 3 == 0) {
+            Back({});
+        } else {
+            TapAWayOut(attempt);
+        }
+        RunFor(1);
+    }
+}
+
+void Playtest::TapAWayOut(int attempt) {
+    const std::vector<Targets::Visible> seen = Targets::VisibleNodes();
+    for (const std::string_view word : WaysOut) {
+        for (const Targets::Visible& visible : seen) {
+            if (!visible.TakesTouches || !visible.Node || !IsNamedFor(visible.Node->Name, word)) continue;
+            try {
+                const Vec2 point = Targets::TouchPointOf(*visible.Node, visible.Path);
+                return Stroke(point, point, TapSeconds);
+            } catch (const std::runtime_error&) {
+            }
+        }
+    }
+    // A reveal opens to a swipe up from low on the screen.
+    const Vec2 size = Screen::Size();
+    const Vec2 middle = size * 0.5f, low = size * Vec2{0.5f, 0.22f};
+    if (attempt % 2 == 0) return Stroke(middle, middle, TapSeconds);
+    Stroke(low, middle, SwipeSeconds);
+}
+
+}  // namespace Purrlane

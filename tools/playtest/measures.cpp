@@ -1,0 +1,110 @@
+// The commands that measure the game: frame times, draw calls, live objects, memory, and the clock since the launch.
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "playtest.h"
+#include "script_words.h"
+
+namespace Purrlane {
+namespace {
+
+using namespace PlaytestWords;
+
+// The process's age, from the kernel's record of when it began: the dynamic linking and all before `main` included.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    std::getline(stat, field, ')');
+    constexpr int StartTimeField = 20;  // Counted from the state, which follows the name.
+    for (int index = 0; index < StartTimeField && stat >> field;) ++index;
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+int ResidentMegabytes() {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+/// The most the process has held at once, from the kernel's record.
+int PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return static_cast<int>(std::stol(line.substr(6)) >> 10);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Playtest::ExpectObjects(const Words& words) {
+    const auto live = static_cast<std::int64_t>(Object::LiveCount());
+    std::optional<std::int64_t> wanted = Strings::ParseInt64(words[1]);
+    if (words[1] == "stats" && _objectsAtStats) wanted = static_cast<std::int64_t>(*_objectsAtStats);
+    if (!wanted) throw std::runtime_error("expected a number, or stats after a stats");
+    if (!Holds(Json(live), words[0], Json(*wanted))) throw std::runtime_error(Format("{0} are alive", live));
+}
+
+void Playtest::ExpectDrawCalls(const Words& words) {
+    const int drawCalls = Screen::BuildDrawList().DrawCalls();
+    if (!Holds(Json(drawCalls), words[0], Json::Parse(words[1])))
+        throw std::runtime_error(Format("the screen takes {0} draw calls", drawCalls));
+}
+
+// The game's clock since the launch: the frames played, not the time skipped by `away`.
+void Playtest::ExpectClock(const Words& words) {
+    const double played = _framesSinceLaunch / static_cast<double>(Runtime::FramesPerSecond);
+    const double wanted = SecondsIn(words, 1);
+    if (!Holds(Json(played), words[0], Json(wanted)))
+        throw std::runtime_error(Format("{0:0.00} s have passed on the game's clock since the launch", played));
+}
+
+void Playtest::Stats(const Words& words) {
+    if (!words.empty()) std::cout << Strings::Join(words, " ") << ": ";
+    std::vector<double> times = std::exchange(_frameMilliseconds, {});
+    std::vector<double> onCpu = std::exchange(_frameCpuMilliseconds, {});
+    std::ranges::sort(times);
+    std::ranges::sort(onCpu);
+    if (!times.empty()) {
+        const double total = std::accumulate(times.begin(), times.end(), 0.0);
+        const auto count = static_cast<double>(times.size());
+        const double realTime = count * 1000 / Runtime::FramesPerSecond;
+        std::cout << Format(
+            "{0} frames: mean {1:0.000} ms, median {2:0.000} ms, 99th percentile {3:0.000} ms, slowest {4:0.00} ms, "
+            "{5:0} times real time; ",
+            static_cast<int>(times.size()), total / count, times[times.size() / 2],
+            times[std::min(times.size() - 1, times.size() * 99 / 100)], times.back(), realTime / std::max(total, 1e-9));
+        // On a busy machine the thread waits for a core now and then: its own time is the steadier figure.
+        std::cout << Format("on the CPU: mean {0:0.000} ms, 99th percentile {1:0.000} ms, slowest {2:0.00} ms; ",
+                            std::accumulate(onCpu.begin(), onCpu.end(), 0.0) / count,
+                            onCpu[std::min(onCpu.size() - 1, onCpu.size() * 99 / 100)], onCpu.back());
+    }
+    _objectsAtStats = Object::LiveCount();
+    std::cout << Format("{0} draw calls; {1} objects; {2} MB (at most {3} MB), and {4} MB of atlases\n",
+                        Screen::BuildDrawList().DrawCalls(), static_cast<int>(*_objectsAtStats), ResidentMegabytes(),
+                        PeakResidentMegabytes(), static_cast<int>(SpriteAtlas::BytesInUse() >> 20));
+    // As played: the time taken, and the waits of a game that keeps to 30 frames a second.
+    const double sinceLaunch = std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchedAt).count();
+    std::cout << Format(
+        "since the launch: {0:0.00} s on the game's clock, {1:0.00} s as played; "
+        "{2:0.00} s as played since the process started\n",
+        _framesSinceLaunch / static_cast<double>(Runtime::FramesPerSecond), sinceLaunch + _idleSinceLaunch,
+        SecondsSinceProcessStart() + _idleInProcess);
+}
+
+void Playtest::SetDrawLists(const Words& words) {
+    if (words[0] != "on" && words[0] != "off") throw std::runtime_error("draw-lists is on or off");
+    _buildsDrawLists = words[0] == "on";
+}
+
+}  // namespace Purrlane
