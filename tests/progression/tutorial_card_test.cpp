@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "game_support/game_test.h"
 #include "platform/accounts/player_account_manager.h"
@@ -163,7 +164,16 @@ TEST_F(TutorialCardTest, IdleHelpOpensOnlyAfterItsWaitWithNothingInFront) {
     CloseDialogue();
     RunFor(6);
     EXPECT_FALSE(helpShown());
-    ASSERT_TRUE(RunUntil(helpShown, 16));
+    // A finger on the screen as the wait runs out holds the page back until a second after it lets go, so that the
+    // page does not come in under a tap.
+    const Vec2 somewhere(360, 700);
+    Input::FeedPress(somewhere);
+    RunFor(16);
+    EXPECT_FALSE(helpShown()) << "past the wait, but the finger is still down";
+    Input::FeedRelease(somewhere);
+    RunFor(0.5f);
+    EXPECT_FALSE(helpShown());
+    ASSERT_TRUE(RunUntil(helpShown, 2));
     CloseDialogue();
 
     for (const float progress : {0.5f, 0.0f}) {

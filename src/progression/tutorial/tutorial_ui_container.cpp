@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
@@ -256,6 +257,7 @@ void TutorialUIContainer::CheckRewardToGivePlayer(const std::string& rewardCode)
 }
 
 void TutorialUIContainer::Update() {
+    _secondsSinceTouch = Input::IsDown() || Input::WentUp() ? 0 : _secondsSinceTouch + Time::Delta();
     if (!NothingInFront() || _itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen()) return;
     if (_minigameManager && _minigameManager->IsMinigameActive) return;
     _timeTutorialMenuUp += Time::Delta();
@@ -265,6 +267,8 @@ void TutorialUIContainer::Update() {
 void TutorialUIContainer::CheckForcedHelp() {
     if (!_goalInstance || _goalInstance->currentAmount > 0 || _goalInstance->SecondsToForceHelp <= 0) return;
     if (_timeTutorialMenuUp <= _goalInstance->SecondsToForceHelp) return;
+    // A player whose finger is at work is not stuck: the page would come in under the tap and swallow it.
+    if (_secondsSinceTouch < ForcedHelpTouchGrace) return;
     _statisticsManager->TrySendMarkEvent(_goalInstance->ItemID, TrackedEvent::AutoOpenHelpPopup);
     if (_helpIcon) _helpIcon->CreateHelpModal();
     _timeTutorialMenuUp = 0;

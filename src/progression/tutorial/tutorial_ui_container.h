@@ -41,6 +41,8 @@ public:
     static constexpr float OffScreenPosition = -250;
     /// Idle seconds without progress before the help icon starts to pulse.
     static constexpr float SHOW_GUIDANCE_COOLDOWN = 15.0f;
+    /// The help page that opens by itself waits until the screen has gone untouched this long.
+    static constexpr float ForcedHelpTouchGrace = 1.0f;
     /// The width of the layout that the card was drawn for.
     static constexpr float ReferenceWidth = 720;
 
@@ -97,6 +99,7 @@ private:
     bool _unclaimedRewardsPaid = false;
     /// Screens that have sent the card aside with `StepAsideFor` and are still up.
     int _screensInFront = 0;
+    float _secondsSinceTouch = ForcedHelpTouchGrace;
 
     Ref<LocalizedText> _description;
     Ref<Image> _barFill;
