@@ -1,6 +1,7 @@
 #include "services/achievements/achievement_toast.h"
 
 #include "device/desktop/local_game_services.h"
+#include "engine/core/runtime.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,7 @@
 #include "shell/app/global_settings.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/hud/menu_manager.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 
 namespace Purrlane {
 
@@ -80,11 +82,16 @@ void AchievementToastUIController::HandleUnlocked(const GameServiceAchievement& 
 
 bool AchievementToastUIController::NothingInFront() const {
     return (!_menuManager || _menuManager->AllMenusAreClosed()) &&
-           (!_modalDialogueController || !_modalDialogueController->IsShowing);
+           (!_popupPackController || (!_popupPackController->IsShowing && !_popupPackController->IsAnimating())) &&
+           (!_modalDialogueController ||
+            (!_modalDialogueController->IsShowing && _modalDialogueController->QueuedCount() == 0));
 }
 
+// One window often follows another, a level's card the next: the café must stay clear a moment first.
 Routine AchievementToastUIController::ShowWhenClear() {
-    co_await Until([this] { return NothingInFront(); });
+    for (float clear = 0; clear < ClearSeconds; clear = NothingInFront() ? clear + Time::UnscaledDelta() : 0) {
+        co_await NextFrame();
+    }
     ShowNext();
 }
 
