@@ -18,13 +18,12 @@ void Play(const Purrlane::LaunchFlags& flags) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    CLI::App parser("Purrlane, a cosy cat café", "purrlane");
-    Purrlane::LaunchFlags flags;
-    flags.AddTo(parser);
-    if (const auto code = Purrlane::ParseCommandLine(parser, count, arguments)) return *code;
-
     int code = EXIT_SUCCESS;
     try {
+        CLI::App parser("Purrlane, a cosy cat café", "purrlane");
+        Purrlane::LaunchFlags flags;
+        flags.AddTo(parser);
+        if (const auto parsed = Purrlane::ParseCommandLine(parser, count, arguments)) return *parsed;
         Play(flags);
     } catch (const std::exception& error) {
         std::cerr << "purrlane: " << error.what() << '\n';

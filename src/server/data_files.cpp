@@ -19,6 +19,7 @@ bool IsPlainName(std::string_view name) {
 // The vector travels as text, between two characters that the game skips.
 std::string Encipher(std::string_view text, std::string_view key) {
     const std::string vector = Crypto::ToBase64(Crypto::RandomBytes(VectorLength)).substr(0, VectorLength);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a key or vector of a wrong size fails, and throws.
     return "[" + vector + "]" + Crypto::ToBase64(Crypto::AesEncrypt(text, key, vector).value());
 }
 

@@ -54,6 +54,7 @@ Database::Database(const std::filesystem::path& file) {
 
 Json::Array Database::Rows(Sql sql, Parameters parameters) {
     sqlite3_stmt* statement = nullptr;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): an Sql is only ever a literal, so it is terminated.
     Check(sqlite3_prepare_v2(_connection.get(), sql.Text.data(), -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
     for (int index = 0; const Json& parameter : parameters) Check(Bind(statement, ++index, parameter));
@@ -76,6 +77,7 @@ Json Database::Row(Sql sql, Parameters parameters) {
 }
 
 void Database::RunScript(Sql sql) {
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): an Sql is only ever a literal, so it is terminated.
     Check(sqlite3_exec(_connection.get(), sql.Text.data(), nullptr, nullptr, nullptr));
 }
 

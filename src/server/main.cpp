@@ -50,7 +50,7 @@ private:
         pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
         const LocalServer server(_server);
-        std::cout << "Serving " << server.Url() << " from " << _server.Folder.string() << std::endl;
+        std::cout << "Serving " << server.Url() << " from " << _server.Folder.string() << '\n' << std::flush;
         int ending = 0;
         sigwait(&endings, &ending);
     }
@@ -137,13 +137,15 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Host host;
-    Program program;
     try {
-        program.App.parse(argc, argv);
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        return program.App.exit(error);
+        const Host host;
+        Program program;
+        try {
+            program.App.parse(argc, argv);
+            return 0;
+        } catch (const CLI::ParseError& error) {
+            return program.App.exit(error);
+        }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

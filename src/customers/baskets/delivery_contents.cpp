@@ -77,8 +77,8 @@ void DeliveryManager::AwardDeliveryContents(const DeliveryInstance& delivery) {
     if (rarityCounts[ItemRarity::CommonTrait] > 0)
         codes.push_back(Format("TRAIT:{0}", rarityCounts[ItemRarity::CommonTrait]));
     for (const ItemRarity rarity : GrantOrder) {
-        if (rarityCounts[rarity] > 0)
-            codes.push_back(Format("{0}:{1}", *ItemRarityHelper::GetStringFromRarity(rarity), rarityCounts[rarity]));
+        const auto name = ItemRarityHelper::GetStringFromRarity(rarity);
+        if (name && rarityCounts[rarity] > 0) codes.push_back(Format("{0}:{1}", *name, rarityCounts[rarity]));
     }
 
     int fishCoins = 0;

@@ -49,7 +49,7 @@ CustomerRandomizer::CustomerRandomizer(const DataManager* dataManager, const Par
       _partLookupManager(partLookupManager),
       _worldManager(worldManager),
       _customerNameManager(customerNameManager),
-      _customerAnimator(std::move(customerAnimator)) {
+      _customerAnimator(customerAnimator) {
     auto& worn = OtherPartsThisSession();
     if (!worn.empty() || !_worldManager || !_worldManager->WorldInstance) return;
     for (const auto& customer : _worldManager->GetAllNonVIPCustomersInWorld()) {

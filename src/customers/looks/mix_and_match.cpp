@@ -14,13 +14,11 @@ namespace Purrlane {
 
 MixAndMatch::MixAndMatch(const PartLookupManager* partLookupManager, Ref<AnimatorBase> customerAnimator,
                          ResourceManager* resourceManager)
-    : _customerAnimator(std::move(customerAnimator)),
-      _partLookupManager(partLookupManager),
-      _resourceManager(resourceManager) {}
+    : _customerAnimator(customerAnimator), _partLookupManager(partLookupManager), _resourceManager(resourceManager) {}
 
 MixAndMatch::MixAndMatch(const PartLookupManager* partLookupManager, Ref<Rig> skeleton,
                          ResourceManager* resourceManager)
-    : _skeleton(std::move(skeleton)), _partLookupManager(partLookupManager), _resourceManager(resourceManager) {}
+    : _skeleton(skeleton), _partLookupManager(partLookupManager), _resourceManager(resourceManager) {}
 
 Ref<Rig> MixAndMatch::Skeleton() const {
     if (_skeleton) return _skeleton;

@@ -64,9 +64,9 @@ CustomerNote::~CustomerNote() = default;
 
 Ref<CustomerNote> CustomerNoteFactory::Create(const std::shared_ptr<CollectibleInstance>& record) {
     const Ref<CustomerNote> note = Engine::Factory<CustomerNote>::Create();
-    if (record->CustomerComponents) {
+    if (const auto& components = record->CustomerComponents) {
         // The assembly fills in the slots of each part: the note works on copies, so the record stays as saved.
-        for (const auto& component : *record->CustomerComponents) {
+        for (const auto& component : *components) {
             note->_customerComponents.push_back(std::make_shared<CustomerComponentInstance>(component->PartID));
         }
     }

@@ -188,10 +188,8 @@ Routine CustomerManager::CreateLoadedCustomerInstancesInWorld() {
     CustomerList marked;
     for (const auto& customer : _worldManager->GetAllCustomersInWorld()) {
         if (!customer->IsInWorld) continue;
-        if (!customer->HasPaired && Now() - customer->ArriveTime > customer->MaxWaitTime) {
-            marked.push_back(customer);
-            co_await NextFrame();
-        } else if (CreateCollectibleIfCustomerShouldLeave(customer, true)) {
+        if ((!customer->HasPaired && Now() - customer->ArriveTime > customer->MaxWaitTime) ||
+            CreateCollectibleIfCustomerShouldLeave(customer, true)) {
             marked.push_back(customer);
             co_await NextFrame();
         } else {

@@ -17,7 +17,7 @@ namespace Purrlane {
 /// together never hold much more than twice the limit.
 class AnalyticsFile : public Engine::Object, public IAnalyticsService, public IAttributionService {
 public:
-    static constexpr std::uintmax_t DefaultMaxBytes = 256 * 1024;
+    static constexpr std::uintmax_t DefaultMaxBytes = std::uintmax_t{256} * 1024;
 
     explicit AnalyticsFile(std::uintmax_t maxBytes = DefaultMaxBytes) : _maxBytes(maxBytes) {}
 

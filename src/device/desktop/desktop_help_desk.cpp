@@ -63,7 +63,7 @@ void DesktopHelpDesk::LoadArticles() {
         const std::optional<HelpDeskArticle> article = text ? ParseArticle(*text) : std::nullopt;
         const auto section =
             article ? std::ranges::find(_sections, article->SectionId, &HelpDeskSection::Id) : _sections.end();
-        if (section == _sections.end()) {
+        if (!article || section == _sections.end()) {
             Engine::Log::Warning("Help desk: {0} is no article of a known section", file.filename().string());
             continue;
         }

@@ -38,7 +38,7 @@ Message Call(DBusConnection* connection, DBusMessage* request) {
 
 void AppendString(DBusMessageIter& arguments, const std::string& text) {
     const char* value = text.c_str();
-    dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &value);
+    dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, static_cast<const void*>(&value));
 }
 
 void AppendEmpty(DBusMessageIter& arguments, const char* signature) {

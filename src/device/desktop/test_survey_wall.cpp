@@ -19,11 +19,13 @@ std::filesystem::path StorePath() {
 }
 
 Json ReadStore() {
+    Json store;
     try {
-        const Json store = Json::Parse(Files::Read(StorePath()).value_or("{}"));
-        if (store.IsObject()) return store;
+        store = Json::Parse(Files::Read(StorePath()).value_or("{}"));
     } catch (const JsonError&) {
+        store = Json();  // as unreadable as a file that holds no object
     }
+    if (store.IsObject()) return store;
     Log::Warning("The test surveys' file is unreadable; every test survey is open again");
     return Json::Object();
 }

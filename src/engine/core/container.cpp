@@ -69,8 +69,9 @@ Container::Binding& Container::Add(std::string_view type, const BindingKey& key)
 }
 
 void Container::Start() {
-    for (const auto& [type, key] : std::exchange(_bindingOrder, {})) {
-        if (_bindings.at({type, key.Text})._isEager) Guard([&] { Provide(type, key, false); });
+    for (const auto& binding : std::exchange(_bindingOrder, {})) {
+        const auto& [type, key] = binding;
+        if (_bindings.at({type, key.Text})._isEager) Guard([&] { Provide(binding.first, binding.second, false); });
     }
     for (const auto& resolve : std::exchange(_tickEntries, {})) Guard([&] { Resolve<TickList>()->Add(resolve()); });
 }

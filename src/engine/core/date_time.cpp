@@ -46,7 +46,9 @@ std::int64_t UtcTicksOfLocal(std::int64_t localTicks, bool isRepeatedHour) {
 }  // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    constexpr double limit = MaxTicks / TicksPerMillisecond;
+    // Whole milliseconds, so that rounding the clamped value cannot leave the range.
+    constexpr std::int64_t wholeLimit = MaxTicks / TicksPerMillisecond;
+    constexpr auto limit = static_cast<double>(wholeLimit);
     if (std::isnan(milliseconds)) return {};
     return {std::llround(std::clamp(milliseconds, -limit, limit)) * TicksPerMillisecond};
 }

@@ -12,6 +12,7 @@ EnumTable::EnumTable(std::string_view declaration) {
         const std::string_view item = declaration.substr(0, declaration.find(','));
         declaration.remove_prefix(std::min(item.size() + 1, declaration.size()));
         const std::size_t equals = item.find('=');
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a declaration is code; a bad number throws at once.
         if (equals != item.npos) next = Strings::ParseInt(item.substr(equals + 1)).value();
         Entries.push_back({Strings::Trim(item.substr(0, equals)), next++});
     }

@@ -63,6 +63,7 @@ public:
     EventBase() = default;
     /// Subscribers listen to one event; a copy starts with none.
     EventBase(const EventBase&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so assigning itself is harmless.
     EventBase& operator=(const EventBase&) { return *this; }
     ~EventBase() { Clear(); }
 

@@ -24,7 +24,7 @@ fs::path UserFolder(const HostOptions& options, const char* xdgVariable, const c
 /// The XDG pictures folder: the variable, else the line of the user's folder list, else ~/Pictures.
 fs::path UserPicturesFolder() {
     const char* homeVariable = std::getenv("HOME");
-    const fs::path home = fs::absolute(homeVariable && *homeVariable ? homeVariable : ".");
+    fs::path home = fs::absolute(homeVariable && *homeVariable ? homeVariable : ".");
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg == '/') return xdg;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::ifstream list((config && *config == '/' ? fs::path(config) : home / ".config") / "user-dirs.dirs");

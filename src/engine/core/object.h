@@ -103,7 +103,7 @@ public:
     explicit operator bool() const { return _id.IsAlive(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!_id.IsAlive()) MissingReference::Throw(TypeName<T>());
+        if (!_id.IsAlive() || _target == nullptr) MissingReference::Throw(TypeName<T>());
         return *_target;
     }
 

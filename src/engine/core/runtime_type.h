@@ -46,6 +46,7 @@ const RuntimeType& RuntimeType::Of() {
             } catch (T*) {
                 return true;
             } catch (...) {
+                return false;
             }
             return false;
         });

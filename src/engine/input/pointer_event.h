@@ -26,12 +26,14 @@ struct PointerEvent {
 
 /// An event goes to the enabled components that implement its interface: on the node that was hit, or else on its
 /// nearest ancestor that has any.
+// NOLINTBEGIN(bugprone-macro-parentheses): both arguments are names.
 #define ENGINE_POINTER_HANDLER(Interface, Method)     \
     class Interface {                                 \
     public:                                           \
         virtual ~Interface() = default;               \
         virtual void Method(PointerEvent& event) = 0; \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 ENGINE_POINTER_HANDLER(IPointerDownHandler, OnPointerDown);
 /// Also when a drag that belongs to another node takes over from the press.

@@ -51,7 +51,7 @@ HttpResponse Failure(std::string why) {
 HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& isAborted, std::atomic<float>& progress) {
     Handle<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.Headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = std::string(name).append(": ").append(value);
         if (line.find_first_of("\r\n") != line.npos) return Failure("A header holds a line break");
         headers.reset(curl_slist_append(headers.release(), line.c_str()));
     }

@@ -55,6 +55,7 @@ private:
             case SDL_MOUSEWHEEL: return Input::FeedScroll(_mouse, {event.wheel.preciseX, event.wheel.preciseY});
             case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
             case SDL_KEYDOWN: return HandleKey(event.key);
+            default: return;
         }
     }
 

@@ -66,6 +66,7 @@ private:
         const b2BodyDef ground;
         AddShapes(*world->CreateBody(&ground), nullptr);
         std::vector<b2Body*> bodies;
+        bodies.reserve(Bodies.size());
         for (const Ref<Rigidbody>& source : Bodies) bodies.push_back(&AddBody(*world, *source));
         world->Step(Time::FixedDelta, VelocityIterations, PositionIterations);
 

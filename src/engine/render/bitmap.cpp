@@ -20,7 +20,8 @@ std::span<Pixel> PixelsOf(Bitmap& bitmap) {
 }
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Math::Clamp01(value) * 255 + 0.5f);
+    // Clamped to [0, 255], where adding a half and truncating rounds to nearest.
+    return static_cast<std::uint8_t>(Math::Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {

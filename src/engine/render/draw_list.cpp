@@ -24,6 +24,7 @@ std::vector<Span> Slice(float from, float to, float spriteSize, float before, fl
         const auto within = [&](float at, float point) {
             return middleFrom + (middleTo - middleFrom) * (point - at) / tile;
         };
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): at most MaxTilesPerAxis steps, checked above.
         for (float at = start - Math::Repeat(phase, 1) * tile; at < end; at += tile) {
             const float tileFrom = std::max(at, start), tileTo = std::min(at + tile, end);
             if (tileTo > tileFrom) spans.push_back({tileFrom, tileTo, within(at, tileFrom), within(at, tileTo)});

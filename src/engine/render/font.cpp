@@ -197,6 +197,7 @@ Font::Run Font::Shape(const std::string& family, std::string_view text) {
     for (int next = 0; next < length;) {
         const int at = next;
         UChar32 letter = 0;
+        // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the decoder's own macro steps `next` as it reads.
         U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), next, length, letter);
         const int wanted = Faces::Get().For(family, letter);
         if (wanted != face && at > start) ShapeInto(run, face, text.substr(start, at - start));

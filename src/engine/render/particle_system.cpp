@@ -107,7 +107,8 @@ void ParticleSystem::Update() {
     _owed += Rate * seconds;
     Emit(static_cast<int>(_owed));
     _owed -= std::floor(_owed);
-    if ((_time += seconds) < Duration) return;
+    _time += seconds;
+    if (_time < Duration) return;
     _time = 0;
     _isEmitting = Loops;
     if (Loops) Emit(Burst);

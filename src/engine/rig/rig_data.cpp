@@ -65,7 +65,7 @@ Json ReadFolder(const std::string& folder) {
     Json rig = Assets::ReadJson(folder + "/rig.json");
     for (const std::string& file : Assets::ListJson(folder)) {
         if (file == "rig") continue;
-        const Json more = Assets::ReadJson(folder + "/" + file + ".json");
+        const Json more = Assets::ReadJson(Format("{0}/{1}.json", folder, file));
         for (const char* section : {"skins", "animations"}) {
             if (!rig.Find(section)) rig.Set(section, Json::Object());
             for (const auto& [name, value] : MembersOf(more[section])) {

@@ -72,6 +72,7 @@ bool Node::IsInside(const Node& ancestor) const {
 
 std::vector<Ref<Node>> Node::Children() const {
     std::vector<Ref<Node>> children;
+    children.reserve(_children.size());
     for (const auto& child : _children) children.emplace_back(*child);
     return children;
 }

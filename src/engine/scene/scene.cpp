@@ -127,6 +127,7 @@ private:
     // A request that is made by one of these waits for the next frame.
     void RunRequests() {
         std::vector<std::shared_ptr<SceneOperation::State>> due;
+        due.reserve(_requests.size());
         for (const PendingRequest& request : _requests) due.push_back(request.Operation._state);
         for (const auto& state : due) {
             if (state->IsDone) continue;
@@ -146,6 +147,7 @@ private:
 
 std::vector<Ref<Node>> Scene::Roots() const {
     std::vector<Ref<Node>> roots;
+    roots.reserve(_roots.size());
     for (const auto& root : _roots) roots.emplace_back(*root);
     return roots;
 }

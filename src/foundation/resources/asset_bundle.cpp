@@ -25,7 +25,7 @@ std::uint32_t Crc32(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, std::uint32_t crc) {
-    const auto bundle = std::make_shared<AssetBundle>();
+    auto bundle = std::make_shared<AssetBundle>();
     try {
         const bool isAtlas = std::filesystem::is_directory(path);
         const auto index = Files::Read(isAtlas ? path / IndexFile : path);

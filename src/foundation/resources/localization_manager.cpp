@@ -80,7 +80,7 @@ std::string LocalizationManager::Resolve(const std::string& key, std::vector<std
 std::string LocalizationManager::ResolveReferences(std::string text, std::vector<std::string>& open) const {
     for (const std::string& key : ReferencesIn(text)) {
         if (std::ranges::find(open, key) == open.end())
-            text = Strings::Replace(text, "<" + key + ">", Resolve(key, open));
+            text = Strings::Replace(text, Format("<{0}>", key), Resolve(key, open));
     }
     return text;
 }

@@ -86,7 +86,7 @@ SpritePtr ResourceManager::GetSpriteFromCachedAtlas(Name atlasName, Name spriteN
 }
 
 SpritePtr ResourceManager::GetSpriteFromCurrency(Currency currency) const {
-    return GetSpriteFromCurrency(_spriteManager->GetCurrencySpriteName(currency));
+    return GetSpriteFromCurrency(Sprites().GetCurrencySpriteName(currency));
 }
 
 SpritePtr ResourceManager::GetSpriteFromFurnitureID(Name id) const {
@@ -107,15 +107,15 @@ SpritePtr ResourceManager::GetSpriteFromCatTrait(CatTrait trait) const {
 }
 
 SpritePtr ResourceManager::LoadSpriteFromEnum(IconSpriteType icon) const {
-    const auto row = _spriteManager->SpriteToAtlas.find(icon);
-    if (row != _spriteManager->SpriteToAtlas.end())
+    const auto row = Sprites().SpriteToAtlas.find(icon);
+    if (row != Sprites().SpriteToAtlas.end())
         return GetSpriteFromCachedAtlas(row->second.AtlasName, row->second.SpriteName);
     Log::Warning("Sprite could not be loaded from enum: {0}", icon);
     return nullptr;
 }
 
 SpritePtr ResourceManager::GetSpriteFromTieredCurrency(Currency currency, int tier) const {
-    return LoadSpriteFromEnum(_spriteManager->CurrencyToTieredShopSpriteType.at(currency).at(tier));
+    return LoadSpriteFromEnum(Sprites().CurrencyToTieredShopSpriteType.at(currency).at(tier));
 }
 
 bool ResourceManager::IsToy(Name furnitureID) const {
@@ -255,7 +255,7 @@ void ResourceManager::GetPreviewOrDefaultCustomisationSprite(Name id, OnSprite o
 }
 
 void ResourceManager::GetSpriteFromCurrencyAsync(Currency currency, OnSprite onLoad) {
-    GetCurrencySpriteAsync(_spriteManager->GetCurrencySpriteName(currency), std::move(onLoad));
+    GetCurrencySpriteAsync(Sprites().GetCurrencySpriteName(currency), std::move(onLoad));
 }
 
 void ResourceManager::GetSpriteFromEnvironmentID(Name id, OnSprite onLoad) {

@@ -51,9 +51,7 @@ public:
     SpritePtr GetSpriteFromFurnitureID(Name id) const;
     SpritePtr GetPreviewOrDefaultSpriteFromFurnitureID(Name id) const;
     SpritePtr GetForegroundSpriteFromFurnitureID(Name id) const { return GetSpriteFromFurnitureID(id + "_Foreground"); }
-    SpritePtr GetPreviewSpriteFromFurnitureID(Name id) const {
-        return _spriteManager->GetPreviewSpriteForFurnitureID(id);
-    }
+    SpritePtr GetPreviewSpriteFromFurnitureID(Name id) const { return Sprites().GetPreviewSpriteForFurnitureID(id); }
     SpritePtr GetSpriteFromDynamicHUD(Name name) const { return GetSpriteFromCachedAtlas("DynamicHUD", name); }
     SpritePtr GetSpriteFromGoalHelpSpriteName(Name name) const { return GetSpriteFromCachedAtlas("Hints", name); }
     SpritePtr GetSpriteFromCatTrait(CatTrait trait) const;
@@ -152,10 +150,14 @@ private:
     /// 0 for an unknown basket.
     int RarityOfBasket(Name basketID) const;
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made on injection, before anything can ask.
+    const SpriteResourceManager& Sprites() const { return _spriteManager.value(); }
+
     Inject<DataManager> _dataManager;
     Inject<AssetBundleManager> _assetBundleManager;
     /// The running event's currency picture; rooms and tests without events show the resting one.
     Inject<IGEventManager> _igEventManager{IfBound};
+    /// Made once the services are injected.
     std::optional<SpriteResourceManager> _spriteManager;
     std::map<std::string, std::shared_ptr<const SpriteAtlas>> _cachedAtlases;
     bool _atlasesLoading = false;

@@ -175,7 +175,7 @@ void FurnitureBehaviour::SetRenderersActive(bool active) {
     SetShadowVisible(active);
 }
 
-void FurnitureBehaviour::SetColliderActive(bool active) {
+void FurnitureBehaviour::SetColliderActive(bool active) {  // NOLINT(bugprone-virtual-near-miss): see the header
     if (_collider) _collider->SetEnabled(active);
 }
 
@@ -331,7 +331,7 @@ void FurnitureBehaviour::OnEndDrag(PointerEvent& event) {
 
     if (overRecycle) {
         ShowRecycleDialogue();
-    } else if (IsInRemoveArea(event)) {
+    } else if (IsInRemoveArea(event)) {  // NOLINT(bugprone-branch-clone): as the last branch, for another reason
         RemoveFurniture(false);
     } else if (valid) {
         instance->HasPreDragPosition = true;

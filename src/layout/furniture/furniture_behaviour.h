@@ -75,7 +75,7 @@ public:
     void ShowGridForThisFurniture();
     void UpdateSortingLayer(const FurnitureInfoData& data);
     void SetAnimatorSortingLayer(const std::string& layer);
-    void SetColliderActive(bool active);
+    void SetColliderActive(bool active);  // NOLINT(bugprone-virtual-near-miss): the piece's own collider only
     void SetSelectionEffectVisible(bool visible);
     void SetRemoveEffectVisible(bool visible);
     void MoveShadow();

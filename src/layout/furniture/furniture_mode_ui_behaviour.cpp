@@ -66,6 +66,7 @@ std::vector<std::string> FurnitureModeUIBehaviour::CardOrder(
     // A downloaded table may skip numbers or repeat them; the strip keeps the table's order among equals.
     std::ranges::stable_sort(sorted, {}, &FurnitureInfoData::DisplayOrder);
     std::vector<std::string> ids;
+    ids.reserve(sorted.size());
     for (const auto& row : sorted) ids.push_back(row->ID);
     return ids;
 }

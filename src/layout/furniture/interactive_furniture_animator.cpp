@@ -26,8 +26,8 @@ void InteractiveFurnitureAnimatorBase::Setup(std::shared_ptr<FurnitureInstance> 
                                              Ref<ResourceManager> resourceManager,
                                              Ref<FurnitureManager> furnitureManager) {
     Instance = std::move(instance);
-    _resourceManager = std::move(resourceManager);
-    _furnitureManager = std::move(furnitureManager);
+    _resourceManager = resourceManager;
+    _furnitureManager = furnitureManager;
     SkeletonSetup();
     BasicFurnitureAnimator = GetNode().GetComponentInChildren<FurnitureAnimator>(Include::Inactive);
     BasicFurnitureAnimator->Renderer()->SetSprite(_resourceManager->GetSpriteFromFurnitureID(Instance->ItemID));

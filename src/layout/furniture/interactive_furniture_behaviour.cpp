@@ -82,7 +82,7 @@ void InteractiveFurnitureBehaviour::SetDraggingSpriteEnabled(bool enabled) {
 }
 
 void InteractiveFurnitureBehaviour::PickUp(PointerEvent& event, Ref<ScrollRectCard> card) {
-    FurnitureBehaviour::PickUp(event, std::move(card));
+    FurnitureBehaviour::PickUp(event, card);
     SetDraggingSpriteEnabled(true);
     LoadResource();
 }

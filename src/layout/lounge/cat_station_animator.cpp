@@ -24,7 +24,7 @@ void CatStationAnimator::Fields(Archive& archive) {
 // Set-up.
 
 void CatStationAnimator::Setup(Ref<CatStationBehaviour> catStationBehaviour) {
-    _catStationBehaviour = std::move(catStationBehaviour);
+    _catStationBehaviour = catStationBehaviour;
     _catStationInstance = _catStationBehaviour ? _catStationBehaviour->StationInstance() : nullptr;
     SetupSkeleton();
     StartIdleAnimation();

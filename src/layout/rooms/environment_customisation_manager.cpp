@@ -32,7 +32,7 @@ void EnvironmentCustomisationManager::OnInjected() {
 
 void EnvironmentCustomisationManager::RegisterEnvironmentObject(Ref<CustomisableEnvironmentObject> environmentObject,
                                                                 FurnitureType furnitureType) {
-    if (auto* list = ListOf(furnitureType)) list->push_back(std::move(environmentObject));
+    if (auto* list = ListOf(furnitureType)) list->push_back(environmentObject);
 }
 
 std::vector<Ref<CustomisableEnvironmentObject>>* EnvironmentCustomisationManager::ListOf(FurnitureType furnitureType) {

@@ -205,8 +205,9 @@ Routine SnapshotUIBehaviour::TakeFramedSnapshot(Ref<Camera> snapshotCamera) {
     const auto [dx, dy] = GetPixelDimensionsForCameraSize(size);
     const int width = static_cast<int>(dx * s), height = static_cast<int>(dy * s);
     const int screenWidth = Host::Current().ScreenWidth, screenHeight = Host::Current().ScreenHeight;
-    const int left = static_cast<int>((anchored.x - rect.x * 0.5f) * s + static_cast<float>(screenWidth / 2));
-    const int bottom = static_cast<int>((anchored.y - rect.y * 0.5f) * s + static_cast<float>(screenHeight / 2));
+    const int middleX = screenWidth / 2, middleY = screenHeight / 2;  // in whole pixels
+    const int left = static_cast<int>((anchored.x - rect.x * 0.5f) * s + static_cast<float>(middleX));
+    const int bottom = static_cast<int>((anchored.y - rect.y * 0.5f) * s + static_cast<float>(middleY));
     // The snapshot camera sees what the main one does, but draws no screen canvases: the café alone.
     Node& cameraNode = snapshotCamera->GetNode();
     snapshotCamera->SetHalfHeight(_mainCamera->HalfHeight());

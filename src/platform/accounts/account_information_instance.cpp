@@ -41,7 +41,7 @@ void AccountInformationInstance::Fields(Archive& archive) {
 std::shared_ptr<AccountInformationInstance> AccountFile::Load(ICredentialStore& credentials) {
     const auto text = Files::Read(AccountPath());
     if (!text) return nullptr;
-    const auto account = std::make_shared<AccountInformationInstance>();
+    auto account = std::make_shared<AccountInformationInstance>();
     try {
         FromJsonText(*text, *account);
         if (account->UserID.empty()) return nullptr;

@@ -14,6 +14,7 @@ namespace {
 
 std::string CodesOf(const Lumaro::ReturnedData& answer) {
     std::vector<std::string> codes;
+    codes.reserve(answer.errors.size());
     for (const Lumaro::ErrorCode code : answer.errors) codes.push_back(std::to_string(static_cast<int>(code)));
     return Strings::Join(codes, ",");
 }

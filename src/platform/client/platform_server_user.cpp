@@ -112,7 +112,7 @@ void PlatformServer::GetUserOffline(Reply<UserData> reply) {
 
 // A failed answer has the sequence 0, so in an outage any copy that was ever saved wins.
 UserData PlatformServer::ChooseNewerCopy(const HttpResponse& response) {
-    const UserData remote = ReadUser(response);
+    UserData remote = ReadUser(response);
     auto local = GetLocalUserData();
     _isCacheAhead = local && local->userGame.save_seq > remote.userGame.save_seq;
     if (_isCacheAhead) {

@@ -12,7 +12,7 @@ namespace Lumaro {
 
 /// A write that can wait in a queue file, which holds a JSON array of records of one kind, oldest first.
 template <class Record>
-struct IEnqueable {
+struct IEnqueable {  // NOLINT(bugprone-crtp-constructor-accessibility): records are aggregates that name it `{}`
     /// The array `json` with this record added at its end. Throws `JsonError` when `json` is no such array.
     std::string AddToList(std::string_view json) const {
         std::vector<Record> records;

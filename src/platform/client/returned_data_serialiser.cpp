@@ -71,6 +71,7 @@ std::filesystem::path ReturnedDataSerialiser::PathOf(std::string_view fileName) 
 }
 
 std::string ReturnedDataSerialiser::Encode(std::string_view text) const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a key or vector of a wrong size fails, and throws.
     return _isEncrypting ? ToDigits(Crypto::AesEncrypt(text, _key, _vector).value()) : std::string(text);
 }
 

@@ -381,7 +381,7 @@ void IGEventManager::StartFakeDebugEvent() {
     row->EventImagePath = "EventItem_Catnip";
     row->EventType = IGEventType::RegularEvent;
     row->EventStartTimeProxy = _timeManager->GetUnixTime();
-    row->EventDuration = 3 * 86400;
+    row->EventDuration = std::int64_t{3} * 86400;
     row->EventCurrencyName = "EVENT_CURRENCY_CATNIP";
     row->EventCurrencyNamePlural = "EVENT_CURRENCY_CATNIP_PLURAL";
     row->EventCurrencyEarnRateModifier = 0.2f;

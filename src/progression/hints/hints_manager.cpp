@@ -18,11 +18,11 @@ void HintsManager::HideDragHint() {
 }
 
 void HintsManager::GuideTowards(NodeRef target) {
-    if (SoftGuidance && target) SoftGuidance->SetTargetToGuideTowards(std::move(target));
+    if (SoftGuidance && target) SoftGuidance->SetTargetToGuideTowards(target);
 }
 
 void HintsManager::StopGuidingTowards(NodeRef target) {
-    if (SoftGuidance && target) SoftGuidance->RemoveTargetToGuideTowards(std::move(target));
+    if (SoftGuidance && target) SoftGuidance->RemoveTargetToGuideTowards(target);
 }
 
 }  // namespace Purrlane

@@ -39,7 +39,7 @@ void SoftGuidance::Start() {
 }
 
 void SoftGuidance::SetTargetToGuideTowards(Ref<Node> target) {
-    _targetTransforms.push_back(std::move(target));
+    _targetTransforms.push_back(target);
 }
 
 void SoftGuidance::RemoveTargetToGuideTowards(Ref<Node> target) {

@@ -56,7 +56,7 @@ bool SurveryOfferManager::CanDisplaySurveyWall() const {
 }
 
 void SurveryOfferManager::DisplaySurveyWall() {
-    if (CanDisplaySurveyWall()) {
+    if (_currentPlacementObject && CanDisplaySurveyWall()) {
         _surveyWall->ShowSurveyWall(*_currentPlacementObject);
     } else {
         Log::Info(

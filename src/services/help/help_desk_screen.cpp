@@ -124,6 +124,7 @@ void HelpDeskScreen::ShowFrontPage() {
     std::vector<HelpDeskCategory> categories = _helpDesk ? _helpDesk->Categories() : std::vector<HelpDeskCategory>{};
     if (_categoryFilter) categories = _categoryFilter(categories);
     std::vector<std::int64_t> ids;
+    ids.reserve(categories.size());
     for (const HelpDeskCategory& category : categories) ids.push_back(category.Id);
     FillList(ids);
     ShowPage(Page::HelpCentre);

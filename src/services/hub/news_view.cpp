@@ -67,6 +67,7 @@ void NewsView::GetNewsItems() {
     for (const auto& story : stories) {
         if (!ShouldDisplay(*story)) continue;
         const auto fields = story->GetNewsFields(_localizationManager->Language());
+        if (!fields || !fields->Title || !fields->Body) continue;  // as ShouldDisplay has seen to
         _newsItemFactory->Create({.Title = *fields->Title,
                                   .Date = story->Date,
                                   .ImageURL = story->Image,

@@ -11,7 +11,8 @@ void StoryTracker::Fields(Archive& archive) {
 
 void StoryTracker::Awake() {
     for (const Ref<Node>& child : GetNode().Children()) {
-        if ((_template = child->GetComponent<Image>())) break;
+        _template = child->GetComponent<Image>();
+        if (_template) break;
     }
     if (_template) _template->GetNode().SetActive(false);
 }

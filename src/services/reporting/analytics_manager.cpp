@@ -21,7 +21,7 @@ constexpr std::string_view SpecialEventName = "SpecialEventName";
 
 std::string Describe(const AnalyticsParameters& parameters) {
     std::vector<std::string> pairs;
-    for (const auto& [key, value] : parameters) pairs.push_back(key + "=" + value);
+    for (const auto& [key, value] : parameters) pairs.push_back(std::string(key).append("=").append(value));
     return Strings::Join(pairs, ", ");
 }
 

@@ -23,7 +23,7 @@ constexpr float SlideDistance = 220;
 /// The folder as the player knows it: the home folder is "~".
 std::string FolderForPlayer(const std::filesystem::path& folder) {
     const char* home = std::getenv("HOME");
-    const std::string text = folder.string();
+    std::string text = folder.string();
     if (home && *home && text.starts_with(home) && (text.size() == std::strlen(home) || text[std::strlen(home)] == '/'))
         return "~" + text.substr(std::strlen(home));
     return text;

@@ -155,6 +155,7 @@ Routine GameManager::DeferStartup() {
                 co_await Seconds(SettleSeconds);
                 continue;
             case 21: LiftTheCover(); break;
+            default: break;
         }
         co_await NextFrame();
     }

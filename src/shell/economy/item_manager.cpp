@@ -370,7 +370,9 @@ bool ItemManager::CanAffordStationUpgrade(const CatStationInstance& station) {
 
 bool ItemManager::TryPurchaseStationUpgrade(CatStationInstance& station) {
     if (!CanAffordStationUpgrade(station)) return false;
-    const StationStep step = *NextStationStep(station);
+    const std::optional<StationStep> next = NextStationStep(station);
+    if (!next) return false;
+    const StationStep& step = *next;
     for (const ItemRarity rarity : step.Next->GetUpgradeItemRarities())
         _inventoryManager->ModifyItem(step.ItemOf(*_dataManager, rarity), -step.Required(rarity));
     station.HeartsCollectedThisLevel = 0;
@@ -420,7 +422,7 @@ void ItemManager::GiveEventReward(int rewardIndex, bool isSuccessivePlaythrough,
     const auto row = _igEventManager->ActiveIGEvent;
     const std::vector<std::string> rewards = row->TierRewards();
     if (rewardIndex < 0 || rewardIndex >= static_cast<int>(rewards.size())) return;
-    const std::string id = rewards[rewardIndex];
+    const std::string& id = rewards[rewardIndex];
     _igEventManager->MarkRewardClaimed(rewardIndex, id);
     if (id.find("FURN") != std::string::npos) {
         GiveFurnitureEventReward(id);
@@ -603,7 +605,8 @@ float ItemManager::GetHCValueOfPack(const ItemInfoList& items) const {
 }
 
 float ItemManager::GetRoundedUSDValueOfHC(int hcAmount) {
-    return static_cast<float>(hcAmount / HC_FOR_ONE_USDOLLAR);
+    const int wholeDollars = hcAmount / HC_FOR_ONE_USDOLLAR;
+    return static_cast<float>(wholeDollars);
 }
 
 }  // namespace Purrlane

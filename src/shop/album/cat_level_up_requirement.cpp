@@ -53,7 +53,7 @@ void CatLevelUpRequirement::Awake() {
 }
 
 void CatLevelUpRequirement::SetTooltip(Ref<Tooltip> tooltip, const UpgradeItemProxy& item) {
-    _tooltipTarget->TargetTooltip = std::move(tooltip);
+    _tooltipTarget->TargetTooltip = tooltip;
     _tooltipTarget->ReferenceData = item;
     _tooltipTarget->UsingReferenceItem = true;
 }

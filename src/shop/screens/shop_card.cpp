@@ -92,7 +92,8 @@ void ShopCard::OnCreated() {
         if (!background) continue;
         if (const auto button = background->GetNode().GetComponent<CustomButton>()) _tappableRegions.push_back(button);
     }
-    if ((_discountBadge = root.FindInDepth("DiscountBadge"))) {
+    _discountBadge = root.FindInDepth("DiscountBadge");
+    if (_discountBadge) {
         _discountBacking = Named<Image>(*_discountBadge, "DiscountBacking");
         _discountText = Named<Text>(*_discountBadge, "PlushLabel");
     }

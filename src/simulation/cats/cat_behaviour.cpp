@@ -218,7 +218,8 @@ Ref<ICatAssignable> CatBehaviour::GetOverlappedTarget(Ref<ICatAssignable> search
         if (!collider || collider->GetNode().Tag != ICatAssignable::Tag) continue;
         Ref<ICatAssignable> assignable;
         for (const Ref<Component>& component : collider->GetNode().GetComponents<Component>()) {
-            if ((assignable = component.As<ICatAssignable>())) break;
+            assignable = component.As<ICatAssignable>();
+            if (assignable) break;
         }
         if (!assignable) continue;
         if (searchTarget && assignable != searchTarget) continue;

@@ -45,9 +45,9 @@ public:
 
     // ITargetFollower.
     Ref<Node> TargetTransform() const override { return _targetTransform; }
-    void SetTargetTransform(Ref<Node> target) override { _targetTransform = std::move(target); }
+    void SetTargetTransform(Ref<Node> target) override { _targetTransform = target; }
     Ref<AnimatorBase> TargetAnimator() const override { return _targetAnimator; }
-    void SetTargetAnimator(Ref<AnimatorBase> animator) override { _targetAnimator = std::move(animator); }
+    void SetTargetAnimator(Ref<AnimatorBase> animator) override { _targetAnimator = animator; }
     void SetTarget(Ref<Node> target) override;
     void SetTargetBone(Ref<Node> target, Ref<AnimatorBase> animator, const std::string& boneName) override;
     void JumpToPoint(Vec2 point) override;

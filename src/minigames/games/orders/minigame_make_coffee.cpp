@@ -54,6 +54,7 @@ void MinigameMakeCoffee::SpecifyIngredientsNeeded() {
 
 std::vector<int> MinigameMakeCoffee::NeededIngredients() const {
     std::vector<int> values;
+    values.reserve(ingredientsNeeded.size());
     for (const Ingredient ingredient : ingredientsNeeded) values.push_back(static_cast<int>(ingredient));
     return values;
 }

@@ -57,6 +57,7 @@ void MinigameMakeSalad::SpecifyIngredientsNeeded() {
 
 std::vector<int> MinigameMakeSalad::NeededIngredients() const {
     std::vector<int> values;
+    values.reserve(IngredientsNeeded.size());
     for (const Ingredient ingredient : IngredientsNeeded) values.push_back(static_cast<int>(ingredient));
     return values;
 }

@@ -61,6 +61,7 @@ void MinigameMakeSmoothie::SpecifyIngredientsNeeded() {
 
 std::vector<int> MinigameMakeSmoothie::NeededIngredients() const {
     std::vector<int> values;
+    values.reserve(ingredientsNeeded.size());
     for (const Ingredient ingredient : ingredientsNeeded) values.push_back(static_cast<int>(ingredient));
     return values;
 }

@@ -57,6 +57,7 @@ void MinigameMakeSundae::SpecifyIngredientsNeeded() {
 
 std::vector<int> MinigameMakeSundae::NeededIngredients() const {
     std::vector<int> values;
+    values.reserve(IngredientsNeeded.size());
     for (const Ingredient ingredient : IngredientsNeeded) values.push_back(static_cast<int>(ingredient));
     return values;
 }

@@ -87,8 +87,8 @@ void EraseDataConfirmDialogue::Update() {
     countdown.Gathered += Time::Delta();
     if (countdown.Gathered < TickSeconds) return;
     countdown.Gathered = 0;
-    if (*countdown.Counter > 0) {
-        --*countdown.Counter;
+    if (const int left = Counter(); left > 0) {
+        countdown.Counter = left - 1;
         ShowCounter();
         if (_confirmImage) _confirmImage->SetColor(_disabledColour);
         return;

@@ -311,19 +311,18 @@ Routine ShopCardInfoPanel::WaitForOldPrice(std::shared_ptr<ShopPackData> pack) {
 
 void ShopCardInfoPanel::RefreshQuantity(const ShopPackData& pack) {
     if (!_quantity) return;
-    const ShopPackData& built = EnsureContentList(pack);
-    const bool single = built.ContentList.size() == 1 && built.ContentList.front()->Quantity >= 2;
-    _quantity->SetText(single ? ToString(built.ContentList.front()->Quantity, "n0") : "");
+    EnsureContentList(pack);
+    const bool single = pack.ContentList.size() == 1 && pack.ContentList.front()->Quantity >= 2;
+    _quantity->SetText(single ? ToString(pack.ContentList.front()->Quantity, "n0") : "");
 }
 
-const ShopPackData& ShopCardInfoPanel::EnsureContentList(const ShopPackData& pack) const {
+void ShopCardInfoPanel::EnsureContentList(const ShopPackData& pack) const {
     if (pack.ContentList.empty() && !pack.Contents.empty()) {
         auto& writable = const_cast<ShopPackData&>(pack);
         for (const ItemInfoInstance& item : _itemManager->CreateGiftItemInstanceListForAllContents(pack.Contents)) {
             writable.ContentList.push_back(std::make_shared<ItemInfoInstance>(item));
         }
     }
-    return pack;
 }
 
 bool ShopCardInfoPanel::ShowsOwnedQuantity() const {

@@ -115,7 +115,7 @@ private:
     Routine WaitForOldPrice(std::shared_ptr<ShopPackData> pack);
     void RefreshQuantity(const ShopPackData& pack);
     /// The pack's contents as items, built from its codes on first need.
-    const ShopPackData& EnsureContentList(const ShopPackData& pack) const;
+    void EnsureContentList(const ShopPackData& pack) const;
     bool ShowsOwnedQuantity() const;
     void DecideOwnedGroup();
     std::int64_t OwnedQuantity() const;

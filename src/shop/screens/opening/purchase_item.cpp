@@ -94,8 +94,8 @@ void PurchaseItem::Fields(Archive& archive) {
 void PurchaseItem::Awake() {
     const auto child = [this](std::string_view name) { return GetNode().Find(name); };
     if (const Ref<Node> image = child("Image")) _itemImage = image->GetComponent<Image>();
-    if ((_quantityBadge = child("Quantity")))
-        _quantity = _quantityBadge->GetComponentInChildren<Text>(Include::Inactive);
+    _quantityBadge = child("Quantity");
+    if (_quantityBadge) _quantity = _quantityBadge->GetComponentInChildren<Text>(Include::Inactive);
     if (const Ref<Node> puff = child("CloudPuffParticleSystem")) {
         _cloudPuffParticleSystem = puff->GetComponent<ParticleSystem>();
     }
