@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "customers/baskets/delivery_instance.h"
 #include "engine/core/math.h"
@@ -224,6 +225,28 @@ std::string GoalCreator::CatName(const CatInstance& cat) const {
     return row ? _localizationManager->GetString(row->Name) : cat.ItemID;
 }
 
+namespace {
+
+/// A goal whose text says only how many, and whose counting event and icon are its kind's alone.
+struct PlainGoal {
+    const char* Key;
+    IconSpriteType Icon;
+    TrackedEvent Event;
+};
+
+const std::map<GoalType, PlainGoal> PlainGoals{
+    {GoalType::Assign, {"GOAL_ASSIGN", IconSpriteType::Tokens, TrackedEvent::CustomerInteraction}},
+    {GoalType::OpenBaskets, {"GOAL_OPEN_BASKETS", IconSpriteType::DeliveryBasketUncommon, TrackedEvent::BasketOpened}},
+    {GoalType::EarnBasket, {"GOAL_EARN_BASKETS", IconSpriteType::DeliveryBasketUncommon, TrackedEvent::BasketEarned}},
+    {GoalType::CheckBio, {"GOAL_CHECK_BIO", IconSpriteType::NoteCard, TrackedEvent::BioOpened}},
+    {GoalType::UseLuckyCat, {"GOAL_USE_LUCKYCAT", IconSpriteType::LuckyCatIconNormal, TrackedEvent::UseLuckyCat}},
+    {GoalType::AssignToStation,
+     {"GOAL_ASSIGN_TO_STATION", IconSpriteType::AttentionCatStationIcon, TrackedEvent::AssignCatToStation}},
+    {GoalType::Reenergize, {"GOAL_REENERGIZED", IconSpriteType::Tokens, TrackedEvent::CatReenergize}},
+};
+
+}  // namespace
+
 std::shared_ptr<GoalInstance> GoalCreator::CreateRandomGoal(const GoalCreationData& row) {
     auto info = std::make_shared<GoalInfoData>();
     info->ID = row.ID;
@@ -234,11 +257,13 @@ std::shared_ptr<GoalInstance> GoalCreator::CreateRandomGoal(const GoalCreationDa
     info->RewardType = Reward(row);
     info->GoalIcon = IconSpriteType::Tokens;
 
+    if (const auto plain = PlainGoals.find(row.GoalType); plain != PlainGoals.end()) {
+        info->Description = Localised(plain->second.Key, {Grouped(target)});
+        info->GoalIcon = plain->second.Icon;
+        info->EventType = plain->second.Event;
+        return Add(std::move(info));
+    }
     switch (row.GoalType) {
-        case GoalType::Assign:
-            info->Description = Localised("GOAL_ASSIGN", {Grouped(target)});
-            info->EventType = TrackedEvent::CustomerInteraction;
-            break;
         case GoalType::AssignCat:
         case GoalType::AssignTrait: {
             const bool byTrait = row.GoalType == GoalType::AssignTrait;
@@ -277,21 +302,6 @@ std::shared_ptr<GoalInstance> GoalCreator::CreateRandomGoal(const GoalCreationDa
             info->EventType = TrackedEvent::CatLevelUp;
             break;
         }
-        case GoalType::OpenBaskets:
-            info->Description = Localised("GOAL_OPEN_BASKETS", {Grouped(target)});
-            info->GoalIcon = IconSpriteType::DeliveryBasketUncommon;
-            info->EventType = TrackedEvent::BasketOpened;
-            break;
-        case GoalType::EarnBasket:
-            info->Description = Localised("GOAL_EARN_BASKETS", {Grouped(target)});
-            info->GoalIcon = IconSpriteType::DeliveryBasketUncommon;
-            info->EventType = TrackedEvent::BasketEarned;
-            break;
-        case GoalType::CheckBio:
-            info->Description = Localised("GOAL_CHECK_BIO", {Grouped(target)});
-            info->GoalIcon = IconSpriteType::NoteCard;
-            info->EventType = TrackedEvent::BioOpened;
-            break;
         case GoalType::Minigame: {
             info->Minigame = GoalMinigames[static_cast<std::size_t>(Random::Range(0, std::ssize(GoalMinigames)))];
             const std::string game =
@@ -306,24 +316,13 @@ std::shared_ptr<GoalInstance> GoalCreator::CreateRandomGoal(const GoalCreationDa
             info->GoalIcon = IconSpriteType::Cactus;
             info->EventType = TrackedEvent::TakeSnapshot;
             break;
-        case GoalType::UseLuckyCat:
-            info->Description = Localised("GOAL_USE_LUCKYCAT", {Grouped(target)});
-            info->GoalIcon = IconSpriteType::LuckyCatIconNormal;
-            info->EventType = TrackedEvent::UseLuckyCat;
-            break;
-        case GoalType::AssignToStation:
-            info->Description = Localised("GOAL_ASSIGN_TO_STATION", {Grouped(target)});
-            info->GoalIcon = IconSpriteType::AttentionCatStationIcon;
-            info->EventType = TrackedEvent::AssignCatToStation;
-            break;
-        case GoalType::Reenergize:
-            info->Description = Localised("GOAL_REENERGIZED", {Grouped(target)});
-            info->EventType = TrackedEvent::CatReenergize;
-            break;
         default: return nullptr;  // No random form: IsBuildable keeps these out.
     }
+    return Add(std::move(info));
+}
 
-    auto goal = std::make_shared<GoalInstance>(info, _timeManager->GetLocalisedTime());
+std::shared_ptr<GoalInstance> GoalCreator::Add(std::shared_ptr<GoalInfoData> info) {
+    auto goal = std::make_shared<GoalInstance>(std::move(info), _timeManager->GetLocalisedTime());
     _worldManager->AddGoal(goal);
     return goal;
 }

@@ -50,6 +50,8 @@ private:
     bool IsBuildable(const GoalCreationData& row) const;
     std::shared_ptr<GoalInstance> CreateRandomGoal(const GoalCreationData& row);
     void DescribePhotoGoal(GoalInfoData& info, int target);
+    /// Makes the goal of the description and keeps it in the world.
+    std::shared_ptr<GoalInstance> Add(std::shared_ptr<GoalInfoData> info);
     /// An adopted cat of rarity Common to Rare, or null.
     std::shared_ptr<CatInstance> RandomEligibleCat(bool needsTrait) const;
     std::shared_ptr<CatInstance> RandomAdoptedCat() const;

@@ -6,17 +6,14 @@
 #include "device/desktop/local_game_services.h"
 #include "engine/core/format.h"
 #include "engine/render/sprite.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/achievements_data.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "services/achievements/achievements_manager.h"
-#include "shell/app/audio_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/ui/input/back_button_manager.h"
-#include "shell/ui/input/input_blocker_manager.h"
 
 namespace Purrlane {
 
@@ -24,8 +21,6 @@ REGISTER_COMPONENT(AchievementsUIBehaviour);
 
 namespace {
 
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
 /// A badge not yet earned is shown faded, so that the player sees what waits.
 constexpr Color LockedBadge{0.9f, 0.85f, 0.82f, 0.5f};
 
@@ -34,30 +29,6 @@ constexpr Color LockedBadge{0.9f, 0.85f, 0.82f, 0.5f};
 void AchievementsUIBehaviour::Actions(ActionList& actions) {
     actions("Close", this, &AchievementsUIBehaviour::Close);
     actions("ShowWeeklyHearts", this, &AchievementsUIBehaviour::ShowWeeklyHearts);
-}
-
-Routine AchievementsUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
-    ShowMenu();
-    _audioManager->PlaySFX(AudioEvent::SwooshIn);
-    if (!std::exchange(_hasBlocker, true))
-        _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, false, nullptr, true);
-    const Ref<Node> window = GetNode().Find("Window");
-    window->SetScale(PopStart);
-    co_await Tween::Scale(window, 1.04f, PopSeconds * 0.7f).Ease(Ease::OutQuad);
-    co_await Tween::Scale(window, 1, PopSeconds * 0.3f).Ease(Ease::InOutQuad);
-}
-
-Routine AchievementsUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
-    _audioManager->PlaySFX(AudioEvent::SwooshOut);
-    const Ref<Node> window = GetNode().Find("Window");
-    Tween::KillAll(window);
-    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
-    HideMenu();
-}
-
-void AchievementsUIBehaviour::CleanUpBeforeHideUI() {
-    if (std::exchange(_hasBlocker, false))
-        _inputBlockerManager->RemoveBlockingLayer(BlockerLayer::HUDandWorld, InputBlocker::FadeSeconds);
 }
 
 void AchievementsUIBehaviour::Fill(const GameServiceUser& user, const std::vector<Entry>& entries) {

@@ -4,7 +4,7 @@
 
 #include "device/game_services.h"
 #include "engine/core/routine.h"
-#include "shell/ui/screens/ui_behaviour.h"
+#include "services/achievements/game_service_window.h"
 #include "shell/ui/screens/ui_scene_controller.h"
 
 namespace Purrlane {
@@ -21,7 +21,7 @@ struct AchievementsData;
 
 /// The achievements screen of the desktop's local game service: a card for each achievement of the game, with its
 /// badge, name, what earns it and how far along it is, and a tick once it is unlocked.
-class AchievementsUIBehaviour : public UIBehaviour {
+class AchievementsUIBehaviour : public GameServiceWindow {
 public:
     /// One row of the screen and what the service keeps of it.
     struct Entry {
@@ -30,23 +30,14 @@ public:
     };
 
     void Actions(ActionList& actions) override;
-    Routine AnimateIn(Ref<UIMenuController> controller) override;
-    Routine AnimateOut(Ref<UIMenuController> controller) override;
-    void CleanUpBeforeHideUI() override;
 
     void Fill(const GameServiceUser& user, const std::vector<Entry>& entries);
-    void Close() { TriggerOnRequestCloseUI(); }
     void ShowWeeklyHearts() { OnWeeklyHeartsRequested.Raise(); }
 
     Event<> OnWeeklyHeartsRequested;
 
 private:
     void FillCard(Ref<Node> card, const Entry& entry);
-
-    Inject<InputBlockerManager> _inputBlockerManager;
-    Inject<LocalizationManager> _localizationManager;
-    Inject<AudioManager> _audioManager;
-    bool _hasBlocker = false;
 };
 
 /// Opens the achievements screen whenever the desktop's local game service is asked for its own; idle behind any

@@ -4,54 +4,22 @@
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "services/achievements/achievements_manager.h"
-#include "shell/app/audio_manager.h"
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/ui/input/back_button_manager.h"
-#include "shell/ui/input/input_blocker_manager.h"
 
 namespace Purrlane {
 
 REGISTER_COMPONENT(WeeklyLeaderboardUIBehaviour);
 
-namespace {
-
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
-
-}  // namespace
+namespace {}  // namespace
 
 void WeeklyLeaderboardUIBehaviour::Actions(ActionList& actions) {
     actions("Close", this, &WeeklyLeaderboardUIBehaviour::Close);
-}
-
-Routine WeeklyLeaderboardUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
-    ShowMenu();
-    _audioManager->PlaySFX(AudioEvent::SwooshIn);
-    if (!std::exchange(_hasBlocker, true))
-        _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, false, nullptr, true);
-    const Ref<Node> window = GetNode().Find("Window");
-    window->SetScale(PopStart);
-    co_await Tween::Scale(window, 1.04f, PopSeconds * 0.7f).Ease(Ease::OutQuad);
-    co_await Tween::Scale(window, 1, PopSeconds * 0.3f).Ease(Ease::InOutQuad);
-}
-
-Routine WeeklyLeaderboardUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
-    _audioManager->PlaySFX(AudioEvent::SwooshOut);
-    const Ref<Node> window = GetNode().Find("Window");
-    Tween::KillAll(window);
-    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
-    HideMenu();
-}
-
-void WeeklyLeaderboardUIBehaviour::CleanUpBeforeHideUI() {
-    if (std::exchange(_hasBlocker, false))
-        _inputBlockerManager->RemoveBlockingLayer(BlockerLayer::HUDandWorld, InputBlocker::FadeSeconds);
 }
 
 void WeeklyLeaderboardUIBehaviour::Fill(const std::string& playerName, int week, std::int64_t hearts,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "shell/ui/screens/ui_behaviour.h"
+#include "services/achievements/game_service_window.h"
 #include "shell/ui/screens/ui_scene_controller.h"
 
 namespace Purrlane {
@@ -20,21 +20,11 @@ class WorldManager;
 
 /// The weekly hearts leaderboard of the desktop's local game service. This computer holds one profile, so the board
 /// has one row: the player, with the hearts earned since Monday 02:00 UTC, and the time left until the week turns.
-class WeeklyLeaderboardUIBehaviour : public UIBehaviour {
+class WeeklyLeaderboardUIBehaviour : public GameServiceWindow {
 public:
     void Actions(ActionList& actions) override;
-    Routine AnimateIn(Ref<UIMenuController> controller) override;
-    Routine AnimateOut(Ref<UIMenuController> controller) override;
-    void CleanUpBeforeHideUI() override;
 
     void Fill(const std::string& playerName, int week, std::int64_t hearts, std::int64_t secondsLeft);
-    void Close() { TriggerOnRequestCloseUI(); }
-
-private:
-    Inject<InputBlockerManager> _inputBlockerManager;
-    Inject<LocalizationManager> _localizationManager;
-    Inject<AudioManager> _audioManager;
-    bool _hasBlocker = false;
 };
 
 /// Opens the weekly leaderboard whenever the desktop's local game service is asked for its own.

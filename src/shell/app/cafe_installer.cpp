@@ -162,7 +162,9 @@ REGISTER_COMPONENT(MainInstaller);
 REGISTER_COMPONENT(SharedFactoryInstaller);
 REGISTER_COMPONENT(SharedSceneObjectInstaller);
 
-void SharedManagerInstaller::InstallBindings(Container& container) {
+namespace {
+
+void BindSharedManagers(Container& container) {
     container.Bind<CatManager>();
     container.Bind<CustomerManager>();
     container.Bind<InteractionManager>();
@@ -241,6 +243,10 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<TestVideoUIController>().Eager();
     container.Bind<TestInterstitialUIController>().Eager();
     container.Bind<AssetBundleManager>();
+}
+
+// After `MenuManager`'s, which ticks first.
+void BindSharedTickEntries(Container& container) {
     container.BindTickable<DeliveryManager>();
     container.BindTickable<CustomerManager>();
     container.BindTickable<CatManager>();
@@ -250,6 +256,9 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.BindTickable<VIPManager>();
     container.BindTickable<IGEventManager>();
     container.BindTickable<AchievementsManager>();
+}
+
+void BindSharedScreenControllers(Container& container) {
     container.Bind<SnapshotModeUIController>().Eager();
     container.Bind<StatusPanelController>();
     container.Bind<FurnitureModeUIController>();
@@ -288,6 +297,15 @@ void SharedManagerInstaller::InstallBindings(Container& container) {
     container.Bind<VIPInventoryUIController>();
     container.Bind<VIPInfoUIController>();
     container.Bind<InterstitialUIController>();
+}
+
+}  // namespace
+
+// The order counts: the tick list runs in the order of its entries.
+void SharedManagerInstaller::InstallBindings(Container& container) {
+    BindSharedManagers(container);
+    BindSharedTickEntries(container);
+    BindSharedScreenControllers(container);
 }
 
 void CafeInstaller::Fields(Archive& archive) {
