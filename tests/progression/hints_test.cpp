@@ -346,13 +346,41 @@ TEST_F(SoftGuidanceTest, TheFirstTargetOnASideSetsItsHeightAndGoneTargetsLeaveTh
     ASSERT_TRUE(Left());
     EXPECT_FLOAT_EQ(Guidance().WallHintLeft()->Position().y, -2.5f);
     EXPECT_FLOAT_EQ(Guidance().WallHintRight()->Position().y, -0.5f);
-    EXPECT_LT(Guidance().WallHintLeft()->Position().x, CameraX() - 2.0f) << "at the screen's edge";
-    EXPECT_GT(Guidance().WallHintRight()->Position().x, CameraX() + 2.0f);
+    // Both are in sight: each arrow stands beside its target, pointing at it, where it covers none of it.
+    EXPECT_FLOAT_EQ(Guidance().WallHintLeft()->Position().x, first->Position().x + SoftGuidance::BesideTarget);
+    EXPECT_FLOAT_EQ(Guidance().WallHintRight()->Position().x, right->Position().x - SoftGuidance::BesideTarget);
 
     Destroy(first);
     Frames(2);
     EXPECT_EQ(Guidance().Targets(), (std::vector<Ref<Node>>{second, right}));
     EXPECT_FLOAT_EQ(Guidance().WallHintLeft()->Position().y, 0.5f) << "the next one on the left takes over";
+}
+
+TEST_F(SoftGuidanceTest, AnArrowKeepsToTheScreensEdgeAndNeverCoversATargetInSight) {
+    const Rect view = Camera::Main()->View();
+    const float inset = Guidance().EdgeInset;
+    struct Case {
+        float Dx;
+        bool Left;
+        float ArrowX;  // From the camera.
+    };
+    const float half = view.Max.x - CameraX();
+    for (const Case& test : {Case{half + 3, false, half - inset}, Case{-half - 3, true, -half + inset},
+                             Case{half - 0.2f, false, half - 0.2f - SoftGuidance::BesideTarget},
+                             Case{-half + 0.2f, true, -half + 0.2f + SoftGuidance::BesideTarget}}) {
+        const Ref<Node> target = Waiting(test.Dx);
+        Guidance().SetTargetToGuideTowards(target);
+        Frames(1);
+        const Ref<Node> arrow = test.Left ? Guidance().WallHintLeft() : Guidance().WallHintRight();
+        ASSERT_TRUE(SoftGuidance::IsArrowShowing(arrow)) << test.Dx;
+        EXPECT_NEAR(arrow->Position().x - CameraX(), test.ArrowX, 1e-4f) << test.Dx;
+        // The arrow's tip is at least the gap short of a target in sight.
+        if (std::abs(test.Dx) < half)
+            EXPECT_GE(std::abs(arrow->Position().x - target->Position().x), SoftGuidance::BesideTarget - 1e-4f);
+        Guidance().RemoveTargetToGuideTowards(target);
+        Destroy(target);
+        Frames(1);
+    }
 }
 
 TEST_F(SoftGuidanceTest, ATargetInTheOtherMapGetsNoArrowAndFurnitureModeHidesBoth) {

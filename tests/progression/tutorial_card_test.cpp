@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "game_support/game_test.h"
 #include "platform/accounts/player_account_manager.h"
@@ -9,6 +10,7 @@
 #include "progression/tutorial/tutorial_recap_dialogue.h"
 #include "progression/tutorial/tutorial_ui_container.h"
 #include "progression/tutorial/tutorial_ui_controller.h"
+#include "services/hub/hub_ui_controller.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/statistics_manager.h"
@@ -162,7 +164,16 @@ TEST_F(TutorialCardTest, IdleHelpOpensOnlyAfterItsWaitWithNothingInFront) {
     CloseDialogue();
     RunFor(6);
     EXPECT_FALSE(helpShown());
-    ASSERT_TRUE(RunUntil(helpShown, 16));
+    // A finger on the screen as the wait runs out holds the page back until a second after it lets go, so that the
+    // page does not come in under a tap.
+    const Vec2 somewhere(360, 700);
+    Input::FeedPress(somewhere);
+    RunFor(16);
+    EXPECT_FALSE(helpShown()) << "past the wait, but the finger is still down";
+    Input::FeedRelease(somewhere);
+    RunFor(0.5f);
+    EXPECT_FALSE(helpShown());
+    ASSERT_TRUE(RunUntil(helpShown, 2));
     CloseDialogue();
 
     for (const float progress : {0.5f, 0.0f}) {
@@ -187,6 +198,27 @@ TEST_F(TutorialCardTest, HideWhileMenuUpSlidesTheCardAsideAndBack) {
     RunFor(0.6f);
     EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OnScreenPosition);
     EXPECT_FLOAT_EQ(Card().GetNode().Scale().x, Card().TutorialScale());
+}
+
+// The hub that opens by itself with a new story stands where the card does: the card waits off the screen until the
+// hub has gone, whatever else closes in the meantime.
+TEST_F(TutorialCardTest, TheHubOpeningByItselfSendsTheCardAwayUntilItCloses) {
+    LoadCafeWithTutorial();
+    auto& hub = Cafe<HubUIController>();
+    hub.HandleOnNewNewsStoryFound(DateTime(2024, 11, 1, 0, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return hub.IsShowing && !hub.IsAnimating(); }, 5));
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OffScreenPosition);
+    ShowNotification();
+    CloseDialogue();
+    Cafe<TutorialUIController>().HideWhileMenuUp(true);
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OffScreenPosition) << "a closed dialogue does not bring it back";
+
+    hub.HideUI();
+    ASSERT_TRUE(RunUntil([&] { return !hub.IsShowing && !hub.IsAnimating(); }, 5));
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(CardY(), TutorialUIContainer::OnScreenPosition);
 }
 
 struct TutorialEnd {

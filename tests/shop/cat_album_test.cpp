@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/files.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/time_manager.h"
@@ -14,6 +16,7 @@
 #include "shell/economy/upgrade_item_data.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
+#include "shell/ui/hud/hud_ui_controller.h"
 #include "shell/ui/hud/menu_bar_button_display.h"
 #include "shell/ui/hud/menu_manager.h"
 #include "shell/ui/input/back_button_manager.h"
@@ -22,7 +25,9 @@
 #include "shop/album/cat_info_buttons.h"
 #include "shop/album/cat_info_ui.h"
 #include "shop/album/cat_inventory_ui.h"
+#include "shop/currency/collectable_ui_behaviour.h"
 #include "shop/currency/purchase_more_currency_base.h"
+#include "shop/currency/status_panel.h"
 #include "shop/offers/shop_manager.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
@@ -116,9 +121,27 @@ TEST_F(CatAlbumTest, AdoptingNeedsOnlyTheCoinsOfTheFirstLevelAndBringsTheCatInto
     const auto cat = Record("CAT_003");
     EXPECT_EQ(cat->Level, 1);
     EXPECT_EQ(Coins(), 0);
+    // The experience's star sets off from the button and is last seen on the level bar, where it is paid.
+    const auto stars = Scenes::FindComponents<CollectableUIBehaviour>();
+    ASSERT_EQ(stars.size(), 1u);
+    const Ref<CollectableUIBehaviour> star = stars.front();
+    EXPECT_EQ(star->CurrentCurrency(), Currency::XP);
+    const Ref<Node> bar = Cafe<HUDUIController>().GetStatusPanel()->XP();
+    ASSERT_TRUE(bar);
+    Vec2 lastSeen = star->GetNode().Position();
+    float farthest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!star) return true;
+            lastSeen = star->GetNode().Position();
+            farthest = std::max(farthest, glm::length(lastSeen - bar->Position()));
+            return false;
+        },
+        10));
+    ASSERT_GT(farthest, 0.0f);
+    EXPECT_LT(glm::length(lastSeen - bar->Position()), 0.05f * farthest) << "it landed on the bar, not mid-screen";
+    EXPECT_EQ(Get<WorldManager>().GetInventory()->XP, 5) << "the level-1 row's experience, paid on arrival";
     ASSERT_TRUE(RunUntil([&] { return cat->Behaviour.As<CatBehaviour>() != nullptr; }, 2)) << "it walks in";
-    ASSERT_TRUE(RunUntil([] { return Get<WorldManager>().GetInventory()->XP == 5; }, 10))
-        << "the level-1 row's experience, paid when its star reaches the counter";
     EXPECT_FALSE(catsButton->IsAlerting()) << "nothing more can be done for a cat with no coins left";
 }
 

@@ -63,10 +63,10 @@ void SoftGuidance::Update() {
         if (std::abs(position.x - cameraX) <= DistanceToCancel) continue;
         if (MapContextManager::GetMapIDForPosition(position) != currentMap) continue;
         if (!leftPlaced && position.x < cameraX) {
-            PlaceArrow(_wallHintLeft, target, view.Min.x + EdgeInset);
+            PlaceArrow(_wallHintLeft, target, std::max(view.Min.x + EdgeInset, position.x + BesideTarget));
             leftPlaced = true;
         } else if (!rightPlaced && position.x > cameraX) {
-            PlaceArrow(_wallHintRight, target, view.Max.x - EdgeInset);
+            PlaceArrow(_wallHintRight, target, std::min(view.Max.x - EdgeInset, position.x - BesideTarget));
             rightPlaced = true;
         }
     }

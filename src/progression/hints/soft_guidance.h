@@ -40,6 +40,9 @@ public:
 
     /// How far in from the screen's edge the arrows stand, in world units.
     float EdgeInset = 0.3f;
+    /// A target in sight near the edge has its arrow beside it, its tip this far short of the target's centre, so
+    /// that the arrow points at what waits rather than covering it.
+    static constexpr float BesideTarget = 0.85f;
     /// Each arrow's picture nudges this far toward its edge and back.
     static constexpr float NudgeDistance = 0.1f;
     static constexpr float NudgeSeconds = 0.45f;

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
@@ -195,7 +198,7 @@ Routine TutorialUIContainer::RunComplete(std::shared_ptr<GoalInstance> goal) {
 }
 
 bool TutorialUIContainer::NothingInFront() const {
-    return _menuManager->AllMenusAreClosed() && !_modalDialogueController->IsShowing;
+    return _screensInFront == 0 && _menuManager->AllMenusAreClosed() && !_modalDialogueController->IsShowing;
 }
 
 Routine TutorialUIContainer::WaitForWindowsClose() {
@@ -254,6 +257,7 @@ void TutorialUIContainer::CheckRewardToGivePlayer(const std::string& rewardCode)
 }
 
 void TutorialUIContainer::Update() {
+    _secondsSinceTouch = Input::IsDown() || Input::WentUp() ? 0 : _secondsSinceTouch + Time::Delta();
     if (!NothingInFront() || _itemSelectionScrollViewManager->IsItemSelectionScrollviewOpen()) return;
     if (_minigameManager && _minigameManager->IsMinigameActive) return;
     _timeTutorialMenuUp += Time::Delta();
@@ -263,6 +267,8 @@ void TutorialUIContainer::Update() {
 void TutorialUIContainer::CheckForcedHelp() {
     if (!_goalInstance || _goalInstance->currentAmount > 0 || _goalInstance->SecondsToForceHelp <= 0) return;
     if (_timeTutorialMenuUp <= _goalInstance->SecondsToForceHelp) return;
+    // A player whose finger is at work is not stuck: the page would come in under the tap and swallow it.
+    if (_secondsSinceTouch < ForcedHelpTouchGrace) return;
     _statisticsManager->TrySendMarkEvent(_goalInstance->ItemID, TrackedEvent::AutoOpenHelpPopup);
     if (_helpIcon) _helpIcon->CreateHelpModal();
     _timeTutorialMenuUp = 0;
@@ -291,11 +297,21 @@ void TutorialUIContainer::StopGuidance() {
 }
 
 void TutorialUIContainer::HideWhileMenuUp(bool show) {
+    if (show && _screensInFront > 0) return;
     if (GetNode().IsActiveInHierarchy()) {
         if (show) GetNode().SetScale(_tutorialScale);
         SlideTo(show ? OnScreenPosition : OffScreenPosition, AsideSlideSeconds);
     }
     _timeTutorialMenuUp = 0;
+}
+
+void TutorialUIContainer::StepAsideFor(bool aside) {
+    _screensInFront = std::max(0, _screensInFront + (aside ? 1 : -1));
+    if (aside) {
+        HideWhileMenuUp(false);
+    } else if (NothingInFront()) {
+        HideWhileMenuUp(true);
+    }
 }
 
 Routine TutorialUIContainer::AnimateOut(Ref<UIMenuController> controller) {

@@ -41,6 +41,8 @@ public:
     static constexpr float OffScreenPosition = -250;
     /// Idle seconds without progress before the help icon starts to pulse.
     static constexpr float SHOW_GUIDANCE_COOLDOWN = 15.0f;
+    /// The help page that opens by itself waits until the screen has gone untouched this long.
+    static constexpr float ForcedHelpTouchGrace = 1.0f;
     /// The width of the layout that the card was drawn for.
     static constexpr float ReferenceWidth = 720;
 
@@ -55,6 +57,9 @@ public:
     void RefreshContents();
     void FindAllReferences();
     void HideWhileMenuUp(bool show);
+    /// A screen that opens over the card of its own accord, such as the hub with a new story, sends it away for as
+    /// long as it is up: nothing brings the card back before that screen is gone.
+    void StepAsideFor(bool aside);
     /// Pays, once a run, the finished goals whose reward the last run did not get to pay.
     void PayUnclaimedRewards();
     /// The slide-out that closes the tutorial, started by the controller's `HideMenu`.
@@ -92,6 +97,9 @@ private:
     RoutineHandle _guidanceRoutine;
     bool _referencesFound = false;
     bool _unclaimedRewardsPaid = false;
+    /// Screens that have sent the card aside with `StepAsideFor` and are still up.
+    int _screensInFront = 0;
+    float _secondsSinceTouch = ForcedHelpTouchGrace;
 
     Ref<LocalizedText> _description;
     Ref<Image> _barFill;

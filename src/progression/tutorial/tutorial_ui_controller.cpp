@@ -57,6 +57,10 @@ void TutorialUIController::HideWhileMenuUp(bool show) {
     _container->HideWhileMenuUp(show);
 }
 
+void TutorialUIController::StepAsideFor(bool aside) {
+    _container->StepAsideFor(aside);
+}
+
 std::shared_ptr<GoalInstance> TutorialUIController::GetTutorialGoalInstance() const {
     return _container->GetCurrentGoalInstance();
 }

@@ -39,6 +39,8 @@ public:
 
     /// Called as menus and the first-time dialogue open and close: false slides the card aside, true brings it back.
     void HideWhileMenuUp(bool show);
+    /// For a screen that opens over the card by itself: true sends the card away until the same screen calls false.
+    void StepAsideFor(bool aside);
     /// The goal on the card, or none.
     std::shared_ptr<GoalInstance> GetTutorialGoalInstance() const;
 

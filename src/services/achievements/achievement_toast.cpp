@@ -1,6 +1,7 @@
 #include "services/achievements/achievement_toast.h"
 
 #include "device/desktop/local_game_services.h"
+#include "engine/core/runtime.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,9 @@
 #include "services/achievements/achievements_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/global_settings.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/hud/menu_manager.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 
 namespace Purrlane {
 
@@ -20,7 +24,7 @@ namespace {
 
 constexpr float SlideSeconds = 0.35f;
 /// How far above its place the banner waits, off the screen.
-constexpr float SlideDistance = 240;
+constexpr float SlideDistance = 300;
 
 }  // namespace
 
@@ -67,6 +71,7 @@ void AchievementToastUIController::OnInjected() {
 }
 
 void AchievementToastUIController::HandleUnlocked(const GameServiceAchievement& achievement) {
+    if (_achievementsManager && _achievementsManager->IsCatchingUp()) return;
     for (const auto& row : _dataManager->AchievementsDataDB.Items) {
         if (AchievementsManager::ServiceID(*row, _globalSettings->ChinaOnly) != achievement.Id) continue;
         _waiting.push_back(row->ID);
@@ -75,8 +80,27 @@ void AchievementToastUIController::HandleUnlocked(const GameServiceAchievement& 
     }
 }
 
+bool AchievementToastUIController::NothingInFront() const {
+    return (!_menuManager || _menuManager->AllMenusAreClosed()) &&
+           (!_popupPackController || (!_popupPackController->IsShowing && !_popupPackController->IsAnimating())) &&
+           (!_modalDialogueController ||
+            (!_modalDialogueController->IsShowing && _modalDialogueController->QueuedCount() == 0));
+}
+
+// One window often follows another, a level's card the next: the café must stay clear a moment first.
+Routine AchievementToastUIController::ShowWhenClear() {
+    for (float clear = 0; clear < ClearSeconds; clear = NothingInFront() ? clear + Time::UnscaledDelta() : 0) {
+        co_await NextFrame();
+    }
+    ShowNext();
+}
+
 void AchievementToastUIController::ShowNext() {
     if (_waiting.empty() || IsShowing) return;
+    if (!NothingInFront()) {
+        if (!_showWhenClear.IsRunning()) _showWhenClear = StartRoutine(ShowWhenClear());
+        return;
+    }
     const std::string rowID = _waiting.front();
     _waiting.pop_front();
     ShowUI({this, [this, rowID] {

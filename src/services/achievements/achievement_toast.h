@@ -10,11 +10,15 @@
 
 namespace Purrlane {
 
+class AchievementsManager;
 class AudioManager;
 class DataManager;
 class GlobalSettings;
 class IGameServices;
 class LocalizationManager;
+class MenuManager;
+class ModalDialogueController;
+class PopupPackController;
 
 /// A little banner that drops in at the top of the screen when an achievement is unlocked, with its badge and name,
 /// and goes again. It takes no touches, so the café under it plays on.
@@ -36,20 +40,35 @@ private:
     RoutineHandle _hideLater;
 };
 
-/// Shows a toast for each achievement that the desktop's local game service unlocks, one after the other.
+/// Shows a toast for each achievement that the desktop's local game service unlocks, one after the other, in the café
+/// with no window open: a toast waits while a menu, a dialogue or an offer is up, as it would cover that window's
+/// title.
+/// What a sign-in's catching up unlocks was earned before and shows none.
 class AchievementToastUIController : public UISceneController {
 public:
     static constexpr const char* SceneNameOfToast = "AchievementToastUI";
+    /// A toast that waited for windows shows once the café has been clear this long.
+    static constexpr float ClearSeconds = 0.5f;
+
+    /// The ids of the rows whose toasts are still to come, the next first.
+    const std::deque<std::string>& Waiting() const { return _waiting; }
 
 private:
     void OnInjected() override;
     void HandleUnlocked(const GameServiceAchievement& achievement);
     void ShowNext();
+    bool NothingInFront() const;
+    Routine ShowWhenClear();
 
     Inject<IGameServices> _service;
     Inject<DataManager> _dataManager;
     Inject<GlobalSettings> _globalSettings;
+    Inject<AchievementsManager> _achievementsManager{IfBound};
+    Inject<MenuManager> _menuManager{IfBound};
+    Inject<ModalDialogueController> _modalDialogueController{IfBound};
+    Inject<PopupPackController> _popupPackController{IfBound};
     std::deque<std::string> _waiting;
+    RoutineHandle _showWhenClear;
 };
 
 }  // namespace Purrlane

@@ -101,7 +101,9 @@ void AchievementsManager::CheckAchievementsForTrackedEvent(TrackedEvent event, c
 }
 
 void AchievementsManager::checkAllAchievements() {
+    _catchingUp = true;
     for (const auto& row : _dataManager->AchievementsDataDB.Items) checkAchievement(*row);
+    _catchingUp = false;
 }
 
 void AchievementsManager::checkAchievement(const AchievementsData& row) {

@@ -65,6 +65,9 @@ public:
 
     /// 1 when the milestone's condition holds, else 0; 0 for an unknown id.
     int MilestoneAmount(const std::string& milestoneID);
+    /// True while the check after a sign-in reports the whole state again: what it unlocks was earned before, in
+    /// another data folder or while signed out, and is not news to the player.
+    bool IsCatchingUp() const { return _catchingUp; }
 
     void Tick() override;
 
@@ -86,6 +89,7 @@ private:
     std::map<std::string, GameServiceAchievement> _achivementCache;
     float _lastCheckTime = 0;
     std::int64_t _lastSubmittedWeeklyHeartTotal = 0;
+    bool _catchingUp = false;
 };
 
 }  // namespace Purrlane

@@ -1,5 +1,8 @@
 #include "services/hub/hub_ui_controller.h"
 
+#include <utility>
+
+#include "progression/tutorial/tutorial_ui_controller.h"
 #include "services/hub/news_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 
@@ -9,6 +12,15 @@ void HubUIController::OnInjected() {
     SceneName = SceneNameOfHub;
     InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
     _newsManager->OnNewNewsStoryFound.Subscribe(this, &HubUIController::HandleOnNewNewsStoryFound);
+    OnHidden.Subscribe(this, [this](UISceneController&) {
+        if (_tutorialUIController && std::exchange(_tutorialCardAside, false))
+            _tutorialUIController->StepAsideFor(false);
+    });
+}
+
+void HubUIController::ShowUI(Callback<> onFinishedLoadingCallback) {
+    if (_tutorialUIController && !std::exchange(_tutorialCardAside, true)) _tutorialUIController->StepAsideFor(true);
+    UISceneController::ShowUI(std::move(onFinishedLoadingCallback));
 }
 
 void HubUIController::HandleOnNewNewsStoryFound(DateTime) {

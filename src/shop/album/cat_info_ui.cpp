@@ -198,6 +198,14 @@ void CatInfoContainer::ReleaseAllBlocker(float fadeSeconds) {
     _inputBlockerManager->RemoveBlockingLayer(BlockerLayer::All, fadeSeconds);
 }
 
+// On a tall phone the portrait grows with the window; the curtains, drawn for the common phone's, grow with it.
+void CatInfoContainer::FitCurtainsToPortrait() {
+    if (!_portraitRoot || !_curtains) return;
+    const float height = _portraitRoot->Size().y;
+    if (_curtainsScale.y == 0) _curtainsScale = _curtains->GetNode().Scale();
+    if (height > 0) _curtains->GetNode().SetScale({_curtainsScale.x, _curtainsScale.y * height / DrawnPortraitHeight});
+}
+
 Routine CatInfoContainer::AnimateIn(Ref<UIMenuController> controller) {
     ShowMenu();
     _audioManager->PlaySFX(AudioEvent::SlideInLong);
@@ -216,6 +224,7 @@ void CatInfoContainer::OpenPanel(std::shared_ptr<CatInstance> cat, std::string a
     _animationName = std::move(animationName);
     RefreshPanel(cat);
     const bool adopting = cat->Level == 0;
+    FitCurtainsToPortrait();
     _curtains->GetNode().SetActive(adopting);
     if (adopting) _curtains->Play("Stage_2_Idle", false);
     const auto row = CatRowOf(*cat, *_dataManager);

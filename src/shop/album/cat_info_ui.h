@@ -137,6 +137,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Setup();
+    void FitCurtainsToPortrait();
     void ShowAdoptionView();
     void ShowOwnedView();
     void SetPortraitTint(Color tint);
@@ -152,6 +153,9 @@ private:
     Ref<Node> _reqRoot;
     Ref<Node> _reqContentsRoot;
     Ref<Node> _portraitRoot;
+    /// The curtains' scale in the scene, for a portrait of the height the scene was drawn with.
+    Vec2 _curtainsScale{0};
+    static constexpr float DrawnPortraitHeight = 250;
     Ref<Node> _traitAndLevelRoot;
     Ref<Node> _namePanel;
     Ref<Node> _topUpButtonRoot;

@@ -1,6 +1,9 @@
 #include "shop/currency/collectable_ui_behaviour.h"
 
+#include <algorithm>
+
 #include "customers/visits/customer_instance.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -90,32 +93,40 @@ void CollectableUIBehaviour::StartMovingToUIPosition() {
         case Currency::CatHearts:
             StartRoutine(MoveToUIHeartsCurrency(positionOf(panel ? panel->HeartsText : nullptr)));
             break;
+        case Currency::XP:
+            // A cat's new level pays its experience here: it rises from the button and lands on the level bar.
+            StartRoutine(MoveToUIPosition(panel && panel->XP() ? panel->XP()->Position() : Vec2(0), XPFlightSeconds));
+            break;
         default: StartRoutine(MoveToUIPosition(Vec2(0))); break;
     }
     _movingToUIPosition = true;
     if (const Ref<Button> button = GetNode().GetComponent<Button>()) Destroy(button);
 }
 
-bool CollectableUIBehaviour::StepTowards(Vec2 target) {
+bool CollectableUIBehaviour::StepTowards(Vec2 target, float speed) {
     const Vec2 position = GetNode().Position();
     const Vec2 way = target - position;
     const float distance = glm::length(way);
     if (distance < ArrivalDistance) return true;
-    GetNode().SetPosition(distance <= MoveSpeed ? target : position + way * (MoveSpeed / distance));
+    GetNode().SetPosition(distance <= speed ? target : position + way * (speed / distance));
     return false;
 }
 
-Routine CollectableUIBehaviour::MoveToUIPosition(Vec2 target) {
+Routine CollectableUIBehaviour::MoveToUIPosition(Vec2 target, float flightSeconds) {
     const Vec2 flourish = GetNode().Position() + Vec2(0, FlourishHeight);
-    while (!StepTowards(flourish)) co_await NextFrame();
+    while (!StepTowards(flourish, MoveSpeed)) co_await NextFrame();
     co_await Seconds(FlourishPause);
     if (_amountText) _amountText->GetNode().SetActive(false);
-    while (!StepTowards(target)) co_await NextFrame();
+    // A long way is covered in the given time rather than at the pickup's own pace.
+    const float distance = glm::length(target - GetNode().Position());
+    while (!StepTowards(target,
+                        flightSeconds > 0 ? std::max(MoveSpeed, distance * Time::Delta() / flightSeconds) : MoveSpeed))
+        co_await NextFrame();
     Collect();
 }
 
 Routine CollectableUIBehaviour::MoveToUIHeartsCurrency(Vec2 target) {
-    while (!StepTowards(target)) co_await NextFrame();
+    while (!StepTowards(target, MoveSpeed)) co_await NextFrame();
     Collect();
 }
 

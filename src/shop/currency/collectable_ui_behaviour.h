@@ -19,7 +19,8 @@ struct CollectibleInstance;
 struct CustomerInstance;
 
 /// A currency pickup on the collectible canvas: its icon and amount, which on a tap fly to the counter on the HUD and
-/// only there are paid into the wallet. Tokens rise first with a flourish; hearts go straight to their meter.
+/// only there are paid into the wallet. Tokens and experience rise first with a flourish; hearts go straight to their
+/// meter.
 class CollectableUIBehaviour : public UIBehaviour {
 public:
     /// Makes pickups from the template "Collectable", named "Collectable".
@@ -53,13 +54,16 @@ private:
     static constexpr float FlourishHeight = 2;
     static constexpr float ArrivalDistance = 0.1f;
     static constexpr float FlourishPause = 1;
+    /// Experience crosses the screen to the level bar in this time.
+    static constexpr float XPFlightSeconds = 0.5f;
 
     void Start() override;
     Routine Place();
-    Routine MoveToUIPosition(Vec2 target);
+    /// With `flightSeconds` above 0 the flight after the flourish takes that long, however far the target.
+    Routine MoveToUIPosition(Vec2 target, float flightSeconds = 0);
     Routine MoveToUIHeartsCurrency(Vec2 target);
-    /// One frame's step towards the target; true once there.
-    bool StepTowards(Vec2 target);
+    /// One frame's step of at most `speed` towards the target; true once there.
+    bool StepTowards(Vec2 target, float speed);
     void Collect();
 
     Purrlane::Currency _currentCurrency{};

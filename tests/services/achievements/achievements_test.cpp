@@ -17,6 +17,8 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
+#include "shell/ui/dialogues/modal_dialogue_controller.h"
+#include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "simulation/cats/cat_instance.h"
 
 namespace Purrlane {
@@ -63,13 +65,13 @@ class AchievementsTest : public GameTest {
 protected:
     AchievementsTest() { StartOffline(SundayEvening); }
 
-    void OpenTheCafe() {
+    void OpenTheCafe(int catLevel = 9) {
         WorldInstance world = ReturningWorld(2);
         world.InventoryInstance->firstTimeGoalSetup = false;
         world.InventoryInstance->expansionLevelCafe = 1;
         auto cat = std::make_shared<CatInstance>();
         cat->ItemID = "CAT_003";
-        cat->Level = 9;
+        cat->Level = catLevel;
         world.CatInstanceDB->AddInstance(cat);
         auto vip = std::make_shared<VIPCustomerInstance>(*Get<DataManager>().VIPCustomerDB.Items.front());
         vip->InstanceID = "vip-first";
@@ -143,6 +145,27 @@ TEST_F(AchievementsTest, ACatAtLevelTenUnlocksTopCatWithAToastAndTheUnlockIsKept
     bus.SendEvent(TrackedEvent::CatLevelUp);
     RunFor(1);
     EXPECT_FALSE(Cafe<AchievementToastUIController>().IsShowing);
+}
+
+// A café brought into a fresh data folder has earned its milestones before: the sign-in's check reports them to the
+// service, which has never heard of them, but they are no news to the player and bring no toasts. What is earned
+// afterwards does, once the dialogue in front of the café has gone.
+TEST_F(AchievementsTest, MilestonesEarnedBeforeTheSignInBringNoToastAndANewOneWaitsForTheDialogue) {
+    OpenTheCafe(10);
+    EXPECT_EQ(Kept("MAXLEVEL_CAT"), 100) << "reported by the sign-in's check";
+    RunFor(2);
+    EXPECT_FALSE(Cafe<AchievementToastUIController>().IsShowing);
+    EXPECT_TRUE(Cafe<AchievementToastUIController>().Waiting().empty());
+
+    Cafe<ModalDialogueManager>().CreateNotificationDialogue("DIALOGUE_OK", "DIALOGUE_OK", false, {});
+    ASSERT_TRUE(RunUntil([] { return Cafe<ModalDialogueController>().IsShowing; }, 5));
+    TheVIP()->HasDoneFirstSession = true;
+    Cafe<StatisticsManager>().SendEvent(TrackedEvent::CustomerInteraction);
+    RunFor(1);
+    EXPECT_EQ(Kept("DISCOVER_FIRST_VIP"), 100);
+    EXPECT_FALSE(Cafe<AchievementToastUIController>().IsShowing) << "not over the dialogue's title";
+    Cafe<ModalDialogueController>().TriggerCloseOfCurrentDialogue(false);
+    EXPECT_TRUE(RunUntil([&] { return Cafe<AchievementToastUIController>().IsShowing; }, 5));
 }
 
 TEST_F(AchievementsTest, AProgressionRowReportsItsShareOfTheEventCount) {

@@ -188,10 +188,16 @@ void DeliveryMenuUIBehaviour::OrderSlots() {
 }
 
 void DeliveryMenuUIBehaviour::ApplyLayout(const DeliveryRackLayout& layout) {
+    // A tall phone's rack is taller than the one the layouts were drawn for. Each row below the first moves down by an
+    // equal share of the extra height, with its rail, so that it is not all left as bare wall under the last row.
+    const Ref<Node> rack = _middleBar && _middleBar->Parent() ? _middleBar->Parent()->Parent() : Ref<Node>();
+    const int rows = layout.BottomBar ? 3 : 2;
+    const float share = rack ? std::max(0.0f, rack->Size().y - DrawnRackHeight) / static_cast<float>(rows) : 0.0f;
     if (_slotHolder) {
-        if (const auto grid = _slotHolder->GetComponent<GridLayoutGroup>()) grid->Spacing = layout.Spacing;
+        if (const auto grid = _slotHolder->GetComponent<GridLayoutGroup>())
+            grid->Spacing = layout.Spacing + Vec2(0, share);
     }
-    if (_middleBar) _middleBar->SetAnchoredPosition(layout.MiddleBar);
+    if (_middleBar) _middleBar->SetAnchoredPosition(layout.MiddleBar - Vec2(0, share));
     if (_bottomBar) _bottomBar->SetActive(layout.BottomBar);
     if (_happyHint && !layout.HotTip) _happyHint->GetNode().SetActive(false);
 }

@@ -57,6 +57,8 @@ public:
     static constexpr float SlideSeconds = 0.5f;
     static constexpr DeliveryRackLayout NonMemberLayout{{0, 215}, {0, -598}, false, true};
     static constexpr DeliveryRackLayout MemberLayout{{0, 110}, {0, -492}, true, false};
+    /// The rack's height on the 720x1280 screen that both layouts were drawn for.
+    static constexpr float DrawnRackHeight = 1080;
 
     ~DeliveryMenuUIBehaviour() override;
 

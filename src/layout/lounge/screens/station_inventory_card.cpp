@@ -1,5 +1,6 @@
 #include "layout/lounge/screens/station_inventory_card.h"
 
+#include "engine/core/format.h"
 #include "engine/tween/tween.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
@@ -88,7 +89,9 @@ void StationInventoryCard::SetUnlockedLayout() {
     _unlockedNameText->SetText(_localizationManager->GetString(CatStationInfoData->Name));
     _unlockedStationImage->SetSprite(_stationPortraitDirectory->GetStationPortrait(CatStationInfoData->ID));
     SetArrow(_unlockedUpgradeArrow);
-    _unlockedOnelinerText->SetText("\"" + _localizationManager->GetString(CatStationInfoData->ID + "_ONELINER") + "\"");
+    // Between the quotation marks of the player's language.
+    _unlockedOnelinerText->SetText(Format(_localizationManager->GetString("STATION_ONELINER_QUOTED"),
+                                          _localizationManager->GetString(CatStationInfoData->ID + "_ONELINER")));
     const int level = StationInstance->Level;
     _unlockedLevelAndQueueDisplay->SetLevelText(std::to_string(level));
     _unlockedLevelAndQueueDisplay->SetQueueCapacityText(
