@@ -58,8 +58,9 @@ struct PendingWrites {
 };
 
 PendingWrites& Pending() {
-    static PendingWrites pending;
-    return pending;
+    // Never destroyed: a folder made static, or a save at exit, still waits on it after static destructors ran.
+    static auto* const pending = new PendingWrites;
+    return *pending;
 }
 
 // What this process has asked to write, it reads back.
