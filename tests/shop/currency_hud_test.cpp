@@ -284,7 +284,7 @@ TEST_F(CurrencyHudTest, TheXPTooltipShowsTheLevelAndWhatTheNextOneBrings) {
     Tap("StatusPanel/XP");
     RunFor(0.4f);
     EXPECT_EQ(TextAt("XPFormat/LevelText"), "Level 7");
-    EXPECT_EQ(TextAt("XPFormat/XPText"), "XP 1,234 / 50") << "level 8's experience";
+    EXPECT_EQ(TextAt("XPFormat/XPText"), "XP 1,234 / 79") << "level 8's experience";
     EXPECT_EQ(TextAt("RewardIcon1/Text"), "Fish Coins") << "level 8's first reward";
     EXPECT_FALSE(NodeAt("DefaultFormat").IsActive());
 }
