@@ -119,6 +119,7 @@ DataManager& LoadData() {
 
 std::vector<std::string> IDsOf(const std::vector<std::shared_ptr<Purrlane::CustomerComponentInstance>>& components) {
     std::vector<std::string> ids;
+    ids.reserve(components.size());
     for (const auto& component : components) ids.push_back(component->PartID);
     return ids;
 }
@@ -173,6 +174,7 @@ std::vector<Person> Lookup(const Sheet& sheet, const DataManager& data) {
         Roller roller(data, sheet.Seed);
         std::vector<Person> people;
         const auto regions = EnumValues<Region>();
+        people.reserve(static_cast<std::size_t>(sheet.Count));
         for (int i = 0; i < sheet.Count; ++i) {
             // Every region and both genders, over and over.
             people.push_back(roller.Roll(regions[i % regions.size()], (i / regions.size()) % 2 == 1));
@@ -239,7 +241,8 @@ void DrawCustomers(const Sheet& sheet) {
     const int rows = (static_cast<int>(people.size()) + Columns - 1) / Columns;
     const Ref<Node> stage = Node::Create("Stage");
     for (int i = 0; i < std::ssize(people); ++i) {
-        const Vec2 foot((i % Columns + 0.5f) * Cell.x, -(i / Columns + 1) * Cell.y + 0.25f);
+        const int row = i / Columns;
+        const Vec2 foot((i % Columns + 0.5f) * Cell.x, -static_cast<float>(row + 1) * Cell.y + 0.25f);
         Figure figure("customer", Dress(*rig, data, people[i].Parts), CustomerGroups, stage);
         figure.Root->SetPosition(foot);
         figure.Order(i * 10, CustomerOffsets);

@@ -51,7 +51,8 @@ void BusyFrame(benchmark::State& state) {
     }
     const DrawList& list = Screen::BuildDrawList();
     state.counters["draw_calls"] = list.DrawCalls();
-    state.counters["sprites"] = list.Vertices.size() / 4;
+    const std::size_t quads = list.Vertices.size() / 4;
+    state.counters["sprites"] = static_cast<double>(quads);
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
 

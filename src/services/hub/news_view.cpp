@@ -67,11 +67,14 @@ void NewsView::GetNewsItems() {
     for (const auto& story : stories) {
         if (!ShouldDisplay(*story)) continue;
         const auto fields = story->GetNewsFields(_localizationManager->Language());
-        if (!fields || !fields->Title || !fields->Body) continue;  // as ShouldDisplay has seen to
-        _newsItemFactory->Create({.Title = *fields->Title,
+        if (!fields) continue;
+        const auto& title = fields->Title;
+        const auto& body = fields->Body;
+        if (!title || !body) continue;  // as ShouldDisplay has seen to
+        _newsItemFactory->Create({.Title = *title,
                                   .Date = story->Date,
                                   .ImageURL = story->Image,
-                                  .Body = *fields->Body,
+                                  .Body = *body,
                                   .ButtonText = fields->ButtonText,
                                   .ButtonURL = story->ButtonURL,
                                   .ButtonActive = story->ButtonActive},
