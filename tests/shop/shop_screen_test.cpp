@@ -266,6 +266,15 @@ TEST_F(ShopScreenTest, CardsDrawTheirPriceQuantityAndBadgeByTheRules) {
 
     const auto survey = CardOf("SURVEY");
     EXPECT_EQ(TextOf(survey, "PriceText"), "") << "a daily survey offer shows no price";
+    EXPECT_TRUE(Shows(survey, "SurveyCaption")) << "but its bar is not blank";
+    EXPECT_FALSE(Shows(sack, "SurveyCaption"));
+    // A picture's corner often holds a coin or gem of its own, which a count laid over it would hide.
+    for (const auto& card : {sack, survey}) {
+        Rect count = card->GetNode().FindInDepth("QuantityText")->WorldRect();
+        count = {count.Min + Vec2(0.5f), count.Max - Vec2(0.5f)};  // edges that meet are not an overlap
+        EXPECT_FALSE(count.Overlaps(card->GetNode().FindInDepth("Image")->WorldRect()))
+            << card->ShopPackData()->ID << ": the count keeps off the picture";
+    }
     EXPECT_FLOAT_EQ(survey->LayoutWidth, 320) << "a survey card is wide";
 
     const auto gems = CardOf("GEMS_A");

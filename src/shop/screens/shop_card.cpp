@@ -38,6 +38,12 @@ namespace {
 constexpr float WideCardWidth = 320;
 constexpr Vec2 WideCardSize{320, 240};
 constexpr Vec2 SurveyImageSize{300, 130};
+// A count keeps off the picture, whose corner often holds a coin or a gem of its own: on a card it takes a line under
+// the picture; on the survey's wide card, whose title leaves less height, the room to the picture's right.
+constexpr float CountLineHeight = 30;
+constexpr Vec2 SurveyImagePosition{0, -3};
+constexpr float SurveyImageInset = 14;
+constexpr float SurveyCountWidth = 64;
 
 template <class T>
 Ref<T> Named(Node& root, std::string_view name) {
@@ -84,6 +90,7 @@ void ShopCard::OnCreated() {
     _oldPriceStrikeThruImage = Named<Image>(root, "OldPriceStrikeOutImage");
     _priceCurrencyImage = Named<Image>(root, "PriceCurrencyImage");
     _quantity = Named<Text>(root, "QuantityText");
+    _surveyCaption = Named<Text>(root, "SurveyCaption");
     _normalBackground = Named<Image>(root, "NormalBackground");
     _wideBackground = Named<Image>(root, "WideBackground");
     _specialBackground = Named<Image>(root, "SpecialBackground");
@@ -102,7 +109,7 @@ void ShopCard::OnCreated() {
         if (graphic) _graphicsToFadeOut.push_back(graphic);
     };
     fade(_title), fade(_priceCurrencyImage), fade(_price), fade(_priceIAP), fade(_quantity), fade(_oldPriceIAP);
-    fade(_oldPriceStrikeThruImage);
+    fade(_oldPriceStrikeThruImage), fade(_surveyCaption);
     // The pill under the price is this template's own, and goes with the price.
     fade(Named<Image>(root, "PriceBacking"));
 }
@@ -207,6 +214,8 @@ void ShopCard::Refresh() {
     RefreshOldPrice(pack);
     RefreshQuantity(*pack);
     RefreshBadge(*pack);
+    // The survey's card has no price: its bar says what a tap leads to, as the buy panel's button does.
+    if (_surveyCaption) _surveyCaption->GetNode().SetActive(pack->PackType == ShopPackType::SurveyOffer);
 }
 
 // Pictures of atlases that are not cached yet, such as a furniture preview, arrive a little later.
@@ -283,6 +292,23 @@ void ShopCard::RefreshQuantity(const Purrlane::ShopPackData& pack) {
     if (!_quantity) return;
     const bool single = pack.ContentList.size() == 1 && pack.ContentList.front()->Quantity >= 2;
     _quantity->SetText(single ? ToString(pack.ContentList.front()->Quantity, "n0") : std::string());
+    LayOutPictureAndCount(pack, single);
+}
+
+void ShopCard::LayOutPictureAndCount(const Purrlane::ShopPackData& pack, bool counted) {
+    if (!ItemImage || !_quantity) return;
+    Node& picture = ItemImage->GetNode();
+    Node& count = _quantity->GetNode();
+    if (pack.PackType == ShopPackType::SurveyOffer && ImageAndQuantityTransform) {
+        ImageAndQuantityTransform->SetAnchoredPosition(SurveyImagePosition);
+        picture.SetOffsets({{0, SurveyImageInset}, {counted ? -SurveyCountWidth : 0, -SurveyImageInset}});
+        count.SetAnchors({1, 0}, {1, 0});
+        count.SetPivot({1, 0});
+        count.SetOffsets({{-SurveyCountWidth, SurveyImageInset}, {0, SurveyImageInset + CountLineHeight}});
+        _quantity->Align = Alignment::Right;
+        return;
+    }
+    picture.SetOffsets({{0, counted ? CountLineHeight : 0}, {0, 0}});
 }
 
 bool ShopCard::BadgeShouldShow(const Purrlane::ShopPackData& pack) const {

@@ -109,6 +109,7 @@ protected:
     void SetBackground(bool special);
     void FitPrice();
     void MeasureLayoutWidth();
+    void LayOutPictureAndCount(const Purrlane::ShopPackData& pack, bool counted);
     void FadeGraphics(float alpha, float duration);
     void FadeBackgrounds(float alpha, float duration, bool fadingOut);
     Routine WaitForStorePrice(std::string sku);
@@ -125,6 +126,7 @@ protected:
     Ref<LocalizedText> _localizedPrice;
     Ref<Image> _priceCurrencyImage;
     Ref<Text> _quantity;
+    Ref<Text> _surveyCaption;
     std::vector<Ref<CustomButton>> _tappableRegions;
     Ref<Image> _normalBackground, _wideBackground, _specialBackground;
     Ref<ManualContentFitter> _priceStringContentFitter;
