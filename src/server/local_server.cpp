@@ -26,25 +26,25 @@ enum class Needs { Nothing, Token };
 
 struct Route {
     Method Verb;
-    const char* Path;
     Needs Access;
+    const char* Path;
     Json (*Handle)(Call&);
 };
 
 constexpr Route Routes[] = {
-    {Method::Get, "settings", Needs::Nothing, &Settings::Document},
-    {Method::Get, "user/findByDeviceId", Needs::Nothing, &Accounts::FindByDevice},
-    {Method::Post, "loginNative", Needs::Nothing, &Accounts::Login},
-    {Method::Get, "user", Needs::Token, &Games::Load},
-    {Method::Post, "user", Needs::Token, &Games::Save},
-    {Method::Post, "log", Needs::Token, &Games::Report},
-    {Method::Post, "hc/initialise", Needs::Token, &Ledger::Initialise},
-    {Method::Post, "hc/earn", Needs::Token, &Ledger::Earn},
-    {Method::Post, "hc/spend", Needs::Token, &Ledger::Spend},
-    {Method::Get, "mailbox", Needs::Token, &Mail::Unread},
-    {Method::Post, "subscribe", Needs::Token, &Accounts::Subscribe},
-    {Method::Post, "account/add", Needs::Token, &Accounts::Link},
-    {Method::Get, "account/delete-personal-data", Needs::Token, &Accounts::Erase},
+    {Method::Get, Needs::Nothing, "settings", &Settings::Document},
+    {Method::Get, Needs::Nothing, "user/findByDeviceId", &Accounts::FindByDevice},
+    {Method::Post, Needs::Nothing, "loginNative", &Accounts::Login},
+    {Method::Get, Needs::Token, "user", &Games::Load},
+    {Method::Post, Needs::Token, "user", &Games::Save},
+    {Method::Post, Needs::Token, "log", &Games::Report},
+    {Method::Post, Needs::Token, "hc/initialise", &Ledger::Initialise},
+    {Method::Post, Needs::Token, "hc/earn", &Ledger::Earn},
+    {Method::Post, Needs::Token, "hc/spend", &Ledger::Spend},
+    {Method::Get, Needs::Token, "mailbox", &Mail::Unread},
+    {Method::Post, Needs::Token, "subscribe", &Accounts::Subscribe},
+    {Method::Post, Needs::Token, "account/add", &Accounts::Link},
+    {Method::Get, Needs::Token, "account/delete-personal-data", &Accounts::Erase},
 };
 
 std::string BearerToken(const Request& request) {

@@ -190,9 +190,7 @@ void DrawRig(const Request& request) {
     Files::Write(request.Out, sheet.ToPng());
 }
 
-}  // namespace
-
-int main(int count, char** arguments) {
+int Run(int count, char** arguments) {
     CLI::App parser("Checks and draws Purrlane's baked content", "purrlane-content");
     Request request;
     parser.require_subcommand(1);
@@ -242,4 +240,16 @@ int main(int count, char** arguments) {
         *scene ? DrawScene(request) : *rig ? DrawRig(request) : Check();
     });
     return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+// What fails outside the checks, such as a folder that cannot be made, still ends the run with a message.
+int main(int count, char** arguments) {
+    try {
+        return Run(count, arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "purrlane-content: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -53,7 +53,7 @@ void LateCafeFrame(benchmark::State& state) {
     if (!cafe.IsOpen()) return state.SkipWithError("the caf\u00e9 never opened");
     for (int frame = 0; frame < SettlingFrames; ++frame) Runtime::Current().Frame();
     std::vector<double> frames, onCpu;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const auto start = Clock::now();
         const double startOnCpu = ThreadCpuMilliseconds();
         Runtime::Current().Frame();
@@ -79,7 +79,7 @@ void LateCafeSave(benchmark::State& state) {
     auto& world = *BenchCafe::Get<WorldManager>().WorldInstance;
     const auto path = cafe.DataFolder() / PersistenceManager::SAVE_FILE_NAME;
     std::vector<double> saves, onCpu;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const auto start = Clock::now();
         const double startOnCpu = ThreadCpuMilliseconds();
         onFrame ? Files::Write(path, world.ToJson()) : persistence.SaveGame();
@@ -111,7 +111,7 @@ void LateCafeCacheSave(benchmark::State& state) {
                                    .ToString();
     cache.Write(Lumaro::CacheKey::USER_DATA, cached);
     std::vector<double> saves, onCpu;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const auto start = Clock::now();
         const double startOnCpu = ThreadCpuMilliseconds();
         benchmark::DoNotOptimize(cache.Read(Lumaro::CacheKey::USER_DATA));

@@ -98,7 +98,7 @@ void Playtest::ExpectFiles(const Words& words) {
     const std::filesystem::path pattern = words[0];
     if (pattern.is_absolute() || pattern.string().find("..") != std::string::npos)
         throw std::runtime_error("the pattern names a folder below the data folder");
-    const std::filesystem::path folder = _host->DataFolder / pattern.parent_path();
+    const std::filesystem::path folder = LaunchedHost().DataFolder / pattern.parent_path();
     const std::string name = pattern.filename().string();
     const auto matches = [&name](std::string_view file) {
         const std::size_t star = name.find('*');
@@ -132,7 +132,7 @@ void Playtest::ExpectSince(const Words& words) {
 
 // What the game has written of the player's choices, as its next start reads them. A key it has never written is null.
 void Playtest::ExpectPreference(const Words& words) {
-    const auto text = Files::Read(_host->PreferencesFolder / "preferences.json");
+    const auto text = Files::Read(LaunchedHost().PreferencesFolder / "preferences.json");
     const Json stored = text ? Json::Parse(*text) : Json::Object();
     const Json* value = stored.Find(words[0]);
     Check(value ? *value : Json(), words);

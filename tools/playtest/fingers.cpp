@@ -50,13 +50,13 @@ void Playtest::Tap(const Words& words) {
 // For what comes when it will, such as a note left on a table: a tap when it is there and on the screen, uncovered.
 void Playtest::TapIfThere(const Words& words) {
     if (Targets::Matching(words[0]).empty()) return;
-    std::optional<Vec2> point;
+    Vec2 point;
     try {
         point = Targets::TouchPointOf(words[0]);
     } catch (const std::runtime_error&) {
         return;
     }
-    Stroke(*point, *point, TapSeconds);
+    Stroke(point, point, TapSeconds);
 }
 
 // Taps the target until it has gone, for a dialogue that takes no answer while it comes in or a panel that is still
@@ -94,7 +94,9 @@ void Playtest::Carry(const Words& words) {
 
 void Playtest::Release(const Words&) {
     if (!_heldAt) throw std::runtime_error("no finger is held down");
-    Input::FeedRelease(*std::exchange(_heldAt, std::nullopt));
+    const Vec2 at = *_heldAt;
+    _heldAt.reset();
+    Input::FeedRelease(at);
     Frames(1);
 }
 
@@ -170,6 +172,7 @@ void Playtest::TapAWayOut(int attempt) {
                 const Vec2 point = Targets::TouchPointOf(*visible.Node, visible.Path);
                 return Stroke(point, point, TapSeconds);
             } catch (const std::runtime_error&) {
+                continue;  // covered or off the screen: the next way out, then
             }
         }
     }

@@ -212,9 +212,14 @@ void Playtest::RunFor(double seconds) {
     Frames(Math::RoundToInt(seconds * Runtime::FramesPerSecond));
 }
 
+Host& Playtest::LaunchedHost() {
+    if (!_host) throw std::runtime_error("the game has not been launched");
+    return *_host;
+}
+
 void Playtest::PauseFor(double seconds) {
     Runtime::Current().SetPaused(true);
-    _host->Advance(seconds);
+    LaunchedHost().Advance(seconds);
     Runtime::Current().SetPaused(false);
 }
 
@@ -244,9 +249,9 @@ void Playtest::Launch(const Words& words) {
     _flags.AddTo(parser);
     parser.parse(Words(words.rbegin(), words.rend()));
     const auto folder = _flags.DataFolder.empty() ? _freshFolder.emplace().Path : _flags.DataFolder;
-    _host.emplace(HostOptions{.DataFolder = folder, .Seed = _seed, .VirtualNow = _now});
-    _host->IsNetworkReachable = _isNetworkReachable;
-    if (_flags.Size) std::tie(_host->ScreenWidth, _host->ScreenHeight) = std::pair(_flags.Size->x, _flags.Size->y);
+    Host& host = _host.emplace(HostOptions{.DataFolder = folder, .Seed = _seed, .VirtualNow = _now});
+    host.IsNetworkReachable = _isNetworkReachable;
+    if (_flags.Size) std::tie(host.ScreenWidth, host.ScreenHeight) = std::pair(_flags.Size->x, _flags.Size->y);
     Restart({});
 }
 
@@ -264,7 +269,7 @@ void Playtest::LoadWorld(const Words& words) {
 
 void Playtest::Restart(const Words& words) {
     Quit();
-    _host->Advance(SecondsIn(words, 0));
+    LaunchedHost().Advance(SecondsIn(words, 0));
     _launchedAt = std::chrono::steady_clock::now();
     _framesSinceLaunch = 0;
     _idleSinceLaunch = 0;

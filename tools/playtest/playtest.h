@@ -128,6 +128,8 @@ private:
     void PauseFor(double seconds);
     void Hear(const LogLine& line);
     void ThrowOnErrors();
+    /// The host of the last launch; a command that needs one before the first launch fails.
+    Host& LaunchedHost();
 
     const PlaytestOptions _options;
     /// The seed of the next launch: the runner's, until a script's `seed` names another.

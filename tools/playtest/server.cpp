@@ -19,7 +19,7 @@ void Playtest::SetServer(const Words& words) {
     if (!setting) throw std::runtime_error("the server has no setting " + words[0]);
     const int value = words[1] == "on" ? 1 : words[1] == "off" ? 0 : Strings::ParseInt(words[1]).value_or(-1);
     if (value < 0) throw std::runtime_error("expected on, off or a number");
-    Backend::Database db = Backend::OpenDatabase(_host->DataFolder);
+    Backend::Database db = Backend::OpenDatabase(LaunchedHost().DataFolder);
     Backend::Settings::Set(db, *setting, value);
 }
 
@@ -39,7 +39,7 @@ void Playtest::SendMail(const Words& words) {
     const std::string account = Scenes::ProjectContainer().Resolve<PlayerAccountManager>()->AccountID();
     const auto player = Strings::ParseInt64(account);
     if (!player) throw std::runtime_error("the game has no player on its server: a loaded world saves locally");
-    Backend::Database db = Backend::OpenDatabase(_host->DataFolder);
+    Backend::Database db = Backend::OpenDatabase(LaunchedHost().DataFolder);
     db.Transaction([&] {
         if (isCoupon) {
             Backend::PostOffice::SendCoupon(db, *player, message, Format("{0}:{1}", item, *amount));
@@ -52,7 +52,7 @@ void Playtest::SendMail(const Words& words) {
 
 // Read as the server's keeper would, from its database.
 void Playtest::ExpectReport(const Words& words) {
-    Backend::Database db = Backend::OpenDatabase(_host->DataFolder);
+    Backend::Database db = Backend::OpenDatabase(LaunchedHost().DataFolder);
     const Json newest = db.Row("SELECT report FROM reports ORDER BY id DESC LIMIT 1");
     if (newest.IsNull()) throw std::runtime_error("the server has no crash report");
     Check(ValueAt(Json::Parse(newest["report"].AsString()), words[0]), words);

@@ -341,7 +341,7 @@ bool SimplePlayer::FollowTutorial() {
 bool SimplePlayer::PickUp() {
     for (auto visible = _seen.rbegin(); visible != _seen.rend(); ++visible) {
         if (!visible->TakesTouches || !EndsWith(visible->Path, "Collectible")) continue;
-        const Visible note = *visible;
+        const Visible& note = *visible;
         if (!TapNode(note)) continue;
         // A note's thank-you card pops up where it lay and folds away by itself.
         Wait(0.4);
@@ -397,7 +397,7 @@ bool SimplePlayer::Serve() {
             Wait(0.5);
             return true;
         }
-        const Visible cat = *card;
+        const Visible& cat = *card;
         const Visible* target = Find(customer);
         if (!target || !DragOnto(cat, *target)) {
             if (Shows("CatSelectionUIPanel")) _playtest.Back({});
@@ -642,7 +642,7 @@ bool SimplePlayer::Lounge() {
                        std::ranges::count(seen.Path.substr(seen.Path.find("Content/CAT_")), '/') == 1;
             });
             if (card != _seen.end()) {
-                const Visible cat = *card;
+                const Visible& cat = *card;
                 DragOnto(cat, visible);
                 Wait(1);
             }

@@ -47,8 +47,7 @@ public:
 
     ViewerMixAndMatch(Ref<AnimatorBase> customerAnimator, Ref<CustomerPartData> customerPartData,
                       ResourceManager* resourceManager)
-        : MixAndMatch(nullptr, std::move(customerAnimator), resourceManager),
-          _customerPartData(std::move(customerPartData)) {}
+        : MixAndMatch(nullptr, customerAnimator, resourceManager), _customerPartData(customerPartData) {}
 
     void SetCustomerRenderersEnabled(bool enabled);
 

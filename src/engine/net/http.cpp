@@ -49,11 +49,13 @@ HttpResponse Failure(std::string why) {
 }
 
 HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& isAborted, std::atomic<float>& progress) {
-    Handle<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
+    const Handle<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
+    if (!headers) return Failure("Out of memory for the headers");
     for (const auto& [name, value] : request.Headers) {
         const std::string line = std::string(name).append(": ").append(value);
         if (line.find_first_of("\r\n") != line.npos) return Failure("A header holds a line break");
-        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+        // Appending to a list keeps its head; on failure it returns null and leaves the list as it was, still ours.
+        if (!curl_slist_append(headers.get(), line.c_str())) return Failure("Out of memory for the headers");
     }
 
     HttpResponse response;

@@ -89,8 +89,10 @@ bool AchievementToastUIController::NothingInFront() const {
 
 // One window often follows another, a level's card the next: the café must stay clear a moment first.
 Routine AchievementToastUIController::ShowWhenClear() {
-    for (float clear = 0; clear < ClearSeconds; clear = NothingInFront() ? clear + Time::UnscaledDelta() : 0) {
+    float clear = 0;
+    while (clear < ClearSeconds) {
         co_await NextFrame();
+        clear = NothingInFront() ? clear + Time::UnscaledDelta() : 0;
     }
     ShowNext();
 }
