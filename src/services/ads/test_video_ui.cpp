@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
 #include "foundation/resources/localization_manager.h"
+#include "services/ads/test_interstitial_ui.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
 
@@ -93,12 +94,18 @@ void TestVideoUIBehaviour::Done(bool watched) {
 
 void TestVideoUIController::OnInjected() {
     SceneName = "TestVideoUI";
-    InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
+    // The video covers every screen, so the back key closes it before whatever asked for it.
+    InitialiseBackButton(*_backButtonManager, TestInterstitialUIController::AdvertBackPriority);
     _testService = dynamic_cast<TestVideoService*>(&*_service);
     if (_testService) _testService->OnPlayRequested.Subscribe(this, [this](const std::string& p) { Play(p); });
 }
 
 void TestVideoUIController::Play(const std::string&) {
+    // A video asked for while the last card is still leaving plays once it has gone.
+    if (IsShowing || IsAnimatingOut) {
+        TaskRunner::Run(this, PlayOnceHidden());
+        return;
+    }
     ShowUI({this, [this] {
                 if (const auto card = UIBehaviour.As<TestVideoUIBehaviour>())
                     card->Play({this, [this](bool watched) { HandleDone(watched); }});
@@ -112,9 +119,24 @@ bool TestVideoUIController::HandleOnBackButton() {
 }
 
 void TestVideoUIController::HandleDone(bool watched) {
-    HideUI();
+    // A card closed while it still pops in leaves as soon as it has arrived.
+    if (IsAnimatingIn) {
+        TaskRunner::Run(this, HideOnceArrived());
+    } else {
+        HideUI();
+    }
     if (!_testService) return;
     watched ? _testService->FinishVideo() : _testService->CloseVideoEarly();
+}
+
+Routine TestVideoUIController::HideOnceArrived() {
+    co_await Until([this] { return !IsAnimatingIn; });
+    HideUI();
+}
+
+Routine TestVideoUIController::PlayOnceHidden() {
+    co_await Until([this] { return !IsShowing && !IsAnimatingOut; });
+    Play(std::string());
 }
 
 }  // namespace Purrlane

@@ -48,6 +48,8 @@ private:
     void OnInjected() override;
     void Play(const std::string& placement);
     void HandleDone(bool watched);
+    Routine HideOnceArrived();
+    Routine PlayOnceHidden();
 
     Inject<BackButtonManager> _backButtonManager;
     Inject<IRewardedVideoService> _service;

@@ -67,7 +67,7 @@ void TestPurchaseUIBehaviour::Cancel() {
 
 void TestPurchaseUIController::OnInjected() {
     SceneName = "TestPurchaseUI";
-    InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
+    InitialiseBackButton(*_backButtonManager, SheetBackPriority);
     if (auto* test = dynamic_cast<TestStoreService*>(&*_service)) {
         _testService = test;
         test->OnPurchaseSheetRequested.Subscribe(this, [this](const PurchaseProductInfo& p) { Show(p); });
@@ -99,9 +99,19 @@ bool TestPurchaseUIController::HandleOnBackButton() {
 }
 
 void TestPurchaseUIController::HandleAnswer(bool bought) {
-    HideUI();
+    // An answer given while the sheet still slides in is kept: the sheet leaves as soon as it has arrived.
+    if (IsAnimatingIn) {
+        TaskRunner::Run(this, HideOnceArrived());
+    } else {
+        HideUI();
+    }
     if (!_testService) return;
     bought ? _testService->Buy() : _testService->Cancel();
+}
+
+Routine TestPurchaseUIController::HideOnceArrived() {
+    co_await Until([this] { return !IsAnimatingIn; });
+    HideUI();
 }
 
 }  // namespace Purrlane

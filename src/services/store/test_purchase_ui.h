@@ -40,12 +40,16 @@ private:
 /// Shows the sheet whenever the desktop's test store starts a purchase; idle behind any other store.
 class TestPurchaseUIController : public UISceneController {
 public:
+    /// The store's sheet lies over every screen and dialogue, so the back key answers it first.
+    static constexpr int SheetBackPriority = 500;
+
     bool HandleOnBackButton() override;
 
 private:
     void OnInjected() override;
     void Show(const PurchaseProductInfo& product);
     void HandleAnswer(bool bought);
+    Routine HideOnceArrived();
     std::string ProductName(const std::string& productID) const;
 
     Inject<BackButtonManager> _backButtonManager;
