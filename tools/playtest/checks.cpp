@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/os/application.h"
@@ -107,6 +108,7 @@ void Playtest::ExpectFiles(const Words& words) {
                                tail = std::string_view(name).substr(star + 1);
         return file.size() >= head.size() + tail.size() && file.starts_with(head) && file.ends_with(tail);
     };
+    Files::FinishBackgroundWrites();  // What the game has asked to write counts, though the disk is slow.
     int count = 0;
     std::error_code missing;
     for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
