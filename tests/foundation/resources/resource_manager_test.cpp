@@ -105,7 +105,8 @@ TEST_F(ResourceManagerTest, ToysAreShownByTheirPreviewAndAnimatedByTheirRig) {
     EXPECT_FALSE(ResourceManager::GetInteractiveFurnitureSkeletonDataAsset("FURN_015"));
 }
 
-// Cards, rewards and the shop found no picture for a floor (FURN_021), and asked for previews that pieces have not got.
+// Cards, rewards and the shop found no picture for a floor or a wall (FURN_021), and the pack opening asked for
+// previews that pieces have not got (FURN_130).
 TEST_F(ResourceManagerTest, EveryPieceItemAndPackHasThePictureItsCardAsksFor) {
     CacheAtlases();
     const DataManager& data = Get<DataManager>();
@@ -127,6 +128,14 @@ TEST_F(ResourceManagerTest, EveryPieceItemAndPackHasThePictureItsCardAsksFor) {
             pack, {&_owner, [&](const SpritePtr& sprite) { packArrived = sprite != nullptr; }});
         Frames(2);
         EXPECT_TRUE(packArrived) << item.ItemID;
+    }
+    // The pack opening after a purchase asks the bundles for the same picture.
+    for (const auto& piece : data.FurnitureDB.Items) {
+        std::string arrived;
+        _resources->GetPreviewOrDefaultCustomisationSprite(
+            piece->ID, {&_owner, [&](const SpritePtr& sprite) { arrived = NameOf(sprite); }});
+        Frames(2);
+        EXPECT_EQ(arrived, NameOf(_resources->GetPreviewOrDefaultSpriteFromFurnitureID(piece->ID))) << piece->ID;
     }
     EXPECT_EQ(NameOf(_resources->GetPreviewOrDefaultSpriteFromFurnitureID("FURN_021")), "Preview_FURN_021");
     EXPECT_EQ(NameOf(_resources->GetPreviewOrDefaultSpriteFromFurnitureID("FURN_130")), "FURN_130");
