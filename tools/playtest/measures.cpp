@@ -1,4 +1,5 @@
 // The commands that measure the game: frame times, draw calls, live objects, memory, and the clock since the launch.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,20 @@ int PeakResidentMegabytes() {
         if (line.starts_with("VmHWM:")) return static_cast<int>(std::stol(line.substr(6)) >> 10);
     }
     return 0;
+}
+
+/// The allocator's own account: what the game's blocks take, and what it holds from the system besides them (freed
+/// blocks it keeps for reuse, and the gaps between blocks still in use).
+struct HeapMegabytes {
+    int InUse = 0;
+    int Held = 0;
+};
+
+HeapMegabytes Heap() {
+    const struct mallinfo2 info = mallinfo2();
+    const std::size_t held = info.arena + info.hblkhd;
+    const std::size_t inUse = info.uordblks + info.hblkhd;
+    return {static_cast<int>(inUse >> 20), static_cast<int>(held >> 20)};
 }
 
 }  // namespace
@@ -90,9 +105,12 @@ void Playtest::Stats(const Words& words) {
                             onCpu[std::min(onCpu.size() - 1, onCpu.size() * 99 / 100)], onCpu.back());
     }
     _objectsAtStats = Object::LiveCount();
-    std::cout << Format("{0} draw calls; {1} objects; {2} MB (at most {3} MB), and {4} MB of atlases\n",
-                        Screen::BuildDrawList().DrawCalls(), static_cast<int>(*_objectsAtStats), ResidentMegabytes(),
-                        PeakResidentMegabytes(), static_cast<int>(SpriteAtlas::BytesInUse() >> 20));
+    const HeapMegabytes heap = Heap();
+    std::cout << Format(
+        "{0} draw calls; {1} objects; {2} MB (at most {3} MB), and {4} MB of atlases; heap {5} MB in use of {6} MB "
+        "held\n",
+        Screen::BuildDrawList().DrawCalls(), static_cast<int>(*_objectsAtStats), ResidentMegabytes(),
+        PeakResidentMegabytes(), static_cast<int>(SpriteAtlas::BytesInUse() >> 20), heap.InUse, heap.Held);
     // As played: the time taken, and the waits of a game that keeps to 30 frames a second.
     const double sinceLaunch = std::chrono::duration<double>(std::chrono::steady_clock::now() - _launchedAt).count();
     std::cout << Format(
