@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <numeric>
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
@@ -86,23 +85,18 @@ void Playtest::ExpectClock(const Words& words) {
 
 void Playtest::Stats(const Words& words) {
     if (!words.empty()) std::cout << Strings::Join(words, " ") << ": ";
-    std::vector<double> times = std::exchange(_frameMilliseconds, {});
-    std::vector<double> onCpu = std::exchange(_frameCpuMilliseconds, {});
-    std::ranges::sort(times);
-    std::ranges::sort(onCpu);
-    if (!times.empty()) {
-        const double total = std::accumulate(times.begin(), times.end(), 0.0);
-        const auto count = static_cast<double>(times.size());
-        const double realTime = count * 1000 / Runtime::FramesPerSecond;
+    const FrameTimes times = std::exchange(_frameMilliseconds, {});
+    const FrameTimes onCpu = std::exchange(_frameCpuMilliseconds, {});
+    if (times.Count() > 0) {
+        const double realTime = static_cast<double>(times.Count()) * 1000 / Runtime::FramesPerSecond;
         std::cout << Format(
             "{0} frames: mean {1:0.000} ms, median {2:0.000} ms, 99th percentile {3:0.000} ms, slowest {4:0.00} ms, "
             "{5:0} times real time; ",
-            static_cast<int>(times.size()), total / count, times[times.size() / 2],
-            times[std::min(times.size() - 1, times.size() * 99 / 100)], times.back(), realTime / std::max(total, 1e-9));
+            static_cast<int>(times.Count()), times.Mean(), times.Percentile(50), times.Percentile(99), times.Slowest(),
+            realTime / std::max(times.Total(), 1e-9));
         // On a busy machine the thread waits for a core now and then: its own time is the steadier figure.
         std::cout << Format("on the CPU: mean {0:0.000} ms, 99th percentile {1:0.000} ms, slowest {2:0.00} ms; ",
-                            std::accumulate(onCpu.begin(), onCpu.end(), 0.0) / count,
-                            onCpu[std::min(onCpu.size() - 1, onCpu.size() * 99 / 100)], onCpu.back());
+                            onCpu.Mean(), onCpu.Percentile(99), onCpu.Slowest());
     }
     _objectsAtStats = Object::LiveCount();
     const HeapMegabytes heap = Heap();
