@@ -89,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         Readers[way](text);
     } catch (const Engine::JsonError&) {
+        return 0;  // a table that does not read is turned away, as it should be
     }
     return 0;
 }

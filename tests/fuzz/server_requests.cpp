@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             throw RolledBack{};
         });
     } catch (const Engine::JsonError&) {
+        return 0;  // a body that does not read is turned away, as it should be
     } catch (const RolledBack&) {
+        return 0;  // every call is undone, so that the next input meets the same database
     }
     return 0;
 }

@@ -59,7 +59,7 @@ TEST_F(OrderDrawsTest, EveryOrderOfEveryGameComesUpAboutAsOftenAndTheCountMember
         EXPECT_EQ(seen.begin()->first, 0);
         EXPECT_EQ(seen.rbegin()->first, count - 1) << "the last order comes up, and the count member never";
         for (const auto& [order, times] : seen)
-            EXPECT_NEAR(times, DrawsEach, DrawsEach / 4) << order << " of " << count;
+            EXPECT_NEAR(times, DrawsEach, DrawsEach / 4.0) << order << " of " << count;
     }
     // The tables end where their enumerations' count members say.
     EXPECT_EQ(MinigameMakeCoffee::OrderCount, static_cast<int>(MinigameMakeCoffee::DrinkType::NUM_DRINKS));

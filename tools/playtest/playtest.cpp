@@ -196,8 +196,8 @@ void Playtest::Frames(int count) {
         Runtime::Current().Frame();
         if (_buildsDrawLists) Screen::BuildDrawList();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        _frameMilliseconds.push_back(seconds * 1000);
-        _frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - startOnCpu);
+        _frameMilliseconds.Add(seconds * 1000);
+        _frameCpuMilliseconds.Add(ThreadCpuMilliseconds() - startOnCpu);
         const double idle = std::max(0.0, 1.0 / Runtime::FramesPerSecond - seconds);
         _idleSinceLaunch += idle;
         _idleInProcess += idle;

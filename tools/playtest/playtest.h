@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "foundation/lib/prelude.h"
+#include "frame_times.h"
 #include "launcher/game_run.h"
 #include "simple_player.h"
 
@@ -142,8 +143,8 @@ private:
     std::filesystem::path _script;
     std::string _place;
     RandomGenerator _monkey;
-    std::vector<double> _frameMilliseconds;
-    std::vector<double> _frameCpuMilliseconds;
+    FrameTimes _frameMilliseconds;
+    FrameTimes _frameCpuMilliseconds;
     /// Each frame builds its draw list too, as a window's would, and the frame times count it.
     bool _buildsDrawLists = false;
     /// The live objects at the last `stats`.

@@ -17,6 +17,7 @@ template <class... Args, class Owner, class Handler>
 std::function<void(Args...)> WrapHandler(Owner* owner, Handler handler) {
     if constexpr (std::is_member_function_pointer_v<Handler>) {
         if constexpr (std::is_invocable_v<Handler, Owner*, Args...>) {
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): called only while the owner's id is alive.
             return [owner, handler](Args... args) { (owner->*handler)(std::forward<Args>(args)...); };
         } else {
             return [owner, handler](Args...) { (owner->*handler)(); };

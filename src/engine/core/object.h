@@ -104,6 +104,7 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!_id.IsAlive() || _target == nullptr) MissingReference::Throw(TypeName<T>());
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the id's generation changes when the target is freed.
         return *_target;
     }
 

@@ -86,7 +86,10 @@ void Image::DrawDial(DrawList& list, const Sprite& sprite, const Rect& area) con
         return area.PointAt(0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
     };
     std::vector<Vec2> fan{area.Center(), onEdge(0)};
-    for (float corner = 0.125f; corner < _fillAmount; corner += 0.25f) fan.push_back(onEdge(corner));
+    constexpr int Corners = 4;  // the fan turns at each corner of the square it is cut from
+    for (int corner = 0; corner < Corners && (corner + 0.5f) / Corners < _fillAmount; ++corner) {
+        fan.push_back(onEdge((corner + 0.5f) / Corners));
+    }
     fan.push_back(onEdge(_fillAmount));
     list.AddFan(sprite.Page, fan, area, sprite.Uv, GetColor());
 }

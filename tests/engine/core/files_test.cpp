@@ -11,7 +11,7 @@ TEST_F(FilesTest, WritesInTheBackgroundLandInOrderAndAreReadBackAtOnce) {
     const TemporaryFolder folder;
     const auto path = folder.Path / "world.json";
     std::vector<Files::BackgroundWrite> writes;
-    for (int version = 1; version <= 30; ++version) {
+    for (std::size_t version = 1; version <= 30; ++version) {
         writes.push_back(Files::WriteInBackground(path, std::string(version * 1000, 'a') + std::to_string(version)));
     }
     // Nothing waits here but the read, which sees the last of them.

@@ -130,7 +130,7 @@ TEST_F(RoutineTest, ATaskPausesResumesAndReportsItsEndOnce) {
     EXPECT_EQ(_trace, "123");
     EXPECT_THAT(notices, ElementsAre(false));
 
-    TaskRunner(&_actor, _actor.Count(1), onFinished);
+    TaskRunner(&_actor, _actor.Count(1), onFinished);  // NOLINT(bugprone-unused-raii): a dropped handle runs on.
     TaskRunner(&_actor, _actor.Count(5), onFinished).Stop(false);
     TaskRunner(&_actor, _actor.Count(5), onFinished).Stop(true);
     Frames(9);

@@ -135,7 +135,8 @@ TEST_F(ValuesTest, NumbersFollowTheContract) {
 TEST_F(ValuesTest, AFailedWriteLeavesTheOldFile) {
     const auto path = _dataFolder.Path / "deep" / "save";
     Files::Write(path, "old", Files::Access::OwnerOnly);
-    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), owner_read | owner_write);
     std::filesystem::create_directory(path.string() + ".tmp");
     EXPECT_THROW(Files::Write(path, "new"), FileError);
     EXPECT_EQ(Files::Read(path), "old");

@@ -333,7 +333,7 @@ TEST_F(MinigameWindowTest, WithoutVideosTheChestSellsItsCompartmentsAtItsPricesA
         EXPECT_EQ(window->VideoButtonText()->GetText(),
                   std::to_string(row->ButtonCost[static_cast<std::size_t>(offer)]));
         window->VideoButtonClicked();
-        Open(*chest->Compartments()[static_cast<std::size_t>(offer + 1)]);
+        Open(*chest->Compartments()[static_cast<std::size_t>(offer) + 1]);
     }
     EXPECT_EQ(Cafe<InventoryManager>().GetCurrency(Currency::HC), gems - 15);
     RunFor(2);

@@ -25,8 +25,9 @@ protected:
     /// Rows across the whole play area, each a stroke of its own.
     void ScrubEverything(Node& area, float rowSpacing = 40) {
         const Rect rect = area.LocalRect();
-        for (float y = rect.Min.y + 10; y < rect.Max.y; y += rowSpacing) {
-            Stroke({ScreenPointOf(area, {rect.Min.x, y}), ScreenPointOf(area, {rect.Max.x, y})});
+        const auto rowAt = [&](int row) { return rect.Min.y + 10 + static_cast<float>(row) * rowSpacing; };
+        for (int row = 0; rowAt(row) < rect.Max.y; ++row) {
+            Stroke({ScreenPointOf(area, {rect.Min.x, rowAt(row)}), ScreenPointOf(area, {rect.Max.x, rowAt(row)})});
         }
     }
 };
