@@ -75,6 +75,40 @@ void Playtest::ExpectDrawCalls(const Words& words) {
         throw std::runtime_error(Format("the screen takes {0} draw calls", drawCalls));
 }
 
+// Each draw call of the screen as it stands: what it draws from, the pixels that its triangles reach, and its clip
+// when that is not the whole screen. What breaks a run of batches shows as a page that comes back.
+void Playtest::ListDrawCalls(const Words&) {
+    const DrawList& list = Screen::BuildDrawList();
+    const PixelRect whole{0, 0, list.Width, list.Height};
+    for (int index = 0; index < list.DrawCalls(); ++index) {
+        const DrawList::Batch& batch = list.Batches[index];
+        std::cout << Format("{0,3}: ", index);
+        if (batch.What != DrawList::Command::Triangles) {
+            std::cout << (batch.What == DrawList::Command::BeginMasked  ? "begin mask"
+                          : batch.What == DrawList::Command::BeginShape ? "mask's shape"
+                                                                        : "end mask");
+        } else {
+            const std::filesystem::path& file = batch.Page ? batch.Page->File() : std::filesystem::path();
+            const std::string page = !batch.Page ? "none"
+                                     : !file.empty()
+                                         ? file.parent_path().filename().string() + "/" + file.filename().string()
+                                         : Format("a picture {0}x{1}", batch.Page->Width(), batch.Page->Height());
+            Rect bounds{list.Vertices[batch.FirstVertex].Position, list.Vertices[batch.FirstVertex].Position};
+            for (int i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
+                bounds = {glm::min(bounds.Min, list.Vertices[i].Position),
+                          glm::max(bounds.Max, list.Vertices[i].Position)};
+            }
+            std::cout << Format("{0}, {1} triangles in {2:0},{3:0} to {4:0},{5:0}", page, batch.IndexCount / 3,
+                                bounds.Min.x, bounds.Min.y, bounds.Max.x, bounds.Max.y);
+        }
+        if (batch.Clip != whole) {
+            std::cout << Format(", clipped to {0},{1} {2}x{3}", batch.Clip.X, batch.Clip.Y, batch.Clip.Width,
+                                batch.Clip.Height);
+        }
+        std::cout << "\n";
+    }
+}
+
 // The game's clock since the launch: the frames played, not the time skipped by `away`.
 void Playtest::ExpectClock(const Words& words) {
     const double played = _framesSinceLaunch / static_cast<double>(Runtime::FramesPerSecond);

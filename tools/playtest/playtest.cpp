@@ -74,6 +74,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
     {"expect-draw-calls", "OP N", 2, 2, &Playtest::ExpectDrawCalls},
+    {"draw-calls", "", 0, 0, &Playtest::ListDrawCalls},
     {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.

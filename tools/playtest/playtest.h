@@ -108,6 +108,7 @@ private:
     void SetDrawLists(const Words& words);
     void ExpectObjects(const Words& words);
     void ExpectDrawCalls(const Words& words);
+    void ListDrawCalls(const Words& words);
     void ExpectClock(const Words& words);
 
     // The device's scheduled notifications (notifications.cpp).
