@@ -269,6 +269,21 @@ TEST_F(CatAlbumTest, ACatReceivedAsARewardIsShownOverTheAlbumWithItsCelebration)
     EXPECT_TRUE(RunUntil([] { return !Cafe<InputBlockerManager>().AllBlocker(); }, 5));
 }
 
+// The cat's page and the album take the back key at one priority; the page, opened over the album, must answer first
+// and leave the album open.
+TEST_F(CatAlbumTest, TheBackKeyClosesTheCatsPageBeforeTheAlbumUnderIt) {
+    StartCafe({{"CAT_003", 1}, {"CAT_001", 1}}, 0);
+    auto& album = Cafe<CatInventoryUIController>();
+    album.ShowUI();
+    ASSERT_TRUE(RunUntil([&album] { return album.IsShowing && !album.IsAnimating(); }, 5));
+    OpenDetails("CAT_001");
+    Get<BackButtonManager>().TriggerBackButton();
+    ASSERT_TRUE(RunUntil([] { return !Details().IsShowing && !Details().IsAnimating(); }, 3));
+    EXPECT_TRUE(album.IsShowing);
+    Get<BackButtonManager>().TriggerBackButton();
+    EXPECT_TRUE(RunUntil([&album] { return !album.IsShowing; }, 3));
+}
+
 TEST_F(CatAlbumTest, TheAlbumShowsEveryCatOfTheCafeAndSortsOwnedCatsFirst) {
     StartCafe({{"CAT_003", 2}, {"CAT_001", 0}, {"CAT_010", 1}, {"CAT_025", 1}}, 0);
     Cafe<CatInventoryUIController>().ShowUI();

@@ -404,6 +404,32 @@ TEST_F(ShopTest, ARestartAfterAPurchaseGivesNothingTwice) {
     EXPECT_FALSE(Store().IsSheetOpen());
 }
 
+// A world saved before the Box of Tokens had its own picture kept the copy of its row with the old one.
+TEST_F(ShopTest, ASavedOfferOfATablePackTakesThePictureTheTableHasNow) {
+    const auto box = Pack("OTHER_TOKEN_BOX");
+    ASSERT_TRUE(box);
+    OpenTheCafe(8);
+    const auto BoxOffer = [] {
+        const auto offers = Shop().GetNonIAPInstances();
+        const auto found = std::ranges::find(offers, "OTHER_TOKEN_BOX", &ShopItemInstance::ItemID);
+        return found == offers.end() ? nullptr : *found;
+    };
+    ASSERT_TRUE(BoxOffer());
+    BoxOffer()->ShopPackData()->ImagePath = "Sprites/ShopPacks/Other";
+    BoxOffer()->ShopPackData()->Price = 150;
+    Cafe<PersistenceManager>().SaveGame();
+    Frames(2);
+
+    RestartEngine();
+    StartProject({.SaveLocally = true});
+    Get<TimeManager>().SetServerTime(Opening);
+    SignInLocally();
+    ASSERT_TRUE(OpenCafe());
+    ASSERT_TRUE(BoxOffer());
+    EXPECT_EQ(BoxOffer()->ShopPackData()->Price, 150) << "the same day keeps its offers as they were made";
+    EXPECT_EQ(BoxOffer()->ShopPackData()->ImagePath, box->ImagePath);
+}
+
 TEST_F(ShopTest, AReloadTakesAwayTheSideButtonsOfTheOffersItDropsAndReloadsOnce) {
     OpenTheCafe(6);
     WaitForStore();

@@ -30,10 +30,11 @@ bool IsPlainCafe() {
     return true;
 }
 
-// Words in the names of buttons that close a screen, then of those that take it on to its end.
-constexpr std::string_view WaysOut[] = {"Close",    "Back",    "Cancel", "Later", "Skip", "Exit", "Leave",
-                                        "Continue", "Collect", "Claim",  "Done",  "Ok",   "OK",   "Confirm",
-                                        "Accept",   "Submit",  "Finish", "Next",  "Start"};
+// Words in the names of buttons that close a screen, then of those that take it on to its end; last, the login
+// screen's new café, for a player who has logged out.
+constexpr std::string_view WaysOut[] = {"Close",    "Back",    "Cancel", "Later", "Skip",  "Exit",   "Leave",
+                                        "Continue", "Collect", "Claim",  "Done",  "Ok",    "OK",     "Confirm",
+                                        "Accept",   "Submit",  "Finish", "Next",  "Start", "NewGame"};
 
 // "Close", "CloseButton" and "FakeCloseButton" are named for closing; "Backdrop" is not named for going back.
 bool IsNamedFor(std::string_view name, std::string_view word) {

@@ -74,6 +74,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-report", "JSON-POINTER OP VALUE", 3, Many, &Playtest::ExpectReport},
     {"expect-objects", "OP N|stats", 2, 2, &Playtest::ExpectObjects},
     {"expect-draw-calls", "OP N", 2, 2, &Playtest::ExpectDrawCalls},
+    {"draw-calls", "", 0, 0, &Playtest::ListDrawCalls},
     {"expect-clock", "OP S", 2, 2, &Playtest::ExpectClock},
     {"expect-files", "FOLDER/PATTERN OP N", 3, 3, &Playtest::ExpectFiles},
     // Mail for the player who is playing, as the server's keeper sends it.
@@ -195,8 +196,8 @@ void Playtest::Frames(int count) {
         Runtime::Current().Frame();
         if (_buildsDrawLists) Screen::BuildDrawList();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        _frameMilliseconds.push_back(seconds * 1000);
-        _frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - startOnCpu);
+        _frameMilliseconds.Add(seconds * 1000);
+        _frameCpuMilliseconds.Add(ThreadCpuMilliseconds() - startOnCpu);
         const double idle = std::max(0.0, 1.0 / Runtime::FramesPerSecond - seconds);
         _idleSinceLaunch += idle;
         _idleInProcess += idle;

@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "foundation/lib/prelude.h"
+#include "frame_times.h"
 #include "launcher/game_run.h"
 #include "simple_player.h"
 
@@ -107,6 +108,7 @@ private:
     void SetDrawLists(const Words& words);
     void ExpectObjects(const Words& words);
     void ExpectDrawCalls(const Words& words);
+    void ListDrawCalls(const Words& words);
     void ExpectClock(const Words& words);
 
     // The device's scheduled notifications (notifications.cpp).
@@ -141,8 +143,8 @@ private:
     std::filesystem::path _script;
     std::string _place;
     RandomGenerator _monkey;
-    std::vector<double> _frameMilliseconds;
-    std::vector<double> _frameCpuMilliseconds;
+    FrameTimes _frameMilliseconds;
+    FrameTimes _frameCpuMilliseconds;
     /// Each frame builds its draw list too, as a window's would, and the frame times count it.
     bool _buildsDrawLists = false;
     /// The live objects at the last `stats`.

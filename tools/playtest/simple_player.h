@@ -30,6 +30,13 @@ public:
 private:
     using Visible = Targets::Visible;
 
+    // Texts.
+    /// What a tutorial card asks, by the words of its description, and the chore that does it.
+    enum class Ask { None, Cats, Serve, Hearts, Baskets, Wall, Seat, Lounge };
+    static Ask AskOf(std::string_view description);
+    /// The first whole number in a text such as "1,005" or "3/10"; -1 when it has none.
+    static int NumberIn(std::string_view text);
+
     // What the screen shows.
     void Look();
     const Visible* Find(std::string_view tail, bool touchable = true) const;

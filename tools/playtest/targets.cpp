@@ -146,11 +146,17 @@ bool IsTouchableSomewhere(const std::string& target) {
     return false;
 }
 
+// Taken before every random input: what draws and takes no touches is not measured, and the stage is kept, so that
+// the walk allocates nothing.
 std::vector<Vec2> TouchPoints() {
+    static Stage stage;
+    stage.Collect();
     std::vector<Vec2> points;
-    ForEachVisible([&](const Stage::Item& item, const Rect& area) {
-        if (item.Target && item.In.TakesTouches) points.push_back(Screen::FromWorld(area.Center()));
-    });
+    for (const Stage::Item& item : stage.Items()) {
+        if (!item.Target || !item.In.TakesTouches) continue;
+        const Rect area = item.Target->TouchBounds().Intersection(stage.ClipOf(item)).Intersection(Screen::View());
+        if (!area.IsEmpty()) points.push_back(Screen::FromWorld(area.Center()));
+    }
     return points;
 }
 

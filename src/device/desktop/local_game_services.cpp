@@ -109,17 +109,20 @@ void LocalGameServices::Load() {
     }
 }
 
-void LocalGameServices::Save() const {
+void LocalGameServices::Save() {
+    // A write still under way is left to finish: this one holds all that it did.
+    if (_lastWrite.IsFinished()) {
+        if (const auto failure = std::exchange(_lastWrite, {}).Finish()) {
+            Log::Warning("Local game services: achievements could not be kept ({0})", *failure);
+        }
+    }
     Json achievements = Json::Object();
     for (const auto& achievement : _achievements) {
         if (achievement.PercentCompleted > 0)
             achievements.Set(achievement.Id, Json::Object({{"percent", achievement.PercentCompleted}}));
     }
-    try {
-        Files::Write(FilePath(), Json::Object({{"profile", _user.Id}, {"achievements", achievements}}).ToString());
-    } catch (const FileError& error) {
-        Log::Warning("Local game services: achievements could not be kept ({0})", error.what());
-    }
+    _lastWrite = Files::WriteInBackground(
+        FilePath(), Json::Object({{"profile", _user.Id}, {"achievements", achievements}}).ToString());
 }
 
 }  // namespace Purrlane

@@ -7,6 +7,7 @@
 
 #include "device/game_services.h"
 #include "engine/core/event.h"
+#include "engine/core/files.h"
 #include "engine/core/object.h"
 
 // The desktop has no game service. This stand-in signs in to a local profile of this computer and keeps the player's
@@ -45,12 +46,14 @@ public:
 
 private:
     void Load();
-    void Save() const;
+    /// On a thread, so that the frame which made progress waits for no disk; a failure is told by the next save.
+    void Save();
     GameServiceAchievement* Get(const std::string& id);
 
     GameServiceUser _user;
     std::vector<GameServiceAchievement> _achievements;
     bool _isLoaded = false;
+    Engine::Files::BackgroundWrite _lastWrite;
 };
 
 }  // namespace Purrlane

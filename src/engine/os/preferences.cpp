@@ -19,21 +19,43 @@ struct Store : Object {
         Written = Values.ToString();
         Runtime::Current().OnPause.Subscribe(this, &Store::Write);
     }
-    ~Store() override { Write(); }
-
-    void Write() {
+    ~Store() override {
+        if (const auto failure = _lastWrite.Finish()) {
+            Log::Warning(*failure);
+            Written.clear();
+        }
         const std::string text = Values.ToString();
         try {
             if (text != Written) Files::Write(Path, text);
-            Written = text;
         } catch (const FileError& error) {
             Log::Warning(error.what());
+        }
+    }
+
+    /// On a thread: a screen that sets several values as it opens saves each time, and its frame waits for no disk.
+    void Write() {
+        ReportLastWrite();
+        std::string text = Values.ToString();
+        if (text == Written) return;
+        Written = text;
+        _lastWrite = Files::WriteInBackground(Path, std::move(text));
+    }
+
+    /// A write that failed is told once it has finished, and the next `Write` tries again.
+    void ReportLastWrite() {
+        if (!_lastWrite.IsFinished()) return;
+        if (const auto failure = std::exchange(_lastWrite, {}).Finish()) {
+            Log::Warning(*failure);
+            Written.clear();
         }
     }
 
     const std::filesystem::path Path = Host::Current().PreferencesFolder / "preferences.json";
     Json Values = Json::Object();
     std::string Written;
+
+private:
+    Files::BackgroundWrite _lastWrite;
 };
 
 Json& Values() {

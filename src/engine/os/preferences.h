@@ -2,8 +2,9 @@
 
 #include <string>
 
-/// The player's choices on this device. They are written on `Save`, on a pause and at the end of the run. A value of
-/// another type than asked for counts as absent.
+/// The player's choices on this device. They are written on `Save` and on a pause, on a thread of their own, and at
+/// the end of the run; a write that failed is logged and tried again by the next. A value of another type than asked
+/// for counts as absent.
 namespace Engine::Preferences {
 
 bool HasKey(std::string_view key);

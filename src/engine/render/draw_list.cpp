@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -87,15 +89,12 @@ Pixel DrawList::Shade(Color tint) const {
 
 void DrawList::AddQuad(const TexturePtr& page, const Rect& area, const Rect& uv, Color tint) {
     const Pixel shade = Shade(tint);
+    if (shade == Pixel{}) return;
     const Vec2 a = _toPixels.Point(area.Min), c = _toPixels.Point(area.Max);
     const Vec2 b = _toPixels.Point({area.Max.x, area.Min.y}), d = _toPixels.Point({area.Min.x, area.Max.y});
-    const Rect clip{Vec2(_clip.X, _clip.Y), Vec2(_clip.X + _clip.Width, _clip.Y + _clip.Height)};
-    const Rect bounds{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
-    if (shade == Pixel{} || !bounds.Overlaps(clip)) return;
-    Vertices.insert(
-        Vertices.end(),
-        {{a, shade, uv.Min}, {b, shade, {uv.Max.x, uv.Min.y}}, {c, shade, uv.Max}, {d, shade, {uv.Min.x, uv.Max.y}}});
-    CloseFan(page, 4, bounds);
+    const std::array corners{Vertex{a, shade, uv.Min}, Vertex{b, shade, {uv.Max.x, uv.Min.y}}, Vertex{c, shade, uv.Max},
+                             Vertex{d, shade, {uv.Min.x, uv.Max.y}}};
+    AddClipped(page, corners);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, DrawMode mode, float unitsPerArtUnit,
@@ -134,28 +133,67 @@ void DrawList::Add(Command command) {
 
 void DrawList::AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv,
                       Color tint) {
-    if (points.size() < 3 || area.IsEmpty() || _clip.Width <= 0 || _clip.Height <= 0) return;
+    if (points.size() < 3 || area.IsEmpty()) return;
     const Pixel shade = Shade(tint);
-    Rect bounds{_toPixels.Point(points.front()), _toPixels.Point(points.front())};
+    std::vector<Vertex> fan;
+    fan.reserve(points.size());
     for (const Vec2& point : points) {
-        const Vec2 at = _toPixels.Point(point);
-        bounds = {glm::min(bounds.Min, at), glm::max(bounds.Max, at)};
-        Vertices.push_back({at, shade, uv.PointAt(glm::clamp((point - area.Min) / area.Size(), 0.0f, 1.0f))});
+        fan.push_back(
+            {_toPixels.Point(point), shade, uv.PointAt(glm::clamp((point - area.Min) / area.Size(), 0.0f, 1.0f))});
     }
-    CloseFan(page, static_cast<int>(points.size()), bounds);
+    if (Inside(ToRect(_clip), BoundsOf(fan))) return AddClipped(page, fan);
+    // A fan need not be convex: the clip cuts each of its triangles on its own.
+    for (std::size_t i = 2; i < fan.size(); ++i) AddClipped(page, std::array{fan[0], fan[i - 1], fan[i]});
 }
 
-// Triangles that lie wholly inside the clip are drawn as they would be without it, so they take the whole picture's
-// clip and batch with what is drawn outside a scroll view or a panel's clip.
+// What the clip cuts is cut here, in the triangles themselves, rather than by the graphics card: every batch of
+// triangles then has the whole picture for its clip, and batches with the same page wherever it lies. Each tint and
+// texture coordinate is an affine function of the position across a convex polygon, so the cut covers the same pixels
+// in the same colours, but for a step of rounding where a turned texture is filtered between other corners.
+void DrawList::AddClipped(const TexturePtr& page, std::span<const Vertex> polygon) {
+    const Rect clip = ToRect(_clip);
+    if (clip.IsEmpty()) return;
+    const Rect bounds = BoundsOf(polygon);
+    if (!bounds.Overlaps(clip)) return;
+    // The edges of the picture cut what reaches past them anyway.
+    const bool isWhole = _clip == PixelRect{0, 0, Width, Height};
+    if (isWhole || Inside(clip, bounds)) {
+        Vertices.insert(Vertices.end(), polygon.begin(), polygon.end());
+        return CloseFan(page, static_cast<int>(polygon.size()), bounds);
+    }
+    // One edge of the clip at a time: what lies beyond it is cut away.
+    std::vector<Vertex> kept(polygon.begin(), polygon.end()), next;
+    const auto cut = [&](int axis, float edge, bool keepsBelow) {
+        const auto isIn = [&](const Vertex& vertex) {
+            return keepsBelow ? vertex.Position[axis] <= edge : vertex.Position[axis] >= edge;
+        };
+        next.clear();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const Vertex& from = kept[i];
+            const Vertex& to = kept[(i + 1) % kept.size()];
+            if (isIn(from)) next.push_back(from);
+            if (isIn(from) == isIn(to)) continue;
+            const float share = (edge - from.Position[axis]) / (to.Position[axis] - from.Position[axis]);
+            Vertex between{glm::mix(from.Position, to.Position, share), from.Tint, glm::mix(from.Uv, to.Uv, share)};
+            between.Position[axis] = edge;
+            next.push_back(between);
+        }
+        kept.swap(next);
+    };
+    cut(0, clip.Min.x, false);
+    cut(0, clip.Max.x, true);
+    cut(1, clip.Min.y, false);
+    cut(1, clip.Max.y, true);
+    if (kept.size() < 3) return;
+    Vertices.insert(Vertices.end(), kept.begin(), kept.end());
+    CloseFan(page, static_cast<int>(kept.size()), BoundsOf(kept));
+}
+
 void DrawList::CloseFan(const TexturePtr& page, int vertexCount, const Rect& bounds) {
     const PixelRect whole{0, 0, Width, Height};
-    const bool isWithin = Inside(ToRect(_clip), bounds);
-    const bool joinsLast = !Batches.empty() && Batches.back().What == Command::Triangles &&
-                           Batches.back().Page == page &&
-                           (Batches.back().Clip == _clip || (isWithin && Batches.back().Clip == whole));
-    const PixelRect clip = isWithin ? whole : _clip;
+    const bool joinsLast = !Batches.empty() && Batches.back().What == Command::Triangles && Batches.back().Page == page;
     if (!joinsLast) {
-        Batches.push_back({Command::Triangles, page, clip, static_cast<int>(Vertices.size()) - vertexCount,
+        Batches.push_back({Command::Triangles, page, whole, static_cast<int>(Vertices.size()) - vertexCount,
                            static_cast<int>(Indices.size())});
     }
     const int first = Batches.back().VertexCount;
@@ -166,13 +204,17 @@ void DrawList::CloseFan(const TexturePtr& page, int vertexCount, const Rect& bou
     Batches.back().IndexCount += 3 * (vertexCount - 2);
 }
 
-Rect DrawList::BoundsOf(const Batch& batch) const {
-    Rect bounds{Vertices[batch.FirstVertex].Position, Vertices[batch.FirstVertex].Position};
-    for (int i = batch.FirstVertex + 1; i < batch.FirstVertex + batch.VertexCount; ++i) {
-        bounds.Min = glm::min(bounds.Min, Vertices[i].Position);
-        bounds.Max = glm::max(bounds.Max, Vertices[i].Position);
+Rect DrawList::BoundsOf(std::span<const Vertex> vertices) {
+    Rect bounds{vertices.front().Position, vertices.front().Position};
+    for (const Vertex& vertex : vertices.subspan(1)) {
+        bounds.Min = glm::min(bounds.Min, vertex.Position);
+        bounds.Max = glm::max(bounds.Max, vertex.Position);
     }
     return bounds;
+}
+
+Rect DrawList::BoundsOf(const Batch& batch) const {
+    return BoundsOf(std::span(Vertices).subspan(batch.FirstVertex, batch.VertexCount));
 }
 
 void DrawList::DropHidden() {
@@ -189,6 +231,8 @@ void DrawList::DropHidden() {
     std::vector<Batch> batches;
     vertices.reserve(Vertices.size());
     indices.reserve(Indices.size());
+    std::vector<Fan> fans;
+    fans.reserve(_fans.size());
     std::size_t fan = 0;
     for (int index = 0; index < static_cast<int>(Batches.size()); ++index) {
         Batch batch = Batches[index];
@@ -202,6 +246,8 @@ void DrawList::DropHidden() {
         for (; fan < _fans.size() && _fans[fan].Batch == index; ++fan) {
             if (isHidden[fan]) continue;
             const Fan& kept = _fans[fan];
+            fans.push_back(
+                {static_cast<int>(batches.size()), static_cast<int>(vertices.size()), kept.VertexCount, kept.Bounds});
             vertices.insert(vertices.end(), Vertices.begin() + kept.FirstVertex,
                             Vertices.begin() + kept.FirstVertex + kept.VertexCount);
             for (int i = 2; i < kept.VertexCount; ++i) {
@@ -215,6 +261,7 @@ void DrawList::DropHidden() {
     Vertices = std::move(vertices);
     Indices = std::move(indices);
     Batches = std::move(batches);
+    _fans = std::move(fans);
 }
 
 // A mask is a layer for its content, one for its shape, and two copies: side by side, such as the tabs of a bar, one
@@ -284,6 +331,25 @@ void DrawList::JoinMasks() {
     Batches = std::move(joined);
 }
 
+std::span<const DrawList::Fan> DrawList::FansOf(const Batch& batch) const {
+    const auto first = std::ranges::lower_bound(_fans, batch.FirstVertex, {}, &Fan::FirstVertex);
+    const auto last =
+        std::ranges::lower_bound(first, _fans.end(), batch.FirstVertex + batch.VertexCount, {}, &Fan::FirstVertex);
+    return {first, last};
+}
+
+bool DrawList::Overlap(const Batch& one, const Rect& oneBounds, const Batch& other, const Rect& otherBounds) const {
+    // Beyond this many pairs of pictures the boxes around the batches answer alone.
+    constexpr std::size_t MostPairs = 2048;
+    if (!oneBounds.Overlaps(otherBounds)) return false;
+    const std::span<const Fan> ones = FansOf(one), others = FansOf(other);
+    if (ones.empty() || others.empty() || ones.size() * others.size() > MostPairs) return true;
+    return std::ranges::any_of(ones, [&](const Fan& fan) {
+        return fan.Bounds.Overlaps(otherBounds) &&
+               std::ranges::any_of(others, [&](const Fan& drawn) { return drawn.Bounds.Overlaps(fan.Bounds); });
+    });
+}
+
 void DrawList::Gather() {
     // How far back a batch looks for its own kind: enough for a full screen, and a bound on the work.
     constexpr int Reach = 96;
@@ -306,16 +372,25 @@ void DrawList::Gather() {
             continue;
         }
         const Rect bounds = BoundsOf(batch);
-        std::size_t into = groups.size();
-        for (std::size_t at = groups.size(); at > barrier && groups.size() - at < Reach; --at) {
-            Group& earlier = groups[at - 1];
-            if (earlier.Joined.Page == batch.Page && earlier.Joined.Clip == batch.Clip) {
-                into = at - 1;
-                break;
+        const auto overlaps = [&](const Group& earlier) {
+            for (std::size_t member = 0; member < earlier.Bounds.size(); ++member) {
+                if (Overlap(batch, bounds, Batches[earlier.Members[member]], earlier.Bounds[member])) return true;
             }
-            if (std::ranges::any_of(earlier.Bounds, [&](const Rect& drawn) { return drawn.Overlaps(bounds); })) break;
+            return false;
+        };
+        // The earliest group of its kind that it can reach, or else a group of its own as early as it can go: what
+        // stands late stands in the way of what comes after.
+        std::size_t into = groups.size(), earliest = groups.size();
+        for (std::size_t at = groups.size(); at > barrier && groups.size() - at < Reach; --at) {
+            const Group& earlier = groups[at - 1];
+            if (earlier.Joined.Page == batch.Page && earlier.Joined.Clip == batch.Clip) into = at - 1;
+            if (overlaps(earlier)) break;
+            earliest = at - 1;
         }
-        if (into == groups.size()) groups.push_back({batch, {}, {}});
+        if (into == groups.size()) {
+            into = earliest;
+            groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(into), Group{batch, {}, {}});
+        }
         groups[into].Members.push_back(index);
         groups[into].Bounds.push_back(bounds);
     }

@@ -53,8 +53,9 @@ public:
     /// A fan around the first point. Each point's place in `area` picks its place in `uv`.
     void AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv, Color tint);
     void Add(Command command);
-    /// Moves each batch back into the last one of its page and clip that nothing drawn between them overlaps, which
-    /// leaves the picture as it was in fewer draw calls. A list that `KeepsSources` keeps its order.
+    /// Moves each batch back into the earliest one of its page that nothing drawn since overlaps, or else as far
+    /// back as it can go, which leaves the picture as it was in fewer draw calls. A list that `KeepsSources` keeps
+    /// its order.
     void Gather();
 
     int DrawCalls() const { return static_cast<int>(Batches.size()); }
@@ -81,8 +82,11 @@ public:
 
 private:
     Pixel Shade(Color tint) const;
+    /// Adds the part of a convex polygon that lies within the clip.
+    void AddClipped(const TexturePtr& page, std::span<const Vertex> polygon);
     /// Makes triangles of the last vertices, which lie within `bounds` (pixels).
     void CloseFan(const TexturePtr& page, int vertexCount, const Rect& bounds);
+    static Rect BoundsOf(std::span<const Vertex> vertices);
     Rect BoundsOf(const Batch& batch) const;
     /// Leaves out the triangles that a later opaque area hides wholly.
     void DropHidden();
@@ -95,12 +99,16 @@ private:
         int VertexCount = 0;
         Rect Bounds;
     };
+    std::span<const Fan> FansOf(const Batch& batch) const;
+    /// Whether two batches draw over the same pixels, as far as the boxes around their pictures tell.
+    bool Overlap(const Batch& one, const Rect& oneBounds, const Batch& other, const Rect& otherBounds) const;
+
     /// An area that hides whatever was drawn before it, and the number of fans drawn before it.
     struct Cover {
         Rect Area;
         std::size_t FansBefore = 0;
     };
-    std::vector<Fan> _fans;
+    std::vector<Fan> _fans;  // In the order of their vertices.
     std::vector<Cover> _covers;
     int _maskDepth = 0;
 

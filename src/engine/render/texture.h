@@ -27,6 +27,8 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return Vec2(_width, _height); }
     bool IsLoaded() const { return _handle != nullptr; }
+    /// The PNG it comes from; empty for a picture made at run time.
+    const std::filesystem::path& File() const { return _file; }
 
     /// A copy of the pixels, whatever the kind of texture.
     Bitmap Read();

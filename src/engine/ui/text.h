@@ -33,7 +33,8 @@ public:
     /// What best fit has made of the size.
     float ShownFontSize() const { return Fitted().Size; }
     int LineCount() const { return static_cast<int>(Fitted().Block.Lines.size()); }
-    bool Overflows() const { return !Fits(Fitted()); }
+    /// Whether the text leaves its node's box. A text set at a point, as the world's usually are, has none to leave.
+    bool Overflows() const { return HasRoom() && !Fits(Fitted()); }
 
     Alignment Align = Alignment::Center;
     /// In ems.
@@ -62,6 +63,7 @@ private:
     const Setting& Fitted() const { return Set(_fitted, GetNode().Size(), true); }
     Vec2 SizeOf(const Setting& setting) const;
     bool Fits(const Setting& setting) const;
+    bool HasRoom() const { return GetNode().Size() != Vec2(0); }
     void DrawGlyphs(DrawList& list, float outline, Color color) const;
 
     Style _style;

@@ -98,8 +98,7 @@ SpritePtr ResourceManager::GetSpriteFromFurnitureID(Name id) const {
 }
 
 SpritePtr ResourceManager::GetPreviewOrDefaultSpriteFromFurnitureID(Name id) const {
-    const SpritePtr preview = GetSpriteFromFurnitureID("Preview_" + id);
-    return preview ? preview : GetSpriteFromFurnitureID(id);
+    return GetSpriteFromFurnitureID(CardPictureOf(id));
 }
 
 SpritePtr ResourceManager::GetSpriteFromCatTrait(CatTrait trait) const {
@@ -118,9 +117,11 @@ SpritePtr ResourceManager::GetSpriteFromTieredCurrency(Currency currency, int ti
     return LoadSpriteFromEnum(Sprites().CurrencyToTieredShopSpriteType.at(currency).at(tier));
 }
 
-bool ResourceManager::IsToy(Name furnitureID) const {
+// Floors, walls and toys have a preview; asking the atlas for a preview that a piece has not got would only warn.
+std::string ResourceManager::CardPictureOf(Name furnitureID) const {
     const auto row = _dataManager->FurnitureDB.GetByID(furnitureID);
-    return row && row->FurnitureType == FurnitureType::InteractiveFurniture;
+    const bool hasPreview = row && !row->PreviewResourcePath.empty() && row->PreviewResourcePath != "-";
+    return hasPreview ? row->PreviewResourcePath : std::string(furnitureID);
 }
 
 int ResourceManager::RarityOfBasket(Name basketID) const {
@@ -149,9 +150,7 @@ SpritePtr ResourceManager::GetSpriteForInfoItem(const ItemInfoInstance& item) co
         using enum ItemType;
         case Cats: return GetSpriteFromCatPortrait(ResourceTagOf(item.ItemID));
         case Furniture:
-        case FurnitureStorage:
-            return IsToy(item.ItemID) ? GetPreviewOrDefaultSpriteFromFurnitureID(item.ItemID)
-                                      : GetSpriteFromFurnitureID(item.ItemID);
+        case FurnitureStorage: return GetPreviewOrDefaultSpriteFromFurnitureID(item.ItemID);
         case GenericCurrency:
         case HC:
         case SC:
@@ -189,9 +188,7 @@ void ResourceManager::GetSpriteForTypedIDAsync(Name id, ItemType type, OnSprite 
         using enum ItemType;
         case Cats: return GetCatPortraitAsync(ResourceTagOf(id), onLoad);
         case Furniture:
-        case FurnitureStorage:
-            return IsToy(id) ? GetPreviewOrDefaultCustomisationSprite(id, onLoad)
-                             : GetSpriteFromCustomisationID(id, onLoad);
+        case FurnitureStorage: return GetPreviewOrDefaultCustomisationSprite(id, onLoad);
         case UpgradeItem: return GetSpriteFromUpgradeItemIDAsync(id, onLoad);
         case HC: return GetSpriteFromCurrencyAsync(Currency::HC, onLoad);
         case SC: return GetSpriteFromCurrencyAsync(Currency::SC, onLoad);
@@ -232,9 +229,7 @@ void ResourceManager::GetSpriteForShopPackDataAsync(const ShopPackData& pack, On
     switch (item.ItemType) {
         using enum ItemType;
         case Cats: return GetCatPortraitAsync(TagInID(item.ItemID), onLoad);
-        case Furniture:
-            return onLoad(IsToy(item.ItemID) ? GetPreviewOrDefaultSpriteFromFurnitureID(item.ItemID)
-                                             : GetSpriteFromFurnitureID(item.ItemID));
+        case Furniture: return onLoad(GetPreviewOrDefaultSpriteFromFurnitureID(item.ItemID));
         case GenericCurrency: return onLoad(SpriteResourceManager::LoadSprite(pack.ImagePath));
         case UpgradeItem: return GetSpriteFromUpgradeItemIDAsync(item.ItemID, onLoad);
         case EventBooster: return GetSpriteFromDynamicHUDAsync(pack.ImagePath, onLoad);
@@ -245,13 +240,6 @@ void ResourceManager::GetSpriteForShopPackDataAsync(const ShopPackData& pack, On
 
 void ResourceManager::FromAtlas(Name atlasName, Name spriteName, OnSprite onLoad) {
     _assetBundleManager->GetSpriteFromAtlasAsync(atlasName, atlasName, spriteName, std::move(onLoad));
-}
-
-void ResourceManager::GetPreviewOrDefaultCustomisationSprite(Name id, OnSprite onLoad) {
-    const auto orDefault = [=, this](const SpritePtr& preview) {
-        preview ? onLoad(preview) : GetSpriteFromCustomisationID(id, onLoad);
-    };
-    GetPreviewSpriteFromCustomisationID(id, {this, orDefault});
 }
 
 void ResourceManager::GetSpriteFromCurrencyAsync(Currency currency, OnSprite onLoad) {

@@ -49,6 +49,8 @@ public:
     SpritePtr GetSpriteFromCurrency(Currency currency) const;
     SpritePtr GetSpriteFromCurrency(Name name) const { return GetSpriteFromCachedAtlas("Currencies", name); }
     SpritePtr GetSpriteFromFurnitureID(Name id) const;
+    /// The picture that cards and rewards show: a floor's or wall's swatch, a toy's preview (its own sprite is only its
+    /// stand, as its rig draws the rest), and any other piece itself.
     SpritePtr GetPreviewOrDefaultSpriteFromFurnitureID(Name id) const;
     SpritePtr GetForegroundSpriteFromFurnitureID(Name id) const { return GetSpriteFromFurnitureID(id + "_Foreground"); }
     SpritePtr GetPreviewSpriteFromFurnitureID(Name id) const { return Sprites().GetPreviewSpriteForFurnitureID(id); }
@@ -78,10 +80,10 @@ public:
     // Through a callback, at any time. For a type of item that has no picture the callback never comes.
     void GetCatPortraitAsync(Name tag, OnSprite onLoad) { FromAtlas("CatPortraits", tag, std::move(onLoad)); }
     void GetSpriteFromCustomisationID(Name id, OnSprite onLoad) { FromAtlas("Decos", id, std::move(onLoad)); }
-    void GetPreviewSpriteFromCustomisationID(Name id, OnSprite onLoad) {
-        FromAtlas("Decos", "Preview_" + id, std::move(onLoad));
+    /// The same picture as `GetPreviewOrDefaultSpriteFromFurnitureID`, through the bundles.
+    void GetPreviewOrDefaultCustomisationSprite(Name id, OnSprite onLoad) {
+        FromAtlas("Decos", CardPictureOf(id), std::move(onLoad));
     }
-    void GetPreviewOrDefaultCustomisationSprite(Name id, OnSprite onLoad);
     void GetSpriteFromUpgradeItemIDAsync(Name id, OnSprite onLoad) { FromAtlas("Items", id, std::move(onLoad)); }
     void GetCurrencySpriteAsync(Name name, OnSprite onLoad) { FromAtlas("Currencies", name, std::move(onLoad)); }
     void GetSpriteFromCurrencyAsync(Currency currency, OnSprite onLoad);
@@ -145,8 +147,8 @@ private:
     /// The icon of an item id whose kind is already known, as an item record carries it.
     void GetSpriteForTypedIDAsync(Name id, ItemType type, OnSprite onLoad);
     std::string ResourceTagOf(Name catID) const;
-    /// A toy's own sprite is only its stand, as its rig draws the rest, so cards and rewards show its preview.
-    bool IsToy(Name furnitureID) const;
+    /// The row's preview where it has one, else the piece's own picture.
+    std::string CardPictureOf(Name furnitureID) const;
     /// 0 for an unknown basket.
     int RarityOfBasket(Name basketID) const;
 

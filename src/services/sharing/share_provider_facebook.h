@@ -20,7 +20,7 @@ public:
     static constexpr const char* PublishPermission = "publish_actions";
 
     ShareProviderFacebook(Ref<Purrlane::ISocialSignIn> signIn, Ref<Purrlane::ISocialPublishing> publishing)
-        : _signIn(std::move(signIn)), _publishing(std::move(publishing)) {}
+        : _signIn(signIn), _publishing(publishing) {}
 
     bool ShareLocalImage(const std::string& filePath, const std::string& fileDisplayName, const std::string& message,
                          const std::string& hashTag, ShareResultCallback onResult) override;

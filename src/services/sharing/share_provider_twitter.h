@@ -15,7 +15,7 @@ namespace Quillmoor {
 /// and reports `Success` once the transport says it went out.
 class ShareProviderTwitter : public Object, public IShareProvider {
 public:
-    explicit ShareProviderTwitter(Ref<Purrlane::ISocialShareService> service) : _service(std::move(service)) {}
+    explicit ShareProviderTwitter(Ref<Purrlane::ISocialShareService> service) : _service(service) {}
 
     bool ShareLocalImage(const std::string& filePath, const std::string& fileDisplayName, const std::string& message,
                          const std::string& hashTag, ShareResultCallback onResult) override;

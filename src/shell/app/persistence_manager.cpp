@@ -1,6 +1,7 @@
 #include "shell/app/persistence_manager.h"
 
 #include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "platform/accounts/platform_settings_manager.h"
@@ -102,13 +103,17 @@ Routine PersistenceManager::FinishLocalSave(Files::BackgroundWrite write, Callba
     co_await NextFrame();
     if (const auto problem = write.Finish()) {
         Log::Warning(*problem);
-        // Once, not at every save that fails after it: the café plays on and keeps trying.
-        if (!std::exchange(_hasToldOfUnwrittenSave, true)) _remoteErrorHandler->ShowDataFolderUnwritable(false, {});
-        co_return ForgetSaveInFlight();
+        co_return TellOfUnwrittenSave();
     }
     _hasToldOfUnwrittenSave = false;
     Log::Info("Saved state to {0}", SavePath().string());
     onSaved();
+}
+
+// Once, not at every save that fails after it: the café plays on, and the save loop keeps trying.
+void PersistenceManager::TellOfUnwrittenSave() {
+    if (!std::exchange(_hasToldOfUnwrittenSave, true)) _remoteErrorHandler->ShowDataFolderUnwritable(false, {});
+    ForgetSaveInFlight();
 }
 
 void PersistenceManager::SaveRemoteGame(Callback<> onSaved) {
@@ -152,10 +157,16 @@ void PersistenceManager::HandleSaveUserResult(const Lumaro::UserData& answer, Ca
         Log::Warning("Error deserialising returned JSON encountered");
     } else if (IsRefused(answer) || IsFromOtherServerVersion(answer)) {
         Log::Info("HandleSaveUserResult - Error on save : {0} errors", answer.errors.size());
+        // The game's own server keeps its database in the data folder: when that cannot be written, neither can the
+        // save, and retrying at once or starting again would only lose the café played since the last one.
+        if (!answer.IsSuccessStatusCode && !Files::CanWriteIn(Host::Current().DataFolder)) {
+            return TellOfUnwrittenSave();
+        }
         return OnErrorDuringSave.Raise({answer, onSaved});
     } else {
         if (answer.userGame.id == 0) Log::Warning("Trying to overwrite local account information with id == 0");
         _playerAccountManager->SetUserGameData(answer.userGame);
+        _hasToldOfUnwrittenSave = false;
     }
     onSaved();
 }

@@ -61,6 +61,7 @@ private:
     Routine SaveLoop(float period);
     void HandleSaveComplete();
     void ForgetSaveInFlight();
+    void TellOfUnwrittenSave();
     void MigrateIfOld(std::string_view what);
     void ResetIfMarked();
 
@@ -83,7 +84,7 @@ private:
     bool _saving = false;
     bool _saveQueued = false;
     double _lastSaveStartTime = 0;
-    /// Whether the player has heard that the save file could not be written, since the last save that was.
+    /// Whether the player has heard that the save could not be written, since the last save that was.
     bool _hasToldOfUnwrittenSave = false;
     /// Whose world is in memory.
     std::weak_ptr<AccountInformationInstance> _loadedAccount;

@@ -48,8 +48,8 @@ Color Colour(ColourEnum name) {
 // The controller
 
 void CatInfoUIController::OnInjected() {
-    InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
     SceneName = _sceneName;
+    InitialiseBackButton(*_backButtonManager, ScreenBackPriority);
 }
 
 void CatInfoUIController::ShowInfoPanel(std::shared_ptr<CatInstance> cat, std::string animationName, bool celebrate) {

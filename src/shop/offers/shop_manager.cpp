@@ -103,7 +103,11 @@ void ShopManager::CacheItemInfoForShopPacks() {
     }
     const auto saved = _worldManager->GetAllShopItems(false);
     for (const auto& offer : *saved) {
-        if (const auto pack = offer->ShopPackData()) ParseContents(*pack);
+        const auto pack = offer->ShopPackData();
+        if (!pack) continue;
+        ParseContents(*pack);
+        // A saved offer keeps a copy of its pack's row; a picture that has changed since is taken from the table.
+        if (const auto row = _dataManager->ShopPackDB.GetByID(pack->ID)) pack->ImagePath = row->ImagePath;
     }
     _shopItemInstances = *saved;
 }

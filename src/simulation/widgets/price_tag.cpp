@@ -32,6 +32,7 @@ std::vector<Vec2> StringRenderer::MakeSmoothCurve(const std::vector<Vec2>& point
     const int perPoint = Math::RoundToInt(std::max(smoothness, 1.0f));
     const int count = static_cast<int>(points.size()) * perPoint;
     std::vector<Vec2> samples;
+    samples.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         samples.push_back(CurveAt(points, count == 1 ? 0 : static_cast<float>(i) / static_cast<float>(count - 1)));
     }

@@ -21,6 +21,23 @@ TEST_F(ApplicationTest, PreferencesSurviveARestartAndADamagedFile) {
     EXPECT_FALSE(Preferences::HasKey("Volume"));
 }
 
+TEST_F(ApplicationTest, APreferencesWriteThatFailsIsToldAndTriedAgain) {
+    // A folder where the draft file goes makes every write fail, whoever runs the test.
+    const auto draft = _dataFolder.Path / "preferences.json.tmp";
+    std::filesystem::create_directory(draft);
+    Preferences::SetInt("Seen", 1);
+    Preferences::Save();
+    Files::FinishBackgroundWrites();
+    EXPECT_FALSE(Files::Exists(_dataFolder.Path / "preferences.json"));
+
+    std::filesystem::remove(draft);
+    Preferences::Save();  // Nothing has changed since, but the last write never landed.
+    EXPECT_THAT(Logged(LogType::Warning), testing::Contains(testing::HasSubstr("Could not write")));
+    const auto written = Files::Read(_dataFolder.Path / "preferences.json");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Json::Parse(*written)["Seen"].AsInt(), 1);
+}
+
 TEST_F(ApplicationTest, OnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
     Application::Requests::Get().OnUrlOpened.Subscribe(&_owner, [&](const std::string& url) { opened.push_back(url); });

@@ -168,9 +168,9 @@ TEST_F(RenderTest, TheDrawListGathersWhatDoesNotOverlapAndChangesNoPixel) {
 }
 
 // A clip (a scroll view) around a row with a word on it, a row half out of it, and a footer with its own word below:
-// what lies wholly inside the clip batches with the same page outside it, and only the row that the clip cuts keeps
-// its clip and its own draw call.
-TEST_F(RenderTest, WhatLiesWithinAClipBatchesWithWhatLiesOutsideIt) {
+// the clip cuts the triangles of the row that it cuts, so that every batch has the whole picture for its clip and
+// the same page batches inside the clip and outside it.
+TEST_F(RenderTest, WhatAClipCutsBatchesWithWhatLiesOutsideIt) {
     LoadScene(R"({"children": [
         {"name": "Camera", "components": {"Camera": {"background": "#0000FF"}}},
         {"name": "Ui", "components": {"Canvas": {}}, "children": [
@@ -185,14 +185,57 @@ TEST_F(RenderTest, WhatLiesWithinAClipBatchesWithWhatLiesOutsideIt) {
              "components": {"Text": {"text": "Mew", "color": "#203040"}}}]}]})");
     Frames();
     const DrawList& gathered = Screen::BuildDrawList();
-    // The circles of the header, the row and the footer; both words; the cut row in its clip.
-    EXPECT_EQ(gathered.DrawCalls(), 3);
-    const auto clipped = std::ranges::count_if(
-        gathered.Batches, [](const DrawList::Batch& batch) { return batch.Clip != PixelRect{0, 0, 720, 1280}; });
-    EXPECT_EQ(clipped, 1);
+    // The circles of the header, the rows and the footer; both words.
+    EXPECT_EQ(gathered.DrawCalls(), 2);
+    EXPECT_TRUE(std::ranges::all_of(
+        gathered.Batches, [](const DrawList::Batch& batch) { return batch.Clip == PixelRect{0, 0, 720, 1280}; }));
     const Bitmap picture = Screen::Capture();
     EXPECT_EQ(picture.At(360, 640 + 190), Red) << "the cut row shows inside the clip";
     EXPECT_EQ(picture.At(360, 640 + 260), Blue) << "and not below it";
+}
+
+// A turned picture and a fan (a dial a third full), each cut by a clip across its middle, cover the same pixels inside
+// the clip as they do uncut, in the same colours but for the odd step of rounding where the turned picture's texture is
+// filtered between other corners, and nothing outside it.
+TEST_F(RenderTest, ACutChangesNoPixelWithinTheClip) {
+    const auto scene = [](const char* clip) {
+        return Format(R"({{"children": [
+            {{"name": "Camera", "components": {{"Camera": {{"background": "#0000FF"}}}}}},
+            {{"name": "Ui", "components": {{"Canvas": {{}}}}, "children": [
+                {{"name": "View", "position": [0, 100], "size": {0}, "components": {{"Mask": {{}}}}, "children": [
+                    {{"name": "Turned", "position": [-130, 150], "rotation": 31, "size": 260,
+                     "components": {{"Image": {{"sprite": "CatPortraits/007"}}}}}},
+                    {{"name": "Dial", "position": [150, 20], "size": 240,
+                     "components": {{"Image": {{"sprite": "Kit/circle", "color": "#FF8000", "fill": "Clockwise", "fillAmount": 0.35}}}}}}]}}]}}]}})",
+                      clip);
+    };
+    LoadScene(scene("[3000, 3000]"));
+    Frames();
+    const Bitmap whole = Screen::Capture();
+    LoadScene(scene("[600, 300]"));
+    Frames();
+    const Bitmap cut = Screen::Capture();
+    EXPECT_TRUE(std::ranges::all_of(Screen::BuildDrawList().Batches, [](const DrawList::Batch& batch) {
+        return batch.Clip == PixelRect{0, 0, 720, 1280};
+    }));
+    const PixelRect clip{60, 640 - 100 - 150, 600, 300};
+    int rounded = 0, shown = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            const bool isInside = x >= clip.X && x < clip.X + clip.Width && y >= clip.Y && y < clip.Y + clip.Height;
+            if (!isInside) {
+                ASSERT_EQ(cut.At(x, y), Blue) << x << "," << y;
+                continue;
+            }
+            const Pixel a = cut.At(x, y), b = whole.At(x, y);
+            shown += b != Blue;
+            rounded += a != b;
+            const auto step = [](std::uint8_t one, std::uint8_t other) { return std::abs(one - other) <= 1; };
+            ASSERT_TRUE(step(a.R, b.R) && step(a.G, b.G) && step(a.B, b.B) && a.A == b.A) << x << "," << y;
+        }
+    }
+    EXPECT_GT(shown, 30000) << "both pictures reach into the clip";
+    EXPECT_LT(rounded, shown / 200);
 }
 
 // A dot behind an opaque panel's middle is left out, and the picture is the same pixel for pixel; a see-through panel,

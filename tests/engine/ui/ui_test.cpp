@@ -77,13 +77,17 @@ TEST_F(UiTest, AColumnGrowsAroundWrappedTextAndBestFitShrinksIt) {
         {"name": "Hidden", "active": false, "size": 500},
         {"name": "Grid", "components": {"GridLayoutGroup": {"cell": 90, "spacing": 10}},
          "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]},
-        {"name": "Tight", "size": [120, 40], "components": {"Text": {"text": "Marmalade", "size": 40, "minSize": 10}}})");
+        {"name": "Tight", "size": [120, 40], "components": {"Text": {"text": "Marmalade", "size": 40, "minSize": 10}}},
+        {"name": "Cramped", "size": [60, 40], "components": {"Text": {"text": "Marmalade", "size": 40}}},
+        {"name": "AtAPoint", "components": {"Text": {"text": "12", "wrap": false}}})");
     EXPECT_EQ(NodeAt("Words").GetComponent<Text>()->LineCount(), 4);
     EXPECT_NEAR(NodeAt("Column").Size().y, 20 + NodeAt("Words").Size().y + 5 + 190, 0.01);
     EXPECT_EQ(NodeAt("C").LocalPosition() - NodeAt("B").LocalPosition(), Vec2(-100, -100));
     const auto tight = NodeAt("Tight").GetComponent<Text>();
     EXPECT_EQ(tight->LineCount(), 1);
     EXPECT_FALSE(tight->Overflows());
+    EXPECT_TRUE(NodeAt("Cramped").GetComponent<Text>()->Overflows());
+    EXPECT_FALSE(NodeAt("AtAPoint").GetComponent<Text>()->Overflows()) << "a text set at a point has no box to leave";
 }
 
 TEST_F(UiTest, FieldsSlidersAndTogglesTakeTheirInput) {

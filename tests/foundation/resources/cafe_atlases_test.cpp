@@ -18,8 +18,8 @@ constexpr std::string_view DrawnAtlases[] = {"Cats", "Toys", "Kit", "Effects", "
 /// chest on the floor, the stairs up to the lounge with their signs).
 constexpr std::string_view DrawnSprites[] = {"Minigames/RewardBox", "Lounge/Entrance/Stairs"};
 constexpr std::size_t BytesPerPixel = 4;
-/// Each coat's page carries its own copy of the cats' faces and outlines, so that a cat is one draw call: 18 MB of
-/// this.
+/// Each sheet of eight coats carries its own copy of the cats' faces, outlines and what they wear, so that a cat is one
+/// draw call: 5.5 MB of this.
 constexpr std::size_t Budget = 140 << 20;
 
 using CafeAtlases = GameTest;

@@ -8,7 +8,9 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/colour_reference.h"
 #include "game_support/game_test.h"
+#include "layout/furniture/furniture_info_data.h"
 #include "shell/economy/item_info_instance.h"
+#include "shell/economy/upgrade_item_data.h"
 #include "shop/offers/shop_pack_data.h"
 
 namespace Purrlane {
@@ -101,6 +103,43 @@ TEST_F(ResourceManagerTest, ToysAreShownByTheirPreviewAndAnimatedByTheirRig) {
         EXPECT_TRUE(RigData::Load(rig)) << rig;
     }
     EXPECT_FALSE(ResourceManager::GetInteractiveFurnitureSkeletonDataAsset("FURN_015"));
+}
+
+// Cards, rewards and the shop found no picture for a floor or a wall (FURN_021), and the pack opening asked for
+// previews that pieces have not got (FURN_130).
+TEST_F(ResourceManagerTest, EveryPieceItemAndPackHasThePictureItsCardAsksFor) {
+    CacheAtlases();
+    const DataManager& data = Get<DataManager>();
+    std::vector<ItemInfoInstance> items;
+    for (const auto& piece : data.FurnitureDB.Items) items.emplace_back(ItemType::Furniture, piece->ID, 1);
+    for (const auto& item : data.UpgradeItemDB.Items) items.emplace_back(ItemType::UpgradeItem, item->ID, 1);
+    for (const auto& item : items) {
+        bool arrived = false;
+        _resources->GetSpriteForInfoItemInstanceAsync(
+            item, {&_owner, [&](const SpritePtr& sprite) { arrived = sprite != nullptr; }});
+        Frames(2);
+        EXPECT_TRUE(arrived) << item.ItemID;
+        EXPECT_TRUE(_resources->GetSpriteForInfoItem(item)) << item.ItemID;
+        ShopPackData pack;
+        pack.ContentList = {std::make_shared<ItemInfoInstance>(item)};
+        EXPECT_TRUE(_resources->GetSpriteForShopPackData(pack)) << item.ItemID;
+        bool packArrived = false;
+        _resources->GetSpriteForShopPackDataAsync(
+            pack, {&_owner, [&](const SpritePtr& sprite) { packArrived = sprite != nullptr; }});
+        Frames(2);
+        EXPECT_TRUE(packArrived) << item.ItemID;
+    }
+    // The pack opening after a purchase asks the bundles for the same picture.
+    for (const auto& piece : data.FurnitureDB.Items) {
+        std::string arrived;
+        _resources->GetPreviewOrDefaultCustomisationSprite(
+            piece->ID, {&_owner, [&](const SpritePtr& sprite) { arrived = NameOf(sprite); }});
+        Frames(2);
+        EXPECT_EQ(arrived, NameOf(_resources->GetPreviewOrDefaultSpriteFromFurnitureID(piece->ID))) << piece->ID;
+    }
+    EXPECT_EQ(NameOf(_resources->GetPreviewOrDefaultSpriteFromFurnitureID("FURN_021")), "Preview_FURN_021");
+    EXPECT_EQ(NameOf(_resources->GetPreviewOrDefaultSpriteFromFurnitureID("FURN_130")), "FURN_130");
+    EXPECT_THAT(Logged(LogType::Warning), testing::IsEmpty());
 }
 
 TEST_F(ResourceManagerTest, SpritesReachOnlyTargetsThatStillExist) {

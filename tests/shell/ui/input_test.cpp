@@ -48,6 +48,27 @@ TEST_F(BackButtonTest, TheHighestPriorityThatHandlesItWinsAndTiesGoInRegistratio
     EXPECT_THAT(_heard, ElementsAre("Dialogue", "Shop", "Quit"));
 }
 
+// Two screens of one priority were asked in the order they were made, so a page opened over its list could lose the
+// key to the list under it.
+TEST_F(BackButtonTest, AmongEqualPrioritiesTheOneBroughtToTheFrontLastIsAskedFirst) {
+    Add("List", 100, true);
+    Add("Page", 100, true);
+    Add("Tooltip", 100, true);
+    Back().BringToFront("Page");
+    Back().TriggerBackButton();
+    Back().BringToFront("List");
+    Back().TriggerBackButton();
+    Add("List", 100, true);
+    Back().TriggerBackButton();
+    EXPECT_THAT(_heard, ElementsAre("Page", "List", "List")) << "registered again, it keeps its turn";
+
+    _heard.clear();
+    Back().BringToFront("Nobody");
+    Add("Dialogue", 400, false);
+    Back().TriggerBackButton();
+    EXPECT_THAT(_heard, ElementsAre("Dialogue", "List")) << "a higher priority still comes first";
+}
+
 TEST_F(BackButtonTest, TheCardStripsTakeTheKeyOnlyWhileTheCatPickerShows) {
     Scene<ItemSelectionScrollViewManager>();
     EXPECT_TRUE(Back().HasBackButtonAction(ItemSelectionScrollViewManager::BackButtonTag));

@@ -188,16 +188,15 @@ void DeliveryMenuUIBehaviour::OrderSlots() {
 }
 
 void DeliveryMenuUIBehaviour::ApplyLayout(const DeliveryRackLayout& layout) {
-    // A tall phone's rack is taller than the one the layouts were drawn for. Each row below the first moves down by an
-    // equal share of the extra height, with its rail, so that it is not all left as bare wall under the last row.
+    // A tall phone's rack would be taller than the one the layouts were drawn for, and its rows would stand apart with
+    // bare wall between them. It keeps the drawn height instead, in the middle of the room it had.
     const Ref<Node> rack = _middleBar && _middleBar->Parent() ? _middleBar->Parent()->Parent() : Ref<Node>();
-    const int rows = layout.BottomBar ? 3 : 2;
-    const float share = rack ? std::max(0.0f, rack->Size().y - DrawnRackHeight) / static_cast<float>(rows) : 0.0f;
+    if (rack && rack->Size().y > DrawnRackHeight)
+        rack->SetSizeDelta(rack->SizeDelta() - Vec2(0, rack->Size().y - DrawnRackHeight));
     if (_slotHolder) {
-        if (const auto grid = _slotHolder->GetComponent<GridLayoutGroup>())
-            grid->Spacing = layout.Spacing + Vec2(0, share);
+        if (const auto grid = _slotHolder->GetComponent<GridLayoutGroup>()) grid->Spacing = layout.Spacing;
     }
-    if (_middleBar) _middleBar->SetAnchoredPosition(layout.MiddleBar - Vec2(0, share));
+    if (_middleBar) _middleBar->SetAnchoredPosition(layout.MiddleBar);
     if (_bottomBar) _bottomBar->SetActive(layout.BottomBar);
     if (_happyHint && !layout.HotTip) _happyHint->GetNode().SetActive(false);
 }

@@ -53,7 +53,8 @@ int Stamp(Bitmap& mess, const Bitmap& brush, int x, int y) {
 int Stroke(Bitmap& mess, const Bitmap& brush, Vec2 from, Vec2 to) {
     const float length = glm::distance(from, to);
     int wiped = 0;
-    for (float step = 0; step < length; step += StampSpacing) {
+    for (int stamp = 0; static_cast<float>(stamp) * StampSpacing < length; ++stamp) {
+        const float step = static_cast<float>(stamp) * StampSpacing;
         const Vec2 centre = from + (to - from) * std::min(step / length, 1.0f);
         wiped += Stamp(mess, brush, static_cast<int>(centre.x), static_cast<int>(centre.y));
     }

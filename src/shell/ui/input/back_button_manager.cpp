@@ -10,7 +10,7 @@ void BackButtonManager::Add(std::string tag, ObjectId owner, BackButtonAction ac
     ForgetTheDead();
     const auto existing = std::ranges::find(_backButtonEvents, tag, &BackButtonEvent::Tag);
     if (existing != _backButtonEvents.end()) {
-        *existing = {std::move(tag), std::move(action), priority, owner};
+        *existing = {std::move(tag), std::move(action), priority, owner, existing->Raised};
     } else {
         _backButtonEvents.push_back({std::move(tag), std::move(action), priority, owner});
     }
@@ -18,6 +18,11 @@ void BackButtonManager::Add(std::string tag, ObjectId owner, BackButtonAction ac
 
 void BackButtonManager::RemoveBackButtonAction(const std::string& tag) {
     std::erase_if(_backButtonEvents, [&tag](const BackButtonEvent& event) { return event.Tag == tag; });
+}
+
+void BackButtonManager::BringToFront(const std::string& tag) {
+    const auto event = std::ranges::find(_backButtonEvents, tag, &BackButtonEvent::Tag);
+    if (event != _backButtonEvents.end()) event->Raised = ++_raises;
 }
 
 bool BackButtonManager::HasBackButtonAction(const std::string& tag) const {
@@ -29,7 +34,9 @@ void BackButtonManager::TriggerBackButton() {
     ForgetTheDead();
     // The order is fixed now: what the actions add or remove counts from the next press.
     std::vector<BackButtonEvent> order = _backButtonEvents;
-    std::ranges::stable_sort(order, std::greater(), &BackButtonEvent::Priority);
+    std::ranges::stable_sort(order, [](const BackButtonEvent& a, const BackButtonEvent& b) {
+        return a.Priority != b.Priority ? a.Priority > b.Priority : a.Raised > b.Raised;
+    });
     for (const BackButtonEvent& event : order) {
         if (!event.Owner.IsAlive() || !event.Action()) continue;
         Log::Info("Back button function found: {0}", event.Tag);

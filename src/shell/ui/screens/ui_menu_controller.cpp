@@ -14,6 +14,7 @@ void UIMenuController::ShowMenu() {
     if (!UIBehaviour) return;
     UIBehaviour->ShowMenu();
     IsShowing = true;
+    if (_backButtonManager) _backButtonManager->BringToFront(_backTag);
     OnShown.Raise(*this);
 }
 
@@ -27,6 +28,7 @@ void UIMenuController::HideMenu() {
 void UIMenuController::InitialiseBackButton(BackButtonManager& backButtonManager, const std::string& menuName,
                                             int priority) {
     _backButtonManager = backButtonManager;
+    _backTag = menuName;
     backButtonManager.AddBackButtonAction(menuName, this, [this] { return HandleOnBackButton(); }, priority);
 }
 

@@ -29,6 +29,9 @@ public:
 
 protected:
     Ref<BackButtonManager> _backButtonManager;
+
+private:
+    std::string _backTag;
 };
 
 }  // namespace Purrlane

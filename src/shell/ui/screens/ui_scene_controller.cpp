@@ -15,6 +15,7 @@ bool UISceneController::HandleOnBackButton() {
 void UISceneController::ShowUI(Callback<> onFinishedLoadingCallback) {
     if (IsShowing || IsAnimatingIn || IsAnimatingOut || _isWaitingToShow) return;
     IsShowing = true;
+    if (_backButtons) _backButtons->BringToFront(SceneName);
     IsAnimatingIn = true;
     if (IsSceneBusy()) {
         TaskRunner::Run(this, ShowAfterTheSceneHasSettled(std::move(onFinishedLoadingCallback)));
@@ -133,6 +134,9 @@ Ref<UIBehaviour> UISceneController::FindUIBehaviourInScene(const std::string& sc
 }
 
 void UISceneController::InitialiseBackButton(BackButtonManager& backButtonManager, int priority) {
+    // Without its name the screen could never be asked first, and would share its tag with every other nameless one.
+    if (SceneName.empty()) Log::Error("A screen's back key is registered before its scene's name");
+    _backButtons = backButtonManager;
     backButtonManager.AddBackButtonAction(SceneName, this, [this] { return HandleOnBackButton(); }, priority);
 }
 

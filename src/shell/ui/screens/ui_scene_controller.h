@@ -36,7 +36,8 @@ public:
     void ForceUIReload();
     /// The first screen root on one of the scene's top nodes or their active descendants.
     static Ref<UIBehaviour> FindUIBehaviourInScene(const std::string& sceneName);
-    /// Registers `HandleOnBackButton` under `SceneName`, which must be set first.
+    /// Registers `HandleOnBackButton` under `SceneName`, which must be set first. Each show then asks this screen
+    /// first among the screens of its priority.
     void InitialiseBackButton(BackButtonManager& backButtonManager, int priority);
 
     bool IsAnimating() const { return IsAnimatingIn || IsAnimatingOut; }
@@ -69,6 +70,8 @@ private:
     bool IsSceneBusy() const { return _isUnloading || _preload.IsRunning() || (IsLoaded && !_hasArrived); }
 
     TaskRunner _preload;
+    /// Where the screen's back key is, once it has one.
+    Ref<BackButtonManager> _backButtons;
     bool _hasArrived = false;
     bool _isUnloading = false;
     bool _isWaitingToShow = false;
