@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/files.h"
 #include "foundation/data/data_manager.h"
@@ -203,6 +204,7 @@ TEST_F(CatAlbumTest, ATopUpTakesASecondTapAndBuysExactlyTheMissingTreats) {
     // A treat on today's shop offers is topped up at its sale price.
     const auto price = [](const std::string& id) {
         const auto item = Get<DataManager>().UpgradeItemDB.GetByID(id);
+        if (!item) throw std::out_of_range("no treat " + id);
         return Cafe<ShopManager>().CheckShopContainsItem(id) ? item->SalePrice : item->BasePrice;
     };
     const std::int64_t cost = price("I_TRAIT_2") + 2 * price("I_RARITY_C2");

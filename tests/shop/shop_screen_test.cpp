@@ -36,6 +36,8 @@ using testing::ElementsAreArray;
 
 using PackPtr = std::shared_ptr<ShopPackData>;
 
+constexpr std::int64_t SecondsADay = 86400;
+
 struct PackRow {
     std::string ID;
     ShopPackType Type;
@@ -202,7 +204,7 @@ TEST_F(ShopScreenTest, AStarterPacksFirstCardStartsItsOfferInLocalTimeAndItsRowS
          "starter.one",
          0,
          0,
-         3 * 86400},
+         3 * SecondsADay},
         {"MORE_1", ShopPackType::Other, {"Tokens:50"}, 20, Currency::HC},
     });
     Get<WorldManager>().RemoveAllTimedShopPacks();
@@ -220,12 +222,12 @@ TEST_F(ShopScreenTest, AStarterPacksFirstCardStartsItsOfferInLocalTimeAndItsRowS
     ASSERT_TRUE(RunUntil([] { return CardOf("STARTER") != nullptr; }, 5));
     const auto row = RowOf("STARTER");
     EXPECT_TRUE(row->IsTitleVisible());
-    EXPECT_EQ(row->ExpiryTime(), record->DayCreated + TimeSpan::FromSeconds(3 * 86400)) << "the same record";
+    EXPECT_EQ(row->ExpiryTime(), record->DayCreated + TimeSpan::FromSeconds(3 * SecondsADay)) << "the same record";
 }
 
 TEST_F(ShopScreenTest, APackSoldOnlyFromItsPopUpGetsNoCard) {
     StartCafe({
-        {"TIERED_POPUP", ShopPackType::TieredIAP, {"HC:300"}, 2.99f, {}, "tiered.popup", 0, 0, 86400, 2},
+        {"TIERED_POPUP", ShopPackType::TieredIAP, {"HC:300"}, 2.99f, {}, "tiered.popup", 0, 0, SecondsADay, 2},
         {"GEMS_A", ShopPackType::VirirOzav, {"HC:100"}, 0.99f, {}, "gems.a"},
     });
     OpenShop();
@@ -377,7 +379,7 @@ TEST_F(ShopScreenTest, ATapOpensTheBuyOverlayOrATimedOffersPopUp) {
          "com.quillmoor.purrlane.pack.gems.1",
          0,
          0,
-         3 * 86400,
+         3 * SecondsADay,
          1},
         {"MORE_1", ShopPackType::Other, {"Tokens:50"}, 20, Currency::HC},
     });

@@ -2,6 +2,8 @@
 
 #include "bench_cafe.h"
 
+#include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_rect.h"
@@ -19,6 +21,9 @@ using namespace Purrlane;
 
 /// A player who owns every cat of the table, at every level from the silhouette to the top.
 std::string EveryCatSave() {
+    // Records are dated by the host's clock, so a host of the café's date stands by while they are made.
+    const TemporaryFolder folder;
+    const Host host({.DataFolder = folder.Path, .Seed = 1, .VirtualNow = DateTime(2027, 1, 1)});
     WorldInstance world;
     world.IsNewSave() = false;
     world.InventoryInstance->firstTimePlaying = false;
@@ -57,7 +62,7 @@ void AlbumScroll(benchmark::State& state) {
     }
     int frame = 0;
     constexpr int FramesEachWay = 90;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         if (scroll) {
             const int phase = frame++ % (2 * FramesEachWay);
             const float along = static_cast<float>(phase < FramesEachWay ? phase : 2 * FramesEachWay - phase);

@@ -45,7 +45,7 @@ void BusyFrame(benchmark::State& state) {
         if (i < RoutineCount) wanderer->StartRoutine(wanderer->Blink());
         if (i < TweenCount) Tween::Scale(wanderer, 1.2f, 0.5f).Loops(Tween::Forever, LoopType::Yoyo);
     }
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         runtime.Frame();
         benchmark::DoNotOptimize(&Screen::BuildDrawList());
     }

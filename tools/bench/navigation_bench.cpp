@@ -104,7 +104,7 @@ void SearchTheFullestCafe(benchmark::State& state, Vec2 fromCorner, Vec2 toCorne
     const Vec2 start = inside(fromCorner);
     const Vec2 end = inside(toCorner);
     std::shared_ptr<NavigationPath> path;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         path = grid.FindPath(start, end, false);
         benchmark::DoNotOptimize(path.get());
     }

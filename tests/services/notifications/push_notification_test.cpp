@@ -75,7 +75,7 @@ protected:
             // A shorter one beside it: the notice waits for the last.
             auto shorter = std::make_shared<CatInteractionInstance>();
             shorter->InteractionStartTime = Now();
-            shorter->SessionTime = TimeSpan::FromSeconds(customers / 2);
+            shorter->SessionTime = TimeSpan::FromSeconds(customers / 2.0);
             world.AddCatInteraction(shorter);
         }
         if (basket > 0) {
