@@ -42,16 +42,20 @@ TEST_F(RigTest, APartSortsItsGroupApartFromTheRest) {
     EXPECT_EQ(Screen::BuildDrawList().Vertices.size(), vertices);
 }
 
-// A cat's face, outline and tail are baked beside each coat, so that each cat takes one draw call.
+// A cat's face, outline and tail are baked beside each coat, and coats share pages, so that each cat takes one draw
+// call and cats whose coats share a page take one between them.
 TEST_F(RigTest, ACatIsDrawnFromItsCoatsPageAlone) {
     LoadScene(R"({"children": [
         {"name": "Camera", "components": {"Camera": {}}},
         {"name": "Plain", "position": [-2.5, 0], "components": {"Rig": {"rig": "cat", "skin": "001", "animation": "Sit_Idle"}}},
-        {"name": "Other", "position": [2.5, 0], "components": {"Rig": {"rig": "cat", "skin": "005", "animation": "Sit_Idle"}}}]})");
+        {"name": "Beside", "position": [0, 0], "components": {"Rig": {"rig": "cat", "skin": "005", "animation": "Sit_Idle"}}},
+        {"name": "Other", "position": [2.5, 0], "components": {"Rig": {"rig": "cat", "skin": "009", "animation": "Sit_Idle"}}}]})");
+    ASSERT_EQ(Sprite::Find("Cats/001/skull")->Page, Sprite::Find("Cats/005/skull")->Page);
+    ASSERT_NE(Sprite::Find("Cats/001/skull")->Page, Sprite::Find("Cats/009/skull")->Page);
     const auto& batches = Screen::BuildDrawList().Batches;
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0].Page, Sprite::Find("Cats/001/skull")->Page);
-    EXPECT_EQ(batches[1].Page, Sprite::Find("Cats/005/skull")->Page);
+    EXPECT_EQ(batches[1].Page, Sprite::Find("Cats/009/skull")->Page);
     const SpritePtr whiskers = Sprite::Find("Cats/dark/whiskers");
     ASSERT_TRUE(whiskers);
     EXPECT_EQ(whiskers->On(batches[1].Page).Page, batches[1].Page) << "a copy on every coat's page";
