@@ -1,5 +1,7 @@
 #include "device/credential_store.h"
 #include "device/desktop/test_account_sign_in.h"
+#include "engine/core/date_time.h"
+#include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene_files.h"
 #include "foundation/resources/localization_manager.h"
@@ -246,12 +248,17 @@ TEST_F(LoginTest, SavingLocallyKeepsALocalGuestAndTheirPrivacyAnswerAndSavesNoth
     EXPECT_EQ(Accounts().AccountInformation->AccountType, AccountTypes::GUEST);
     AcceptPrivacyTerms();
     EXPECT_TRUE(Road().GameSceneLoading());
+    // No server keeps the day the café opened, so this machine does.
+    const std::uint32_t opened = Accounts().UserGameData()->created_on;
+    EXPECT_EQ(opened, static_cast<std::uint32_t>(DateTime::UtcNow().ToUnixSeconds()));
 
+    Host::Current().Advance(24 * 3600.0);
     Launch(true);
     _server.TakeNames();
     StartRoad();
     EXPECT_TRUE(Heard("Cafe"));
     EXPECT_FALSE(Heard("Privacy"));
+    EXPECT_EQ(Accounts().UserGameData()->created_on, opened);
     EXPECT_THAT(_server.TakeNames(), Not(Contains("POST user")));
     EXPECT_THAT(_server.TakeNames(), Not(Contains("POST loginNative")));
 }

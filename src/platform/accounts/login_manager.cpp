@@ -1,6 +1,7 @@
 #include "platform/accounts/login_manager.h"
 
 #include "device/credential_store.h"
+#include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
@@ -73,6 +74,11 @@ void LoginManager::Login(std::shared_ptr<AccountInformationInstance> account, Ca
 void LoginManager::LoginLocally(const std::shared_ptr<AccountInformationInstance>& account, Callback<> onLoggedIn) {
     account->AccountType = Lumaro::AccountTypes::GUEST;
     account->GameUserData = LoadLocalGameRecord();
+    // This machine keeps the dates that the server would: when the café was opened, and when it was last saved.
+    if (account->GameUserData->created_on == 0) {
+        const auto now = static_cast<std::uint32_t>(DateTime::UtcNow().ToUnixSeconds());
+        account->GameUserData->created_on = account->GameUserData->updated_on = now;
+    }
     _playerAccountManager->AccountInformation = account;
     HandleLoggedIn(std::move(onLoggedIn));
 }
@@ -80,7 +86,7 @@ void LoginManager::LoginLocally(const std::shared_ptr<AccountInformationInstance
 void LoginManager::SaveLocalGameRecord() {
     const auto game = _playerAccountManager->UserGameData();
     if (!game) return;
-    Files::Write(LocalGamePath(), ToJson(*game).ToString());
+    Files::WriteInBackground(LocalGamePath(), ToJson(*game).ToString());
 }
 
 void LoginManager::LoginFacebook(Callback<> onLoggedIn) {

@@ -1,9 +1,11 @@
 #include "shell/app/persistence_manager.h"
 
+#include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "platform/accounts/login_manager.h"
 #include "platform/accounts/platform_settings_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/accounts/remote_error_handler.h"
@@ -107,6 +109,10 @@ Routine PersistenceManager::FinishLocalSave(Files::BackgroundWrite write, Callba
     }
     _hasToldOfUnwrittenSave = false;
     Log::Info("Saved state to {0}", SavePath().string());
+    if (const auto game = _playerAccountManager->UserGameData()) {
+        game->updated_on = static_cast<std::uint32_t>(DateTime::UtcNow().ToUnixSeconds());
+        _loginManager->SaveLocalGameRecord();
+    }
     onSaved();
 }
 

@@ -17,6 +17,7 @@ namespace Purrlane {
 
 struct AccountInformationInstance;
 class GlobalSettings;
+class LoginManager;
 class PlatformSettingsManager;
 class PlayerAccountManager;
 class RemoteErrorHandler;
@@ -78,6 +79,7 @@ private:
     Inject<PlayerAccountManager> _playerAccountManager;
     Inject<Lumaro::PlatformServer> _platformServer;
     Inject<GlobalSettings> _globalSettings;
+    Inject<LoginManager> _loginManager;
     Inject<PlatformSettingsManager> _platformSettingsManager;
     Inject<RemoteErrorHandler> _remoteErrorHandler;
     RoutineHandle _saveLoop;

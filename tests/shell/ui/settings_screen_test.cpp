@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/archive.h"
 #include "engine/core/date_time.h"
+#include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/input/input.h"
 #include "engine/os/application.h"
 #include "engine/os/preferences.h"
@@ -10,10 +13,12 @@
 #include "engine/ui/text.h"
 #include "foundation/resources/localization_manager.h"
 #include "game_support/game_test.h"
+#include "platform/accounts/login_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "platform/client/user_records.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/game_manager.h"
+#include "shell/app/persistence_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
@@ -166,6 +171,34 @@ TEST_F(SettingsScreenTest, DatesAreMonthDayAndYearOfTheCenturyInLocalTimeAndNoAc
     Open();
     EXPECT_EQ(TextAt("AccountDataSettings/StartedText"), "1/1/70");
     EXPECT_EQ(TextAt("AccountDataSettings/UpdatedText"), "1/1/70");
+}
+
+// With no server to keep it, this machine's game record learns of each save.
+TEST_F(SettingsScreenTest, ACafeSavedOnThisMachineShowsTheDayItOpenedAndTheDayItLastSaved) {
+    const auto now = [] { return static_cast<std::uint32_t>(DateTime::UtcNow().ToUnixSeconds()); };
+    const auto game = Get<PlayerAccountManager>().UserGameData();
+    ASSERT_TRUE(game);
+    const std::uint32_t opened = game->created_on = game->updated_on = now();  // as the login sets a new record
+
+    Host::Current().Advance(3 * 24 * 3600.0);
+    Get<PersistenceManager>().SaveGame();
+    Frames(3);
+    EXPECT_EQ(game->created_on, opened);
+    EXPECT_GE(game->updated_on, now() - 1);
+
+    Open();
+    EXPECT_EQ(TextAt("AccountDataSettings/StartedText"), SettingsUIBehaviour::FormatRecordDate(opened));
+    EXPECT_EQ(TextAt("AccountDataSettings/UpdatedText"), SettingsUIBehaviour::FormatRecordDate(game->updated_on));
+    EXPECT_NE(TextAt("AccountDataSettings/StartedText"), TextAt("AccountDataSettings/UpdatedText"));
+
+    // The record on the disk says the same, for the next start.
+    Files::FinishBackgroundWrites();
+    const auto text = Files::Read(Host::Current().DataFolder / LoginManager::LOCAL_GAME_FILE_NAME);
+    ASSERT_TRUE(text);
+    Lumaro::UserGame stored;
+    FromJsonText(*text, stored);
+    EXPECT_EQ(stored.created_on, opened);
+    EXPECT_EQ(stored.updated_on, game->updated_on);
 }
 
 TEST_F(SettingsScreenTest, EachOutsideButtonOpensItsOwnPageOnTheServer) {
