@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include "engine/core/host.h"
+#include "engine/core/runtime.h"
 
 namespace Engine {
 namespace {
@@ -158,6 +159,7 @@ Bitmap Display::ReadBack(Texture& target) {
 }
 
 SDL_Texture* Display::Upload(Texture& texture) {
+    texture._lastDrawn = Time::Frame();
     const bool isTarget = texture._source == Texture::Source::Target;
     if (!texture._handle) {
         SDL_Texture* handle = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,

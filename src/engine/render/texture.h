@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
     /// One that a camera can draw into.
     static TexturePtr Target(int width, int height);
     static const TexturePtr& White();
+    /// Lets go of the graphics card's copies of the pictures from files and bitmaps that no draw has used in the last
+    /// `frames` frames; they go to the card again when next drawn. Targets keep theirs. Returns the bytes let go.
+    static std::size_t PutAwayUndrawn(std::int64_t frames);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -30,6 +34,8 @@ public:
     /// Lets go of the graphics card's copy. A picture from a file or a bitmap keeps what it comes from and goes to
     /// the card again when it is next drawn; a target's pixels are gone, and it starts clear.
     void Unload();
+    /// The frame in which it last went to the graphics card to be drawn; -1 before the first time.
+    std::int64_t LastDrawn() const { return _lastDrawn; }
     /// The PNG it comes from; empty for a picture made at run time.
     const std::filesystem::path& File() const { return _file; }
 
@@ -48,6 +54,7 @@ private:
     std::filesystem::path _file;
     Bitmap _bitmap;
     bool _isChanged = false;
+    std::int64_t _lastDrawn = -1;
     std::shared_ptr<SDL_Texture> _handle;
 };
 
