@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -30,6 +32,18 @@ public:
     /// The PNG it comes from; empty for a picture made at run time.
     const std::filesystem::path& File() const { return _file; }
 
+    /// Tells a page that a picture draws it with that many of the picture's pixels to one of its own (0.5 at half
+    /// size), so that a page read from a file goes to the graphics card no larger than it is shown.
+    void NoteDrawnScale(float scale) {
+        _largestScale = std::max(_largestScale, scale);
+        _smallestScale = std::min(_smallestScale, scale);
+    }
+    /// The share of each side of a page read from a file that the graphics card holds: 1 for all of it, and 0 before
+    /// it is there.
+    float UploadedScale() const { return _handle ? _uploadedScale : 0; }
+    /// The largest scale it has been drawn at.
+    float LargestDrawnScale() const { return _largestScale; }
+
     /// A copy of the pixels, whatever the kind of texture.
     Bitmap Read();
     /// The pixels to change; what is changed before the next draw shows. From then on the texture is a bitmap.
@@ -45,6 +59,10 @@ private:
     std::filesystem::path _file;
     Bitmap _bitmap;
     bool _isChanged = false;
+    float _largestScale = 0;
+    float _smallestScale = std::numeric_limits<float>::infinity();
+    float _uploadedScale = 0;
+    int _mipmapLevels = 0;
     std::shared_ptr<SDL_Texture> _handle;
 };
 
