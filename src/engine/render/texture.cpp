@@ -36,6 +36,10 @@ const TexturePtr& Texture::White() {
     return Runtime::Get<WhiteTexture>().Value;
 }
 
+void Texture::Unload() {
+    _handle = nullptr;
+}
+
 Bitmap Texture::Read() {
     if (_source == Source::Bitmap) return _bitmap;
     if (_source == Source::Target) return _handle ? Display::Get().ReadBack(*this) : Bitmap(_width, _height);

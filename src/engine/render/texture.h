@@ -29,6 +29,9 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return Vec2(_width, _height); }
     bool IsLoaded() const { return _handle != nullptr; }
+    /// Lets go of the graphics card's copy. A picture from a file or a bitmap keeps what it comes from and goes to
+    /// the card again when it is next drawn; a target's pixels are gone, and it starts clear.
+    void Unload();
     /// The PNG it comes from; empty for a picture made at run time.
     const std::filesystem::path& File() const { return _file; }
 
