@@ -2,10 +2,8 @@
 
 #include <SDL_image.h>
 
-#include <array>
-#include <cmath>
-
 #include "engine/core/math.h"
+#include "engine/render/page_pixels.h"
 
 namespace Engine {
 namespace {
@@ -42,38 +40,6 @@ std::string Encode(SDL_Surface* surface) {
 }
 
 // Premultiplied colours are already the picture over black.
-constexpr int WeightBits = 14;
-constexpr int MostTaps = 18;
-
-/// The pixels of one axis that a smaller picture's pixel covers, and how much of each, in parts of 2^WeightBits.
-struct Taps {
-    int First = 0;
-    int Count = 0;
-    std::array<std::uint32_t, MostTaps> Weights{};
-};
-
-std::vector<Taps> TapsFor(int from, int to) {
-    std::vector<Taps> taps(to);
-    const double step = static_cast<double>(from) / to;
-    for (int i = 0; i < to; ++i) {
-        const double start = i * step, end = std::min<double>(from, (i + 1) * step);
-        Taps& these = taps[i];
-        these.First = std::min(static_cast<int>(start), from - 1);
-        std::uint32_t total = 0;
-        std::size_t largest = 0;
-        for (int pixel = these.First; pixel < end && these.Count < MostTaps; ++pixel) {
-            const double share = (std::min<double>(pixel + 1, end) - std::max<double>(pixel, start)) / step;
-            const auto weight = static_cast<std::uint32_t>(std::lround(share * (1 << WeightBits)));
-            if (weight > these.Weights[largest]) largest = these.Count;
-            these.Weights[these.Count++] = weight;
-            total += weight;
-        }
-        // What rounding left over goes to the pixel that counts most, so that a flat colour stays as it was.
-        these.Weights[largest] += (1U << WeightBits) - total;
-    }
-    return taps;
-}
-
 std::string ToRgbPng(const Bitmap& bitmap) {
     const Surface rgba = Wrap(bitmap);
     if (!rgba) throw std::runtime_error(SDL_GetError());
@@ -142,34 +108,10 @@ Bitmap Bitmap::Scaled(int width, int height) const {
 }
 
 Bitmap Bitmap::Averaged(int width, int height) const {
-    Bitmap averaged(width, height);
-    if (_pixels.empty() || averaged._pixels.empty() || width > _width || height > _height) return Scaled(width, height);
-    const std::vector<Taps> across = TapsFor(_width, width), down = TapsFor(_height, height);
-    // A row at a time, down first and then across, so that no more than a row is held between the two.
-    std::vector<std::uint32_t> column(static_cast<std::size_t>(_width) * 4);
-    for (int y = 0; y < height; ++y) {
-        std::ranges::fill(column, 0);
-        for (int tap = 0; tap < down[y].Count; ++tap) {
-            const std::uint8_t* source = &_pixels[static_cast<std::size_t>(down[y].First + tap) * _width].R;
-            const std::uint32_t weight = down[y].Weights[tap];
-            for (std::size_t i = 0; i < column.size(); ++i) column[i] += source[i] * weight;
-        }
-        // Eight bits of fraction are kept between the two, which leaves room for the second sum.
-        for (std::uint32_t& value : column) value = (value + (1U << (WeightBits - 9))) >> (WeightBits - 8);
-        std::uint8_t* target = &averaged._pixels[static_cast<std::size_t>(y) * width].R;
-        for (int x = 0; x < width; ++x) {
-            std::array<std::uint32_t, 4> sum{};
-            for (int tap = 0; tap < across[x].Count; ++tap) {
-                const std::uint32_t* source = &column[static_cast<std::size_t>(across[x].First + tap) * 4];
-                for (int channel = 0; channel < 4; ++channel) sum[channel] += source[channel] * across[x].Weights[tap];
-            }
-            for (int channel = 0; channel < 4; ++channel) {
-                target[x * 4 + channel] =
-                    static_cast<std::uint8_t>((sum[channel] + (1U << (WeightBits + 7))) >> (WeightBits + 8));
-            }
-        }
+    if (_pixels.empty() || width <= 0 || height <= 0 || width > _width || height > _height) {
+        return Scaled(width, height);
     }
-    return averaged;
+    return AveragedDown(Data(), _width, _height, _width, width, height);
 }
 
 void Bitmap::Paste(const Bitmap& other, int x, int y) {

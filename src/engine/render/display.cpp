@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/host.h"
+#include "engine/render/page_pixels.h"
 
 namespace Engine {
 namespace {
@@ -14,23 +19,20 @@ constexpr int TallestDefaultWindow = 1280;
 constexpr int RoomForTitleBars = 80;
 constexpr Pixel Letterbox{0x4D, 0x2A, 0x26, 0xFF};
 constexpr float MipmapSharpening = -0.75f;
+constexpr int LargeBlock = 1 << 20;
 // A page goes to the graphics card at the size that it is drawn, in steps of this share of each side.
 constexpr float PageScaleStep = 1.0f / 16;
 // How much larger than it is held a page may be drawn before it goes again, as when a sprite pops up for a moment;
 // and how much room it is then given, so that a picture that grows takes few steps.
-constexpr float Blurring = 1.15f;
-constexpr float RoomToGrow = 1.25f;
+constexpr float Blurring = 1.25f;
+constexpr float RoomToGrow = 1.5f;
 // A page drawn smaller than this share of its size gets its mipmap levels.
 constexpr float DrawnSmaller = 0.8f;
 
 float PageScale(float largestScale) {
     if (largestScale <= 0) return 1;
-    return std::clamp(std::ceil(largestScale / PageScaleStep) * PageScaleStep, PageScaleStep, 1.0f);
-}
-
-glm::ivec2 PageSize(const Texture& page, float scale) {
-    return {std::max(1, static_cast<int>(std::ceil(page.Width() * scale))),
-            std::max(1, static_cast<int>(std::ceil(page.Height() * scale)))};
+    // A hair over a step, as rounding leaves a picture drawn at exactly half, is the step.
+    return std::clamp(std::ceil(largestScale / PageScaleStep - 0.01f) * PageScaleStep, PageScaleStep, 1.0f);
 }
 
 // Atlas sprites lie on a grid of 4 pixels with 4 of padding around each, so the first two levels of a whole page mix
@@ -84,6 +86,13 @@ Display& Display::OpenWindow(const std::string& title, std::optional<glm::ivec2>
     if (std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, isSet)) {
         throw std::runtime_error("there is no display to open a window on");
     }
+#ifdef __GLIBC__
+    // A window's pages come and go in blocks of megabytes: the decoded PNG, its smaller copy and the graphics driver's.
+    // Left to itself the allocator raises the size above which it maps such blocks on their own each time one is
+    // freed, and then keeps the next ones in its heap, where they are not given back once freed. A fixed threshold
+    // gives each back as it goes.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
     current = new Display(title, size, true);
     return *current;
 }
@@ -197,7 +206,7 @@ SDL_Texture* Display::Upload(Texture& texture) {
     }
     const int mipmaps = isPage ? MipmapsFor(scale, texture._smallestScale) : 0;
     if (!texture._handle) {
-        const glm::ivec2 size = isPage ? PageSize(texture, scale) : glm::ivec2(texture.Width(), texture.Height());
+        const glm::ivec2 size = texture.CardSize();
         SDL_Texture* handle = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                 isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                                 std::max(size.x, 1), std::max(size.y, 1));
@@ -220,10 +229,21 @@ SDL_Texture* Display::Upload(Texture& texture) {
     } else if (isTarget) {
         SDL_UpdateTexture(handle, nullptr, Bitmap(texture.Width(), texture.Height()).Data(), pitch);
     } else {
-        const glm::ivec2 size = PageSize(texture, scale);
-        Bitmap pixels = texture.Read();
-        if (size != glm::ivec2(pixels.Width(), pixels.Height())) pixels = pixels.Averaged(size.x, size.y);
-        SDL_UpdateTexture(handle, nullptr, pixels.Data(), size.x * static_cast<int>(sizeof(Pixel)));
+        const glm::ivec2 size = texture.CardSize();
+        const glm::ivec2 whole(texture.Width(), texture.Height());
+        const auto send = [&](const Pixel* pixels, int pitch) {
+            if (size == whole) {
+                SDL_UpdateTexture(handle, nullptr, pixels, pitch * static_cast<int>(sizeof(Pixel)));
+            } else {
+                const Bitmap smaller = AveragedDown(pixels, whole.x, whole.y, pitch, size.x, size.y);
+                SDL_UpdateTexture(handle, nullptr, smaller.Data(), size.x * static_cast<int>(sizeof(Pixel)));
+            }
+        };
+        // A file that the decoder gives in another form, or not at all, goes the long way, with its warning.
+        if (!ReadPage(texture._file, whole, send)) {
+            const Bitmap pixels = texture.Read();
+            send(pixels.Data(), pixels.Width());
+        }
         if (mipmaps > 0) MakeMipmaps(texture, mipmaps);
     }
     return handle;

@@ -44,8 +44,8 @@ public:
     /// The share of each side of a page read from a file that the graphics card holds: 1 for all of it, and 0 before
     /// it is there.
     float UploadedScale() const { return _handle ? _uploadedScale : 0; }
-    /// The largest scale it has been drawn at.
-    float LargestDrawnScale() const { return _largestScale; }
+    /// The pixels across and down that the graphics card holds of it, or held when it was last there.
+    glm::ivec2 CardSize() const;
 
     /// A copy of the pixels, whatever the kind of texture.
     Bitmap Read();
