@@ -24,10 +24,11 @@ constexpr int LargeBlock = 1 << 20;
 constexpr float PageScaleStep = 1.0f / 16;
 // How much larger than it is held a page may be drawn before it goes again, as when a sprite pops up for a moment;
 // and how much room it is then given, so that a picture that grows takes few steps.
-constexpr float Blurring = 1.25f;
+constexpr float Blurring = 1.1f;
 constexpr float RoomToGrow = 1.5f;
-// A page drawn smaller than this share of its size gets its mipmap levels.
-constexpr float DrawnSmaller = 0.8f;
+// The card picks a smaller level only where a page is drawn smaller than this share of its size (the sharpening's),
+// so a page gets its mipmap levels once it is drawn smaller than that.
+const float DrawnSmaller = std::exp2(MipmapSharpening);
 
 float PageScale(float largestScale) {
     if (largestScale <= 0) return 1;

@@ -8,8 +8,7 @@
 namespace Engine {
 
 /// Premultiplied pixels, `pitch` of them to a row, averaged down to a smaller size: each pixel of the result is the
-/// mean of the area that it covers, as much as each pixel lies in it. Only what `Bitmap::Averaged` and the upload of
-/// pages need.
+/// mean of the area that it covers, as much as each pixel lies in it. `Bitmap::Averaged` is the same for a bitmap.
 Bitmap AveragedDown(const Pixel* pixels, int fromWidth, int fromHeight, int pitch, int width, int height);
 
 /// Decodes a baked page's PNG, `whole` in size, and hands its pixels (premultiplied, `pitch` to a row) to `use`

@@ -79,7 +79,7 @@ TEST_F(PageSizeTest, APageGoesToTheCardAtTheSizeItIsShownAndAgainWhenShownLarger
     EXPECT_LT(worst, 48) << "an edge may round differently, but nothing moves";
     EXPECT_LT(differing, area.Width) << "only along the outline";
 
-    NodeAt("Held").SetSize(half * 1.1f);
+    NodeAt("Held").SetSize(half * 1.05f);
     Screen::Capture();
     EXPECT_FLOAT_EQ(baked->Page->UploadedScale(), 0.5f) << "a little larger is not worth reading the page again";
     NodeAt("Held").SetSize(half * 1.5f);
