@@ -40,7 +40,7 @@ private:
     Display(const std::string& title, std::optional<glm::ivec2> size, bool isShown);
 
     SDL_Texture* Upload(Texture& texture);
-    void MakeMipmaps(SDL_Texture* texture);
+    void MakeMipmaps(Texture& texture, int levels);
     void Run(const DrawList& list, SDL_Texture* target, PixelRect viewport);
     SDL_Texture* BeginLayer(std::size_t index, const DrawList& list, PixelRect area);
 

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <cmath>
 #include <mutex>
 
 #include "engine/core/files.h"
@@ -57,6 +58,12 @@ const TexturePtr& Texture::White() {
         TexturePtr Value = FromBitmap(Bitmap(1, 1, Color::White()));
     };
     return Runtime::Get<WhiteTexture>().Value;
+}
+
+glm::ivec2 Texture::CardSize() const {
+    if (_source != Source::File || _uploadedScale <= 0) return {_width, _height};
+    return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(_width) * _uploadedScale))),
+            std::max(1, static_cast<int>(std::ceil(static_cast<float>(_height) * _uploadedScale)))};
 }
 
 void Texture::Unload() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -39,6 +41,18 @@ public:
     /// The PNG it comes from; empty for a picture made at run time.
     const std::filesystem::path& File() const { return _file; }
 
+    /// Tells a page that a picture draws it with that many of the picture's pixels to one of its own (0.5 at half
+    /// size), so that a page read from a file goes to the graphics card no larger than it is shown.
+    void NoteDrawnScale(float scale) {
+        _largestScale = std::max(_largestScale, scale);
+        _smallestScale = std::min(_smallestScale, scale);
+    }
+    /// The share of each side of a page read from a file that the graphics card holds: 1 for all of it, and 0 before
+    /// it is there.
+    float UploadedScale() const { return _handle ? _uploadedScale : 0; }
+    /// The pixels across and down that the graphics card holds of it, or held when it was last there.
+    glm::ivec2 CardSize() const;
+
     /// A copy of the pixels, whatever the kind of texture.
     Bitmap Read();
     /// The pixels to change; what is changed before the next draw shows. From then on the texture is a bitmap.
@@ -55,6 +69,10 @@ private:
     Bitmap _bitmap;
     bool _isChanged = false;
     std::int64_t _lastDrawn = -1;
+    float _largestScale = 0;
+    float _smallestScale = std::numeric_limits<float>::infinity();
+    float _uploadedScale = 0;
+    int _mipmapLevels = 0;
     std::shared_ptr<SDL_Texture> _handle;
 };
 
