@@ -1,7 +1,12 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_opengl.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -46,6 +51,28 @@ int MipmapsFor(float scale, float smallestDrawn) {
     int levels = 0;
     while (levels < 2 && 1.5f * static_cast<float>(2 << levels) <= 8 * scale) ++levels;
     return levels;
+}
+
+// While pages that a frame needs are read on other threads, the last frame stays on the screen, so long at most; each
+// read holds a page twice while it is decoded, so only a few go at once.
+constexpr int MostFramesHeld = Runtime::FramesPerSecond / 2;
+constexpr int MostReadsAhead = 1;
+std::atomic<int> readsAhead = 0;
+
+// A page's pixels at the size that it goes to the card; empty when its file is not a PNG of its size.
+Bitmap ReadPageAt(const std::filesystem::path& file, glm::ivec2 whole, glm::ivec2 size) {
+    Bitmap read;
+    ReadPage(file, whole, [&](const Pixel* pixels, int pitch) {
+        if (size != whole) {
+            read = AveragedDown(pixels, whole.x, whole.y, pitch, size.x, size.y);
+            return;
+        }
+        read = Bitmap(whole.x, whole.y);
+        for (int y = 0; y < whole.y; ++y) {
+            std::copy_n(pixels + static_cast<std::ptrdiff_t>(y) * pitch, whole.x, &read.At(0, y));
+        }
+    });
+    return read;
 }
 
 // Freed by `Close` alone: at exit the graphics driver may be gone before this would be.
@@ -176,11 +203,49 @@ void Display::SetIcon(const Bitmap& icon) {
 }
 
 void Display::Present(const DrawList& list) {
+    // Drawn at once, a frame whose pages are still being read would wait for them on this thread.
+    if (!ArePagesReady(list) && ++_framesHeld <= MostFramesHeld) return;
+    _framesHeld = 0;
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), Letterbox.R, Letterbox.G, Letterbox.B, Letterbox.A);
     SDL_RenderClear(_renderer.get());
     Run(list, nullptr, Viewport());
     SDL_RenderPresent(_renderer.get());
+}
+
+bool Display::ArePagesReady(const DrawList& list) {
+    bool isReady = true;
+    for (const DrawList::Batch& batch : list.Batches) {
+        Texture& page = *batch.Page;
+        if (batch.What != DrawList::Command::Triangles || page._handle || page._source != Texture::Source::File) {
+            continue;
+        }
+        page._lastDrawn = Time::Frame();  // wanted, if not yet drawn: what is read for it is kept
+        if (page._readAhead) {
+            // Each page that has been read goes to the card now, and its pixels need not wait for the others'.
+            if (page._readAhead->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                Upload(page);
+            } else {
+                isReady = false;
+            }
+            continue;
+        }
+        isReady = false;
+        if (readsAhead >= MostReadsAhead) continue;
+        // The decoder sets itself up when first used, and that is here, on this thread.
+        static const bool decoderIsReady = IMG_Init(IMG_INIT_PNG) != 0;
+        (void)decoderIsReady;
+        ++readsAhead;
+        page._uploadedScale = PageScale(page._largestScale);
+        const glm::ivec2 whole(page.Width(), page.Height());
+        page._readAhead = std::make_shared<std::future<Bitmap>>(
+            std::async(std::launch::async, [file = page._file, whole, size = page.CardSize()] {
+                Bitmap read = ReadPageAt(file, whole, size);
+                --readsAhead;
+                return read;
+            }));
+    }
+    return isReady;
 }
 
 void Display::Draw(const DrawList& list, Texture& target) {
@@ -242,8 +307,11 @@ SDL_Texture* Display::Upload(Texture& texture) {
                 SDL_UpdateTexture(handle, nullptr, smaller.Data(), size.x * static_cast<int>(sizeof(Pixel)));
             }
         };
-        // A file that the decoder gives in another form, or not at all, goes the long way, with its warning.
-        if (!ReadPage(texture._file, whole, send)) {
+        Bitmap ahead = texture._readAhead ? std::exchange(texture._readAhead, nullptr)->get() : Bitmap();
+        if (ahead.Width() == size.x && ahead.Height() == size.y) {
+            SDL_UpdateTexture(handle, nullptr, ahead.Data(), size.x * static_cast<int>(sizeof(Pixel)));
+        } else if (!ReadPage(texture._file, whole, send)) {
+            // A file that the decoder gives in another form, or not at all, goes the long way, with its warning.
             const Bitmap pixels = texture.Read();
             send(pixels.Data(), pixels.Width());
         }

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -77,9 +78,15 @@ std::size_t Texture::PutAwayUndrawn(std::int64_t frames) {
     std::erase_if(shelf.All, [&](const std::weak_ptr<Texture>& entry) {
         const TexturePtr texture = entry.lock();
         if (!texture) return true;
-        if (texture->IsLoaded() && texture->_source != Source::Target && texture->_lastDrawn + frames < Time::Frame()) {
-            bytes += sizeof(Pixel) * texture->Width() * texture->Height();
+        if (texture->_source == Source::Target || texture->_lastDrawn + frames >= Time::Frame()) return false;
+        if (texture->IsLoaded()) {
+            bytes += sizeof(Pixel) * texture->CardSize().x * texture->CardSize().y;
             texture->Unload();
+        }
+        // Nor is what was read ahead for a screen that closed before it was drawn kept.
+        if (texture->_readAhead &&
+            texture->_readAhead->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            texture->_readAhead = nullptr;
         }
         return false;
     });

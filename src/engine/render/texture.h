@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <memory>
 
@@ -69,6 +70,8 @@ private:
     Bitmap _bitmap;
     bool _isChanged = false;
     std::int64_t _lastDrawn = -1;
+    // A page's pixels at the size that it goes to the card, read on another thread; shared, as a texture can be copied.
+    std::shared_ptr<std::future<Bitmap>> _readAhead;
     float _largestScale = 0;
     float _smallestScale = std::numeric_limits<float>::infinity();
     float _uploadedScale = 0;
