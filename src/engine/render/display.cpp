@@ -8,6 +8,7 @@
 #endif
 
 #include "engine/core/host.h"
+#include "engine/core/runtime.h"
 #include "engine/render/page_pixels.h"
 
 namespace Engine {
@@ -195,6 +196,7 @@ Bitmap Display::ReadBack(Texture& target) {
 }
 
 SDL_Texture* Display::Upload(Texture& texture) {
+    texture._lastDrawn = Time::Frame();
     const bool isTarget = texture._source == Texture::Source::Target;
     const bool isPage = texture._source == Texture::Source::File;
     // A page shown larger than it went to the card goes again, with room to grow, while its file is still there.

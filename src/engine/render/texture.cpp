@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <cmath>
+#include <mutex>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -8,11 +9,31 @@
 #include "engine/render/display.h"
 
 namespace Engine {
+namespace {
+
+// The pictures that can go to the graphics card again from what they are made of, for `PutAwayUndrawn`.
+struct Shelf {
+    std::mutex Mutex;
+    std::vector<std::weak_ptr<Texture>> All;
+
+    static Shelf& Get() {
+        static Shelf shelf;
+        return shelf;
+    }
+
+    void Add(const TexturePtr& texture) {
+        const std::scoped_lock lock(Mutex);
+        All.push_back(texture);
+    }
+};
+
+}  // namespace
 
 TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) {
     const TexturePtr texture = Target(width, height);
     texture->_source = Source::File;
     texture->_file = std::move(file);
+    Shelf::Get().Add(texture);
     return texture;
 }
 
@@ -20,6 +41,7 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
     const TexturePtr texture = Target(bitmap.Width(), bitmap.Height());
     texture->_source = Source::Bitmap;
     texture->_bitmap = std::move(bitmap);
+    Shelf::Get().Add(texture);
     return texture;
 }
 
@@ -46,6 +68,22 @@ glm::ivec2 Texture::CardSize() const {
 
 void Texture::Unload() {
     _handle = nullptr;
+}
+
+std::size_t Texture::PutAwayUndrawn(std::int64_t frames) {
+    Shelf& shelf = Shelf::Get();
+    const std::scoped_lock lock(shelf.Mutex);
+    std::size_t bytes = 0;
+    std::erase_if(shelf.All, [&](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (!texture) return true;
+        if (texture->IsLoaded() && texture->_source != Source::Target && texture->_lastDrawn + frames < Time::Frame()) {
+            bytes += sizeof(Pixel) * texture->CardSize().x * texture->CardSize().y;
+            texture->Unload();
+        }
+        return false;
+    });
+    return bytes;
 }
 
 Bitmap Texture::Read() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -24,6 +25,9 @@ public:
     /// One that a camera can draw into.
     static TexturePtr Target(int width, int height);
     static const TexturePtr& White();
+    /// Lets go of the graphics card's copies of the pictures from files and bitmaps that no draw has used in the last
+    /// `frames` frames; they go to the card again when next drawn. Targets keep theirs. Returns the bytes let go.
+    static std::size_t PutAwayUndrawn(std::int64_t frames);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -32,6 +36,8 @@ public:
     /// Lets go of the graphics card's copy. A picture from a file or a bitmap keeps what it comes from and goes to
     /// the card again when it is next drawn; a target's pixels are gone, and it starts clear.
     void Unload();
+    /// The frame in which it last went to the graphics card to be drawn; -1 before the first time.
+    std::int64_t LastDrawn() const { return _lastDrawn; }
     /// The PNG it comes from; empty for a picture made at run time.
     const std::filesystem::path& File() const { return _file; }
 
@@ -66,6 +72,7 @@ private:
     float _smallestScale = std::numeric_limits<float>::infinity();
     float _uploadedScale = 0;
     int _mipmapLevels = 0;
+    std::int64_t _lastDrawn = -1;
     std::shared_ptr<SDL_Texture> _handle;
 };
 
