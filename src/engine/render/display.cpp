@@ -235,14 +235,14 @@ SDL_Texture* Display::Upload(Texture& texture) {
     } else {
         const glm::ivec2 size = texture.CardSize();
         const glm::ivec2 whole(texture.Width(), texture.Height());
-        const auto send = [&](const Pixel* pixels, int pitch) {
+        const auto send = [&](const Pixel* pixels, int rowPitch) {
             if (size == whole) {
-                SDL_UpdateTexture(handle, nullptr, pixels, pitch * static_cast<int>(sizeof(Pixel)));
+                SDL_UpdateTexture(handle, nullptr, pixels, rowPitch * static_cast<int>(sizeof(Pixel)));
             } else {
                 // A band of rows at a time, so that the smaller copy is never held whole either.
                 Bitmap band(size.x, std::min(size.y, RowsABand));
                 int bandTop = 0;
-                AveragedDown(pixels, whole.x, whole.y, pitch, size.x, size.y, [&](int y, const Pixel* row) {
+                AveragedDown(pixels, whole.x, whole.y, rowPitch, size.x, size.y, [&](int y, const Pixel* row) {
                     std::copy_n(row, size.x, &band.At(0, y - bandTop));
                     if (y - bandTop + 1 < band.Height() && y + 1 < size.y) return;
                     const SDL_Rect rows{0, bandTop, size.x, y - bandTop + 1};
