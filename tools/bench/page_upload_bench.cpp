@@ -28,7 +28,7 @@ void PageUpload(benchmark::State& state, const char* atlasName) {
     const float scale = static_cast<float>(state.range(0)) / 16;
     constexpr int Side = 64;
     const TexturePtr target = Texture::Target(Side, Side);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         const TexturePtr page = Texture::FromFile(largest->File(), largest->Width(), largest->Height());
         page->NoteDrawnScale(scale);

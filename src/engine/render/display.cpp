@@ -26,6 +26,7 @@ constexpr int RoomForTitleBars = 80;
 constexpr Pixel Letterbox{0x4D, 0x2A, 0x26, 0xFF};
 constexpr float MipmapSharpening = -0.75f;
 constexpr int LargeBlock = 1 << 20;
+constexpr int RowsABand = 64;
 // A page goes to the graphics card at the size that it is drawn, in steps of this share of each side.
 constexpr float PageScaleStep = 1.0f / 16;
 // How much larger than it is held a page may be drawn before it goes again, as when a sprite pops up for a moment;
@@ -299,12 +300,20 @@ SDL_Texture* Display::Upload(Texture& texture) {
     } else {
         const glm::ivec2 size = texture.CardSize();
         const glm::ivec2 whole(texture.Width(), texture.Height());
-        const auto send = [&](const Pixel* pixels, int pitch) {
+        const auto send = [&](const Pixel* pixels, int rowPitch) {
             if (size == whole) {
-                SDL_UpdateTexture(handle, nullptr, pixels, pitch * static_cast<int>(sizeof(Pixel)));
+                SDL_UpdateTexture(handle, nullptr, pixels, rowPitch * static_cast<int>(sizeof(Pixel)));
             } else {
-                const Bitmap smaller = AveragedDown(pixels, whole.x, whole.y, pitch, size.x, size.y);
-                SDL_UpdateTexture(handle, nullptr, smaller.Data(), size.x * static_cast<int>(sizeof(Pixel)));
+                // A band of rows at a time, so that the smaller copy is never held whole either.
+                Bitmap band(size.x, std::min(size.y, RowsABand));
+                int bandTop = 0;
+                AveragedDown(pixels, whole.x, whole.y, rowPitch, size.x, size.y, [&](int y, const Pixel* row) {
+                    std::copy_n(row, size.x, &band.At(0, y - bandTop));
+                    if (y - bandTop + 1 < band.Height() && y + 1 < size.y) return;
+                    const SDL_Rect rows{0, bandTop, size.x, y - bandTop + 1};
+                    SDL_UpdateTexture(handle, &rows, band.Data(), size.x * static_cast<int>(sizeof(Pixel)));
+                    bandTop = y + 1;
+                });
             }
         };
         Bitmap ahead = texture._readAhead ? std::exchange(texture._readAhead, nullptr)->get() : Bitmap();

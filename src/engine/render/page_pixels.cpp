@@ -46,6 +46,14 @@ std::vector<Taps> TapsFor(int from, int to) {
 
 Bitmap AveragedDown(const Pixel* pixels, int fromWidth, int fromHeight, int pitch, int width, int height) {
     Bitmap averaged(width, height);
+    AveragedDown(pixels, fromWidth, fromHeight, pitch, width, height,
+                 [&](int y, const Pixel* row) { std::copy_n(row, width, &averaged.At(0, y)); });
+    return averaged;
+}
+
+void AveragedDown(const Pixel* pixels, int fromWidth, int fromHeight, int pitch, int width, int height,
+                  const std::function<void(int y, const Pixel* row)>& take) {
+    std::vector<Pixel> row(width);
     const std::vector<Taps> across = TapsFor(fromWidth, width), down = TapsFor(fromHeight, height);
     // A row at a time, down first and then across, so that no more than a row is held between the two.
     std::vector<std::uint32_t> column(static_cast<std::size_t>(fromWidth) * 4);
@@ -58,7 +66,7 @@ Bitmap AveragedDown(const Pixel* pixels, int fromWidth, int fromHeight, int pitc
         }
         // Eight bits of fraction are kept between the two, which leaves room for the second sum.
         for (std::uint32_t& value : column) value = (value + (1U << (WeightBits - 9))) >> (WeightBits - 8);
-        std::uint8_t* target = &averaged.At(0, y).R;
+        std::uint8_t* target = &row.front().R;
         for (int x = 0; x < width; ++x) {
             std::array<std::uint32_t, 4> sum{};
             for (int tap = 0; tap < across[x].Count; ++tap) {
@@ -70,8 +78,8 @@ Bitmap AveragedDown(const Pixel* pixels, int fromWidth, int fromHeight, int pitc
                     static_cast<std::uint8_t>((sum[channel] + (1U << (WeightBits + 7))) >> (WeightBits + 8));
             }
         }
+        take(y, row.data());
     }
-    return averaged;
 }
 
 bool ReadPage(const std::filesystem::path& file, glm::ivec2 whole,
