@@ -21,7 +21,7 @@ constexpr Clock::duration FrameTime = std::chrono::microseconds(1'000'000 / Runt
 constexpr int PausedLookMilliseconds = 250;
 // A picture that no frame has drawn for this long leaves the graphics card, until it is drawn again; the pages of a
 // screen that has closed go a while after it, and those of the café, drawn every frame, stay.
-constexpr std::int64_t PutAwayAfterFrames = 10 * Runtime::FramesPerSecond;
+constexpr std::int64_t PutAwayAfterFrames = std::int64_t{10} * Runtime::FramesPerSecond;
 constexpr std::int64_t PutAwayEveryFrames = Runtime::FramesPerSecond;
 
 class WindowLoop : public Object {
