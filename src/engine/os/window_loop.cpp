@@ -10,6 +10,7 @@
 #include "engine/os/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
@@ -18,11 +19,18 @@ using Clock = std::chrono::steady_clock;
 constexpr Clock::duration FrameTime = std::chrono::microseconds(1'000'000 / Runtime::FramesPerSecond);
 // SDL turns SIGINT and SIGTERM into a quit event only when it is next asked, so even a paused game looks now and then.
 constexpr int PausedLookMilliseconds = 250;
+// A picture that no frame has drawn for this long leaves the graphics card, until it is drawn again; the pages of a
+// screen that has closed go a while after it, and those of the café, drawn every frame, stay.
+constexpr std::int64_t PutAwayAfterFrames = std::int64_t{10} * Runtime::FramesPerSecond;
+constexpr std::int64_t PutAwayEveryFrames = Runtime::FramesPerSecond;
 
 class WindowLoop : public Object {
 public:
     void Run() {
-        Runtime::On(Phase::Draw).Subscribe(this, [this] { _display.Present(Screen::BuildDrawList()); });
+        Runtime::On(Phase::Draw).Subscribe(this, [this] {
+            _display.Present(Screen::BuildDrawList());
+            if (Time::Frame() % PutAwayEveryFrames == 0) Texture::PutAwayUndrawn(PutAwayAfterFrames);
+        });
         Application::Requests& requests = Application::Requests::Get();
         for (Clock::time_point due = Clock::now(); !requests.WantsQuit;) {
             SDL_Event event;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/math.h"
+#include "engine/render/page_pixels.h"
 
 namespace Engine {
 namespace {
@@ -104,6 +105,13 @@ Bitmap Bitmap::Scaled(int width, int height) const {
     if (_pixels.empty() || scaled._pixels.empty()) return scaled;
     SDL_SoftStretchLinear(Wrap(*this).get(), nullptr, Wrap(scaled).get(), nullptr);
     return scaled;
+}
+
+Bitmap Bitmap::Averaged(int width, int height) const {
+    if (_pixels.empty() || width <= 0 || height <= 0 || width > _width || height > _height) {
+        return Scaled(width, height);
+    }
+    return AveragedDown(Data(), _width, _height, _width, width, height);
 }
 
 void Bitmap::Paste(const Bitmap& other, int x, int y) {

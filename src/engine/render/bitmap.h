@@ -47,6 +47,8 @@ public:
     /// What lies outside the picture comes out clear.
     Bitmap Cropped(PixelRect area) const;
     Bitmap Scaled(int width, int height) const;
+    /// Smaller: each pixel the mean of the area of this one that it covers, as much as each pixel lies in it.
+    Bitmap Averaged(int width, int height) const;
     /// Replaces the pixels from there on.
     void Paste(const Bitmap& other, int x, int y);
 

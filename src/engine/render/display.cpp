@@ -1,9 +1,20 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/host.h"
+#include "engine/core/runtime.h"
+#include "engine/render/page_pixels.h"
 
 namespace Engine {
 namespace {
@@ -13,9 +24,57 @@ constexpr float NarrowestAspect = 9.0f / 20;
 constexpr int TallestDefaultWindow = 1280;
 constexpr int RoomForTitleBars = 80;
 constexpr Pixel Letterbox{0x4D, 0x2A, 0x26, 0xFF};
-// Atlas sprites lie 4 pixels apart, so deeper levels would mix neighbours.
-constexpr int DeepestMipmap = 2;
 constexpr float MipmapSharpening = -0.75f;
+constexpr int LargeBlock = 1 << 20;
+constexpr int RowsABand = 64;
+// A page goes to the graphics card at the size that it is drawn, in steps of this share of each side.
+constexpr float PageScaleStep = 1.0f / 16;
+// How much larger than it is held a page may be drawn before it goes again, as when a sprite pops up for a moment;
+// and how much room it is then given, so that a picture that grows takes few steps.
+constexpr float Blurring = 1.1f;
+constexpr float RoomToGrow = 1.5f;
+// The card picks a smaller level only where a page is drawn smaller than this share of its size (the sharpening's),
+// so a page gets its mipmap levels once it is drawn smaller than that.
+const float DrawnSmaller = std::exp2(MipmapSharpening);
+
+float PageScale(float largestScale) {
+    if (largestScale <= 0) return 1;
+    // A hair over a step, as rounding leaves a picture drawn at exactly half, is the step.
+    return std::clamp(std::ceil(largestScale / PageScaleStep - 0.01f) * PageScaleStep, PageScaleStep, 1.0f);
+}
+
+// Atlas sprites lie on a grid of 4 pixels with 4 of padding around each, so the first two levels of a whole page mix
+// no sprite with another. A page held smaller lies off that grid: a level's texels must then stay within the 8
+// pixels between two sprites' art, bilinear filtering reaching one and a half of them past an edge.
+int MipmapsFor(float scale, float smallestDrawn) {
+    if (smallestDrawn >= scale * DrawnSmaller) return 0;
+    if (scale >= 1) return 2;
+    int levels = 0;
+    while (levels < 2 && 1.5f * static_cast<float>(2 << levels) <= 8 * scale) ++levels;
+    return levels;
+}
+
+// While pages that a frame needs are read on other threads, the last frame stays on the screen, so long at most; each
+// read holds a page twice while it is decoded, so only a few go at once.
+constexpr int MostFramesHeld = Runtime::FramesPerSecond / 2;
+constexpr int MostReadsAhead = 1;
+std::atomic<int> readsAhead = 0;
+
+// A page's pixels at the size that it goes to the card; empty when its file is not a PNG of its size.
+Bitmap ReadPageAt(const std::filesystem::path& file, glm::ivec2 whole, glm::ivec2 size) {
+    Bitmap read;
+    ReadPage(file, whole, [&](const Pixel* pixels, int pitch) {
+        if (size != whole) {
+            read = AveragedDown(pixels, whole.x, whole.y, pitch, size.x, size.y);
+            return;
+        }
+        read = Bitmap(whole.x, whole.y);
+        for (int y = 0; y < whole.y; ++y) {
+            std::copy_n(pixels + static_cast<std::ptrdiff_t>(y) * pitch, whole.x, &read.At(0, y));
+        }
+    });
+    return read;
+}
 
 // Freed by `Close` alone: at exit the graphics driver may be gone before this would be.
 Display* current = nullptr;
@@ -57,6 +116,13 @@ Display& Display::OpenWindow(const std::string& title, std::optional<glm::ivec2>
     if (std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, isSet)) {
         throw std::runtime_error("there is no display to open a window on");
     }
+#ifdef __GLIBC__
+    // A window's pages come and go in blocks of megabytes: the decoded PNG, its smaller copy and the graphics driver's.
+    // Left to itself the allocator raises the size above which it maps such blocks on their own each time one is
+    // freed, and then keeps the next ones in its heap, where they are not given back once freed. A fixed threshold
+    // gives each back as it goes.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
     current = new Display(title, size, true);
     return *current;
 }
@@ -138,11 +204,49 @@ void Display::SetIcon(const Bitmap& icon) {
 }
 
 void Display::Present(const DrawList& list) {
+    // Drawn at once, a frame whose pages are still being read would wait for them on this thread.
+    if (!ArePagesReady(list) && ++_framesHeld <= MostFramesHeld) return;
+    _framesHeld = 0;
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), Letterbox.R, Letterbox.G, Letterbox.B, Letterbox.A);
     SDL_RenderClear(_renderer.get());
     Run(list, nullptr, Viewport());
     SDL_RenderPresent(_renderer.get());
+}
+
+bool Display::ArePagesReady(const DrawList& list) {
+    bool isReady = true;
+    for (const DrawList::Batch& batch : list.Batches) {
+        Texture& page = *batch.Page;
+        if (batch.What != DrawList::Command::Triangles || page._handle || page._source != Texture::Source::File) {
+            continue;
+        }
+        page._lastDrawn = Time::Frame();  // wanted, if not yet drawn: what is read for it is kept
+        if (page._readAhead) {
+            // Each page that has been read goes to the card now, and its pixels need not wait for the others'.
+            if (page._readAhead->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                Upload(page);
+            } else {
+                isReady = false;
+            }
+            continue;
+        }
+        isReady = false;
+        if (readsAhead >= MostReadsAhead) continue;
+        // The decoder sets itself up when first used, and that is here, on this thread.
+        static const bool decoderIsReady = IMG_Init(IMG_INIT_PNG) != 0;
+        (void)decoderIsReady;
+        ++readsAhead;
+        page._uploadedScale = PageScale(page._largestScale);
+        const glm::ivec2 whole(page.Width(), page.Height());
+        page._readAhead = std::make_shared<std::future<Bitmap>>(
+            std::async(std::launch::async, [file = page._file, whole, size = page.CardSize()] {
+                Bitmap read = ReadPageAt(file, whole, size);
+                --readsAhead;
+                return read;
+            }));
+    }
+    return isReady;
 }
 
 void Display::Draw(const DrawList& list, Texture& target) {
@@ -158,48 +262,91 @@ Bitmap Display::ReadBack(Texture& target) {
 }
 
 SDL_Texture* Display::Upload(Texture& texture) {
+    texture._lastDrawn = Time::Frame();
     const bool isTarget = texture._source == Texture::Source::Target;
+    const bool isPage = texture._source == Texture::Source::File;
+    // A page shown larger than it went to the card goes again, with room to grow, while its file is still there.
+    float& scale = texture._uploadedScale;
+    if (isPage && texture._handle && scale < 1 && texture._largestScale > scale * Blurring) {
+        texture._handle = nullptr;
+        scale = PageScale(texture._largestScale * RoomToGrow);
+    } else if (!texture._handle) {
+        scale = isPage ? PageScale(texture._largestScale) : 1;
+    }
+    const int mipmaps = isPage ? MipmapsFor(scale, texture._smallestScale) : 0;
     if (!texture._handle) {
+        const glm::ivec2 size = texture.CardSize();
         SDL_Texture* handle = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                 isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                                std::max(texture.Width(), 1), std::max(texture.Height(), 1));
+                                                std::max(size.x, 1), std::max(size.y, 1));
         if (!handle) Fail("a texture cannot be made");
         SDL_SetTextureBlendMode(handle, Over());
         texture._handle.reset(handle, [renderer = std::weak_ptr(_renderer)](SDL_Texture* doomed) {
             if (!renderer.expired()) SDL_DestroyTexture(doomed);
         });
+        texture._mipmapLevels = 0;
         texture._isChanged = true;
     }
     SDL_Texture* handle = texture._handle.get();
-    if (!std::exchange(texture._isChanged, false)) return handle;
+    if (!std::exchange(texture._isChanged, false)) {
+        if (texture._mipmapLevels < mipmaps) MakeMipmaps(texture, mipmaps);
+        return handle;
+    }
     const int pitch = texture.Width() * sizeof(Pixel);
     if (texture._source == Texture::Source::Bitmap) {
         SDL_UpdateTexture(handle, nullptr, texture._bitmap.Data(), pitch);
     } else if (isTarget) {
         SDL_UpdateTexture(handle, nullptr, Bitmap(texture.Width(), texture.Height()).Data(), pitch);
     } else {
-        SDL_UpdateTexture(handle, nullptr, texture.Read().Data(), pitch);
-        MakeMipmaps(handle);
+        const glm::ivec2 size = texture.CardSize();
+        const glm::ivec2 whole(texture.Width(), texture.Height());
+        const auto send = [&](const Pixel* pixels, int rowPitch) {
+            if (size == whole) {
+                SDL_UpdateTexture(handle, nullptr, pixels, rowPitch * static_cast<int>(sizeof(Pixel)));
+            } else {
+                // A band of rows at a time, so that the smaller copy is never held whole either.
+                Bitmap band(size.x, std::min(size.y, RowsABand));
+                int bandTop = 0;
+                AveragedDown(pixels, whole.x, whole.y, rowPitch, size.x, size.y, [&](int y, const Pixel* row) {
+                    std::copy_n(row, size.x, &band.At(0, y - bandTop));
+                    if (y - bandTop + 1 < band.Height() && y + 1 < size.y) return;
+                    const SDL_Rect rows{0, bandTop, size.x, y - bandTop + 1};
+                    SDL_UpdateTexture(handle, &rows, band.Data(), size.x * static_cast<int>(sizeof(Pixel)));
+                    bandTop = y + 1;
+                });
+            }
+        };
+        Bitmap ahead = texture._readAhead ? std::exchange(texture._readAhead, nullptr)->get() : Bitmap();
+        if (ahead.Width() == size.x && ahead.Height() == size.y) {
+            SDL_UpdateTexture(handle, nullptr, ahead.Data(), size.x * static_cast<int>(sizeof(Pixel)));
+        } else if (!ReadPage(texture._file, whole, send)) {
+            // A file that the decoder gives in another form, or not at all, goes the long way, with its warning.
+            const Bitmap pixels = texture.Read();
+            send(pixels.Data(), pixels.Width());
+        }
+        if (mipmaps > 0) MakeMipmaps(texture, mipmaps);
     }
     return handle;
 }
 
-// SDL has no mipmaps, and without them the art's outlines shimmer in a small window.
-void Display::MakeMipmaps(SDL_Texture* texture) {
+// SDL has no mipmaps, and without them the art's outlines shimmer where a page is drawn smaller than it is held.
+void Display::MakeMipmaps(Texture& texture, int levels) {
+    SDL_Texture* handle = texture._handle.get();
+    texture._mipmapLevels = levels;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer.get(), &info);
     if (std::string_view(info.name) != "opengl") return;
     const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
     const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
     Vec2 extent;
-    if (!generate || !set || SDL_GL_BindTexture(texture, &extent.x, &extent.y) != 0) return;
+    if (!generate || !set || SDL_GL_BindTexture(handle, &extent.x, &extent.y) != 0) return;
     if (extent == Vec2(1)) {
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DeepestMipmap);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(texture._mipmapLevels));
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapSharpening);
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         generate(GL_TEXTURE_2D);
     }
-    SDL_GL_UnbindTexture(texture);
+    SDL_GL_UnbindTexture(handle);
 }
 
 SDL_Texture* Display::BeginLayer(std::size_t index, const DrawList& list, PixelRect area) {

@@ -39,8 +39,11 @@ public:
 private:
     Display(const std::string& title, std::optional<glm::ivec2> size, bool isShown);
 
+    /// Whether every page that the list draws is on the card, or can go there without waiting for its file. Those
+    /// that must wait are read on other threads, a few at a time.
+    bool ArePagesReady(const DrawList& list);
     SDL_Texture* Upload(Texture& texture);
-    void MakeMipmaps(SDL_Texture* texture);
+    void MakeMipmaps(Texture& texture, int levels);
     void Run(const DrawList& list, SDL_Texture* target, PixelRect viewport);
     SDL_Texture* BeginLayer(std::size_t index, const DrawList& list, PixelRect area);
 
@@ -49,6 +52,7 @@ private:
     std::shared_ptr<SDL_Renderer> _renderer;
     std::vector<TexturePtr> _layers;
     bool _isShown;
+    int _framesHeld = 0;
 };
 
 }  // namespace Engine

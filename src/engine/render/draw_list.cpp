@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -88,6 +89,24 @@ Pixel DrawList::Shade(Color tint) const {
 }
 
 void DrawList::AddQuad(const TexturePtr& page, const Rect& area, const Rect& uv, Color tint) {
+    if (page) NoteScale(*page, area, uv);
+    AddCorners(page, area, uv, tint);
+}
+
+void DrawList::NoteScale(Texture& page, const Rect& area, const Rect& uv) const {
+    const Vec2 uvSize = glm::abs(uv.Size()) * page.Size();
+    if (uvSize.x <= 0 || uvSize.y <= 0) return;
+    NoteScale(page, uvSize / glm::abs(area.Size()));
+}
+
+// A picture stretched along one axis shows no more detail than the other axis holds, as with a bar or a panel's side.
+void DrawList::NoteScale(Texture& page, Vec2 pagePixelsPerUnit) const {
+    const float scale =
+        std::min(glm::length(_toPixels.X) / pagePixelsPerUnit.x, glm::length(_toPixels.Y) / pagePixelsPerUnit.y);
+    if (std::isfinite(scale) && scale > 0) page.NoteDrawnScale(scale);
+}
+
+void DrawList::AddCorners(const TexturePtr& page, const Rect& area, const Rect& uv, Color tint) {
     const Pixel shade = Shade(tint);
     if (shade == Pixel{}) return;
     const Vec2 a = _toPixels.Point(area.Min), c = _toPixels.Point(area.Max);
@@ -105,12 +124,14 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, Dra
     const Vec2 size = sprite.Size() * unitsPerArtUnit;
     const Insets border = sprite.Border * unitsPerArtUnit;
     const bool isTiled = mode == DrawMode::Tiled;
+    // The borders and tiles keep the sprite's own proportions however far the middle stretches.
+    if (sprite.Page) NoteScale(*sprite.Page, glm::abs(sprite.Uv.Size()) * sprite.Page->Size() / size);
     const auto columns = Slice(area.Min.x, area.Max.x, size.x, border.Left, border.Right, isTiled, tileOffset.x);
     for (const Span& row : Slice(area.Min.y, area.Max.y, size.y, border.Bottom, border.Top, isTiled, tileOffset.y)) {
         for (const Span& column : columns) {
             const Rect uv{sprite.Uv.PointAt({column.SpriteFrom, row.SpriteFrom}),
                           sprite.Uv.PointAt({column.SpriteTo, row.SpriteTo})};
-            AddQuad(sprite.Page, {{column.From, row.From}, {column.To, row.To}}, uv, tint);
+            AddCorners(sprite.Page, {{column.From, row.From}, {column.To, row.To}}, uv, tint);
         }
     }
     // An opaque panel, upright and drawn straight onto the picture, hides what was drawn behind its middle.
@@ -134,6 +155,7 @@ void DrawList::Add(Command command) {
 void DrawList::AddFan(const TexturePtr& page, std::span<const Vec2> points, const Rect& area, const Rect& uv,
                       Color tint) {
     if (points.size() < 3 || area.IsEmpty()) return;
+    if (page) NoteScale(*page, area, uv);
     const Pixel shade = Shade(tint);
     std::vector<Vertex> fan;
     fan.reserve(points.size());

@@ -82,6 +82,11 @@ public:
 
 private:
     Pixel Shade(Color tint) const;
+    void AddCorners(const TexturePtr& page, const Rect& area, const Rect& uv, Color tint);
+    /// Tells the page how large its pixels show, from a part of it (`uv`) that covers `area`, or from how many of its
+    /// pixels make one local unit.
+    void NoteScale(Texture& page, const Rect& area, const Rect& uv) const;
+    void NoteScale(Texture& page, Vec2 pagePixelsPerUnit) const;
     /// Adds the part of a convex polygon that lies within the clip.
     void AddClipped(const TexturePtr& page, std::span<const Vertex> polygon);
     /// Makes triangles of the last vertices, which lie within `bounds` (pixels).

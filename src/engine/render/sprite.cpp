@@ -140,7 +140,7 @@ std::size_t SpriteAtlas::BytesInUse() {
     for (const auto& [name, atlas] : Runtime::Get<AtlasCache>().Atlases) {
         if (!atlas) continue;
         for (const TexturePtr& page : atlas->Pages) {
-            if (page->IsLoaded()) bytes += sizeof(Pixel) * page->Width() * page->Height();
+            if (page->IsLoaded()) bytes += sizeof(Pixel) * page->CardSize().x * page->CardSize().y;
         }
     }
     return bytes;

@@ -72,7 +72,7 @@ public:
     static std::shared_ptr<const SpriteAtlas> Read(const std::string& folder);
     /// Lets go of an atlas. Its pages are freed once no sprite of it is in use.
     static void Unload(std::string_view name);
-    /// The size of the pages of loaded atlases that have been drawn.
+    /// The bytes that the graphics card holds of the pages of loaded atlases, before their mipmaps.
     static std::size_t BytesInUse();
 
     /// Null when there is no such sprite.

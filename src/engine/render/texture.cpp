@@ -1,16 +1,40 @@
 #include "engine/render/texture.h"
 
+#include <chrono>
+#include <cmath>
+#include <mutex>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/display.h"
 
 namespace Engine {
+namespace {
+
+// The pictures that can go to the graphics card again from what they are made of, for `PutAwayUndrawn`.
+struct Shelf {
+    std::mutex Mutex;
+    std::vector<std::weak_ptr<Texture>> All;
+
+    static Shelf& Get() {
+        static Shelf shelf;
+        return shelf;
+    }
+
+    void Add(const TexturePtr& texture) {
+        const std::scoped_lock lock(Mutex);
+        All.push_back(texture);
+    }
+};
+
+}  // namespace
 
 TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) {
     const TexturePtr texture = Target(width, height);
     texture->_source = Source::File;
     texture->_file = std::move(file);
+    Shelf::Get().Add(texture);
     return texture;
 }
 
@@ -18,6 +42,7 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
     const TexturePtr texture = Target(bitmap.Width(), bitmap.Height());
     texture->_source = Source::Bitmap;
     texture->_bitmap = std::move(bitmap);
+    Shelf::Get().Add(texture);
     return texture;
 }
 
@@ -34,6 +59,38 @@ const TexturePtr& Texture::White() {
         TexturePtr Value = FromBitmap(Bitmap(1, 1, Color::White()));
     };
     return Runtime::Get<WhiteTexture>().Value;
+}
+
+glm::ivec2 Texture::CardSize() const {
+    if (_source != Source::File || _uploadedScale <= 0) return {_width, _height};
+    return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(_width) * _uploadedScale))),
+            std::max(1, static_cast<int>(std::ceil(static_cast<float>(_height) * _uploadedScale)))};
+}
+
+void Texture::Unload() {
+    _handle = nullptr;
+}
+
+std::size_t Texture::PutAwayUndrawn(std::int64_t frames) {
+    Shelf& shelf = Shelf::Get();
+    const std::scoped_lock lock(shelf.Mutex);
+    std::size_t bytes = 0;
+    std::erase_if(shelf.All, [&](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (!texture) return true;
+        if (texture->_source == Source::Target || texture->_lastDrawn + frames >= Time::Frame()) return false;
+        if (texture->IsLoaded()) {
+            bytes += sizeof(Pixel) * texture->CardSize().x * texture->CardSize().y;
+            texture->Unload();
+        }
+        // Nor is what was read ahead for a screen that closed before it was drawn kept.
+        if (texture->_readAhead &&
+            texture->_readAhead->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            texture->_readAhead = nullptr;
+        }
+        return false;
+    });
+    return bytes;
 }
 
 Bitmap Texture::Read() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <future>
+#include <limits>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -22,13 +26,33 @@ public:
     /// One that a camera can draw into.
     static TexturePtr Target(int width, int height);
     static const TexturePtr& White();
+    /// Lets go of the graphics card's copies of the pictures from files and bitmaps that no draw has used in the last
+    /// `frames` frames; they go to the card again when next drawn. Targets keep theirs. Returns the bytes let go.
+    static std::size_t PutAwayUndrawn(std::int64_t frames);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return Vec2(_width, _height); }
     bool IsLoaded() const { return _handle != nullptr; }
+    /// Lets go of the graphics card's copy. A picture from a file or a bitmap keeps what it comes from and goes to
+    /// the card again when it is next drawn; a target's pixels are gone, and it starts clear.
+    void Unload();
+    /// The frame in which it last went to the graphics card to be drawn; -1 before the first time.
+    std::int64_t LastDrawn() const { return _lastDrawn; }
     /// The PNG it comes from; empty for a picture made at run time.
     const std::filesystem::path& File() const { return _file; }
+
+    /// Tells a page that a picture draws it with that many of the picture's pixels to one of its own (0.5 at half
+    /// size), so that a page read from a file goes to the graphics card no larger than it is shown.
+    void NoteDrawnScale(float scale) {
+        _largestScale = std::max(_largestScale, scale);
+        _smallestScale = std::min(_smallestScale, scale);
+    }
+    /// The share of each side of a page read from a file that the graphics card holds: 1 for all of it, and 0 before
+    /// it is there.
+    float UploadedScale() const { return _handle ? _uploadedScale : 0; }
+    /// The pixels across and down that the graphics card holds of it, or held when it was last there.
+    glm::ivec2 CardSize() const;
 
     /// A copy of the pixels, whatever the kind of texture.
     Bitmap Read();
@@ -45,6 +69,13 @@ private:
     std::filesystem::path _file;
     Bitmap _bitmap;
     bool _isChanged = false;
+    std::int64_t _lastDrawn = -1;
+    // A page's pixels at the size that it goes to the card, read on another thread; shared, as a texture can be copied.
+    std::shared_ptr<std::future<Bitmap>> _readAhead;
+    float _largestScale = 0;
+    float _smallestScale = std::numeric_limits<float>::infinity();
+    float _uploadedScale = 0;
+    int _mipmapLevels = 0;
     std::shared_ptr<SDL_Texture> _handle;
 };
 

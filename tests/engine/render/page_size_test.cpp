@@ -1,0 +1,94 @@
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using PageSizeTest = EngineTest;
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 128, 0, 128};
+
+// Two sprites' art 8 pixels apart, as the bake lays them (4 of padding around each): averaged down to the sizes a
+// page goes to the graphics card at, a flat colour stays as it was, the page's mean stays too, and no pixel holds both.
+TEST(BitmapAverageTest, KeepsFlatColoursAndTheMeanAndMixesNoSpritesThatLieApart) {
+    Bitmap page(48, 20);
+    for (int y = 0; y < page.Height(); ++y) {
+        for (int x = 0; x < 20; ++x) page.At(x, y) = Red;
+        for (int x = 28; x < 48; ++x) page.At(x, y) = Green;
+    }
+    const auto mean = [](const Bitmap& bitmap) {
+        std::array<double, 4> total{};
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            for (int x = 0; x < bitmap.Width(); ++x) {
+                const Pixel pixel = bitmap.At(x, y);
+                for (int channel = 0; channel < 4; ++channel) total[channel] += (&pixel.R)[channel];
+            }
+        }
+        for (double& channel : total) channel /= bitmap.Width() * bitmap.Height();
+        return total;
+    };
+    for (const float scale : {0.6875f, 0.5f, 0.375f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        const auto width = static_cast<int>(std::ceil(48 * scale)), height = static_cast<int>(std::ceil(20 * scale));
+        const Bitmap small = page.Averaged(width, height);
+        ASSERT_EQ(small.Width(), width);
+        EXPECT_EQ(small.At(0, height / 2), Red);
+        EXPECT_EQ(small.At(width - 1, 0), Green);
+        for (int x = 0; x < width; ++x) {
+            const Pixel pixel = small.At(x, height - 1);
+            EXPECT_TRUE(pixel.R == 0 || pixel.G == 0) << "at " << x;
+        }
+        // Each pixel covers as much of the picture as any other, so the mean is kept but for rounding.
+        const auto before = mean(page), after = mean(small);
+        for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(after[channel], before[channel], 1.0);
+    }
+}
+
+// A baked page goes to the card at the size that the screen shows it, and again, larger, once it is shown larger; what
+// shows is the same picture, within rounding, as from the page at full size.
+TEST_F(PageSizeTest, APageGoesToTheCardAtTheSizeItIsShownAndAgainWhenShownLarger) {
+    const SpritePtr baked = Sprite::Find("Kit/circle");
+    ASSERT_TRUE(baked);
+    const PixelRect area = baked->PixelArea();
+    auto whole = std::make_shared<Sprite>(*baked);
+    whole->Page = Texture::FromFile(baked->Page->File(), baked->Page->Width(), baked->Page->Height());
+    whole->Page->NoteDrawnScale(1);
+    LoadScene(R"({"children": [
+        {"name": "Camera", "components": {"Camera": {"background": "#FFFFFF"}}},
+        {"name": "Ui", "components": {"Canvas": {}}, "children": [
+            {"name": "Held", "position": [-150, 0], "components": {"Image": {"sprite": "Kit/circle"}}},
+            {"name": "Whole", "position": [150, 0], "components": {"Image": {}}}]}]})");
+    NodeAt("Whole").GetComponent<Image>()->SetSprite(whole);
+    const Vec2 half = Vec2(area.Width, area.Height) / 2.0f;
+    NodeAt("Held").SetSize(half);
+    NodeAt("Whole").SetSize(half);
+
+    const Bitmap screen = Screen::Capture();
+    EXPECT_FLOAT_EQ(baked->Page->UploadedScale(), 0.5f);
+    EXPECT_FLOAT_EQ(whole->Page->UploadedScale(), 1);
+    int differing = 0, worst = 0;
+    for (int y = 640 - area.Height / 4 - 2; y < 640 + area.Height / 4 + 2; ++y) {
+        for (int x = 210 - area.Width / 4 - 2; x < 210 + area.Width / 4 + 2; ++x) {
+            const Pixel held = screen.At(x, y), full = screen.At(x + 300, y);
+            const int difference = std::max({std::abs(held.R - full.R), std::abs(held.G - full.G),
+                                             std::abs(held.B - full.B), std::abs(held.A - full.A)});
+            worst = std::max(worst, difference);
+            differing += difference > 8;
+        }
+    }
+    EXPECT_LT(worst, 48) << "an edge may round differently, but nothing moves";
+    EXPECT_LT(differing, area.Width) << "only along the outline";
+
+    NodeAt("Held").SetSize(half * 1.05f);
+    Screen::Capture();
+    EXPECT_FLOAT_EQ(baked->Page->UploadedScale(), 0.5f) << "a little larger is not worth reading the page again";
+    NodeAt("Held").SetSize(half * 1.5f);
+    Screen::Capture();
+    EXPECT_FLOAT_EQ(baked->Page->UploadedScale(), 1) << "three quarters, with room to grow";
+    baked->Page->Unload();
+    Screen::Capture();
+    EXPECT_FLOAT_EQ(baked->Page->UploadedScale(), 0.75f) << "put away, it comes back at the size it is shown";
+}
+
+}  // namespace
+}  // namespace Engine
