@@ -34,6 +34,7 @@ std::string WantedText(const std::vector<std::string>& words, std::size_t first)
         while (Strings::Contains(text, "{" + std::to_string(places) + "}")) ++places;
         if (word + places >= words.size()) throw std::runtime_error(Format("{0} has {1} places to fill", key, places));
         std::vector<FormatArgument> fills;
+        fills.reserve(places);
         for (std::size_t place = 0; place < places; ++place) fills.emplace_back(words[++word]);
         wanted.push_back(FormatList(text, fills));
     }
