@@ -108,6 +108,17 @@ protected:
 
     static void SkipDays(double days) { Cafe<TimeManager>().CheatTime(TimeSpan::FromDays(days)); }
 
+    /// Saves the café, quits and opens it again from that save on the same day.
+    void SaveAndRestart() {
+        Cafe<PersistenceManager>().SaveGame();
+        Frames(2);
+        RestartEngine();
+        StartProject({.SaveLocally = true});
+        Get<TimeManager>().SetServerTime(Opening);
+        SignInLocally();
+        ASSERT_TRUE(OpenCafe());
+    }
+
     std::string _storeFail;
 };
 
@@ -388,14 +399,7 @@ TEST_F(ShopTest, ARestartAfterAPurchaseGivesNothingTwice) {
     EXPECT_EQ(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME")->AmountPurchased, 1);
     EXPECT_THAT(Shop().GetActiveAndAvailableIAPPacks(false), ::testing::Not(::testing::Contains("STARTER_WELCOME")));
     const auto offers = OfferedOfKind(ShopPackType::Item);
-    Cafe<PersistenceManager>().SaveGame();
-    Frames(2);
-
-    RestartEngine();
-    StartProject({.SaveLocally = true});
-    Get<TimeManager>().SetServerTime(Opening);
-    SignInLocally();
-    ASSERT_TRUE(OpenCafe());
+    ASSERT_NO_FATAL_FAILURE(SaveAndRestart());
     WaitForStore();
     RunFor(1);
     EXPECT_EQ(Wallet().HC, hc);
@@ -417,14 +421,7 @@ TEST_F(ShopTest, ASavedOfferOfATablePackTakesThePictureTheTableHasNow) {
     ASSERT_TRUE(BoxOffer());
     BoxOffer()->ShopPackData()->ImagePath = "Sprites/ShopPacks/Other";
     BoxOffer()->ShopPackData()->Price = 150;
-    Cafe<PersistenceManager>().SaveGame();
-    Frames(2);
-
-    RestartEngine();
-    StartProject({.SaveLocally = true});
-    Get<TimeManager>().SetServerTime(Opening);
-    SignInLocally();
-    ASSERT_TRUE(OpenCafe());
+    ASSERT_NO_FATAL_FAILURE(SaveAndRestart());
     ASSERT_TRUE(BoxOffer());
     EXPECT_EQ(BoxOffer()->ShopPackData()->Price, 150) << "the same day keeps its offers as they were made";
     EXPECT_EQ(BoxOffer()->ShopPackData()->ImagePath, box->ImagePath);

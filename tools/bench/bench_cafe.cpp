@@ -12,8 +12,15 @@ namespace Purrlane {
 
 using namespace Engine;
 
+namespace {
+
+/// The morning after the late world's last day, as the playtests that load it start.
+const DateTime LateMorning(2026, 4, 9, 9);
+
+}  // namespace
+
 BenchCafe::BenchCafe(const std::string& world, int width, int height)
-    : _host({.DataFolder = _folder.Path, .Seed = 1, .VirtualNow = DateTime(2027, 1, 1)}) {
+    : _host({.DataFolder = _folder.Path, .Seed = 1, .VirtualNow = LateMorning}) {
     _host.ScreenWidth = width;
     _host.ScreenHeight = height;
     Files::Write(_folder.Path / PersistenceManager::SAVE_FILE_NAME, world);

@@ -81,7 +81,7 @@ void Playtest::Tree(const Words&) {
 void Playtest::ExpectText(const Words& words) {
     const Ref<Text> label = Targets::Only(words[0]).GetComponentInChildren<Text>();
     if (!label) throw std::runtime_error(words[0] + " shows no text");
-    if (!Strings::Contains(label->GetText(), Strings::Join({words.begin() + 1, words.end()}, " "))) {
+    if (!TextHolds(label->GetText(), WantedText(words, 1))) {
         throw std::runtime_error(Format("it says \"{0}\"", label->GetText()));
     }
 }

@@ -39,7 +39,7 @@ public:
 
 private:
     static constexpr double BucketsPerMillisecond = 1000;
-    static constexpr std::size_t Buckets = 50 * 1000;
+    static constexpr std::size_t Buckets = 50'000;
 
     std::vector<std::uint32_t> _buckets = std::vector<std::uint32_t>(Buckets);
     std::vector<double> _slow;

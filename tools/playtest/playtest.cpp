@@ -382,11 +382,11 @@ void Playtest::Network(const Words& words) {
 // Waits for the first text on or below the node to hold the text.
 void Playtest::WaitUntilText(const Words& words) {
     const double patience = SecondsIn(words, 1, DefaultPatience);
-    const std::string wanted = Strings::Join({words.begin() + 2, words.end()}, " ");
+    const std::string wanted = WantedText(words, 2);
     const auto holds = [&] {
         const auto found = Targets::Matching(words[0]);
         const Ref<Text> label = found.size() == 1 ? found.front()->GetComponentInChildren<Text>() : Ref<Text>();
-        return label && Strings::Contains(label->GetText(), wanted);
+        return label && TextHolds(label->GetText(), wanted);
     };
     for (int frame = 0; !holds(); ++frame) {
         if (frame >= patience * Runtime::FramesPerSecond) throw std::runtime_error("it never said so");

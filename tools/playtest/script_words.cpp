@@ -2,8 +2,10 @@
 
 #include <ctime>
 
+#include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "foundation/resources/localization_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
 
@@ -13,6 +15,40 @@ double SecondsIn(const std::vector<std::string>& words, std::size_t index, doubl
     const auto seconds = index < words.size() ? Strings::ParseDouble(words[index]) : fallback;
     if (!seconds || !(*seconds >= 0)) throw std::runtime_error("\"" + words[index] + "\" is not a number from 0 up");
     return *seconds;
+}
+
+std::string WantedText(const std::vector<std::string>& words, std::size_t first) {
+    constexpr std::string_view KeyMark = "key:";
+    std::vector<std::string> wanted;
+    for (std::size_t word = first; word < words.size(); ++word) {
+        if (!words[word].starts_with(KeyMark)) {
+            wanted.push_back(words[word]);
+            continue;
+        }
+        const std::string key = words[word].substr(KeyMark.size());
+        const auto texts = Scenes::ProjectContainer().Resolve<LocalizationManager>();
+        if (!texts->DoesKeyExisit(key) && !texts->DoesKeyExistInFallback(key))
+            throw std::runtime_error("no text table has the key " + key);
+        const std::string text = texts->GetString(key);
+        std::size_t places = 0;
+        while (Strings::Contains(text, "{" + std::to_string(places) + "}")) ++places;
+        if (word + places >= words.size()) throw std::runtime_error(Format("{0} has {1} places to fill", key, places));
+        std::vector<FormatArgument> fills;
+        fills.reserve(places);
+        for (std::size_t place = 0; place < places; ++place) fills.emplace_back(words[++word]);
+        wanted.push_back(FormatList(text, fills));
+    }
+    return Strings::Join(wanted, " ");
+}
+
+bool TextHolds(std::string_view text, std::string_view wanted) {
+    std::size_t at = 0;
+    for (const std::string& piece : Strings::Split(wanted, '*')) {
+        at = text.find(piece, at);
+        if (at == std::string_view::npos) return false;
+        at += piece.size();
+    }
+    return true;
 }
 
 Json WorldJson() {

@@ -26,6 +26,12 @@ Json ValueAt(Json json, const std::string& pointer);
 bool Holds(const Json& actual, const std::string& comparison, const Json& wanted);
 /// Throws unless the value meets the words' comparison: `POINTER OP VALUE`, or `POINTER holds TEXT` for a text.
 void Check(const Json& actual, const std::vector<std::string>& words);
+/// What `expect-text` and `until-text` look for, from their words from `first` on: the words as written, but for each
+/// `key:NAME`, the text of that key in the player's language, with its places ({0}, {1}, ...) filled by the words after
+/// it, a `*` filling one with anything; so that one check holds in every language. Throws for a key no table has.
+std::string WantedText(const std::vector<std::string>& words, std::size_t first);
+/// Whether the text holds what `WantedText` gave, where each `*` is any text.
+bool TextHolds(std::string_view text, std::string_view wanted);
 /// The time this thread has spent on a CPU.
 double ThreadCpuMilliseconds();
 

@@ -20,10 +20,12 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+LATE_MORNING = "2026-04-09T09:00:00Z"
 WORLDS = {
     "new": "launch",
     "middle": f"load {ROOT / 'tests/playtests/saves/station-screens.json'}",
-    "late": f"load {ROOT / 'tests/fixtures/late-game.json'}",
+    # The morning after the late world's last day.
+    "late": f"clock {LATE_MORNING}\nload {ROOT / 'tests/fixtures/late-game.json'}",
 }
 MARK = "monkey-stretch-done"
 

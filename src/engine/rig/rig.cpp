@@ -1,5 +1,7 @@
 #include "engine/rig/rig.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/draw_list.h"
@@ -68,6 +70,8 @@ void Rig::SetData(std::shared_ptr<const RigData> data) {
     _player = {};
     _player.MixSeconds = _data ? _data->MixSeconds : 0;
     _isPosed = false;
+    _orderedLeaders.clear();
+    _pieces.clear();
 }
 
 void Rig::SetSkin(const std::string& name) {
@@ -137,16 +141,33 @@ void Rig::Pose() const {
 }
 
 void Rig::OrderSlots() const {
+    // Only a clip that moves a slot changes the order, so it is worked out again only when the leaders have changed.
     const int count = static_cast<int>(_pose.Slots.size());
+    const bool unchanged = std::ssize(_orderedLeaders) == count &&
+                           std::ranges::equal(_orderedLeaders, _pose.Slots, {}, {}, &RigPose::Slot::After);
+    if (unchanged) return;
+    _orderedLeaders.clear();
+    for (const RigPose::Slot& slot : _pose.Slots) _orderedLeaders.push_back(slot.After);
+
+    // The followers of each slot, and of the very back (the last list), in the order of the slots.
+    const int veryBack = count;
+    std::vector<int> first(count + 1, RigPose::None), next(count, RigPose::None), last(count + 1, RigPose::None);
+    for (int slot = 0; slot < count; ++slot) {
+        const int after = _pose.Slots[slot].After;
+        const int leader = after == RigPose::VeryBack ? veryBack : after;
+        if (leader < 0 || leader > count) continue;
+        (last[leader] == RigPose::None ? first[leader] : next[last[leader]]) = slot;
+        last[leader] = slot;
+    }
+    // A slot has one leader, so it is placed at most once; slots whose leaders go round in a loop are drawn nowhere.
     const auto addFollowers = [&](const auto& self, int leader, int group) -> void {
-        for (int slot = 0; slot < count; ++slot) {
-            if (_pose.Slots[slot].After != leader) continue;
+        for (int slot = first[leader]; slot != RigPose::None; slot = next[slot]) {
             _pieces.push_back({slot, group});
             self(self, slot, group);
         }
     };
     _pieces.clear();
-    addFollowers(addFollowers, RigPose::VeryBack, 0);
+    addFollowers(addFollowers, veryBack, 0);
     for (int slot = 0; slot < count; ++slot) {
         if (_pose.Slots[slot].After != RigPose::None) continue;
         _pieces.push_back({slot, _data->Slots[slot].Group});

@@ -75,6 +75,8 @@ private:
     mutable RigPose _pose;
     mutable std::vector<Affine> _bones, _unscaledBones;
     mutable std::vector<Piece> _pieces;
+    /// Each slot's `After` when `_pieces` was ordered.
+    mutable std::vector<int> _orderedLeaders;
     mutable bool _isPosed = false;
 };
 

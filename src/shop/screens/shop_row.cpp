@@ -59,7 +59,8 @@ void ShopRow::UpdateCountdownText() {
     if (!_countdownText || !_timeManager) return;
     const TimeSpan remaining = _expiryTime - _timeManager->GetLocalisedTime();
     if (HasTimer() && remaining <= TimeSpan{} && _shopUIController) _shopUIController->ForceUIReload();
-    _countdownText->SetText(TimeManager::GetFriendlyTimeString(remaining, true));
+    // A pill beside the row's title: the two largest units.
+    _countdownText->SetText(TimeManager::GetShortTimeString(remaining));
 }
 
 }  // namespace Purrlane

@@ -62,5 +62,49 @@ TEST_F(RigTest, ACatIsDrawnFromItsCoatsPageAlone) {
     EXPECT_EQ(whiskers->On(batches[1].Page).Size(), whiskers->Size());
 }
 
+// Clips may move a slot in front of another or to the very back; the followers of a slot come right after it, in the
+// order of the slots, each with its own followers, and the order comes back when the clip that moved them ends.
+TEST_F(RigTest, SlotsMovedByAClipAreDrawnInFrontOfTheirLeaders) {
+    LoadScene(R"({"children": [{"name": "Camera", "components": {"Camera": {}}}]})");
+    const auto rig = Node::Create("Rig")->AddComponent<Rig>();
+    rig->SetData(std::make_shared<RigData>("stack", Json::Parse(R"({
+        "bones": [{"name": "root", "x": -60}, {"name": "1", "parent": "root", "x": 20}, {"name": "2", "parent": "root", "x": 40},
+                  {"name": "3", "parent": "root", "x": 60}, {"name": "4", "parent": "root", "x": 80},
+                  {"name": "5", "parent": "root", "x": 100}, {"name": "6", "parent": "root", "x": 120}],
+        "slots": [{"name": "A", "bone": "root", "attachment": "dot"}, {"name": "B", "bone": "1", "attachment": "dot"},
+                  {"name": "C", "bone": "2", "attachment": "dot"}, {"name": "D", "bone": "3", "attachment": "dot"},
+                  {"name": "E", "bone": "4", "attachment": "dot"}, {"name": "F", "bone": "5", "attachment": "dot"},
+                  {"name": "G", "bone": "6", "attachment": "dot"}],
+        "skins": {"default": {"slots": {"A": {"dot": "Kit/circle"}, "B": {"dot": "Kit/circle"}, "C": {"dot": "Kit/circle"},
+                  "D": {"dot": "Kit/circle"}, "E": {"dot": "Kit/circle"}, "F": {"dot": "Kit/circle"},
+                  "G": {"dot": "Kit/circle"}}}},
+        "animations": {"Plain": {"duration": 1},
+                       "Shuffled": {"duration": 1, "slots": {"E": {"after": "^"}, "B": {"after": "D"},
+                                    "C": {"after": "B"}, "F": {"after": "A"}, "G": {"after": "D"}}}}})")));
+    rig->SetMixSeconds(0);
+    // The slots' bones stand a step apart from left to right: the order of the dots drawn names their slots.
+    const auto drawn = [] {
+        const DrawList& list = Screen::BuildDrawList();
+        std::vector<float> lefts;
+        for (std::size_t quad = 0; quad + 4 <= list.Vertices.size(); quad += 4)
+            lefts.push_back(list.Vertices[quad].Position.x);
+        std::vector<float> sorted = lefts;
+        std::ranges::sort(sorted);
+        std::string slots;
+        for (const float left : lefts)
+            slots += static_cast<char>('A' + (std::ranges::find(sorted, left) - sorted.begin()));
+        return slots;
+    };
+    rig->Play("Plain", true);
+    Frames();
+    EXPECT_EQ(drawn(), "ABCDEFG");
+    rig->Play("Shuffled", true);
+    Frames();
+    EXPECT_EQ(drawn(), "EAFDBCG");
+    rig->Play("Plain", true);
+    Frames();
+    EXPECT_EQ(drawn(), "ABCDEFG");
+}
+
 }  // namespace
 }  // namespace Engine

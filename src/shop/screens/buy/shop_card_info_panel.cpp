@@ -157,10 +157,11 @@ void ShopCardInfoPanel::Refresh() {
 void ShopCardInfoPanel::RefreshFromOffer(const ShopPackData& pack) {
     if (_localizedTitle) _localizedTitle->SetKeyAndUpdate(pack.Title);
     if (pack.Description != "-") {
-        if (_localizedDescription) _localizedDescription->SetKeyAndUpdate(pack.Description);
-    } else if (_description) {
+        ShowDescription(pack.Description, {});
+    } else {
         // Made from an item without a story of its own: the description stays quiet.
-        _description->SetText("");
+        _descriptionKey.clear();
+        if (_description) _description->SetText("");
     }
     RemoveBasketSummary();
     SetBuyLabel(SHOP_BUY);
@@ -196,7 +197,7 @@ void ShopCardInfoPanel::RefreshFromData(const ShopPackData& pack) {
     Log::Info("Refresh from data");
     Log::Info("shopPack.PackType: {0}", EnumName(pack.PackType));
     if (_localizedTitle) _localizedTitle->SetKeyAndUpdate(pack.Title);
-    if (_localizedDescription) _localizedDescription->SetKeyAndUpdate(pack.Description);
+    ShowDescription(pack.Description, {});
     RemoveBasketSummary();
     LayOutDescription(pack, false);
     StopWaits();
@@ -268,7 +269,15 @@ void ShopCardInfoPanel::ShowStorePrice(const std::string& sku) {
 
 Routine ShopCardInfoPanel::WaitForStorePrice(std::string sku) {
     co_await Until([this] { return _shopManager->PurchasingAvailable(); });
-    if (_price) _price->SetText(_shopManager->GetLocalisedPriceStringForSKU(sku));
+    const std::string price = _shopManager->GetLocalisedPriceStringForSKU(sku);
+    if (_price) _price->SetText(price);
+    if (!_descriptionKey.empty()) ShowDescription(_descriptionKey, price);
+}
+
+void ShopCardInfoPanel::ShowDescription(const std::string& key, const std::string& storePrice) {
+    // A description that names the price ({0}) names it as the button does: in the store's own words.
+    _descriptionKey = key;
+    if (_localizedDescription) _localizedDescription->FormatLabel({key, storePrice});
 }
 
 void ShopCardInfoPanel::ShowFreePrice() {

@@ -108,6 +108,7 @@ private:
     void StopWaits();
     void ShowStorePrice(const std::string& sku);
     Routine WaitForStorePrice(std::string sku);
+    void ShowDescription(const std::string& key, const std::string& storePrice);
     void ShowFreePrice();
     void ShowGamePrice(Currency currency, float price);
     void ShowCurrencyIcon(bool shown);
@@ -164,6 +165,8 @@ private:
     Ref<Text> _priceText;
     Ref<Node> _floatyTextSpawn;
     std::string _shopPackID;
+    /// The description shown, to fill in the store's price once it has come.
+    std::string _descriptionKey;
     std::shared_ptr<ShopItemInstance> _shopPackInstance;
     Ref<FloatyTextBehaviour> confirmationPrompt;
     Ref<Node> _sizeAndScaleTransform;

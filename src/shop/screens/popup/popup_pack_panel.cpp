@@ -88,7 +88,7 @@ void PopupPackPanel::SetPackInfo(std::shared_ptr<TimedShopPackInstance> instance
     if (!pack) return;
     const std::string sku = pack->GetSku(ifDiscount);
     if (_localizedPackTitle) _localizedPackTitle->SetKeyAndUpdate(pack->Title);
-    if (_localizedPackTitleSub) _localizedPackTitleSub->SetKeyAndUpdate(pack->Description);
+    ShowDescription(*pack, {});
     if (_txtDuration) _txtDuration->SetText({});
     ShowFirstContent();
     ShowOtherContents();
@@ -140,7 +140,14 @@ Routine PopupPackPanel::ShowPricesWhenTheStoreIsReady(std::string sku) {
         _txtOldPrice->SetText(oldPrice.value_or(""));
     }
     if (_oldPriceStrike) _oldPriceStrike->SetActive(oldPrice.has_value());
-    if (_txtPrice) _txtPrice->SetText(_shopManager->GetLocalisedPriceStringForSKU(sku));
+    const std::string price = _shopManager->GetLocalisedPriceStringForSKU(sku);
+    if (_txtPrice) _txtPrice->SetText(price);
+    if (pack) ShowDescription(*pack, price);
+}
+
+void PopupPackPanel::ShowDescription(const ShopPackData& pack, const std::string& storePrice) {
+    // A description that names the price ({0}) names it as the button does: in the store's own words.
+    if (_localizedPackTitleSub) _localizedPackTitleSub->FormatLabel({pack.Description, storePrice});
 }
 
 void PopupPackPanel::Update() {

@@ -27,6 +27,7 @@ class ShopUIController;
 class TimeManager;
 class WorldManager;
 struct ShopEventArgs;
+struct ShopPackData;
 struct TimedShopPackInstance;
 
 /// The pop-up of a timed offer: its title, the first thing in it shown large and the rest as small cards, the time
@@ -68,6 +69,7 @@ private:
     void ShowFirstContent();
     void ShowOtherContents();
     Routine ShowPricesWhenTheStoreIsReady(std::string sku);
+    void ShowDescription(const ShopPackData& pack, const std::string& storePrice);
     void SetBuyButtonEnabled(bool enabled);
 
     Ref<Text> _txtPackTitle;
