@@ -178,6 +178,18 @@ TEST_F(ServingTest, ADraggedCatPreviewsItsHeartsBonusTimeAndStarAndTheLeaveHides
     EXPECT_TRUE(widget->WillGiveXP->GetNode().IsActive());
     EXPECT_EQ(widget->WillGiveXPText->GetText(), "+8XP") << "a plain guest's star is its wished level";
     EXPECT_TRUE(bubble->TraitMatchIcon()->GetNode().IsActiveInHierarchy()) << "the bubble lights its match";
+    // The carried cat's hearts pass over the guest's level star: they sort in front of the star and its number,
+    // so that the two counts never print through each other.
+    const Ref<Node> star = Body("guest")->GetNode().FindInDepth("Star");
+    ASSERT_TRUE(star);
+    const auto starIcon = star->GetComponent<SpriteRenderer>();
+    const Ref<Node> level = star->FindInDepth("Level");
+    const auto starLevel = level ? level->GetComponent<TextMesh>() : Ref<TextMesh>();
+    ASSERT_TRUE(starIcon && starLevel);
+    for (const auto& icon : {widget->PinkHeart, widget->OrangeHeart, widget->WillGiveXP}) {
+        EXPECT_EQ(icon->SortingLayer(), starIcon->SortingLayer());
+        EXPECT_GT(icon->SortingOrder(), std::max(starIcon->SortingOrder(), starLevel->SortingOrder()));
+    }
 
     Body("guest")->DraggingCatExit();
     Frames(20);

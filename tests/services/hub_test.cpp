@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/font.h"
 #include "engine/scene/factory.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
@@ -142,6 +143,18 @@ TEST_F(HubTest, TheListShowsTheCurrentStoriesInThePlayersLanguageNewestFirst) {
                 Story("Future", Now + TimeSpan::FromDays(1), Now + TimeSpan::FromDays(9)),
                 Story("Newest", Now - TimeSpan::FromHours(1), Now + TimeSpan::FromDays(9))});
     EXPECT_EQ(Titles(MakeList()), (std::vector<std::string>{"Newest", "TieSecondRow", "TieFirstRow", "Older"}));
+}
+
+// A card's title and text are written in the bold face of every other text of the game, not the thin one.
+TEST_F(HubTest, ACardWritesItsTitleAndTextInTheGamesOwnFace) {
+    UseStories({Story("Bold", Now - TimeSpan::FromDays(1), Now + TimeSpan::FromDays(9))});
+    const NewsView& list = MakeList();
+    ASSERT_EQ(list.Items().size(), 1u);
+    for (const char* part : {"StoryTitle", "StoryBody"}) {
+        const auto text = list.Items().front()->GetNode().Find(part)->GetComponent<Text>();
+        ASSERT_TRUE(text) << part;
+        EXPECT_EQ(text->FontFamily(), Font::DefaultFamily) << part;
+    }
 }
 
 // A picture that comes is shown and counts as loaded. An answer that is no picture, or none at all, hides the

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/os/application.h"
+#include "engine/render/font.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/tween/tween.h"
@@ -15,8 +16,9 @@ REGISTER_COMPONENT(NewsItem);
 
 namespace {
 
-/// The font that the card's texts are written in; a language that lacks its letters names another.
-constexpr const char* CardFont = "Quicksand";
+/// The font that the card's texts are written in, the bold face of every other text in the game; a language that lacks
+/// its letters names another.
+constexpr std::string_view CardFont = Font::DefaultFamily;
 constexpr int MaxPictureSide = 2048;
 
 Ref<Text> TextBelow(Node& root, std::string_view name) {
@@ -77,7 +79,8 @@ void NewsItem::CheckLanguageSpecifics(const LocalizationManager& localizationMan
     for (const Ref<Text>& label : {_title, _body, _buttonText}) {
         if (!label) continue;
         if (noBestFit) label->SetMinFontSize(0);
-        label->SetFontFamily(localizationManager.GetSpecialFontForLanguage(localizationManager.Language(), CardFont));
+        label->SetFontFamily(
+            localizationManager.GetSpecialFontForLanguage(localizationManager.Language(), std::string(CardFont)));
     }
 }
 

@@ -61,6 +61,12 @@ constexpr float LightSpinSeconds = 24;
 constexpr Vec2 CatImageSize{100, 100};
 constexpr Vec2 ItemImageSize{150, 150};
 constexpr int ApplicableCatsShownBeforePlus = 3;
+/// The "Wanted by" tag is as tall as the faces it shows: its label, a face and the gap below each, and its foot.
+constexpr float ApplicableCatsLabelHeight = 40;
+constexpr float ApplicableCatFaceHeight = 62;
+constexpr float ApplicableCatsFootHeight = 12;
+/// With the plus below the faces the tag keeps its drawn height.
+constexpr float ApplicableCatsFullHeight = 250;
 
 const std::map<VideoResult, std::string> VIDEO_ERROR_DESCRIPTIONS_LOCALISATION_KEYS = {
     {VideoResult::Interrupted, "VIDEO_INTERRUPTED_DESCRIPTION"},
@@ -441,7 +447,12 @@ void DeliveryRewardUIBehaviour::ShowApplicableCats(const UpgradeItemData& item) 
         if (const auto row = _dataManager->CatsDB.GetByID(cats[i]->ItemID))
             _resourceManager->GetCatPortraitIntoImage(row->ResourceTag, image);
     }
-    Show(_plusText, static_cast<int>(cats.size()) > ApplicableCatsShownBeforePlus);
+    const bool more = static_cast<int>(cats.size()) > ApplicableCatsShownBeforePlus;
+    Show(_plusText, more);
+    const auto faces = static_cast<float>(std::min(cats.size(), _applicableCatImages.size()));
+    const float height = more ? ApplicableCatsFullHeight
+                              : ApplicableCatsLabelHeight + faces * ApplicableCatFaceHeight + ApplicableCatsFootHeight;
+    if (_applicableCats) _applicableCats->SetSize({_applicableCats->Size().x, height});
 }
 
 Routine DeliveryRewardUIBehaviour::PerformRewardAnimation(int finalCount, int reward, bool showHolder,
