@@ -9,7 +9,6 @@
 #include "foundation/data/achievements_data.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
-#include "progression/tutorial/tutorial_ui_controller.h"
 #include "services/achievements/achievements_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/global_settings.h"
@@ -85,27 +84,25 @@ bool AchievementToastUIController::NothingInFront() const {
     return (!_menuManager || _menuManager->AllMenusAreClosed()) &&
            (!_popupPackController || (!_popupPackController->IsShowing && !_popupPackController->IsAnimating())) &&
            (!_modalDialogueController ||
-            (!_modalDialogueController->IsShowing && _modalDialogueController->QueuedCount() == 0)) &&
-           (!_tutorialUIController || !_tutorialUIController->IsShowing);
+            (!_modalDialogueController->IsShowing && _modalDialogueController->QueuedCount() == 0));
 }
 
-// One window often follows another, or what earned the toast: the café must stay clear a moment first.
+// One window often follows another, a level's card the next: the café must stay clear a moment first.
 Routine AchievementToastUIController::ShowWhenClear() {
     float clear = 0;
     while (clear < ClearSeconds) {
         co_await NextFrame();
         clear = NothingInFront() ? clear + Time::UnscaledDelta() : 0;
     }
-    ShowFront();
+    ShowNext();
 }
 
 void AchievementToastUIController::ShowNext() {
-    if (_waiting.empty() || IsShowing || _showWhenClear.IsRunning()) return;
-    _showWhenClear = StartRoutine(ShowWhenClear());
-}
-
-void AchievementToastUIController::ShowFront() {
     if (_waiting.empty() || IsShowing) return;
+    if (!NothingInFront()) {
+        if (!_showWhenClear.IsRunning()) _showWhenClear = StartRoutine(ShowWhenClear());
+        return;
+    }
     const std::string rowID = _waiting.front();
     _waiting.pop_front();
     ShowUI({this, [this, rowID] {

@@ -19,7 +19,6 @@ class LocalizationManager;
 class MenuManager;
 class ModalDialogueController;
 class PopupPackController;
-class TutorialUIController;
 
 /// A little banner that drops in at the top of the screen when an achievement is unlocked, with its badge and name,
 /// and goes again. It takes no touches, so the café under it plays on.
@@ -43,12 +42,12 @@ private:
 
 /// Shows a toast for each achievement that the desktop's local game service unlocks, one after the other, in the café
 /// with no window open: a toast waits while a menu, a dialogue or an offer is up, as it would cover that window's
-/// title, and while the tutorial card is up, whose last step ends with a notice.
+/// title.
 /// What a sign-in's catching up unlocks was earned before and shows none.
 class AchievementToastUIController : public UISceneController {
 public:
     static constexpr const char* SceneNameOfToast = "AchievementToastUI";
-    /// A toast shows once the café has been clear this long: what earned it often opens a window a moment later.
+    /// A toast that waited for windows shows once the café has been clear this long.
     static constexpr float ClearSeconds = 0.5f;
 
     /// The ids of the rows whose toasts are still to come, the next first.
@@ -57,9 +56,7 @@ public:
 private:
     void OnInjected() override;
     void HandleUnlocked(const GameServiceAchievement& achievement);
-    /// Shows the next toast once the café has been clear a moment.
     void ShowNext();
-    void ShowFront();
     bool NothingInFront() const;
     Routine ShowWhenClear();
 
@@ -70,7 +67,6 @@ private:
     Inject<MenuManager> _menuManager{IfBound};
     Inject<ModalDialogueController> _modalDialogueController{IfBound};
     Inject<PopupPackController> _popupPackController{IfBound};
-    Inject<TutorialUIController> _tutorialUIController{IfBound};
     std::deque<std::string> _waiting;
     RoutineHandle _showWhenClear;
 };
