@@ -243,10 +243,13 @@ TEST_F(FurniturePanelTest, TabsShowForTheKindsOnOfferAndATabGlidesTheStripToItsF
     Open();
     EXPECT_THAT(ShownTabs(), ElementsAre("FurnitureTab", "RugTab", "WallDecorTab", "FloorTab", "WallTab"));
     const auto shown = Panel().ShownCards();
-    const auto firstRug = std::ranges::find_if(
-        shown, [](const auto& card) { return card->ReferencedFurnitureData->FurnitureType == FurnitureType::Rug; });
-    const float target = -(FurnitureModeUIBehaviour::HORIZONTAL_SCROLL_PADDING +
-                           CardStep * static_cast<float>(firstRug - shown.begin()));
+    const auto startOf = [&shown](FurnitureType type) {
+        const auto first = std::ranges::find_if(
+            shown, [type](const auto& card) { return card->ReferencedFurnitureData->FurnitureType == type; });
+        return -(FurnitureModeUIBehaviour::HORIZONTAL_SCROLL_PADDING +
+                 CardStep * static_cast<float>(first - shown.begin()));
+    };
+    const float target = startOf(FurnitureType::Rug);
     ASSERT_GE(target, Panel().Contents->MaxScrollWidth) << "a place the strip may rest at";
 
     Panel().Tabs()[1]->SelectTab();
@@ -259,12 +262,17 @@ TEST_F(FurniturePanelTest, TabsShowForTheKindsOnOfferAndATabGlidesTheStripToItsF
     RunFor(0.3f);
     EXPECT_EQ(SelectedTab(), "RugTab");
 
-    // The floors are too few to reach the left edge: the strip springs back to its end, and the tapped tab stays lit.
-    Panel().Tabs()[3]->SelectTab();
-    ASSERT_TRUE(RunUntil([] { return !Panel().NavigatingToSection; }, 1));
-    RunFor(0.5f);
-    EXPECT_FLOAT_EQ(ContentX(), Panel().Contents->MaxScrollWidth);
-    EXPECT_EQ(SelectedTab(), "FloorTab");
+    // The floors and the walls are too few to fill the strip, yet each tab opens at its own first card, not at the
+    // strip's end with the wall art in front: the strip scrolls on past its last card as far as the walls' start.
+    const std::pair<int, FurnitureType> fewCards[] = {{3, FurnitureType::WorldFloor}, {4, FurnitureType::WorldWall}};
+    for (const auto& [tab, type] : fewCards) {
+        Panel().Tabs()[tab]->SelectTab();
+        ASSERT_TRUE(RunUntil([] { return !Panel().NavigatingToSection; }, 1));
+        RunFor(0.5f);
+        EXPECT_FLOAT_EQ(ContentX(), startOf(type)) << tab;
+        EXPECT_EQ(SelectedTab(), Panel().Tabs()[tab]->GetNode().Name);
+    }
+    EXPECT_FLOAT_EQ(Panel().Contents->MaxScrollWidth, startOf(FurnitureType::WorldWall)) << "and no further";
 
     // Scrolled by the finger, the first card on screen lights its tab, and at the end the last card's tab lights.
     PointerEvent finger = FingerOverTheRoom();
@@ -272,7 +280,7 @@ TEST_F(FurniturePanelTest, TabsShowForTheKindsOnOfferAndATabGlidesTheStripToItsF
     finger.Position.x += 300;
     Panel().OnDrag(finger);
     RunFor(0.2f);
-    EXPECT_EQ(SelectedTab(), "WallDecorTab") << "back from the end, the wall art comes first on screen";
+    EXPECT_EQ(SelectedTab(), "FloorTab") << "back from the end, the floors come first on screen";
     finger.Position.x -= 100000;
     Panel().OnDrag(finger);
     ASSERT_FLOAT_EQ(ContentX(), Panel().Contents->MaxScrollWidth);

@@ -191,6 +191,26 @@ std::optional<FurnitureType> FurnitureModeUIBehaviour::TypeOnScreen() const {
     return first->ReferencedFurnitureData->FurnitureType;
 }
 
+float FurnitureModeUIBehaviour::StartOfCard(std::size_t index) const {
+    const auto shown = ShownCards();
+    const float cardWidth = shown.empty() ? 0 : shown.front()->GetNode().Size().x;
+    return -(HORIZONTAL_SCROLL_PADDING + (cardWidth + WallCushioning) * static_cast<float>(index));
+}
+
+float FurnitureModeUIBehaviour::ScrollLimit(float lastCardAtEnd) const {
+    const auto shown = ShownCards();
+    if (shown.empty()) return lastCardAtEnd;
+    const auto holds = [](const Ref<ScrollRectTab>& tab, const Ref<FurnitureCard>& card) {
+        return std::ranges::count(tab->FurnitureTypes, card->ReferencedFurnitureData->FurnitureType) > 0;
+    };
+    const auto lastTab =
+        std::ranges::find_if(_tabList, [&](const Ref<ScrollRectTab>& tab) { return holds(tab, shown.back()); });
+    if (lastTab == _tabList.end()) return lastCardAtEnd;
+    const auto first =
+        std::ranges::find_if(shown, [&](const Ref<FurnitureCard>& card) { return holds(*lastTab, card); });
+    return std::min(lastCardAtEnd, StartOfCard(static_cast<std::size_t>(first - shown.begin())));
+}
+
 void FurnitureModeUIBehaviour::NavigateToCategory(const std::vector<FurnitureType>& types) {
     const auto shown = ShownCards();
     if (types.empty() || shown.empty()) return;
@@ -201,12 +221,11 @@ void FurnitureModeUIBehaviour::NavigateToCategory(const std::vector<FurnitureTyp
         return std::ranges::count(types, card->ReferencedFurnitureData->FurnitureType) > 0;
     };
     const auto match = std::ranges::find_if(shown, isOfTypes);
-    const auto position = static_cast<float>(match == shown.end() ? shown.size() - 1 : match - shown.begin());
+    const auto position = static_cast<std::size_t>(match == shown.end() ? shown.size() - 1 : match - shown.begin());
     Contents->StopAllRoutines();
     Contents->ResetInertia();
     TabUpdateRoutine.Stop();
-    const float cardWidth = shown.front()->GetNode().Size().x;
-    const float x = -(HORIZONTAL_SCROLL_PADDING + (cardWidth + WallCushioning) * position);
+    const float x = StartOfCard(position);
     Tween::KillAll(Contents->GetNode());
     Tween::LocalMoveX(Contents->GetNode(), x, TabGlideSeconds).OnComplete(this, [this] {
         Contents->StartRoutine(Contents->CheckBounds());

@@ -49,6 +49,9 @@ public:
     void HideMenu() override;
     void FinishedAnimatingIn() override;
     void CardWasDraggedOut() override;
+    /// The strip scrolls on past its last card until its last tab's first card stands at the start, so that every tab
+    /// opens at its start however few cards it holds.
+    float ScrollLimit(float lastCardAtEnd) const override;
 
     /// Binds each card to its kind's stock, hides the cards of kinds not offered and of the floor and wall that the
     /// room on screen has now, and lays the strip out again.
@@ -96,6 +99,8 @@ private:
     void RestartTabTracker();
     /// The type of the first card on screen, or of the last card once the strip is scrolled to its end.
     std::optional<FurnitureType> TypeOnScreen() const;
+    /// Where the content stands when the shown card of this index is the first at the strip's start.
+    float StartOfCard(std::size_t index) const;
     void MoveY(const Ref<Node>& node, Vec2 position, bool instant);
     void SetShiftButtons(bool isDown);
     bool IsShowingPanel() const;

@@ -71,7 +71,7 @@ void ScrollRectContainer::UpdateCardsInScrollView() {
     }
     if (_cardRectTransformList.empty() || !_cardRectTransformList.front()) return;
     const float overflow = WallCushioning + x - width / 2 + _cardRectTransformList.front()->Size().x / 2;
-    Contents->MaxScrollWidth = overflow > 0 ? -overflow : 0;
+    Contents->MaxScrollWidth = ScrollLimit(overflow > 0 ? -overflow : 0);
 }
 
 void ScrollRectContainer::UpdateCardForID(const std::string& id) {

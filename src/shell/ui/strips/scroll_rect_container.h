@@ -47,6 +47,9 @@ public:
     virtual void BuildContents(FurnitureType furnitureType);
     /// A hook for the kinds of strip, after a card has left.
     virtual void CardWasDraggedOut() {}
+    /// How far the content may scroll, given where its last card meets the strip's end (both zero or below): a
+    /// strip with sections may reach further, so that its last section can open at its start.
+    virtual float ScrollLimit(float lastCardAtEnd) const { return lastCardAtEnd; }
 
     /// The empty text hides the line.
     void SetStatusText(const std::string& text);
