@@ -217,10 +217,10 @@ void Display::Present(const DrawList& list) {
 bool Display::ArePagesReady(const DrawList& list) {
     bool isReady = true;
     for (const DrawList::Batch& batch : list.Batches) {
+        // A mask's start and end draw no page.
+        if (batch.What != DrawList::Command::Triangles || !batch.Page) continue;
         Texture& page = *batch.Page;
-        if (batch.What != DrawList::Command::Triangles || page._handle || page._source != Texture::Source::File) {
-            continue;
-        }
+        if (page._handle || page._source != Texture::Source::File) continue;
         page._lastDrawn = Time::Frame();  // wanted, if not yet drawn: what is read for it is kept
         if (page._readAhead) {
             // Each page that has been read goes to the card now, and its pixels need not wait for the others'.

@@ -56,6 +56,12 @@ TEST_F(PutAwayTest, AFrameWhosePageIsStillBeingReadWaitsWithTheLastOnTheScreen) 
     DrawList list;
     list.Begin(Rect{{0, 0}, {1, 1}}, 64, 64, Color::Clear());
     list.AddQuad(page, Rect{{0, 0}, {1, 1}}, circle->Uv, Color::White());
+    // A mask's start and end, which draw no page, are passed over.
+    list.Add(DrawList::Command::BeginMasked);
+    list.AddQuad(Texture::White(), Rect{{0, 0}, {1, 1}}, Rect{{0, 0}, {1, 1}}, Color::White());
+    list.Add(DrawList::Command::BeginShape);
+    list.AddQuad(Texture::White(), Rect{{0, 0}, {1, 1}}, Rect{{0, 0}, {1, 1}}, Color::White());
+    list.Add(DrawList::Command::EndMasked);
     Display& display = Display::Get();
     display.Present(list);
     EXPECT_FALSE(page->IsLoaded()) << "read on another thread";
