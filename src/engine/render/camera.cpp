@@ -110,6 +110,7 @@ Bitmap Camera::Capture(int width, int height, std::vector<Ref<Node>>* drawn,
                        std::optional<PixelRect> drawnWithin) const {
     DrawList list;
     list.KeepsSources = drawn != nullptr;
+    list.IsTakenOnce = true;
     BuildDrawList(list, width, height);
     if (drawn) *drawn = list.NodesDrawnIn(drawnWithin.value_or(PixelRect{0, 0, width, height}));
     return Develop(list);

@@ -27,20 +27,27 @@ constexpr Pixel Letterbox{0x4D, 0x2A, 0x26, 0xFF};
 constexpr float MipmapSharpening = -0.75f;
 constexpr int LargeBlock = 1 << 20;
 constexpr int RowsABand = 64;
+// How often the window's mask layers are fitted to what the masks drawn since have needed.
+constexpr std::int64_t LayersFitEveryFrames = std::int64_t{10} * Runtime::FramesPerSecond;
 // A page goes to the graphics card at the size that it is drawn, in steps of this share of each side.
 constexpr float PageScaleStep = 1.0f / 16;
 // How much larger than it is held a page may be drawn before it goes again, as when a sprite pops up for a moment;
 // and how much room it is then given, so that a picture that grows takes few steps.
 constexpr float Blurring = 1.1f;
 constexpr float RoomToGrow = 1.5f;
-// The card picks a smaller level only where a page is drawn smaller than this share of its size (the sharpening's),
-// so a page gets its mipmap levels once it is drawn smaller than that.
-const float DrawnSmaller = std::exp2(MipmapSharpening);
+// A page gets its mipmap levels once it is drawn smaller than this share of its size. Bilinear filtering reads two
+// by two of the page's pixels for each of the screen's, which is all of them down to half the size and nearly all a
+// little below; smaller still, it skips some and outlines shimmer. (With the sharpening the card would mix in a
+// smaller level from 0.59 down, but above this share a quarter of it at most, which changes little.)
+constexpr float DrawnSmaller = 0.45f;
+
+// A page drawn at most this much larger than it is held shows no softer: a guest drawn at 0.69 of the page's size is
+// as sharp from a page held at eleven sixteenths as from one held at twelve.
+constexpr float UnseenBlurring = 1.01f;
 
 float PageScale(float largestScale) {
     if (largestScale <= 0) return 1;
-    // A hair over a step, as rounding leaves a picture drawn at exactly half, is the step.
-    return std::clamp(std::ceil(largestScale / PageScaleStep - 0.01f) * PageScaleStep, PageScaleStep, 1.0f);
+    return std::clamp(std::ceil(largestScale / UnseenBlurring / PageScaleStep) * PageScaleStep, PageScaleStep, 1.0f);
 }
 
 // Atlas sprites lie on a grid of 4 pixels with 4 of padding around each, so the first two levels of a whole page mix
@@ -207,6 +214,7 @@ void Display::Present(const DrawList& list) {
     // Drawn at once, a frame whose pages are still being read would wait for them on this thread.
     if (!ArePagesReady(list) && ++_framesHeld <= MostFramesHeld) return;
     _framesHeld = 0;
+    if (Time::Frame() % LayersFitEveryFrames == 0) FitLayers();
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), Letterbox.R, Letterbox.G, Letterbox.B, Letterbox.A);
     SDL_RenderClear(_renderer.get());
@@ -295,6 +303,17 @@ SDL_Texture* Display::Upload(Texture& texture) {
     const int pitch = texture.Width() * sizeof(Pixel);
     if (texture._source == Texture::Source::Bitmap) {
         SDL_UpdateTexture(handle, nullptr, texture._bitmap.Data(), pitch);
+    } else if (texture._source == Texture::Source::Coverage) {
+        // White at each pixel's coverage, premultiplied, a band of rows at a time.
+        Bitmap band(texture.Width(), std::min(texture.Height(), RowsABand));
+        for (int top = 0; top < texture.Height(); top += band.Height()) {
+            const int rows = std::min(band.Height(), texture.Height() - top);
+            const std::uint8_t* cover = &texture._coverage[static_cast<std::size_t>(top) * texture.Width()];
+            std::transform(cover, cover + static_cast<std::ptrdiff_t>(rows) * texture.Width(), band.Data(),
+                           [](std::uint8_t alpha) { return Pixel{alpha, alpha, alpha, alpha}; });
+            const SDL_Rect area{0, top, texture.Width(), rows};
+            SDL_UpdateTexture(handle, &area, band.Data(), pitch);
+        }
     } else if (isTarget) {
         SDL_UpdateTexture(handle, nullptr, Bitmap(texture.Width(), texture.Height()).Data(), pitch);
     } else {
@@ -349,34 +368,52 @@ void Display::MakeMipmaps(Texture& texture, int levels) {
     SDL_GL_UnbindTexture(handle);
 }
 
-SDL_Texture* Display::BeginLayer(std::size_t index, const DrawList& list, PixelRect area) {
-    if (_layers.size() <= index) _layers.resize(index + 1);
-    TexturePtr& layer = _layers[index];
-    if (!layer || layer->Width() < list.Width || layer->Height() < list.Height) {
-        layer = Texture::Target(list.Width, list.Height);
+SDL_Texture* Display::BeginLayer(std::size_t index, PixelRect area) {
+    if (_layers.size() <= index) {
+        _layers.resize(index + 1);
+        _layerNeeds.resize(index + 1);
     }
-    const SDL_Rect rect = ToSdl(area);
+    TexturePtr& layer = _layers[index];
+    glm::ivec2& need = _layerNeeds[index];
+    need = glm::max(need, glm::ivec2(std::max(area.Width, 1), std::max(area.Height, 1)));
+    if (!layer || layer->Width() < need.x || layer->Height() < need.y) layer = Texture::Target(need.x, need.y);
     SDL_SetRenderTarget(_renderer.get(), Upload(*layer));
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 0);
+    const SDL_Rect rect{0, 0, area.Width, area.Height};
     SDL_RenderFillRect(_renderer.get(), &rect);
     return Upload(*layer);
 }
 
+void Display::FitLayers() {
+    for (std::size_t index = 0; index < _layers.size(); ++index) {
+        const glm::ivec2 need = std::exchange(_layerNeeds[index], glm::ivec2(0));
+        const TexturePtr& layer = _layers[index];
+        if (layer && layer->Width() * layer->Height() > 2 * need.x * need.y) _layers[index] = nullptr;
+    }
+}
+
 void Display::Run(const DrawList& list, SDL_Texture* target, PixelRect viewport) {
     SDL_Renderer* renderer = _renderer.get();
-    std::vector<SDL_Texture*> layers;
+    // A mask's layer covers the mask's area alone, its corner there: what is drawn into it is moved by that corner.
+    struct Layer {
+        SDL_Texture* Picture;
+        int X, Y;
+    };
+    std::vector<Layer> layers;
     const auto aim = [&] {
-        const SDL_Rect area = ToSdl(viewport);
-        SDL_SetRenderTarget(renderer, layers.empty() ? target : layers.back());
-        if (layers.empty()) SDL_RenderSetViewport(renderer, &area);
+        SDL_SetRenderTarget(renderer, layers.empty() ? target : layers.back().Picture);
+        const SDL_Rect area = layers.empty() ? ToSdl(viewport)
+                                             : SDL_Rect{-layers.back().X, -layers.back().Y, list.Width, list.Height};
+        SDL_RenderSetViewport(renderer, &area);
         SDL_RenderSetClipRect(renderer, nullptr);
     };
     const auto mergeDown = [&](const SDL_Rect& area, SDL_BlendMode blend) {
-        SDL_Texture* layer = layers.back();
+        const Layer layer = layers.back();
         layers.pop_back();
         aim();
-        SDL_SetTextureBlendMode(layer, blend);
-        SDL_RenderCopy(renderer, layer, &area, &area);
+        SDL_SetTextureBlendMode(layer.Picture, blend);
+        const SDL_Rect from{area.x - layer.X, area.y - layer.Y, area.w, area.h};
+        SDL_RenderCopy(renderer, layer.Picture, &from, &area);
     };
 
     aim();
@@ -396,7 +433,8 @@ void Display::Run(const DrawList& list, SDL_Texture* target, PixelRect viewport)
             mergeDown(clip, Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
             mergeDown(clip, Over());
         } else {
-            layers.push_back(BeginLayer(layers.size(), list, batch.Clip));
+            layers.push_back({BeginLayer(layers.size(), batch.Clip), batch.Clip.X, batch.Clip.Y});
+            aim();
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -45,12 +45,17 @@ private:
     SDL_Texture* Upload(Texture& texture);
     void MakeMipmaps(Texture& texture, int levels);
     void Run(const DrawList& list, SDL_Texture* target, PixelRect viewport);
-    SDL_Texture* BeginLayer(std::size_t index, const DrawList& list, PixelRect area);
+    /// A layer to draw a mask's area into, cleared there; it covers that area alone.
+    SDL_Texture* BeginLayer(std::size_t index, PixelRect area);
+    /// Lets go of the layers that are larger than the masks of the last while have needed.
+    void FitLayers();
 
     SDL_Window* _window = nullptr;
     // Shared, so that a texture that outlives the display can tell.
     std::shared_ptr<SDL_Renderer> _renderer;
     std::vector<TexturePtr> _layers;
+    // The largest area that each layer has been asked to cover since `FitLayers` last looked.
+    std::vector<glm::ivec2> _layerNeeds;
     bool _isShown;
     int _framesHeld = 0;
 };

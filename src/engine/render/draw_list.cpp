@@ -103,7 +103,8 @@ void DrawList::NoteScale(Texture& page, const Rect& area, const Rect& uv) const 
 void DrawList::NoteScale(Texture& page, Vec2 pagePixelsPerUnit) const {
     const float scale =
         std::min(glm::length(_toPixels.X) / pagePixelsPerUnit.x, glm::length(_toPixels.Y) / pagePixelsPerUnit.y);
-    if (std::isfinite(scale) && scale > 0) page.NoteDrawnScale(scale);
+    if (!std::isfinite(scale) || scale <= 0 || (IsTakenOnce && page.HasDrawnScale())) return;
+    page.NoteDrawnScale(scale);
 }
 
 void DrawList::AddCorners(const TexturePtr& page, const Rect& area, const Rect& uv, Color tint) {

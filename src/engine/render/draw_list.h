@@ -71,6 +71,9 @@ public:
     };
     /// Set before drawing, for a picture that must be able to say what went into it.
     bool KeepsSources = false;
+    /// Set before drawing, for a picture taken once (a camera's `Capture`): it draws each page as the graphics card
+    /// holds it for the screen, and sizes only the pages that no screen has drawn yet.
+    bool IsTakenOnce = false;
     std::vector<Source> Sources;
 
     int Width = 0;

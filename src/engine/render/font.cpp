@@ -12,8 +12,10 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSize = 1024;
-constexpr std::size_t MaxPages = 6;
+// A page of glyphs is as wide as the largest glyph needs and half as tall, so that a screen's text, which fills
+// about that, does not hold a page twice its size in memory and on the card.
+constexpr glm::ivec2 PageSize(1024, 512);
+constexpr std::size_t MaxPages = 12;
 constexpr int Padding = 2;
 // Glyphs are drawn larger than they show, so that they are smooth between pixels and while they scale.
 constexpr float Oversampling = 1.4f;
@@ -133,14 +135,12 @@ private:
 
     Font::Picture Store(const FT_BitmapGlyphRec& glyph, float pixelsPerEm) {
         const int width = glyph.bitmap.width, height = glyph.bitmap.rows;
-        if (width == 0 || std::max(width, height) + 2 * Padding > PageSize) return {};
+        if (width == 0 || width + 2 * Padding > PageSize.x || height + 2 * Padding > PageSize.y) return {};
         const glm::ivec2 corner = Reserve(width + Padding, height + Padding);
-        Bitmap& page = _pages.back()->Edit();
+        std::uint8_t* page = _pages.back()->EditCoverage();
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t cover = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
-                page.At(corner.x + x, corner.y + y) = {cover, cover, cover, cover};
-            }
+            std::copy_n(&glyph.bitmap.buffer[y * glyph.bitmap.pitch], width,
+                        &page[static_cast<std::size_t>(corner.y + y) * PageSize.x + corner.x]);
         }
         // One clear pixel all round keeps the edge soft.
         const Rect uv{Vec2(corner.x - 1, corner.y + height + 1), Vec2(corner.x + width + 1, corner.y - 1)};
@@ -151,13 +151,13 @@ private:
     }
 
     glm::ivec2 Reserve(int width, int height) {
-        if (_next.x + width > PageSize) _next = {Padding, _shelfBottom};
-        if (_pages.empty() || _next.y + height > PageSize) {
+        if (_next.x + width > PageSize.x) _next = {Padding, _shelfBottom};
+        if (_pages.empty() || _next.y + height > PageSize.y) {
             if (_pages.size() == MaxPages) {
                 _pages.clear();
                 _pictures.clear();
             }
-            _pages.push_back(Texture::FromBitmap({PageSize, PageSize}));
+            _pages.push_back(Texture::FromCoverage(PageSize.x, PageSize.y));
             _next = glm::ivec2(Padding);
             _shelfBottom = Padding;
         }

@@ -46,6 +46,14 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
     return texture;
 }
 
+TexturePtr Texture::FromCoverage(int width, int height) {
+    const TexturePtr texture = Target(width, height);
+    texture->_source = Source::Coverage;
+    texture->_coverage.assign(static_cast<std::size_t>(width) * height, 0);
+    Shelf::Get().Add(texture);
+    return texture;
+}
+
 TexturePtr Texture::Target(int width, int height) {
     const auto texture = std::make_shared<Texture>();
     texture->_source = Source::Target;
@@ -95,6 +103,16 @@ std::size_t Texture::PutAwayUndrawn(std::int64_t frames) {
 
 Bitmap Texture::Read() {
     if (_source == Source::Bitmap) return _bitmap;
+    if (_source == Source::Coverage) {
+        Bitmap bitmap(_width, _height);
+        for (int y = 0; y < _height; ++y) {
+            for (int x = 0; x < _width; ++x) {
+                const std::uint8_t cover = _coverage[static_cast<std::size_t>(y) * _width + x];
+                bitmap.At(x, y) = {cover, cover, cover, cover};
+            }
+        }
+        return bitmap;
+    }
     if (_source == Source::Target) return _handle ? Display::Get().ReadBack(*this) : Bitmap(_width, _height);
     auto bitmap = Bitmap::FromPng(Files::Read(_file).value_or(""), Bitmap::Alpha::Premultiplied);
     if (bitmap && bitmap->Width() == _width && bitmap->Height() == _height) return std::move(*bitmap);
@@ -102,10 +120,16 @@ Bitmap Texture::Read() {
     return {_width, _height};
 }
 
+std::uint8_t* Texture::EditCoverage() {
+    _isChanged = true;
+    return _coverage.data();
+}
+
 Bitmap& Texture::Edit() {
     if (_source != Source::Bitmap) {
         _bitmap = Read();
         _source = Source::Bitmap;
+        _coverage = {};
         _handle = nullptr;
     }
     _isChanged = true;

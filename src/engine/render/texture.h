@@ -23,6 +23,9 @@ public:
     /// A premultiplied PNG that the bake wrote.
     static TexturePtr FromFile(std::filesystem::path file, int width, int height);
     static TexturePtr FromBitmap(Bitmap bitmap);
+    /// A picture of white at each pixel's coverage, as glyphs are drawn: a quarter of a bitmap's size while it waits
+    /// to go to the graphics card again. It starts clear; `EditCoverage` draws on it.
+    static TexturePtr FromCoverage(int width, int height);
     /// One that a camera can draw into.
     static TexturePtr Target(int width, int height);
     static const TexturePtr& White();
@@ -45,9 +48,14 @@ public:
     /// Tells a page that a picture draws it with that many of the picture's pixels to one of its own (0.5 at half
     /// size), so that a page read from a file goes to the graphics card no larger than it is shown.
     void NoteDrawnScale(float scale) {
+        // A picture shrunk to a few pixels, as on the first frame of a pop-up or when scaled away to hide, shows no
+        // detail that mipmap levels could keep.
+        if (scale < SmallestNotedScale) return;
         _largestScale = std::max(_largestScale, scale);
         _smallestScale = std::min(_smallestScale, scale);
     }
+    /// Whether anything has told it a scale that it is drawn at.
+    bool HasDrawnScale() const { return _largestScale > 0; }
     /// The share of each side of a page read from a file that the graphics card holds: 1 for all of it, and 0 before
     /// it is there.
     float UploadedScale() const { return _handle ? _uploadedScale : 0; }
@@ -58,16 +66,21 @@ public:
     Bitmap Read();
     /// The pixels to change; what is changed before the next draw shows. From then on the texture is a bitmap.
     Bitmap& Edit();
+    /// The coverage of a picture made `FromCoverage`, a byte a pixel, row by row from the top; what is changed before
+    /// the next draw shows.
+    std::uint8_t* EditCoverage();
 
 private:
     friend class Display;
-    enum class Source { File, Bitmap, Target };
+    static constexpr float SmallestNotedScale = 1.0f / 32;
+    enum class Source { File, Bitmap, Coverage, Target };
 
     Source _source = Source::Bitmap;
     int _width = 0;
     int _height = 0;
     std::filesystem::path _file;
     Bitmap _bitmap;
+    std::vector<std::uint8_t> _coverage;
     bool _isChanged = false;
     std::int64_t _lastDrawn = -1;
     // A page's pixels at the size that it goes to the card, read on another thread; shared, as a texture can be copied.

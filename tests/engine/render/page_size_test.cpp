@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
 
@@ -88,6 +89,41 @@ TEST_F(PageSizeTest, APageGoesToTheCardAtTheSizeItIsShownAndAgainWhenShownLarger
     baked->Page->Unload();
     Screen::Capture();
     EXPECT_FLOAT_EQ(baked->Page->UploadedScale(), 0.75f) << "put away, it comes back at the size it is shown";
+}
+
+// A picture taken once, as a guest's thank-you note is, draws each page as the card holds it for the screen, however
+// much larger it draws it: only a page that no screen has drawn yet goes to the card at the picture's size.
+TEST_F(PageSizeTest, APictureTakenOnceGrowsNoPageThatTheScreenHolds) {
+    const SpritePtr baked = Sprite::Find("Kit/circle");
+    ASSERT_TRUE(baked);
+    const auto copyOf = [&] {
+        auto copy = std::make_shared<Sprite>(*baked);
+        copy->Page = Texture::FromFile(baked->Page->File(), baked->Page->Width(), baked->Page->Height());
+        return copy;
+    };
+    const SpritePtr shown = copyOf(), unseen = copyOf();
+    LoadScene(R"({"children": [
+        {"name": "Camera", "components": {"Camera": {"background": "#203040"}}},
+        {"name": "Shown", "components": {"SpriteRenderer": {}}}]})");
+    SpriteRenderer& renderer = *NodeAt("Shown").GetComponent<SpriteRenderer>();
+    renderer.SetSprite(shown);
+    Camera& camera = *NodeAt("Camera").GetComponent<Camera>();
+    camera.SetHalfHeight(4 * camera.HalfHeight());  // far off, so that the screen shows the page small
+    Screen::Capture();
+    const float held = shown->Page->UploadedScale();
+    ASSERT_LT(held, 0.5f);
+
+    const Bitmap close = camera.Capture(4 * Host::Current().ScreenWidth, 4 * Host::Current().ScreenHeight);
+    EXPECT_FLOAT_EQ(shown->Page->UploadedScale(), held) << "drawn from the page as the screen holds it";
+    int drawn = 0;
+    for (int y = 0; y < close.Height(); ++y) {
+        for (int x = 0; x < close.Width(); ++x) drawn += close.At(x, y) != close.At(0, 0);
+    }
+    EXPECT_GT(drawn, close.Width()) << "and drawn in it";
+
+    renderer.SetSprite(unseen);
+    camera.Capture(4 * Host::Current().ScreenWidth, 4 * Host::Current().ScreenHeight);
+    EXPECT_GT(unseen->Page->UploadedScale(), 1.5f * held) << "a page no screen has drawn goes at the picture's size";
 }
 
 }  // namespace
