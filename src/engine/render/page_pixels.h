@@ -23,7 +23,8 @@ struct PageFiles {
     int StripRows = 0;  ///< 0 when one file holds the whole page
 
     PageFiles() = default;
-    PageFiles(std::filesystem::path file) { Files.push_back(std::move(file)); }  // NOLINT(google-explicit-constructor)
+    /// A page in the one file at that path.
+    PageFiles(std::filesystem::path file) { Files.push_back(std::move(file)); }
     PageFiles(std::vector<std::filesystem::path> strips, int stripRows)
         : Files(std::move(strips)), StripRows(stripRows) {}
 
