@@ -40,8 +40,28 @@ class ArtBakeTest(unittest.TestCase):
         return json.loads((self.bundle / "index.json").read_text())["sprites"]
 
     def pixel(self, entry, x, y):
-        with Image.open(self.bundle / f"{entry['page']}.png") as page:
-            return page.getpixel((entry["rect"][0] + x, entry["rect"][1] + y))
+        """From the strip of the sprite's page that holds the row."""
+        page = json.loads((self.bundle / "index.json").read_text())["pages"][entry["page"]]
+        row = entry["rect"][1] + y
+        with Image.open(self.bundle / page["strips"][row // page["rows"]]) as strip:
+            return strip.getpixel((entry["rect"][0] + x, row % page["rows"]))
+
+    def test_a_page_is_written_in_strips_that_stack_up_to_it(self):
+        # The red block, 20 units tall, lies across the first two strips.
+        tall = self.bake(tall={"part": "painted", "box": [-10, -136, 20, 300]})["tall"]
+        page = json.loads((self.bundle / "index.json").read_text())["pages"][0]
+        sizes = []
+        for file in page["strips"]:
+            with Image.open(self.bundle / file) as strip:
+                sizes.append(strip.size)
+        self.assertGreater(len(sizes), 2)
+        self.assertEqual({width for width, _ in sizes}, {page["width"]})
+        self.assertEqual([height for _, height in sizes[:-1]], [page["rows"]] * (len(sizes) - 1))
+        self.assertEqual(sum(height for _, height in sizes), page["height"])
+        red = [y for y in range(tall["rect"][3]) if self.pixel(tall, 10, y) == RED]
+        self.assertEqual(red, list(range(red[0], red[-1] + 1)))
+        self.assertLess(tall["rect"][1] + red[0], page["rows"])
+        self.assertGreaterEqual(tall["rect"][1] + red[-1], page["rows"])
 
     def test_sizes_and_pivots(self):
         box = [-10, -30, 20, 40]

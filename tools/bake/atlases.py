@@ -21,6 +21,8 @@ EVERY_PAGE = "*"
 # The atlases of rigs that draw parts of all their pages at once, such as a guest's body, hair and clothes: twice as
 # wide a page holds them all, and each rig takes one draw call.
 WIDE_ATLASES = {"CustomerParts"}
+# A page is written as strips of this many rows, each its own PNG, so that the game decodes one strip at a time.
+STRIP_ROWS = 256
 
 
 def _padding_modes(sprite):
@@ -52,13 +54,16 @@ def _draw_page(width, height, places, cells):
         padded = numpy.pad(picture.pixels(), [rims[0], (0, 0), (0, 0)], down)
         padded = numpy.pad(padded, [(0, 0), rims[1], (0, 0)], across)
         page[y:y + padded.shape[0], x:x + padded.shape[1]] = padded
-    png = io.BytesIO()
-    Image.fromarray(page).save(png, "PNG", compress_level=3)
-    return width, height, png.getvalue()
+    strips = []
+    for top in range(0, height, STRIP_ROWS):
+        png = io.BytesIO()
+        Image.fromarray(page[top:top + STRIP_ROWS]).save(png, "PNG", compress_level=3)
+        strips.append(png.getvalue())
+    return width, height, strips
 
 
 def _make_pages(sprites, widest):
-    """For sprites with one page label: [(width, height, PNG)], and their index entries with pages counted from 0."""
+    """For sprites with one page label: [(width, height, [PNG of each strip])], and their index entries with pages counted from 0."""
     cells, entries, keys = {}, {}, {}
     for sprite in sprites:
         picture, modes = render.picture_of(sprite), _padding_modes(sprite)
@@ -111,10 +116,10 @@ def _bundle(atlas, groups):
                 index["sprites"][name].setdefault("copies", []).append({"page": placed["page"], "rect": placed["rect"]})
             else:
                 index["sprites"][name] = placed
-        for width, height, png in pages:
-            file = f"{len(index['pages'])}.png"
-            index["pages"].append({"file": file, "width": width, "height": height})
-            contents[file] = png
+        for width, height, strips in pages:
+            files = [f"{len(index['pages'])}-{number}.png" for number in range(len(strips))]
+            index["pages"].append({"strips": files, "rows": STRIP_ROWS, "width": width, "height": height})
+            contents |= zip(files, strips)
     return contents | {"index.json": json_bytes(index)}
 
 

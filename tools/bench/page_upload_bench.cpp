@@ -30,7 +30,7 @@ void PageUpload(benchmark::State& state, const char* atlasName) {
     const TexturePtr target = Texture::Target(Side, Side);
     while (state.KeepRunning()) {
         state.PauseTiming();
-        const TexturePtr page = Texture::FromFile(largest->File(), largest->Width(), largest->Height());
+        const TexturePtr page = Texture::FromFile(largest->Files(), largest->Width(), largest->Height());
         page->NoteDrawnScale(scale);
         DrawList list;
         list.Begin(Rect{{0, 0}, {1, 1}}, Side, Side, Color::Clear());

@@ -88,7 +88,8 @@ void Playtest::ListDrawCalls(const Words&) {
                           : batch.What == DrawList::Command::BeginShape ? "mask's shape"
                                                                         : "end mask");
         } else {
-            const std::filesystem::path& file = batch.Page ? batch.Page->File() : std::filesystem::path();
+            // A page by its first file, which names its bundle and number.
+            const std::filesystem::path file = batch.Page ? batch.Page->Files().First() : std::filesystem::path();
             const std::string page = !batch.Page ? "none"
                                      : !file.empty()
                                          ? file.parent_path().filename().string() + "/" + file.filename().string()

@@ -62,25 +62,18 @@ int MipmapsFor(float scale, float smallestDrawn) {
 }
 
 // While pages that a frame needs are read on other threads, the last frame stays on the screen, so long at most; each
-// read holds a page twice while it is decoded, so only a few go at once.
+// read holds its result and a strip of the page while it is decoded, so only a few go at once.
 constexpr int MostFramesHeld = Runtime::FramesPerSecond / 2;
 constexpr int MostReadsAhead = 1;
 std::atomic<int> readsAhead = 0;
 
-// A page's pixels at the size that it goes to the card; empty when its file is not a PNG of its size.
-Bitmap ReadPageAt(const std::filesystem::path& file, glm::ivec2 whole, glm::ivec2 size) {
-    Bitmap read;
-    ReadPage(file, whole, [&](const Pixel* pixels, int pitch) {
-        if (size != whole) {
-            read = AveragedDown(pixels, whole.x, whole.y, pitch, size.x, size.y);
-            return;
-        }
-        read = Bitmap(whole.x, whole.y);
-        for (int y = 0; y < whole.y; ++y) {
-            std::copy_n(pixels + static_cast<std::ptrdiff_t>(y) * pitch, whole.x, &read.At(0, y));
-        }
-    });
-    return read;
+// A page's pixels at the size that it goes to the card, its files decoded a strip at a time; empty when they are not
+// PNGs of their sizes.
+Bitmap ReadPageSized(const PageFiles& files, glm::ivec2 whole, glm::ivec2 size) {
+    Bitmap read(size.x, size.y);
+    const bool isRead =
+        ReadPageAt(files, whole, size, [&](int y, const Pixel* row) { std::copy_n(row, size.x, &read.At(0, y)); });
+    return isRead ? read : Bitmap();
 }
 
 // Freed by `Close` alone: at exit the graphics driver may be gone before this would be.
@@ -124,7 +117,7 @@ Display& Display::OpenWindow(const std::string& title, std::optional<glm::ivec2>
         throw std::runtime_error("there is no display to open a window on");
     }
 #ifdef __GLIBC__
-    // A window's pages come and go in blocks of megabytes: the decoded PNG, its smaller copy and the graphics driver's.
+    // A window's pages come and go in blocks of megabytes: a decoded strip, a smaller copy and the graphics driver's.
     // Left to itself the allocator raises the size above which it maps such blocks on their own each time one is
     // freed, and then keeps the next ones in its heap, where they are not given back once freed. A fixed threshold
     // gives each back as it goes.
@@ -248,8 +241,8 @@ bool Display::ArePagesReady(const DrawList& list) {
         page._uploadedScale = PageScale(page._largestScale);
         const glm::ivec2 whole(page.Width(), page.Height());
         page._readAhead = std::make_shared<std::future<Bitmap>>(
-            std::async(std::launch::async, [file = page._file, whole, size = page.CardSize()] {
-                Bitmap read = ReadPageAt(file, whole, size);
+            std::async(std::launch::async, [files = page._files, whole, size = page.CardSize()] {
+                Bitmap read = ReadPageSized(files, whole, size);
                 --readsAhead;
                 return read;
             }));
@@ -319,29 +312,37 @@ SDL_Texture* Display::Upload(Texture& texture) {
     } else {
         const glm::ivec2 size = texture.CardSize();
         const glm::ivec2 whole(texture.Width(), texture.Height());
-        const auto send = [&](const Pixel* pixels, int rowPitch) {
+        const int rowBytes = size.x * static_cast<int>(sizeof(Pixel));
+        // A strip of the page at a time, so that it is never held whole; a smaller one a band of rows at a time.
+        const auto send = [&] {
             if (size == whole) {
-                SDL_UpdateTexture(handle, nullptr, pixels, rowPitch * static_cast<int>(sizeof(Pixel)));
-            } else {
-                // A band of rows at a time, so that the smaller copy is never held whole either.
-                Bitmap band(size.x, std::min(size.y, RowsABand));
-                int bandTop = 0;
-                AveragedDown(pixels, whole.x, whole.y, rowPitch, size.x, size.y, [&](int y, const Pixel* row) {
-                    std::copy_n(row, size.x, &band.At(0, y - bandTop));
-                    if (y - bandTop + 1 < band.Height() && y + 1 < size.y) return;
-                    const SDL_Rect rows{0, bandTop, size.x, y - bandTop + 1};
-                    SDL_UpdateTexture(handle, &rows, band.Data(), size.x * static_cast<int>(sizeof(Pixel)));
-                    bandTop = y + 1;
+                return ReadPage(texture._files, whole, [&](const PageBand& band) {
+                    const SDL_Rect rows{0, band.Top, size.x, band.Rows};
+                    SDL_UpdateTexture(handle, &rows, band.Pixels, band.Pitch * static_cast<int>(sizeof(Pixel)));
                 });
             }
+            Bitmap band(size.x, std::min(size.y, RowsABand));
+            int bandTop = 0;
+            return ReadPageAt(texture._files, whole, size, [&](int y, const Pixel* row) {
+                std::copy_n(row, size.x, &band.At(0, y - bandTop));
+                if (y - bandTop + 1 < band.Height() && y + 1 < size.y) return;
+                const SDL_Rect rows{0, bandTop, size.x, y - bandTop + 1};
+                SDL_UpdateTexture(handle, &rows, band.Data(), rowBytes);
+                bandTop = y + 1;
+            });
         };
         Bitmap ahead = texture._readAhead ? std::exchange(texture._readAhead, nullptr)->get() : Bitmap();
         if (ahead.Width() == size.x && ahead.Height() == size.y) {
-            SDL_UpdateTexture(handle, nullptr, ahead.Data(), size.x * static_cast<int>(sizeof(Pixel)));
-        } else if (!ReadPage(texture._file, whole, send)) {
-            // A file that the decoder gives in another form, or not at all, goes the long way, with its warning.
+            SDL_UpdateTexture(handle, nullptr, ahead.Data(), rowBytes);
+        } else if (!send()) {
+            // Files that the decoder gives in another form, or not at all, go the long way, with its warning.
             const Bitmap pixels = texture.Read();
-            send(pixels.Data(), pixels.Width());
+            if (size == whole) {
+                SDL_UpdateTexture(handle, nullptr, pixels.Data(), rowBytes);
+            } else {
+                const Bitmap smaller = pixels.Averaged(size.x, size.y);
+                SDL_UpdateTexture(handle, nullptr, smaller.Data(), rowBytes);
+            }
         }
         if (mipmaps > 0) MakeMipmaps(texture, mipmaps);
     }

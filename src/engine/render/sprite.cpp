@@ -108,8 +108,16 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Read(const std::string& folder) 
     const auto atlas = std::make_shared<SpriteAtlas>();
     atlas->Name = index["name"].AsString();
     for (const Json& page : index["pages"].AsArray()) {
-        atlas->Pages.push_back(Texture::FromFile(Assets::PathOf(folder + page["file"].AsString()),
-                                                 page["width"].AsInt(), page["height"].AsInt()));
+        // A page is written in strips of rows, or, as bundles kept from before, in one file.
+        PageFiles files;
+        if (const Json* strips = page.Find("strips")) {
+            for (const Json& strip : strips->AsArray())
+                files.Files.push_back(Assets::PathOf(folder + strip.AsString()));
+            files.StripRows = page["rows"].AsInt();
+        } else {
+            files = Assets::PathOf(folder + page["file"].AsString());
+        }
+        atlas->Pages.push_back(Texture::FromFile(std::move(files), page["width"].AsInt(), page["height"].AsInt()));
     }
     for (const auto& [name, json] : index["sprites"].AsObject()) {
         const auto sprite = std::make_shared<Sprite>(ReadSprite(json, atlas->Pages));

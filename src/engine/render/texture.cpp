@@ -30,10 +30,10 @@ struct Shelf {
 
 }  // namespace
 
-TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) {
+TexturePtr Texture::FromFile(PageFiles files, int width, int height) {
     const TexturePtr texture = Target(width, height);
     texture->_source = Source::File;
-    texture->_file = std::move(file);
+    texture->_files = std::move(files);
     Shelf::Get().Add(texture);
     return texture;
 }
@@ -114,9 +114,17 @@ Bitmap Texture::Read() {
         return bitmap;
     }
     if (_source == Source::Target) return _handle ? Display::Get().ReadBack(*this) : Bitmap(_width, _height);
-    auto bitmap = Bitmap::FromPng(Files::Read(_file).value_or(""), Bitmap::Alpha::Premultiplied);
-    if (bitmap && bitmap->Width() == _width && bitmap->Height() == _height) return std::move(*bitmap);
-    Log::Warning("The picture {0} cannot be read", _file.string());
+    Bitmap page(_width, _height);
+    bool isRead = _files.Fits(_height);
+    for (std::size_t i = 0; isRead && i < _files.Files.size(); ++i) {
+        const auto [top, rows] = _files.RowsOf(i, _height);
+        const auto band =
+            Bitmap::FromPng(Engine::Files::Read(_files.Files[i]).value_or(""), Bitmap::Alpha::Premultiplied);
+        isRead = band && band->Width() == _width && band->Height() == rows;
+        for (int y = 0; isRead && y < rows; ++y) std::copy_n(&band->At(0, y), _width, &page.At(0, top + y));
+    }
+    if (isRead) return page;
+    Log::Warning("The picture {0} cannot be read", _files.First().string());
     return {_width, _height};
 }
 

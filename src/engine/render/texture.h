@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/page_pixels.h"
 
 struct SDL_Texture;
 
@@ -20,8 +21,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// A picture for the graphics card, which gets it when it is first drawn. Until then it costs nothing.
 class Texture {
 public:
-    /// A premultiplied PNG that the bake wrote.
-    static TexturePtr FromFile(std::filesystem::path file, int width, int height);
+    /// A premultiplied page that the bake wrote, in one PNG or in strips.
+    static TexturePtr FromFile(PageFiles files, int width, int height);
     static TexturePtr FromBitmap(Bitmap bitmap);
     /// A picture of white at each pixel's coverage, as glyphs are drawn: a quarter of a bitmap's size while it waits
     /// to go to the graphics card again. It starts clear; `EditCoverage` draws on it.
@@ -42,8 +43,8 @@ public:
     void Unload();
     /// The frame in which it last went to the graphics card to be drawn; -1 before the first time.
     std::int64_t LastDrawn() const { return _lastDrawn; }
-    /// The PNG it comes from; empty for a picture made at run time.
-    const std::filesystem::path& File() const { return _file; }
+    /// The PNGs it comes from; none for a picture made at run time.
+    const PageFiles& Files() const { return _files; }
 
     /// Tells a page that a picture draws it with that many of the picture's pixels to one of its own (0.5 at half
     /// size), so that a page read from a file goes to the graphics card no larger than it is shown.
@@ -78,7 +79,7 @@ private:
     Source _source = Source::Bitmap;
     int _width = 0;
     int _height = 0;
-    std::filesystem::path _file;
+    PageFiles _files;
     Bitmap _bitmap;
     std::vector<std::uint8_t> _coverage;
     bool _isChanged = false;

@@ -22,16 +22,27 @@ bool RemoveAll(const fs::path& path) {
     return !error;
 }
 
-// Nothing when the index is damaged, or when its pages are not the bake's "0.png", "1.png" and so on.
+// The files of an index's pages: each page's strips, "0-0.png", "0-1.png" and so on, or its one file, "0.png", as the
+// bake wrote a page before; nothing when the index is damaged or names other files.
 std::optional<std::vector<std::string>> PagesOf(std::string_view indexText) {
     try {
         const Json index = Json::Parse(indexText);
-        std::vector<std::string> pages;
+        std::vector<std::string> files;
+        int number = 0;
         for (const Json& page : index["pages"].AsArray()) {
-            pages.push_back(Format("{0}.png", pages.size()));
-            if (page["file"].AsString() != pages.back()) return std::nullopt;
+            if (const Json* strips = page.Find("strips")) {
+                int strip = 0;
+                for (const Json& file : strips->AsArray()) {
+                    files.push_back(Format("{0}-{1}.png", number, strip++));
+                    if (file.AsString() != files.back()) return std::nullopt;
+                }
+            } else {
+                files.push_back(Format("{0}.png", number));
+                if (page["file"].AsString() != files.back()) return std::nullopt;
+            }
+            ++number;
         }
-        return pages;
+        return files;
     } catch (const JsonError&) {
         return std::nullopt;
     }

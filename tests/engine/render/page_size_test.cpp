@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/page_pixels.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -45,6 +46,91 @@ TEST(BitmapAverageTest, KeepsFlatColoursAndTheMeanAndMixesNoSpritesThatLieApart)
     }
 }
 
+// A page written in strips of rows, the bake's form, against the same page in one file, the form of bundles kept from
+// before: its pixels are the same whole and averaged down to the card's sizes, though a sixteenth of a page that is no
+// multiple of 16 rows tall (as most are) lies across two strips. At most a strip is decoded at a time.
+TEST_F(PageSizeTest, APageReadInStripsIsThePageReadWhole) {
+    constexpr glm::ivec2 Whole(44, 100);
+    constexpr int StripRows = 32;
+    Bitmap page(Whole.x, Whole.y);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < Whole.y; ++y) {
+        for (int x = 0; x < Whole.x; ++x) {
+            noise = noise * 1664525 + 1013904223;
+            page.At(x, y) = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                             static_cast<std::uint8_t>(noise >> 8), 255};
+        }
+    }
+    const std::filesystem::path& folder = _dataFolder.Path;
+    Files::Write(folder / "0.png", page.ToPng());
+    PageFiles strips({}, StripRows);
+    for (int top = 0; top < Whole.y; top += StripRows) {
+        strips.Files.push_back(folder / Format("0-{0}.png", strips.Files.size()));
+        Files::Write(strips.Files.back(), page.Cropped({0, top, Whole.x, std::min(StripRows, Whole.y - top)}).ToPng());
+    }
+    const auto read = [&](const PageFiles& files, glm::ivec2 size) {
+        Bitmap pixels(size.x, size.y);
+        int nextRow = 0;
+        const bool isRead = ReadPageAt(files, Whole, size, [&](int y, const Pixel* row) {
+            EXPECT_EQ(y, nextRow++);
+            std::copy_n(row, size.x, &pixels.At(0, y));
+        });
+        EXPECT_TRUE(isRead);
+        EXPECT_EQ(nextRow, size.y);
+        return pixels;
+    };
+    for (const int sixteenths : {16, 11, 8, 5, 1}) {
+        SCOPED_TRACE(sixteenths);
+        const glm::ivec2 size((Whole * sixteenths + 15) / 16);
+        const Bitmap expected = page.Averaged(size.x, size.y), inStrips = read(strips, size);
+        EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + size.x * size.y, inStrips.Data()));
+        const Bitmap inOne = read(folder / "0.png", size);
+        EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + size.x * size.y, inOne.Data()));
+    }
+    int bandsHanded = 0;
+    EXPECT_TRUE(ReadPage(strips, Whole, [&](const PageBand& band) {
+        EXPECT_EQ(band.Top, bandsHanded++ * StripRows);
+        EXPECT_EQ(band.Rows, std::min(StripRows, Whole.y - band.Top));
+    }));
+    EXPECT_EQ(bandsHanded, 4);
+    const Bitmap viaTexture = Texture::FromFile(strips, Whole.x, Whole.y)->Read();
+    EXPECT_TRUE(std::equal(page.Data(), page.Data() + Whole.x * Whole.y, viaTexture.Data()));
+
+    // A strip missing, one of the wrong size, or a page's files too few or too many: nothing is handed, and the
+    // texture's own reading says so and gives a clear page, as for a single file that is missing or of another size.
+    Files::Write(folder / "text.png", "not a picture");
+    Files::Write(folder / "short.png", page.Cropped({0, 0, Whole.x, StripRows - 4}).ToPng());
+    Files::Write(folder / "narrow.png", page.Cropped({0, 0, Whole.x - 4, StripRows}).ToPng());
+    const auto with = [&](std::size_t strip, const std::filesystem::path& file) {
+        PageFiles changed = strips;
+        changed.Files[strip] = file;
+        return changed;
+    };
+    PageFiles tooFew = strips, tooMany = strips;
+    tooFew.Files.pop_back();
+    tooMany.Files.push_back(strips.Files.back());
+    const std::vector<std::pair<const char*, PageFiles>> faults{
+        {"a strip missing", with(2, folder / "nowhere.png")},
+        {"a strip that is not a picture", with(1, folder / "text.png")},
+        {"the last strip too tall", with(3, strips.Files[0])},
+        {"a strip too short", with(1, folder / "short.png")},
+        {"a strip too narrow", with(0, folder / "narrow.png")},
+        {"too few strips", tooFew},
+        {"too many strips", tooMany},
+        {"one file too short", PageFiles(folder / "short.png")},
+    };
+    for (const auto& [fault, files] : faults) {
+        SCOPED_TRACE(fault);
+        int handed = 0;
+        EXPECT_FALSE(ReadPage(files, Whole, [&](const PageBand&) { ++handed; }));
+        EXPECT_FALSE(ReadPageAt(files, Whole, {11, 25}, [&](int, const Pixel*) { ++handed; }));
+        EXPECT_EQ(handed, 0);
+        const Bitmap blank = Texture::FromFile(files, Whole.x, Whole.y)->Read();
+        EXPECT_EQ(blank.At(3, 40), Pixel{});
+    }
+    EXPECT_EQ(Logged(LogType::Warning).size(), faults.size());
+}
+
 // A baked page goes to the card at the size that the screen shows it, and again, larger, once it is shown larger; what
 // shows is the same picture, within rounding, as from the page at full size.
 TEST_F(PageSizeTest, APageGoesToTheCardAtTheSizeItIsShownAndAgainWhenShownLarger) {
@@ -52,7 +138,7 @@ TEST_F(PageSizeTest, APageGoesToTheCardAtTheSizeItIsShownAndAgainWhenShownLarger
     ASSERT_TRUE(baked);
     const PixelRect area = baked->PixelArea();
     auto whole = std::make_shared<Sprite>(*baked);
-    whole->Page = Texture::FromFile(baked->Page->File(), baked->Page->Width(), baked->Page->Height());
+    whole->Page = Texture::FromFile(baked->Page->Files(), baked->Page->Width(), baked->Page->Height());
     whole->Page->NoteDrawnScale(1);
     LoadScene(R"({"children": [
         {"name": "Camera", "components": {"Camera": {"background": "#FFFFFF"}}},

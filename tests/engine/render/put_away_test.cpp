@@ -52,7 +52,7 @@ TEST_F(PutAwayTest, PicturesNotDrawnForAWhileLeaveTheCardAndComeBackTheSame) {
 // page is read on another, and the frame after it has been read draws it.
 TEST_F(PutAwayTest, AFrameWhosePageIsStillBeingReadWaitsWithTheLastOnTheScreen) {
     const SpritePtr circle = Sprite::Find("Kit/circle");
-    const TexturePtr page = Texture::FromFile(circle->Page->File(), circle->Page->Width(), circle->Page->Height());
+    const TexturePtr page = Texture::FromFile(circle->Page->Files(), circle->Page->Width(), circle->Page->Height());
     DrawList list;
     list.Begin(Rect{{0, 0}, {1, 1}}, 64, 64, Color::Clear());
     list.AddQuad(page, Rect{{0, 0}, {1, 1}}, circle->Uv, Color::White());
