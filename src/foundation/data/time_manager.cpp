@@ -1,8 +1,5 @@
 #include "foundation/data/time_manager.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
 #include "foundation/resources/localization_manager.h"
@@ -81,24 +78,6 @@ std::string TimeManager::GetFriendlyTimeString(TimeSpan span, bool includeSecond
     append(formats.Hours, span.Hours());
     append(formats.Minutes, span.Minutes());
     if (includeSeconds) append(formats.Seconds, span.Seconds());
-    return text;
-}
-
-std::string TimeManager::GetShortTimeString(TimeSpan span) {
-    const DurationFormats& formats = Instance->_formats;
-    const std::array<std::pair<const std::string*, int>, 4> units{{{&formats.Days, span.Days()},
-                                                                   {&formats.Hours, span.Hours()},
-                                                                   {&formats.Minutes, span.Minutes()},
-                                                                   {&formats.Seconds, span.Seconds()}}};
-    const auto largest = std::ranges::find_if(units, [](const auto& unit) { return unit.second > 0; });
-    const std::size_t first = largest - units.begin();
-    std::string text;
-    for (std::size_t i = first; i < std::min(first + 2, units.size()); ++i) {
-        const auto& [format, count] = units[i];
-        if (count <= 0) continue;
-        if (!text.empty()) text += ' ';
-        text += Format(*format, count);
-    }
     return text;
 }
 

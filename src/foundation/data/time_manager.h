@@ -47,9 +47,6 @@ public:
 
     /// "1d 5m": only the components above zero.
     static std::string GetFriendlyTimeString(TimeSpan span, bool includeSeconds);
-    /// A countdown where there is little room: its two largest units, "29d 13h", "13h 38m" or "38m 41s", and only
-    /// those of them above zero ("2d" two days and five minutes ahead).
-    static std::string GetShortTimeString(TimeSpan span);
     /// "2 days", or on the last day "05:03:09".
     static std::string GetEventCountdownTimeString(TimeSpan span);
     /// "1:05:03:09", without the days when there are none.

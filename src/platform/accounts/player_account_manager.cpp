@@ -165,6 +165,11 @@ void PlayerAccountManager::SetUserGameData(const Lumaro::UserGame& game) {
     if (AccountInformation) AccountInformation->GameUserData = std::make_shared<Lumaro::UserGame>(game);
 }
 
+std::string PlayerAccountManager::AccountID() const {
+    const auto game = UserGameData();
+    return game && game->id != 0 ? std::to_string(game->id) : "";
+}
+
 std::string PlayerAccountManager::UserName() const {
     return _globalSettings->SaveLocally || !IsAccountLinkedToFacebook() ? "Guest" : _facebookManager->ProfileName;
 }

@@ -40,8 +40,9 @@ public:
     /// Does nothing without an account.
     void SetUserGameData(const Lumaro::UserGame& game);
     bool PrivacyTermsAccepted() const { return UserGameData() && UserGameData()->gdpr_acceptance; }
-    /// The number that the player is shown: the game record's id.
-    std::string AccountID() const { return UserGameData() ? std::to_string(UserGameData()->id) : ""; }
+    /// The number that the player is shown: the game record's id, which only the server gives. Empty without one, as
+    /// for a café saved only on this machine, whose record has none.
+    std::string AccountID() const;
     std::string UserID() const { return AccountInformation ? AccountInformation->UserID : ""; }
     std::string UserName() const;
     bool IsAccountLinkedToFacebook() const { return IsOfType(AccountTypes::FACEBOOK); }

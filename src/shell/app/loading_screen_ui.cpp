@@ -100,7 +100,12 @@ void LoadingScreenUI::Awake() {
 void LoadingScreenUI::Start() {
     SetAlpha(_loungeFadableElements, 0);
     if (ShowOnStart) Show(false, true, LoadingScreenMode::Normal);
-    if (_userIDText) _userIDText->SetText("ID: " + _playerAccountManager->AccountID());
+    // Before the login, and for a café saved only on this machine, there is no id to show.
+    if (_userIDText) {
+        const std::string id = _playerAccountManager->AccountID();
+        _userIDText->GetNode().SetActive(!id.empty());
+        _userIDText->SetText("ID: " + id);
+    }
     if (_logo && _localizationManager->DoesKeyExisit("SPRITE_LOGO")) {
         if (SpritePtr logo = SpriteStorage(_localizationManager->GetString("SPRITE_LOGO")).Sprite()) {
             _logo->SetSprite(std::move(logo));

@@ -59,8 +59,7 @@ void ShopRow::UpdateCountdownText() {
     if (!_countdownText || !_timeManager) return;
     const TimeSpan remaining = _expiryTime - _timeManager->GetLocalisedTime();
     if (HasTimer() && remaining <= TimeSpan{} && _shopUIController) _shopUIController->ForceUIReload();
-    // A pill beside the row's title: the two largest units.
-    _countdownText->SetText(TimeManager::GetShortTimeString(remaining));
+    _countdownText->SetText(TimeManager::GetFriendlyTimeString(remaining, true));
 }
 
 }  // namespace Purrlane

@@ -35,15 +35,15 @@ TEST_F(TimeManagerTest, WordsDurations) {
     Get<TimeManager>().LateInitialization();
     const struct {
         double Seconds;
-        const char *Short, *Long, *Countdown, *Clock, *Brief;
+        const char *Short, *Long, *Countdown, *Clock;
     } cases[] = {
-        {0, "", "", "00:00:00", "00:00", ""},
-        {59, "", "59s", "00:00:59", "00:00", "59s"},
-        {2'321, "38m", "38m 41s", "00:38:41", "00:38", "38m 41s"},
-        {83'045, "23h 4m", "23h 4m 5s", "23:04:05", "23:04", "23h 4m"},
-        {86'700, "1d 5m", "1d 5m", "1 day", "1:00:05", "1d"},
-        {176'400, "2d 1h", "2d 1h", "2 days", "2:01:00", "2d 1h"},
-        {2'554'721, "29d 13h 38m", "29d 13h 38m 41s", "29 days", "29:13:38", "29d 13h"},
+        {0, "", "", "00:00:00", "00:00"},
+        {59, "", "59s", "00:00:59", "00:00"},
+        {2'321, "38m", "38m 41s", "00:38:41", "00:38"},
+        {83'045, "23h 4m", "23h 4m 5s", "23:04:05", "23:04"},
+        {86'700, "1d 5m", "1d 5m", "1 day", "1:00:05"},
+        {176'400, "2d 1h", "2d 1h", "2 days", "2:01:00"},
+        {2'554'721, "29d 13h 38m", "29d 13h 38m 41s", "29 days", "29:13:38"},
     };
     for (const auto& expected : cases) {
         const TimeSpan span = TimeSpan::FromSeconds(expected.Seconds);
@@ -51,9 +51,7 @@ TEST_F(TimeManagerTest, WordsDurations) {
         EXPECT_EQ(TimeManager::GetFriendlyTimeString(span, true), expected.Long);
         EXPECT_EQ(TimeManager::GetEventCountdownTimeString(span), expected.Countdown);
         EXPECT_EQ(TimeManager::GetTimeString(span, false), expected.Clock);
-        EXPECT_EQ(TimeManager::GetShortTimeString(span), expected.Brief) << expected.Seconds << " s";
     }
-    EXPECT_EQ(TimeManager::GetShortTimeString(TimeSpan::FromHours(-30)), "");
     EXPECT_EQ(TimeManager::GetFriendlyTimeString(TimeSpan::FromHours(-30), true), "");
 }
 

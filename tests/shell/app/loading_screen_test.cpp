@@ -27,7 +27,7 @@ TEST_F(LoadingScreenTest, TheCoverStaysWhileForcedAndOnlyItsOwnModeTakesItDown) 
     EXPECT_TRUE(IsCoverUp());
     EXPECT_EQ(Alpha("NormalLoadingScreen/Picture"), 1);
     EXPECT_EQ(Alpha("LoungeLoadingScreen/Picture"), 0);
-    EXPECT_EQ(NodeAt("NormalLoadingScreen/UserID").GetComponent<Text>()->GetText(), "ID: ");
+    EXPECT_FALSE(NodeAt("NormalLoadingScreen/UserID").IsActiveInHierarchy()) << "no id before the login";
     EXPECT_FALSE(cover.Hide(true, LoadingScreenMode::Normal).IsRunning()) << "forced";
     cover.ForceLoadingScreen = false;
     EXPECT_FALSE(cover.Hide(true, LoadingScreenMode::Lounge).IsRunning()) << "the other cover";

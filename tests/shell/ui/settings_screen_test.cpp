@@ -86,7 +86,7 @@ TEST_F(SettingsScreenTest, TheWindowShowsTheAccountAndStoresTheGraphicsAtOnceAnd
     Cafe<AudioManager>().ChangeMusicVolume(0.25f);
     Open();
     EXPECT_EQ(TextAt("AccountDataSettings/LevelText"), "7");
-    EXPECT_EQ(TextAt("AccountDataSettings/UserIDText"), Get<PlayerAccountManager>().AccountID());
+    EXPECT_EQ(TextAt("AccountDataSettings/UserIDText"), "\u2014") << "a café saved on this machine has no server id";
     EXPECT_EQ(TextAt("AccountDataSettings/NameText"), Get<LocalizationManager>().GetString("GUEST_PASS_TITLE_1"));
     EXPECT_FLOAT_EQ(InWindow("CommunityAndSoundSettings/Sound/MusicSlider").GetComponent<Slider>()->Value(), 0.25f);
     EXPECT_FALSE(Graphics().IsOn());

@@ -4,7 +4,6 @@
 
 #include "customers/baskets/delivery_manager.h"
 #include "engine/core/format.h"
-#include "foundation/data/time_manager.h"
 #include "foundation/lib/scene_object_extension.h"
 #include "foundation/resources/colour_reference.h"
 #include "shop/membership/plush_manager.h"
@@ -95,9 +94,7 @@ void BonusBasketsButton::Refresh() {
 }
 
 void BonusBasketsButton::SetCountdown() {
-    // The widget is small: the two largest units, beside its clock icon.
-    if (_countdownText)
-        _countdownText->SetText(TimeManager::GetShortTimeString(_deliveryManager->GetTimeUntilNextFreeDelivery()));
+    if (_countdownText) _countdownText->SetText(_deliveryManager->GetReadableTimeUntilNextFreeDelivery());
 }
 
 void BonusBasketsButton::SetIneligibleView() {

@@ -145,7 +145,8 @@ void SettingsUIBehaviour::Update() {
 }
 
 void SettingsUIBehaviour::RefreshPanel() {
-    if (_userIDText) _userIDText->SetText(_playerAccountManager->AccountID());
+    const std::string id = _playerAccountManager->AccountID();
+    if (_userIDText) _userIDText->SetText(id.empty() ? NoIDText : id);
     if (_buildText) _buildText->SetText(ToString(_globalSettings->BuildNumber()));
     if (_versionText) _versionText->SetText(Host::ApplicationVersion());
     Show(_registerButton, !_playerAccountManager->IsAccountLinkedToExternal());

@@ -36,6 +36,8 @@ public:
     static constexpr const char* GUEST_LOCALISATION_KEY = "GUEST_PASS_TITLE_1";
     /// What the dates read while nobody is logged in: the first day of 1970.
     static constexpr const char* NoDateText = "1/1/70";
+    /// What the player id reads when the server has given none, as for a café saved only on this machine.
+    static constexpr const char* NoIDText = "\u2014";
     static constexpr float AnimationSeconds = 0.3f;
     static constexpr float BlockerFadeOutSeconds = 0.2f;
     /// The sound slider clicks as it moves, so that the player hears the new volume, but no more often than this.
