@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/os/application.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "minigames/snapshots/snapshot_ui_behaviour.h"
@@ -83,6 +84,18 @@ void Playtest::ExpectText(const Words& words) {
     if (!label) throw std::runtime_error(words[0] + " shows no text");
     if (!TextHolds(label->GetText(), WantedText(words, 1))) {
         throw std::runtime_error(Format("it says \"{0}\"", label->GetText()));
+    }
+}
+
+// Two things that must both be seen, such as a dialogue and what it asks about, do not overlap on the screen.
+void Playtest::ExpectApart(const Words& words) {
+    const Rect first = Targets::AreaOf(Targets::Only(words[0]));
+    const Rect second = Targets::AreaOf(Targets::Only(words[1]));
+    const Rect both = first.Intersection(second);
+    if (!both.IsEmpty()) {
+        const Vec2 pixels = glm::abs(Screen::FromWorld(both.Max) - Screen::FromWorld(both.Min));
+        throw std::runtime_error(
+            Format("they overlap by {0} x {1} pixels", std::round(pixels.x), std::round(pixels.y)));
     }
 }
 

@@ -19,11 +19,6 @@ std::optional<Vec2> ParsePoint(const std::string& target) {
     return x && y ? std::optional(Vec2(*x, Screen::Size().y - *y)) : std::nullopt;
 }
 
-Rect AreaOf(Node& node) {
-    const auto touchable = node.GetComponent<Touchable>();
-    return touchable ? touchable->TouchBounds() : node.WorldRect();
-}
-
 /// Calls `visit` with each item on the screen and its visible area in the world.
 template <class Visit>
 void ForEachVisible(Visit visit) {
@@ -55,6 +50,11 @@ std::pair<std::string, std::optional<int>> SplitPick(const std::string& tail) {
 }
 
 }  // namespace
+
+Rect AreaOf(Node& node) {
+    const auto touchable = node.GetComponent<Touchable>();
+    return touchable ? touchable->TouchBounds() : node.WorldRect();
+}
 
 std::vector<Ref<Node>> Matching(const std::string& quotedTail) {
     // A name with spaces is written in double quotes.

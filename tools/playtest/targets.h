@@ -12,6 +12,8 @@ namespace Purrlane::Targets {
 std::vector<Ref<Node>> Matching(const std::string& tail);
 /// Throws unless there is exactly one.
 Node& Only(const std::string& tail);
+/// Where a node is, in the world: what takes its touches, or else its rectangle.
+Rect AreaOf(Node& node);
 /// The screen point of a target's middle.
 Vec2 PointOf(const std::string& target);
 /// A screen point at which a finger really lands on the target. Throws when it is covered, disabled or off the screen.

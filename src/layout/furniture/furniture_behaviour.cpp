@@ -403,7 +403,8 @@ void FurnitureBehaviour::ShowPurchaseDialogue() {
         "DIALOGUE_PURCHASE_FURNITURE_TITLE",
         Format(_localizationManager->GetString("DIALOGUE_PURCHASE_FURNITURE_DESCRIPTION"),
                _localizationManager->GetString(data.Name), data.Cost),
-        true, {this, &FurnitureBehaviour::HandlePurchaseAnswer});
+        true, {this, &FurnitureBehaviour::HandlePurchaseAnswer}, "",
+        Rect::FromCenter(GetNode().Position() + _rendererOffset, _animator->GetRendererSize()));
 }
 
 void FurnitureBehaviour::HandlePurchaseAnswer(bool accepted) {

@@ -12,9 +12,7 @@
 #include "services/achievements/achievements_manager.h"
 #include "shell/app/audio_manager.h"
 #include "shell/app/global_settings.h"
-#include "shell/ui/dialogues/modal_dialogue_controller.h"
-#include "shell/ui/hud/menu_manager.h"
-#include "shop/screens/popup/popup_pack_controller.h"
+#include "shell/ui/screens/windows_in_front.h"
 
 namespace Purrlane {
 
@@ -81,10 +79,7 @@ void AchievementToastUIController::HandleUnlocked(const GameServiceAchievement& 
 }
 
 bool AchievementToastUIController::NothingInFront() const {
-    return (!_menuManager || _menuManager->AllMenusAreClosed()) &&
-           (!_popupPackController || (!_popupPackController->IsShowing && !_popupPackController->IsAnimating())) &&
-           (!_modalDialogueController ||
-            (!_modalDialogueController->IsShowing && _modalDialogueController->QueuedCount() == 0));
+    return !AnyWindowInFront(_menuManager, _modalDialogueController, _popupPackController);
 }
 
 // One window often follows another, a level's card the next: the café must stay clear a moment first.
@@ -108,6 +103,17 @@ void AchievementToastUIController::ShowNext() {
     ShowUI({this, [this, rowID] {
                 if (const auto toast = UIBehaviour.As<AchievementToastUIBehaviour>()) toast->Show(rowID);
             }});
+    _stepAside.Stop();
+    _stepAside = StartRoutine(StepAsideWhenCovered(rowID));
+}
+
+// A window that opens while the toast is up (the tutorial's closing notice, a level's card) would have the banner
+// over its title: the toast makes way, and comes back whole once the café is clear again.
+Routine AchievementToastUIController::StepAsideWhenCovered(std::string rowID) {
+    co_await Until([this] { return !IsShowing || (!IsAnimating() && !NothingInFront()); });
+    if (!IsShowing) co_return;
+    _waiting.push_front(rowID);
+    HideUI();
 }
 
 }  // namespace Purrlane

@@ -42,7 +42,7 @@ private:
 
 /// Shows a toast for each achievement that the desktop's local game service unlocks, one after the other, in the café
 /// with no window open: a toast waits while a menu, a dialogue or an offer is up, as it would cover that window's
-/// title.
+/// title, and one that is up when such a window opens goes and comes back after it.
 /// What a sign-in's catching up unlocks was earned before and shows none.
 class AchievementToastUIController : public UISceneController {
 public:
@@ -59,6 +59,7 @@ private:
     void ShowNext();
     bool NothingInFront() const;
     Routine ShowWhenClear();
+    Routine StepAsideWhenCovered(std::string rowID);
 
     Inject<IGameServices> _service;
     Inject<DataManager> _dataManager;
@@ -69,6 +70,7 @@ private:
     Inject<PopupPackController> _popupPackController{IfBound};
     std::deque<std::string> _waiting;
     RoutineHandle _showWhenClear;
+    RoutineHandle _stepAside;
 };
 
 }  // namespace Purrlane

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "foundation/lib/prelude.h"
 
 namespace Purrlane {
@@ -58,6 +60,9 @@ public:
     ModalDialogueType ModalType = ModalDialogueType::Notification;
     /// How long the dimming behind the dialogue takes to go when it closes.
     float AnimationDuration = DefaultAnimationDuration;
+    /// What the dialogue asks about, in the world, such as the piece of furniture whose purchase it confirms: the
+    /// panel moves up or down so as not to hide it.
+    std::optional<Rect> KeepInView;
 
 private:
     std::vector<OnDialogueDismissedHandler> _onDialogueDismissed;

@@ -30,10 +30,12 @@ void ModalDialogueManager::CreateModalDialogueWithTitleAndDescriptionAndDeniabil
 
 void ModalDialogueManager::CreateNotificationDialogue(std::string title, std::string description, bool canDeny,
                                                       OnDialogueDismissedHandler onDialogueDismissedHandler,
-                                                      std::string description2) {
-    CreateModalDialogueWithTitleAndDescriptionAndDeniability(
+                                                      std::string description2, std::optional<Rect> keepInView) {
+    auto request = std::make_shared<ModalDialogueBase>(
         std::move(title), std::move(description), canDeny, ModalDialogueType::Notification,
-        std::move(onDialogueDismissedHandler), std::move(description2), Fade);
+        std::move(onDialogueDismissedHandler), Fade, std::move(description2));
+    request->KeepInView = keepInView;
+    _modalDialogueController->AddModalDialogueToQueue(std::move(request));
 }
 
 void ModalDialogueManager::CreateAlertDialogue(std::string title, std::string description,

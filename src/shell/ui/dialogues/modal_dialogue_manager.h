@@ -29,9 +29,10 @@ public:
                                                                   bool canDeny, ModalDialogueType type,
                                                                   OnDialogueDismissedHandler onDialogueDismissedHandler,
                                                                   std::string description2, float animationDuration);
+    /// `keepInView` is a world area that the panel moves up or down not to hide.
     void CreateNotificationDialogue(std::string title, std::string description, bool canDeny,
                                     OnDialogueDismissedHandler onDialogueDismissedHandler,
-                                    std::string description2 = "");
+                                    std::string description2 = "", std::optional<Rect> keepInView = std::nullopt);
     void CreateAlertDialogue(std::string title, std::string description,
                              OnDialogueDismissedHandler onDialogueDismissedHandler);
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,

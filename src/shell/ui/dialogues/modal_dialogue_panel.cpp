@@ -1,5 +1,7 @@
 #include "shell/ui/dialogues/modal_dialogue_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localized_text.h"
@@ -14,6 +16,13 @@ REGISTER_COMPONENT(ModalDialoguePanel);
 REGISTER_COMPONENT(FirstTimePlayingDialogue);
 
 namespace {
+
+/// Canvas units between a panel that makes way and what it keeps in view.
+constexpr float KeepInViewGap = 24;
+/// What a panel that makes way leaves free at the top, for its own title's ears (the counters may go under the
+/// dimming: the piece matters more), and at the foot, for the menu bar.
+constexpr float KeepInViewTop = 75;
+constexpr float KeepInViewBottom = 150;
 
 template <class T>
 Ref<T> ComponentOf(Ref<Node> node) {
@@ -36,6 +45,7 @@ void ModalDialoguePanel::OnInjected() {
 
 void ModalDialoguePanel::GetReferences() {
     Node& panel = GetNode();
+    _restPosition = panel.AnchoredPosition();
     _titleText = ComponentOf<Text>(panel.FindInDepth("Title"));
     if (_titleText) _localizedTitleText = _titleText->GetNode().GetComponent<LocalizedText>();
     _genericDescriptionText = ComponentOf<Text>(panel.FindInDepth("Description"));
@@ -76,6 +86,27 @@ void ModalDialoguePanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue
         _confirmButton->SetAnchoredPosition(besideDeny ? Vec2(-40, 0) : Vec2(0, 60));
     }
     if (_dismissButton) _dismissButton->RegisterEvent({this, &ModalDialoguePanel::HandleCloseDialogue});
+    KeepInView(modalDialogue.KeepInView);
+}
+
+void ModalDialoguePanel::KeepInView(const std::optional<Rect>& worldArea) {
+    Node& panel = GetNode();
+    panel.SetAnchoredPosition(_restPosition);
+    const Ref<Node> room = panel.Parent();
+    if (!worldArea || !room) return;
+    const float areaLow = std::min(room->ToLocal(worldArea->Min).y, room->ToLocal(worldArea->Max).y);
+    const float areaHigh = std::max(room->ToLocal(worldArea->Min).y, room->ToLocal(worldArea->Max).y);
+    const float half = panel.LocalRect().Height() / 2;
+    const Vec2 at = panel.LocalPosition();
+    if (at.y - half >= areaHigh + KeepInViewGap || at.y + half <= areaLow - KeepInViewGap) return;
+    const float top = room->LocalRect().Max.y - KeepInViewTop - half;
+    const float bottom = room->LocalRect().Min.y + KeepInViewBottom + half;
+    const float above = areaHigh + KeepInViewGap + half;
+    const float below = areaLow - KeepInViewGap - half;
+    // Where it fits; else the side with more room, as far as the room goes.
+    float y = above <= top ? above : below >= bottom ? below : top - above > below - bottom ? top : bottom;
+    if (top < bottom) y = at.y;
+    panel.SetLocalPosition({at.x, y});
 }
 
 Routine ModalDialoguePanel::ScaleTo(float target) {

@@ -42,6 +42,9 @@ protected:
     /// Shows the text, or the key's text when it is a key. An empty text is never looked up.
     static void ShowText(const Ref<Text>& text, const Ref<LocalizedText>& localized, const std::string& textOrKey);
     Routine ScaleTo(float target);
+    /// Back to where the scene puts the panel, then up or down, within the room that the counters and the menu bar
+    /// leave, until the area is in view.
+    void KeepInView(const std::optional<Rect>& worldArea);
 
     Ref<Text> _titleText;
     Ref<LocalizedText> _localizedTitleText;
@@ -57,6 +60,7 @@ protected:
     Inject<BackButtonManager> _backButtonManager;
     Inject<InputBlockerManager> _inputBlockerManager;
     float _animationDuration = ModalDialogueBase::DefaultAnimationDuration;
+    Vec2 _restPosition{0};
 };
 
 /// The welcome of a new café.

@@ -223,6 +223,7 @@ bool HUDUIController::IAPManagerIsInitialised() const {
 
 void HUDUIController::GetActiveAndAvailableIAPPacks() {
     if (_shopManager) _shopManager->GetActiveAndAvailableIAPPacks(false);
+    _offersChecked = true;
 }
 
 }  // namespace Purrlane

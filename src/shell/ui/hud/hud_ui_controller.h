@@ -91,6 +91,8 @@ public:
     /// Passed on to the shop: whether the store has started, and the store list's refresh, whose list is not used.
     bool IAPManagerIsInitialised() const;
     void GetActiveAndAvailableIAPPacks();
+    /// The shop's list has been refreshed once the store started, which opens the day's new offer, if any.
+    bool OffersChecked() const { return _offersChecked; }
 
     std::string CircleHintSortingLayerName;
 
@@ -113,6 +115,7 @@ private:
     float timeSinceUpdate = 0;
     std::array<Flag, 6> _flags{};
     std::vector<Ref<PopupPackSideButton>> _popupSideButtons;
+    bool _offersChecked = false;
 
     Inject<StartableManager> _startableManager;
     /// Rooms for developers have no pause manager.
