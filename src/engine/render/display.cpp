@@ -403,8 +403,8 @@ void Display::Run(const DrawList& list, SDL_Texture* target, PixelRect viewport)
     std::vector<Layer> layers;
     const auto aim = [&] {
         SDL_SetRenderTarget(renderer, layers.empty() ? target : layers.back().Picture);
-        const SDL_Rect area = layers.empty() ? ToSdl(viewport)
-                                             : SDL_Rect{-layers.back().X, -layers.back().Y, list.Width, list.Height};
+        const SDL_Rect area =
+            layers.empty() ? ToSdl(viewport) : SDL_Rect{-layers.back().X, -layers.back().Y, list.Width, list.Height};
         SDL_RenderSetViewport(renderer, &area);
         SDL_RenderSetClipRect(renderer, nullptr);
     };
