@@ -184,7 +184,7 @@ TEST_F(PageSizeTest, APictureTakenOnceGrowsNoPageThatTheScreenHolds) {
     ASSERT_TRUE(baked);
     const auto copyOf = [&] {
         auto copy = std::make_shared<Sprite>(*baked);
-        copy->Page = Texture::FromFile(baked->Page->File(), baked->Page->Width(), baked->Page->Height());
+        copy->Page = Texture::FromFile(baked->Page->Files(), baked->Page->Width(), baked->Page->Height());
         return copy;
     };
     const SpritePtr shown = copyOf(), unseen = copyOf();
