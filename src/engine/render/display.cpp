@@ -297,13 +297,11 @@ SDL_Texture* Display::Upload(Texture& texture) {
     if (texture._source == Texture::Source::Bitmap) {
         SDL_UpdateTexture(handle, nullptr, texture._bitmap.Data(), pitch);
     } else if (texture._source == Texture::Source::Coverage) {
-        // White at each pixel's coverage, premultiplied, a band of rows at a time.
+        // A band of rows at a time, so that the page's white is never held whole.
         Bitmap band(texture.Width(), std::min(texture.Height(), RowsABand));
         for (int top = 0; top < texture.Height(); top += band.Height()) {
             const int rows = std::min(band.Height(), texture.Height() - top);
-            const std::uint8_t* cover = &texture._coverage[static_cast<std::size_t>(top) * texture.Width()];
-            std::transform(cover, cover + static_cast<std::ptrdiff_t>(rows) * texture.Width(), band.Data(),
-                           [](std::uint8_t alpha) { return Pixel{alpha, alpha, alpha, alpha}; });
+            texture.WhiteAtCoverage(top, rows, band.Data());
             const SDL_Rect area{0, top, texture.Width(), rows};
             SDL_UpdateTexture(handle, &area, band.Data(), pitch);
         }

@@ -105,12 +105,7 @@ Bitmap Texture::Read() {
     if (_source == Source::Bitmap) return _bitmap;
     if (_source == Source::Coverage) {
         Bitmap bitmap(_width, _height);
-        for (int y = 0; y < _height; ++y) {
-            for (int x = 0; x < _width; ++x) {
-                const std::uint8_t cover = _coverage[static_cast<std::size_t>(y) * _width + x];
-                bitmap.At(x, y) = {cover, cover, cover, cover};
-            }
-        }
+        WhiteAtCoverage(0, _height, bitmap.Data());
         return bitmap;
     }
     if (_source == Source::Target) return _handle ? Display::Get().ReadBack(*this) : Bitmap(_width, _height);
@@ -126,6 +121,12 @@ Bitmap Texture::Read() {
     if (isRead) return page;
     Log::Warning("The picture {0} cannot be read", _files.First().string());
     return {_width, _height};
+}
+
+void Texture::WhiteAtCoverage(int top, int rows, Pixel* pixels) const {
+    const auto from = _coverage.begin() + static_cast<std::ptrdiff_t>(top) * _width;
+    std::transform(from, from + static_cast<std::ptrdiff_t>(rows) * _width, pixels,
+                   [](std::uint8_t cover) { return Pixel{cover, cover, cover, cover}; });
 }
 
 std::uint8_t* Texture::EditCoverage() {

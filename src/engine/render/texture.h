@@ -74,6 +74,8 @@ public:
 private:
     friend class Display;
     static constexpr float SmallestNotedScale = 1.0f / 32;
+    /// Rows of a picture made `FromCoverage` as premultiplied white at each pixel's coverage, `rows` from `top` on.
+    void WhiteAtCoverage(int top, int rows, Pixel* pixels) const;
     enum class Source { File, Bitmap, Coverage, Target };
 
     Source _source = Source::Bitmap;

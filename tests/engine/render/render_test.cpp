@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/stage.h"
 #include "engine/ui/image.h"
@@ -44,6 +45,26 @@ TEST_F(RenderTest, TargetsAndEditedTexturesShowInTheSameFrameAndAMissingSpriteSh
     EXPECT_FALSE(Bitmap::FromPng("not a picture"));
     EXPECT_FALSE(Bitmap::FromPng(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)"))
         << "only a PNG is a PNG";
+}
+
+// A glyph page is kept as coverage and goes to the card as white at that coverage, a band of rows at a time: what the
+// card draws is what reading the page gives, row for row past the first band.
+TEST_F(RenderTest, APictureOfCoverageDrawsAsTheWhiteItReadsAs) {
+    constexpr int Width = 3, Height = 70;
+    const TexturePtr glyphs = Texture::FromCoverage(Width, Height);
+    for (int i = 0; i < Width * Height; ++i) glyphs->EditCoverage()[i] = static_cast<std::uint8_t>(i * 7 % 256);
+    const Bitmap read = glyphs->Read();
+    EXPECT_EQ(read.At(1, 66), (Pixel{113, 113, 113, 113})) << "row 66, column 1: byte 199";
+
+    DrawList list;
+    list.Begin(Rect{{0, 0}, {Width, Height}}, Width, Height, Color::Clear());
+    list.AddQuad(glyphs, Rect{{0, 0}, {Width, Height}}, Rect{{0, 1}, {1, 0}}, Color::White());
+    const TexturePtr target = Texture::Target(Width, Height);
+    Display::Get().Draw(list, *target);
+    const Bitmap drawn = target->Read();
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) ASSERT_EQ(drawn.At(x, y), read.At(x, y)) << x << ", " << y;
+    }
 }
 
 TEST_F(RenderTest, ACaptureNamesTheNodesThatDrewIntoItsBlockAndAPictureCanDropItsAlpha) {
