@@ -12,6 +12,7 @@
 #include "foundation/data/schedule_instance.h"
 #include "foundation/data/time_manager.h"
 #include "game_support/game_test.h"
+#include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_behaviour.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
@@ -30,6 +31,7 @@
 #include "shell/economy/inventory_instance.h"
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/hud/hud_ui_behaviour.h"
+#include "shell/ui/strips/scroll_rect_tab.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/picker/cat_card.h"
 #include "simulation/cats/picker/cat_selection_ui_behaviour.h"
@@ -298,11 +300,40 @@ TEST_P(FurnitureStripHintTest, TheStripPointsUpFromItsFirstCardWhileATutorialPla
 }
 
 INSTANTIATE_TEST_SUITE_P(Goals, FurnitureStripHintTest,
-                         testing::Values(StripCase{"Wall", 2, "t_chooseWall1", true},
-                                         StripCase{"Seat", 3, "t_chooseSeat", true},
+                         testing::Values(StripCase{"Seat", 3, "t_chooseSeat", true},
                                          StripCase{"OtherGoal", 2, "t_assign1", false},
                                          StripCase{"PastLevelThree", 4, "t_chooseWall1", false}),
                          [](const testing::TestParamInfo<StripCase>& info) { return std::string(info.param.Name); });
+
+// The strip opens on its furniture, so the wall step's arrow first points down at the walls tab, which brings the
+// walls; then it leads up from the first wall, which is what the step asks to be dragged.
+TEST_F(HintsTest, TheWallStepPointsAtTheWallsTabAndThenUpFromTheFirstWall) {
+    StartCafe(1, {}, 2);
+    SetGoal("t_chooseWall1");
+    OpenFurnitureStrip();
+    const Ref<FurnitureModeUIBehaviour> panel = Cafe<FurnitureModeUIController>().Panel();
+    const Ref<ScrollRectTab> wallsTab = panel->TabHolding(FurnitureType::WorldWall);
+    ASSERT_TRUE(wallsTab);
+    ASSERT_TRUE(Drag().IsArrowShowing());
+    EXPECT_EQ(Drag().Origin(), Ref<Node>(wallsTab->GetNode()));
+    EXPECT_FLOAT_EQ(Drag().ArrowRotation(), DragHint::TabArrowRotation);
+    EXPECT_GT(Drag().GetNode().Position().y, wallsTab->GetNode().WorldRect().Max.y) << "it stands above the tab";
+
+    panel->NavigateToCategory(wallsTab->FurnitureTypes);
+    RunFor(0.5f);
+    const Ref<FurnitureCard> wall = panel->TutorialCard();
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->ReferencedFurnitureData->FurnitureType, FurnitureType::WorldWall);
+    EXPECT_TRUE(panel->IsCardInView(*wall));
+    EXPECT_EQ(Drag().Origin(), Ref<Node>(wall->GetNode()));
+    EXPECT_FLOAT_EQ(Drag().ArrowRotation(), DragHint::FurnitureArrowRotation);
+    EXPECT_LT(glm::distance(Drag().GetNode().Position(), wall->GetNode().WorldRect().Center()), 0.01f);
+
+    // Scrolled back to the furniture by the tab, the arrow goes back to the walls tab.
+    panel->NavigateToCategory({FurnitureType::Normal});
+    RunFor(0.5f);
+    EXPECT_EQ(Drag().Origin(), Ref<Node>(wallsTab->GetNode()));
+}
 
 // The edge arrows
 

@@ -19,6 +19,19 @@ std::optional<Vec2> ParsePoint(const std::string& target) {
     return x && y ? std::optional(Vec2(*x, Screen::Size().y - *y)) : std::nullopt;
 }
 
+/// "NODE+X,Y": the node's middle moved so far in world units, which stay the same at every size of window.
+std::optional<std::pair<std::string, Vec2>> SplitOffset(std::string target) {
+    if (target.size() > 1 && target.starts_with('"') && target.ends_with('"'))
+        target = target.substr(1, target.size() - 2);
+    const auto plus = target.rfind('+');
+    if (plus == std::string::npos || plus == 0) return std::nullopt;
+    const auto parts = Strings::Split(target.substr(plus + 1), ',');
+    if (parts.size() != 2) return std::nullopt;
+    const auto x = Strings::ParseDouble(parts[0]), y = Strings::ParseDouble(parts[1]);
+    if (!x || !y) return std::nullopt;
+    return std::pair(target.substr(0, plus), Vec2(*x, *y));
+}
+
 /// Calls `visit` with each item on the screen and its visible area in the world.
 template <class Visit>
 void ForEachVisible(Visit visit) {
@@ -92,8 +105,10 @@ Node& Only(const std::string& tail) {
 }
 
 Vec2 PointOf(const std::string& target) {
-    const auto point = ParsePoint(target);
-    return point ? *point : PointOf(Only(target));
+    if (const auto point = ParsePoint(target)) return *point;
+    if (const auto offset = SplitOffset(target))
+        return Screen::FromWorld(AreaOf(Only(offset->first)).Center() + offset->second);
+    return PointOf(Only(target));
 }
 
 Vec2 PointOf(Node& node) {

@@ -5,7 +5,8 @@
 #include "engine/scene/node.h"
 #include "foundation/lib/prelude.h"
 
-/// Finds what a script names on the screen. A target is a node's path, a unique tail of one, or "X,Y" in window pixels.
+/// Finds what a script names on the screen. A target is a node's path, a unique tail of one, or "X,Y" in window pixels;
+/// where a drag lets go it may also be "NODE+X,Y", the node's middle moved by so many world units.
 namespace Purrlane::Targets {
 
 /// The active nodes whose path ends so.
@@ -14,7 +15,7 @@ std::vector<Ref<Node>> Matching(const std::string& tail);
 Node& Only(const std::string& tail);
 /// Where a node is, in the world: what takes its touches, or else its rectangle.
 Rect AreaOf(Node& node);
-/// The screen point of a target's middle.
+/// The screen point of a target's middle, or of the point so far from it.
 Vec2 PointOf(const std::string& target);
 /// A screen point at which a finger really lands on the target. Throws when it is covered, disabled or off the screen.
 Vec2 TouchPointOf(const std::string& target);

@@ -10,6 +10,7 @@
 #include "layout/furniture/furniture_manager.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "layout/furniture/recycle_area.h"
+#include "progression/goals/goal_info_data.h"
 #include "progression/goals/goal_manager.h"
 #include "progression/hints/hints_manager.h"
 #include "shell/app/world_manager.h"
@@ -140,6 +141,40 @@ std::vector<Ref<FurnitureCard>> FurnitureModeUIBehaviour::ShownCards() const {
         if (card && card->GetNode().IsActive()) shown.push_back(card);
     }
     return shown;
+}
+
+std::optional<FurnitureType> FurnitureModeUIBehaviour::TutorialFurnitureType() const {
+    if (!_goalManager) return std::nullopt;
+    for (const char* goalID : {ChooseWallGoalID, ChooseSeatGoalID}) {
+        if (!_goalManager->IsGoalActive(goalID)) continue;
+        const auto row = _dataManager->GoalInfoDB.GetByID(goalID);
+        return row ? ParseEnum<FurnitureType>(row->VarString) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Ref<FurnitureCard> FurnitureModeUIBehaviour::TutorialCard() const {
+    const auto shown = ShownCards();
+    if (shown.empty()) return {};
+    if (const auto wanted = TutorialFurnitureType()) {
+        const auto match = std::ranges::find_if(shown, [&](const Ref<FurnitureCard>& card) {
+            return card->ReferencedFurnitureData->FurnitureType == *wanted;
+        });
+        if (match != shown.end()) return *match;
+    }
+    return shown.front();
+}
+
+bool FurnitureModeUIBehaviour::IsCardInView(const FurnitureCard& card) const {
+    const Rect rect = card.GetNode().WorldRect();
+    return _mainCamera->WorldToViewport(rect.Min).x >= 0 && _mainCamera->WorldToViewport(rect.Max).x <= 1;
+}
+
+Ref<ScrollRectTab> FurnitureModeUIBehaviour::TabHolding(FurnitureType type) const {
+    const auto tab = std::ranges::find_if(_tabList, [type](const Ref<ScrollRectTab>& tab) {
+        return tab->GetNode().IsActive() && std::ranges::count(tab->FurnitureTypes, type) > 0;
+    });
+    return tab == _tabList.end() ? Ref<ScrollRectTab>() : *tab;
 }
 
 void FurnitureModeUIBehaviour::UpdateTabs() {

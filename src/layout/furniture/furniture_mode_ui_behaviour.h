@@ -14,7 +14,6 @@
 
 namespace Purrlane {
 
-class GoalManager;
 class DataManager;
 class FurnitureManager;
 class GoalManager;
@@ -32,7 +31,7 @@ class FurnitureModeUIBehaviour : public ScrollRectContainer {
 public:
     /// Up to this player level the shift buttons stay hidden, and the tutorial's drag hint may show.
     static constexpr float ShowHintLevelCutoff = 3;
-    /// While one of these tutorial goals is on, the drag hint leads from the first card.
+    /// While one of these tutorial goals is on, the drag hint leads from the first card of the kind the goal asks for.
     static constexpr const char* ChooseWallGoalID = "t_chooseWall1";
     static constexpr const char* ChooseSeatGoalID = "t_chooseSeat";
     /// Between the left edge and the card that a tab glides to.
@@ -76,6 +75,13 @@ public:
     std::vector<Ref<FurnitureCard>> ShownCards() const;
     const std::vector<Ref<FurnitureCard>>& AllCards() const { return _furnitureCards; }
     const std::vector<Ref<ScrollRectTab>>& Tabs() const { return _tabList; }
+    /// The first shown card of the kind that the tutorial's placing step asks for (the first shown card when no step
+    /// names a kind): where the drag hint leads from.
+    Ref<FurnitureCard> TutorialCard() const;
+    /// The card stands whole on the screen, not scrolled off either side.
+    bool IsCardInView(const FurnitureCard& card) const;
+    /// The shown tab whose cards include this type.
+    Ref<ScrollRectTab> TabHolding(FurnitureType type) const;
     /// The cards in the order the strip shows them: by `DisplayOrder`, and in table order where two are equal.
     static std::vector<std::string> CardOrder(const std::vector<std::shared_ptr<FurnitureInfoData>>& rows);
 
@@ -99,6 +105,8 @@ private:
     void RestartTabTracker();
     /// The type of the first card on screen, or of the last card once the strip is scrolled to its end.
     std::optional<FurnitureType> TypeOnScreen() const;
+    /// The kind of piece that the tutorial's placing step on now asks for.
+    std::optional<FurnitureType> TutorialFurnitureType() const;
     /// Where the content stands when the shown card of this index is the first at the strip's start.
     float StartOfCard(std::size_t index) const;
     void MoveY(const Ref<Node>& node, Vec2 position, bool instant);

@@ -154,7 +154,12 @@ std::shared_ptr<CatStationInstance> StationManager::FirstStation() const {
 }
 
 bool StationManager::AreBoostsUnlocked() const {
-    return GetStationLevel(_firstStationID) > 1;
+    return GetStationLevel(_firstStationID) >= BoostsUnlockStationLevel;
+}
+
+std::string StationManager::FirstStationName() const {
+    const auto row = _dataManager->CatStationInfoDB.GetByID(_firstStationID);
+    return row ? row->Name : std::string();
 }
 
 int StationManager::GetStationLevel(const std::string& stationID) const {

@@ -42,6 +42,8 @@ public:
 
     /// The player level from which the lounge's door shows in the café.
     static constexpr float CatLoungeEntranceLevel = 5.0f;
+    /// The first station's level that opens the boosts.
+    static constexpr int BoostsUnlockStationLevel = 2;
 
     StationManager();
 
@@ -57,6 +59,8 @@ public:
     bool IsCatLoungeUnlocked() const;
     /// Boosts open with the first station's second level.
     bool AreBoostsUnlocked() const;
+    /// The localisation key of the first station's name.
+    std::string FirstStationName() const;
     /// 0 for a station that has no record.
     int GetStationLevel(const std::string& stationID) const;
     int GetNumUnlockedStations() const;

@@ -1,11 +1,13 @@
 #include "platform/accounts/privacy_dialogues.h"
 
+#include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/os/application.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
 #include "platform/client/platform_server.h"
 #include "services/reporting/analytics_manager.h"
+#include "shell/app/global_settings.h"
 #include "shell/ui/input/custom_button.h"
 
 namespace Purrlane {
@@ -68,7 +70,11 @@ void ModalDialogueGDPR::SetText(const Ref<Text>& text, const std::string& key, b
 
 void ModalDialogueGDPR::SetLocalizedText() {
     SetText(_title, "GDPR_PRIVACY_POLICY_TITLE");
-    SetText(_description, "GDPR_PRIVACY_POLICY_DESC");
+    if (_description) {
+        const char* place = _globalSettings->SaveLocally ? "GDPR_KEPT_ON_THIS_DEVICE" : "GDPR_KEPT_ON_SERVER";
+        _description->SetText(Format(_localizationManager->GetString("GDPR_PRIVACY_POLICY_DESC"),
+                                     _localizationManager->GetString(place)));
+    }
     SetText(_submitText, "GDPR_SUBMIT", true);
     SetText(_acceptText, "GDPR_ACCEPT");
     SetText(_privacyText, "SETTINGS_PRIVACY_POLICY");

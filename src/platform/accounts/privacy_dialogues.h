@@ -14,6 +14,7 @@ namespace Purrlane {
 
 class AnalyticsManager;
 class CustomButton;
+class GlobalSettings;
 class LocalizationManager;
 
 /// The privacy terms, which a player accepts before the café opens for them. Its two links open the policy and the
@@ -41,6 +42,8 @@ private:
 
     Inject<LocalizationManager> _localizationManager;
     Inject<AnalyticsManager> _analyticsManager;
+    /// Where the café is kept, which the description names: on the server, or with `SaveLocally` on this machine.
+    Inject<GlobalSettings> _globalSettings;
     Inject<std::string> _serverUrl{"ServerURL"};
     Ref<Text> _title;
     Ref<Text> _description;

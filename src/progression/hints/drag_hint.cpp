@@ -5,10 +5,12 @@
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
 #include "engine/tween/tween.h"
+#include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_mode_ui_behaviour.h"
 #include "layout/furniture/furniture_mode_ui_controller.h"
 #include "shell/app/world_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shell/ui/strips/scroll_rect_tab.h"
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/picker/cat_selection_ui_behaviour.h"
 #include "simulation/cats/picker/cat_selection_ui_controller.h"
@@ -65,18 +67,25 @@ void DragHint::Start() {
 
 // The strips scroll and settle and customers shift on their feet, so a showing arrow keeps to its card and target.
 void DragHint::LateUpdate() {
-    if (!IsArrowShowing() || !_origin || !_origin->IsActiveInHierarchy()) return;
+    if (!IsArrowShowing()) return;
+    if (_overFurnitureStrip) {
+        PointFromFurnitureStrip();
+        return;
+    }
+    if (!_origin || !_origin->IsActiveInHierarchy()) return;
     GetNode().SetPosition(CentreOf(*_origin));
     if (_pointsAtTarget && _target) PointArrow(AngleToTarget());
 }
 
 void DragHint::SetDisplayWidget(bool active) {
     HintBase::SetDisplayWidget(active);
+    _overFurnitureStrip = false;
     if (!active) {
         SetPartsShown(false, false);
         return;
     }
     if (_itemSelectionScrollViewManager && _itemSelectionScrollViewManager->IsFurnitureScrollViewOpen()) {
+        _overFurnitureStrip = true;
         PointFromFurnitureStrip();
     } else if (_catSelectionUIController && _catSelectionUIController->IsShowing) {
         PointFromCatPicker();
@@ -86,15 +95,28 @@ void DragHint::SetDisplayWidget(bool active) {
 void DragHint::PointFromFurnitureStrip() {
     const Ref<FurnitureModeUIBehaviour> strip =
         _furnitureModeUIController ? _furnitureModeUIController->Panel() : Ref<FurnitureModeUIBehaviour>();
-    if (const Ref<Node> parent = strip ? CardsOf(*strip, strip->CardParent) : Ref<Node>()) {
-        if (const Ref<Node> first = parent->Search(Include::Active, [&](Node& node) { return &node != parent.Get(); }))
-            _origin = first;
-    }
-    if (!_origin) return;
-    SetPartsShown(true, false);
+    const Ref<FurnitureCard> card = strip ? strip->TutorialCard() : Ref<FurnitureCard>();
+    if (!card) return;
     _pointsAtTarget = false;
-    PointArrow(FurnitureArrowRotation);
-    GetNode().SetPosition(CentreOf(*_origin));
+    if (strip->IsCardInView(*card)) {
+        _origin = card->GetNode();
+        SetPartsShown(true, false);
+        PointArrow(FurnitureArrowRotation);
+        GetNode().SetPosition(CentreOf(*_origin));
+        return;
+    }
+    // The card waits further along the strip: its tab brings it.
+    const Ref<ScrollRectTab> tab = strip->TabHolding(card->ReferencedFurnitureData->FurnitureType);
+    if (!tab) {
+        SetPartsShown(false, false);
+        return;
+    }
+    _origin = tab->GetNode();
+    SetPartsShown(true, false);
+    PointArrow(TabArrowRotation);
+    const Rect rect = _origin->WorldRect();
+    const Vec2 tip{rect.Center().x, rect.Max.y - rect.Height() * TabTipDepth};
+    GetNode().SetPosition(tip + Vec2(0, ArrowTipDistance));
 }
 
 void DragHint::PointFromCatPicker() {

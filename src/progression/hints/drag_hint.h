@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "foundation/lib/prelude.h"
@@ -14,12 +16,19 @@ class WorldManager;
 
 /// "Drag me": an arrow from the first card of a strip into the room. Over the cat picker it points from the first
 /// cat toward the customer being served, with a caption for a player with one cat; over the furniture strip it
-/// points straight up from the first piece. The arrow's picture points along its diagonal, up and to the left; the
-/// node above it turns it.
+/// points straight up from the first card of the kind the tutorial asks for, and while that card is further along
+/// the strip it points down at the tab that brings it. The arrow's picture points along its diagonal, up and to
+/// the left, from the corner that stands on the card; the node above it turns it.
 class DragHint : public HintBase {
 public:
     /// The furniture strip's arrow turns this far from its picture's diagonal: straight up.
     static constexpr float FurnitureArrowRotation = -45.0f;
+    /// Turned the other way, it points down at a tab.
+    static constexpr float TabArrowRotation = FurnitureArrowRotation + 180.0f;
+    /// From the corner that stands on the card to the arrow's tip, as the picture draws it: 1.22 along each axis.
+    static constexpr float ArrowTipDistance = 1.22f * std::numbers::sqrt2_v<float>;
+    /// How far into the tab, as a share of its height, the arrow's tip reaches.
+    static constexpr float TabTipDepth = 0.1f;
     static constexpr const char* CaptionLayer = "Dragging";
     /// The arrow's nudge toward its target, along the picture's diagonal, and half its period.
     static constexpr Vec2 NudgeOffset{-0.08f, 0.08f};
@@ -29,7 +38,7 @@ public:
 
     bool IsArrowShowing() const;
     bool IsCaptionShowing() const;
-    /// The card it starts from, and the customer it points at over the cat picker.
+    /// The card it starts from (or the tab it points at), and the customer it points at over the cat picker.
     Ref<Node> Origin() const { return _origin; }
     Ref<Node> Target() const { return _target; }
     /// The arrow's turn, in degrees anticlockwise.
@@ -57,6 +66,8 @@ private:
     Ref<Node> _origin;
     Ref<Node> _target;
     bool _pointsAtTarget = false;
+    /// The strip scrolls under it, so it looks again every frame for the card or the tab.
+    bool _overFurnitureStrip = false;
 
     Inject<WorldManager> _worldManager;
     Inject<ItemSelectionScrollViewManager> _itemSelectionScrollViewManager;

@@ -119,6 +119,8 @@ void StatusPanel::OnInjected() {
     _levelText = ComponentAt<Text>(panel, "LevelIcon/LevelText");
     _HeartsImage = ComponentAt<Image>(panel, "Hearts/HeartsImage");
     _CatHeartsImage = ComponentAt<Image>(panel, "Hearts/CatHeartsImage");
+    _basketImage = ComponentAt<Image>(panel, "Hearts/Basket");
+    _luckyCatImage = ComponentAt<Image>(panel, "Hearts/LuckyCat");
     _HeartsToolTipTarget = ComponentAt<CurrencyTooltipTarget>(panel, "Hearts/TooltipTarget");
     _playerXPBar = ComponentAt<AnimatedProgressBar>(panel, "XP");
     _xpText = ComponentAt<Text>(panel, "XP/XPText");
@@ -395,6 +397,9 @@ void StatusPanel::RefreshMapSpecificUI(MapID map) {
     if (_HeartsImage) _HeartsImage->SetEnabled(cafe);
     if (_catHeartsText) _catHeartsText->SetEnabled(!cafe);
     if (_CatHeartsImage) _CatHeartsImage->SetEnabled(!cafe);
+    // Cat hearts buy draws, not baskets: past the price the meter reads as a draw to be had, not a bar overfilled.
+    if (_basketImage) _basketImage->GetNode().SetActive(cafe);
+    if (_luckyCatImage) _luckyCatImage->GetNode().SetActive(!cafe);
     if (_HeartsToolTipTarget) _HeartsToolTipTarget->Currency = cafe ? Currency::Hearts : Currency::CatHearts;
 }
 

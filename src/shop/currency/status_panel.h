@@ -112,6 +112,8 @@ private:
 
     Ref<Text> _hcText, _scText, _catHeartsText, _levelText, _xpText;
     Ref<Image> _HeartsImage, _CatHeartsImage;
+    /// What the meter counts toward, at its end: a basket in the café, a draw of the lucky cat in the lounge.
+    Ref<Image> _basketImage, _luckyCatImage;
     Ref<CurrencyTooltipTarget> _HeartsToolTipTarget;
     Ref<Node> _hc, _sc, _hearts, _catHearts, _furniture, _xp;
     Ref<AnimatedProgressBar> _playerXPBar;

@@ -9,6 +9,7 @@
 #include "foundation/lib/graphics_extensions.h"
 #include "foundation/resources/colour_reference.h"
 #include "foundation/resources/localization_manager.h"
+#include "foundation/resources/localized_text.h"
 #include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_type.h"
 #include "layout/lounge/cat_lounge_intro_dialogue.h"
@@ -177,6 +178,7 @@ void LuckyCatUIBehaviour::Fields(Archive& archive) {
     archive("boostCurtainsHolder", BoostCurtainsHolder);
     archive("boostCurtainLeft", BoostCurtainLeft);
     archive("boostCurtainRight", BoostCurtainRight);
+    archive("boostsLockedText", _boostsLockedText);
     archive("tapHintText", TapHintText);
     archive("tapToContinueText", TapToContinueText);
     archive("loungeRewardIcon", _loungeRewardIcon);

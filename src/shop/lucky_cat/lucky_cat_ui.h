@@ -25,6 +25,7 @@ class InputBlockerManager;
 class InventoryManager;
 class ItemManager;
 class LocalizationManager;
+class LocalizedText;
 class LoungeRewardUIController;
 class LoungeSetFurnitureManager;
 class LuckyCatBoostCard;
@@ -180,6 +181,8 @@ private:
     Ref<Node> BoostCurtainsHolder;
     Ref<Node> BoostCurtainLeft;
     Ref<Node> BoostCurtainRight;
+    /// The curtains' sign: which station, raised to which level, opens the boosts.
+    Ref<LocalizedText> _boostsLockedText;
     Ref<Text> TapHintText;
     Ref<Text> TapToContinueText;
     Ref<Node> _loungeRewardIcon;

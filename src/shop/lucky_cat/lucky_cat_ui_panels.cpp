@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/tween/ease.h"
 #include "foundation/resources/localization_manager.h"
+#include "foundation/resources/localized_text.h"
 #include "layout/lounge/cat_lounge_intro_dialogue.h"
 #include "layout/lounge/cat_station_upgrade_data.h"
 #include "layout/lounge/lounge_reward_ui.h"
@@ -91,6 +92,10 @@ void LuckyCatUIBehaviour::UpdateBoostCards() {
     }
     if (BoostCurtainsHolder && !_curtainSequence.IsPlaying())
         BoostCurtainsHolder->SetActive(!BoostsUnlocked() || !BoostsIntroduced());
+    if (_boostsLockedText && _stationManager) {
+        _boostsLockedText->FormatLabel({"LUCKY_CAT_BOOSTS_LOCKED", _stationManager->FirstStationName(),
+                                        std::to_string(StationManager::BoostsUnlockStationLevel)});
+    }
 }
 
 void LuckyCatUIBehaviour::UnflipBoostCards() {
