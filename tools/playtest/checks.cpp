@@ -113,6 +113,14 @@ void Playtest::ExpectOnScreen(const Words& words) {
     }
 }
 
+// Every text shown on or below the node fits its box at the smallest size it may shrink to.
+void Playtest::ExpectFits(const Words& words) {
+    for (const Ref<Text>& label : Targets::Only(words[0]).GetComponentsInChildren<Text>()) {
+        if (label->IsEnabled() && label->Overflows())
+            throw std::runtime_error(Format("\"{0}\" does not fit {1}", label->GetText(), label->GetNode().Path()));
+    }
+}
+
 void Playtest::Save(const Words&) {
     std::cout << WorldJson().ToString() << '\n';
 }
