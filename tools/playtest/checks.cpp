@@ -99,6 +99,28 @@ void Playtest::ExpectApart(const Words& words) {
     }
 }
 
+// The node's own rectangle, as drawn, lies inside the window, to within half a pixel: a button pushed past the edge
+// is cut off.
+void Playtest::ExpectOnScreen(const Words& words) {
+    const Rect area = Targets::Only(words[0]).WorldRect();
+    const Vec2 low = Screen::FromWorld(area.Min), high = Screen::FromWorld(area.Max), size = Screen::Size();
+    const Vec2 from = glm::min(low, high), to = glm::max(low, high);
+    constexpr float Slack = 0.5f;
+    if (from.x < -Slack || from.y < -Slack || to.x > size.x + Slack || to.y > size.y + Slack) {
+        throw std::runtime_error(Format("it reaches from {0},{1} to {2},{3} in a window of {4}x{5}", std::round(from.x),
+                                        std::round(size.y - to.y), std::round(to.x), std::round(size.y - from.y),
+                                        size.x, size.y));
+    }
+}
+
+// Every text shown on or below the node fits its box at the smallest size it may shrink to.
+void Playtest::ExpectFits(const Words& words) {
+    for (const Ref<Text>& label : Targets::Only(words[0]).GetComponentsInChildren<Text>()) {
+        if (label->IsEnabled() && label->Overflows())
+            throw std::runtime_error(Format("\"{0}\" does not fit {1}", label->GetText(), label->GetNode().Path()));
+    }
+}
+
 void Playtest::Save(const Words&) {
     std::cout << WorldJson().ToString() << '\n';
 }

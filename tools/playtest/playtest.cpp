@@ -58,6 +58,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
     {"expect-apart", "TARGET TARGET", 2, 2, &Playtest::ExpectApart},
+    {"expect-on-screen", "TARGET", 1, 1, &Playtest::ExpectOnScreen},
+    {"expect-fits", "TARGET", 1, 1, &Playtest::ExpectFits},
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
     {"save", "", 0, 0, &Playtest::Save},
     {"expect", "JSON-POINTER OP VALUE", 3, Many, &Playtest::Expect},

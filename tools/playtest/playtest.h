@@ -90,6 +90,8 @@ private:
     void Tree(const Words& words);
     void ExpectText(const Words& words);
     void ExpectApart(const Words& words);
+    void ExpectOnScreen(const Words& words);
+    void ExpectFits(const Words& words);
     void Save(const Words& words);
     void Expect(const Words& words);
     void Note(const Words& words);

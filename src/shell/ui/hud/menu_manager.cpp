@@ -57,6 +57,10 @@ void MenuManager::MenuButtonClicked(Ref<MenuBarButtonDisplayBase> button) {
     _currentlyOpenMenuBarButton = button;
 }
 
+bool MenuManager::SettingsAreShowing() const {
+    return _settingsUIController && _settingsUIController->IsShowing;
+}
+
 void MenuManager::ShowUIScene(Ref<UISceneController> targetController, Callback<> onFinishedLoadingCallback) {
     _openingAnotherMenu = true;
     DeselectAllButtons(true);

@@ -53,6 +53,8 @@ public:
     void Tick() override;
 
     bool AllMenusAreClosed() const { return allMenusClosed; }
+    /// The settings window opens from the HUD's gear, not the menu bar: no menu, though it covers the café.
+    bool SettingsAreShowing() const;
     Ref<MenuBarButtonDisplayBase> CurrentlyOpenMenuBarButton() const { return _currentlyOpenMenuBarButton; }
 
     Ref<ShopButtonDisplay> ShopButton;

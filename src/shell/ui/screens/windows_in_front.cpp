@@ -7,7 +7,8 @@
 namespace Purrlane {
 
 bool AnyWindowInFront(Ref<MenuManager> menus, Ref<ModalDialogueController> dialogues, Ref<PopupPackController> offers) {
-    return (menus && !menus->AllMenusAreClosed()) || (offers && (offers->IsShowing || offers->IsAnimating())) ||
+    return (menus && (!menus->AllMenusAreClosed() || menus->SettingsAreShowing())) ||
+           (offers && (offers->IsShowing || offers->IsAnimating())) ||
            (dialogues && (dialogues->IsShowing || dialogues->QueuedCount() > 0));
 }
 
