@@ -57,7 +57,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"photo", "FILE|- [WxH] [with|without NAME...]", 1, Many, &Playtest::Photo},
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
-    {"expect-apart", "TARGET TARGET", 2, 2, &Playtest::ExpectApart},
+    {"expect-apart", "TARGET TARGET [drawn]", 2, 3, &Playtest::ExpectApart},
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
     {"save", "", 0, 0, &Playtest::Save},
     {"expect", "JSON-POINTER OP VALUE", 3, Many, &Playtest::Expect},
