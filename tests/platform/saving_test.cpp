@@ -300,7 +300,6 @@ TEST_F(OnlineTest, SavingLocallyUsesThePlainFileAndSendsNothingThatNeedsALogin) 
     Coins() = 10;
     Client().InitialiseHCBalance("GameStart", 20, {});
     Client().LogError({});
-    EXPECT_TRUE(Completes([](Callback<> failed) { Saves().EraseData({}, failed); }));
     ASSERT_TRUE(Save());
     EXPECT_THAT(_server.TakeNames(), ElementsAre());
 
@@ -318,6 +317,35 @@ TEST_F(OnlineTest, SavingLocallyUsesThePlainFileAndSendsNothingThatNeedsALogin) 
     std::filesystem::rename(_dataFolder.Path / "cut", file);
     ASSERT_TRUE(Load());
     EXPECT_FALSE(Saves().DataValid());
+}
+
+TEST_F(OnlineTest, ErasingALocalCafeRemovesItsSaveForGoodOrSaysItCannot) {
+    Launch(true);
+    ASSERT_TRUE(Load());
+    Coins() = 10;
+    ASSERT_TRUE(Save());
+    const std::filesystem::path file = _dataFolder.Path / "WorldInstance.json";
+    const auto erases = [this] { return Completes([](Callback<> done) { Saves().EraseData(done, {}); }); };
+
+    // A save that cannot be removed is reported as such, and the café plays and saves on.
+    std::filesystem::rename(file, _dataFolder.Path / "kept");
+    std::filesystem::create_directories(file / "stuck");
+    EXPECT_FALSE(erases());
+    EXPECT_TRUE(Saves().DataValid());
+    std::filesystem::remove_all(file);
+    std::filesystem::rename(_dataFolder.Path / "kept", file);
+
+    // Erased, the café is gone from the disk, and neither the save loop nor a pause brings it back.
+    Saves().StartSaveLoop();
+    EXPECT_TRUE(erases());
+    EXPECT_FALSE(Files::Exists(file));
+    Saves().SaveGame();
+    RunFor(61);
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_THAT(_server.TakeNames(), ElementsAre());
+    Launch(true);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace

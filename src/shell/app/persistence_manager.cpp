@@ -242,8 +242,22 @@ void PersistenceManager::SetAsideUnreadableSave() {
 }
 
 void PersistenceManager::EraseData(Callback<> onSuccess, Callback<> onFailure) {
+    if (_globalSettings->SaveLocally) return EraseLocalGame() ? onSuccess() : onFailure();
     _platformServer->EraseAccountData(
         {this, [=](const Lumaro::JsonData& answer) { answer.HasErrors() ? onFailure() : onSuccess(); }});
+}
+
+// The save file is the whole café (a save still on its way to the disk is waited for). Once it is gone, nothing may
+// write it back before the logout that follows, or the café would open again at the next start.
+bool PersistenceManager::EraseLocalGame() {
+    if (!Files::Delete(SavePath())) {
+        Log::Warning("The save {0} could not be erased", SavePath().string());
+        return false;
+    }
+    StopSaveLoop();
+    DataValid() = false;
+    Log::Info("Erased the café saved in {0}", SavePath().string());
+    return true;
 }
 
 // An account chosen at the login has a game record before its world is loaded; a save then would overwrite that world.

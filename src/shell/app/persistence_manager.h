@@ -37,6 +37,7 @@ public:
     /// Saves the account's game record without the world.
     void SaveUserGame(Callback<> onSaved);
     void LoadGame(Callback<> onLoaded);
+    /// Erases the player's café where it is kept: on the server, or with local saving the save file of this machine.
     void EraseData(Callback<> onSuccess, Callback<> onFailure);
     /// Moves a local save that cannot be read out of the way, under a name of its own that nothing writes to, so that
     /// a new café can be saved beside it.
@@ -69,6 +70,7 @@ private:
     void SaveLocalGame(Callback<> onSaved);
     Routine FinishLocalSave(Engine::Files::BackgroundWrite write, Callback<> onSaved);
     void LoadLocalGame();
+    bool EraseLocalGame();
     void SaveRemoteGame(Callback<> onSaved);
     void PostGame(std::string_view caller, std::string world, Callback<> onSaved);
     bool IsFromOtherServerVersion(const Lumaro::UserData& answer) const;

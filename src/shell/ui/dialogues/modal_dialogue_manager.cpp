@@ -1,10 +1,13 @@
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 
 #include "customers/bio/customer_bio_base.h"
+#include "engine/core/format.h"
+#include "foundation/resources/localization_manager.h"
 #include "minigames/snapshots/snapshot_share_base.h"
 #include "progression/tutorial/goal_help_dialogue.h"
 #include "services/rating/rate_prompt_dialog_base.h"
 #include "shell/app/game_load_manager.h"
+#include "shell/app/global_settings.h"
 #include "shell/app/persistence_manager.h"
 #include "shell/ui/dialogues/modal_dialogue_controller.h"
 #include "shell/ui/hud/menu_manager.h"
@@ -109,7 +112,10 @@ void ModalDialogueManager::CreatePurchaseMoreCurrencyPrompt(Currency currency) {
 
 void ModalDialogueManager::CreateEraseExplanationDialogue() {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataExplanationDialogueBase>(
-        EraseTitle, "SETTINGS_ERASE_DATA_EXPLANATION", true, ModalDialogueType::EraseDataExplanation,
+        EraseTitle,
+        EraseText("SETTINGS_ERASE_DATA_EXPLANATION", "SETTINGS_ERASE_DATA_WHERE_SERVER",
+                  "SETTINGS_ERASE_DATA_WHERE_THIS_DEVICE"),
+        true, ModalDialogueType::EraseDataExplanation,
         OnDialogueDismissedHandler(this,
                                    [this](bool accepted) {
                                        if (accepted) CreateEraseConfirmDialogue();
@@ -138,8 +144,15 @@ void ModalDialogueManager::CreateEraseDoneDialogue() {
 
 void ModalDialogueManager::CreateEraseErrorDialogue() {
     _modalDialogueController->AddModalDialogueToQueue(std::make_shared<EraseDataDoneDialogueBase>(
-        EraseTitle, "SETTINGS_ERASE_DATA_ERROR", true, ModalDialogueType::EraseDataDone, OnDialogueDismissedHandler(),
-        Fade));
+        EraseTitle,
+        EraseText("SETTINGS_ERASE_DATA_ERROR", "SETTINGS_ERASE_DATA_ERROR_SERVER",
+                  "SETTINGS_ERASE_DATA_ERROR_THIS_DEVICE"),
+        true, ModalDialogueType::EraseDataDone, OnDialogueDismissedHandler(), Fade));
+}
+
+std::string ModalDialogueManager::EraseText(const char* key, const char* onServer, const char* onThisDevice) const {
+    const char* place = _globalSettings->SaveLocally ? onThisDevice : onServer;
+    return Format(_localizationManager->GetString(key), _localizationManager->GetString(place));
 }
 
 void ModalDialogueManager::CloseModalDialogue(bool accepted) {

@@ -15,7 +15,9 @@ namespace Purrlane {
 struct CustomerInstance;
 class CustomerBioPanel;
 class GameLoadManager;
+class GlobalSettings;
 class ItemSelectionScrollViewManager;
+class LocalizationManager;
 class MenuManager;
 class ModalDialogueController;
 class PersistenceManager;
@@ -78,6 +80,8 @@ public:
     } EraseConfirmCountdown;
 
 private:
+    std::string EraseText(const char* key, const char* onServer, const char* onThisDevice) const;
+
     Inject<ModalDialogueController> _modalDialogueController;
     /// Closes the strips behind a level-up card.
     Inject<ItemSelectionScrollViewManager> _scrollViewManager;
@@ -86,6 +90,9 @@ private:
     Inject<PersistenceManager> _persistenceManager;
     /// For the logout once the data is erased.
     Inject<GameLoadManager> _gameLoadManager;
+    /// The erase texts say where the café is kept, on the server or with local saving on this machine alone.
+    Inject<GlobalSettings> _globalSettings;
+    Inject<LocalizationManager> _localizationManager;
 };
 
 }  // namespace Purrlane
