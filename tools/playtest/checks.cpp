@@ -87,13 +87,10 @@ void Playtest::ExpectText(const Words& words) {
     }
 }
 
-// Two things that must both be seen, such as a dialogue and what it asks about, do not overlap on the screen. Each is
-// measured where it takes touches, or by what it draws with `drawn`: a bubble's cloud reaches beyond its tap circle.
+// Two things that must both be seen, such as a dialogue and what it asks about, do not overlap on the screen.
 void Playtest::ExpectApart(const Words& words) {
-    if (words.size() > 2 && words[2] != "drawn") throw std::runtime_error("the third word can only be drawn");
-    const auto area = words.size() > 2 ? &Targets::DrawnAreaOf : &Targets::AreaOf;
-    const Rect first = area(Targets::Only(words[0]));
-    const Rect second = area(Targets::Only(words[1]));
+    const Rect first = Targets::AreaOf(Targets::Only(words[0]));
+    const Rect second = Targets::AreaOf(Targets::Only(words[1]));
     const Rect both = first.Intersection(second);
     if (!both.IsEmpty()) {
         const Vec2 pixels = glm::abs(Screen::FromWorld(both.Max) - Screen::FromWorld(both.Min));

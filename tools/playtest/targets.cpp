@@ -4,7 +4,6 @@
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -68,15 +67,6 @@ std::pair<std::string, std::optional<int>> SplitPick(const std::string& tail) {
 Rect AreaOf(Node& node) {
     const auto touchable = node.GetComponent<Touchable>();
     return touchable ? touchable->TouchBounds() : node.WorldRect();
-}
-
-Rect DrawnAreaOf(Node& node) {
-    std::optional<Rect> drawn;
-    for (const Ref<Renderer>& renderer : node.GetComponentsInChildren<Renderer>()) {
-        if (!renderer->IsEnabled()) continue;
-        drawn = drawn ? drawn->Union(renderer->Bounds()) : renderer->Bounds();
-    }
-    return drawn.value_or(node.WorldRect());
 }
 
 std::vector<Ref<Node>> Matching(const std::string& quotedTail) {
