@@ -130,6 +130,30 @@ TEST_F(RoomLayoutTest, TheWaitingAreaHoldsItsCustomersAndRoomForAnother) {
     EXPECT_TRUE(MapBounds().GetCurrentFurnitureBounds()->GetIsMarkedRow(area.Center()));
 }
 
+TEST_F(RoomLayoutTest, WaitingCustomersStandClearOfTheNewCafesFurniture) {
+    // Three customers in line, each as wide as a customer (0.8) and scattered as far as they may be, stand on open
+    // floor; the last may reach the counter at the end of the line, but not stand in it.
+    const DataManager& data = Get<DataManager>();
+    const float cell = MapBounds().GetCurrentNavigationGrid()->CellSize;
+    for (const float scatter : {-0.2f, 0.2f}) {
+        const auto spots = Cafe<WaitingAreaBounds>().GetLeftHorizontalDistributedPoints(3, 0, 0.2f);
+        ASSERT_EQ(spots.size(), 3u);
+        for (const Vec2& spot : spots) {
+            const Rect body = Rect::FromCenter(spot + Vec2(0, scatter), {0.8f - 1e-3f, 0.2f});
+            for (const auto& row : data.NewGameFurnitureDB.Items) {
+                if (!row->IsPlaced || row->MapID != MapID::Cafe) continue;
+                const auto piece = data.FurnitureDB.GetByID(row->ItemID);
+                ASSERT_TRUE(piece) << row->ItemID;
+                if (piece->FurnitureType == FurnitureType::Rug) continue;
+                const Rect footprint =
+                    Rect::FromCenter({row->PositionX, row->PositionY}, Vec2(piece->GridSizeX, piece->GridSizeY) * cell);
+                EXPECT_FALSE(body.Overlaps(footprint))
+                    << "a customer at " << spot.x << " stands on " << row->InstanceID;
+            }
+        }
+    }
+}
+
 using RoomLayoutCheck = EngineTest;
 
 TEST_F(RoomLayoutCheck, FindsEveryRowWhoseAreaIsNotLaidOut) {
