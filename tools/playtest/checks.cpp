@@ -87,10 +87,15 @@ void Playtest::ExpectText(const Words& words) {
     }
 }
 
-// Two things that must both be seen, such as a dialogue and what it asks about, do not overlap on the screen.
+// Two things that must both be seen, such as a dialogue and what it asks about, do not overlap on the screen: where
+// each takes touches, or with `drawn` wherever it or what is shown below it draws, such as a wish over a guest's head.
 void Playtest::ExpectApart(const Words& words) {
-    const Rect first = Targets::AreaOf(Targets::Only(words[0]));
-    const Rect second = Targets::AreaOf(Targets::Only(words[1]));
+    if (words.size() > 2 && words[2] != "drawn") throw std::runtime_error("the third word can only be drawn");
+    const auto area = [drawn = words.size() > 2](Node& node) {
+        return drawn ? Targets::DrawnAreaOf(node) : Targets::AreaOf(node);
+    };
+    const Rect first = area(Targets::Only(words[0]));
+    const Rect second = area(Targets::Only(words[1]));
     const Rect both = first.Intersection(second);
     if (!both.IsEmpty()) {
         const Vec2 pixels = glm::abs(Screen::FromWorld(both.Max) - Screen::FromWorld(both.Min));

@@ -57,7 +57,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"photo", "FILE|- [WxH] [with|without NAME...]", 1, Many, &Playtest::Photo},
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
-    {"expect-apart", "TARGET TARGET", 2, 2, &Playtest::ExpectApart},
+    {"expect-apart", "TARGET TARGET [drawn]", 2, 3, &Playtest::ExpectApart},
     {"expect-on-screen", "TARGET", 1, 1, &Playtest::ExpectOnScreen},
     {"expect-fits", "TARGET", 1, 1, &Playtest::ExpectFits},
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},

@@ -411,7 +411,7 @@ bool SimplePlayer::Baskets() {
     if (!asked && !Due("baskets", 60)) return false;
     // The free basket on the HUD, when it says it is ready, opens its reveal.
     if (!asked && Shows("BonusBasketsButton/Foreground/Contents/TapToCollectText") &&
-        TapFound("HUDUI/BonusBasketsButton/Foreground")) {
+        TapFound("LeftRail/BonusBasketsButton/Foreground")) {
         WaitFor("SwipeUpToOpen", 6);
         return true;
     }

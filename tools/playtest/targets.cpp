@@ -1,9 +1,13 @@
 #include "targets.h"
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -67,6 +71,21 @@ std::pair<std::string, std::optional<int>> SplitPick(const std::string& tail) {
 Rect AreaOf(Node& node) {
     const auto touchable = node.GetComponent<Touchable>();
     return touchable ? touchable->TouchBounds() : node.WorldRect();
+}
+
+Rect DrawnAreaOf(Node& node) {
+    std::optional<Rect> drawn;
+    const std::function<void(Node&)> visit = [&](Node& at) {
+        if (!at.IsActive()) return;
+        for (const auto& renderer : at.GetComponents<Renderer>()) {
+            if (!renderer->IsEnabled()) continue;
+            drawn = drawn ? drawn->Union(renderer->Bounds()) : renderer->Bounds();
+        }
+        for (const Ref<Node>& child : at.Children()) visit(*child);
+    };
+    visit(node);
+    if (!drawn) throw std::runtime_error(Format("{0} draws nothing", node.Name));
+    return *drawn;
 }
 
 std::vector<Ref<Node>> Matching(const std::string& quotedTail) {

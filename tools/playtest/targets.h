@@ -15,6 +15,8 @@ std::vector<Ref<Node>> Matching(const std::string& tail);
 Node& Only(const std::string& tail);
 /// Where a node is, in the world: what takes its touches, or else its rectangle.
 Rect AreaOf(Node& node);
+/// Where the node and its active descendants draw, in the world: every enabled renderer's bounds together.
+Rect DrawnAreaOf(Node& node);
 /// The screen point of a target's middle, or of the point so far from it.
 Vec2 PointOf(const std::string& target);
 /// A screen point at which a finger really lands on the target. Throws when it is covered, disabled or off the screen.

@@ -94,7 +94,11 @@ void BonusBasketsButton::Refresh() {
 }
 
 void BonusBasketsButton::SetCountdown() {
-    if (_countdownText) _countdownText->SetText(_deliveryManager->GetReadableTimeUntilNextFreeDelivery());
+    if (!_countdownText) return;
+    // The rail is narrow: each unit has a line of its own, so that no language breaks a number from its unit.
+    std::string countdown = _deliveryManager->GetReadableTimeUntilNextFreeDelivery();
+    std::ranges::replace(countdown, ' ', '\n');
+    _countdownText->SetText(countdown);
 }
 
 void BonusBasketsButton::SetIneligibleView() {

@@ -15,7 +15,7 @@ namespace Purrlane {
 namespace {
 
 /// Below the HUD's root, beside the panels.
-constexpr std::array LooseButtonNames{"SettingsButton", "BonusBasketsButton"};
+constexpr std::array LooseButtonNames{"SettingsButton", "LeftRail"};
 
 }  // namespace
 
