@@ -1,6 +1,5 @@
 #include "targets.h"
 
-#include <functional>
 #include <optional>
 
 #include "engine/core/format.h"
@@ -75,15 +74,9 @@ Rect AreaOf(Node& node) {
 
 Rect DrawnAreaOf(Node& node) {
     std::optional<Rect> drawn;
-    const std::function<void(Node&)> visit = [&](Node& at) {
-        if (!at.IsActive()) return;
-        for (const auto& renderer : at.GetComponents<Renderer>()) {
-            if (!renderer->IsEnabled()) continue;
-            drawn = drawn ? drawn->Union(renderer->Bounds()) : renderer->Bounds();
-        }
-        for (const Ref<Node>& child : at.Children()) visit(*child);
-    };
-    visit(node);
+    for (const Ref<Renderer>& renderer : node.GetComponentsInChildren<Renderer>()) {
+        if (renderer->IsEnabled()) drawn = drawn ? drawn->Union(renderer->Bounds()) : renderer->Bounds();
+    }
     if (!drawn) throw std::runtime_error(Format("{0} draws nothing", node.Name));
     return *drawn;
 }
