@@ -263,15 +263,24 @@ TEST_F(LoginTest, SavingLocallyKeepsALocalGuestAndTheirPrivacyAnswerAndSavesNoth
     EXPECT_THAT(_server.TakeNames(), Not(Contains("POST loginNative")));
 }
 
+// Cut short, or whole but for a changed letter in a name of the root, or with a level below 1: all alike.
 TEST_F(LoginTest, AnUnreadableLocalSaveIsNeverWrittenOverAndCanBeSetAside) {
-    const std::string damaged = "{\"SaveInformationInstance\": {\"SaveVersion\": 34}, \"Inventory";
-    Launch(true);
-    Files::Write(_dataFolder.Path / PersistenceManager::SAVE_FILE_NAME, damaged);
-    StartRoad();
-    EXPECT_TRUE(Heard("Unreadable"));
-    EXPECT_FALSE(Heard("Privacy"));
-    Saves().SaveGame();
-    EXPECT_EQ(Files::Read(_dataFolder.Path / PersistenceManager::SAVE_FILE_NAME), damaged);
+    const std::string level11 = R"({"SaveInformationInstance":{"IsNewSave":false},"InventoryInstance":{"Level":11}})";
+    std::string damaged;
+    for (const std::string& text : {std::string(R"({"SaveInformationInstance": {"SaveVersion": 34}, "Inventory)"),
+                                    Strings::Replace(level11, "InventoryInstance", "InventorYInstance"),
+                                    Strings::Replace(level11, "11", "-11")}) {
+        SCOPED_TRACE(text);
+        damaged = text;
+        Launch(true);
+        Files::Write(_dataFolder.Path / PersistenceManager::SAVE_FILE_NAME, damaged);
+        StartRoad();
+        EXPECT_TRUE(Heard("Unreadable"));
+        EXPECT_FALSE(Heard("Privacy"));
+        Saves().SaveGame();
+        RunFor(31);
+        EXPECT_EQ(Files::Read(_dataFolder.Path / PersistenceManager::SAVE_FILE_NAME), damaged);
+    }
 
     _isWaiting = false;
     Road().StartAfreshBesideUnreadableSave();

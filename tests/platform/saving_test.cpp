@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "foundation/data/time_manager.h"
 #include "platform/accounts/platform_settings_manager.h"
 #include "platform/online_test.h"
@@ -195,10 +196,29 @@ TEST_F(SavingTest, ACorruptAnswerNeverReplacesTheCache) {
             Reconnect();
         }
     }
-    _server.Break("GET user",
-                  {200, R"({"userGame":{"id":1,"save_seq":999},"userGameBucket":{"InventoryInstance":7}})"});
-    EXPECT_FALSE(Play());
-    _host.IsNetworkReachable = false;
+    for (const char* bucket : {R"({"InventoryInstance":7})", R"({"InventorYInstance":{"SC":7}})"}) {
+        SCOPED_TRACE(bucket);
+        _server.Break("GET user",
+                      {200, Format(R"({{"userGame":{{"id":1,"save_seq":999}},"userGameBucket":{0}}})", bucket)});
+        EXPECT_FALSE(Play());
+        _server.Mend();
+        _host.IsNetworkReachable = false;
+        ExpectCoinsAtNextStart(10);
+        Reconnect();
+    }
+}
+
+// A local copy whose world has lost a record is no copy at all: the server's stands, and the next save mends it.
+TEST_F(SavingTest, ALocalCopyThatHasLostARecordCountsAsAbsent) {
+    Json cached = Json::Parse(*Client().Cache().Read(CacheKey::USER_DATA));
+    cached.Find("userGame")->Set("save_seq", std::int64_t{99});
+    const std::string damaged =
+        Strings::Replace(cached.ToString(), R"("InventoryInstance":)", R"("InventorYInstance":)");
+    ASSERT_NE(damaged, cached.ToString());
+    Client().Cache().Write(CacheKey::USER_DATA, damaged);
+    ExpectCoinsAtNextStart(10);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(CoinsOnServer(), 10);
     ExpectCoinsAtNextStart(10);
 }
 

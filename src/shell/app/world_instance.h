@@ -72,7 +72,10 @@ struct WorldInstance {
     WorldInstance();
 
     std::string ToJson();
-    /// Reads in place: what the text lacks stays as it is. Throws `JsonError`, and may then have read a part.
+    /// Reads in place: what the text lacks stays as it is. A save that holds a member of the root that no version of
+    /// the format has had, a root member that is not a record, or a value that the game never writes (a level below 1,
+    /// a negative wallet, a format newer than this one) is as unreadable as broken JSON. Throws `JsonError`, and may
+    /// then have read a part.
     void FromJson(std::string_view text);
 
     bool& IsNewSave() { return SaveInformationInstance->IsNewSave; }
@@ -90,6 +93,8 @@ struct WorldInstance {
 private:
     template <class Visit>
     void VisitMembers(Visit&& visit);
+    void ExpectOwnMembers(const Json& root);
+    void ExpectValuesInRange() const;
 };
 
 }  // namespace Purrlane

@@ -118,13 +118,59 @@ TEST_F(WorldInstanceTest, ReadingKeepsWhatTheTextLacks) {
     const auto inventory = _world.InventoryInstance;
     inventory->HC = 7;
     const DateTime lastVideo = _world.ScheduleInstance->LastInterstitialWatchedTime;
-    _world.FromJson(R"({"Unknown":1,"PlushInstance":null,"ScheduleInstance":{},"InventoryInstance":{"SC":3,
+    _world.FromJson(R"({"ScheduleInstance":{"Unknown":1},"InventoryInstance":{"SC":3,
         "UpgradeItemsProxy":[{"id":"a","amount":1},{"id":"a","amount":2}]}})");
     EXPECT_EQ(inventory->HC, 7);
     EXPECT_EQ(inventory->SC, 3);
     EXPECT_EQ(inventory->GetItemAmount("a"), 2);
     EXPECT_TRUE(_world.PlushInstance);
     EXPECT_EQ(_world.ScheduleInstance->LastInterstitialWatchedTime, lastVideo);
+}
+
+// A root member lost to a changed letter, or one of the wrong kind, would open a café without it and save that.
+TEST_F(WorldInstanceTest, ASaveWithoutItsOwnRootOrWithValuesNoPlayReachesIsUnreadable) {
+    const std::string full = Json::Parse(Fixture("full-world.json")).ToString();
+    const auto edited = [&](std::string_view from, std::string_view to) {
+        const std::size_t at = full.find(from);
+        return at == std::string::npos ? std::string()
+                                       : full.substr(0, at) + std::string(to) + full.substr(at + from.size());
+    };
+    const std::pair<const char*, const char*> damage[] = {
+        {R"("InventoryInstance":)", R"("InventorYInstance":)"},
+        {R"("PlushInstance":{)", R"("PlushInstance":null,"Was":{)"},
+        {R"("CatInstanceDB":{)", R"("CatInstanceDB":7,"Was":{)"},
+        {R"("Level":)", R"("Level":-)"},
+        {R"("SC":)", R"("SC":-)"},
+        {R"("SaveVersion":34)", R"("SaveVersion":35)"},
+        {R"("SaveVersion":34)", R"("SaveVersion":-1)"},
+    };
+    for (const auto& [from, to] : damage) {
+        const std::string text = edited(from, to);
+        ASSERT_FALSE(text.empty()) << from;
+        WorldInstance loaded;
+        EXPECT_THROW(loaded.FromJson(text), JsonError) << to;
+    }
+
+    // Every one-bit change to a name of the root, in a new world's save.
+    const std::string fresh = WorldInstance().ToJson();
+    const Json root = Json::Parse(fresh);
+    int unnoticed = 0;
+    for (const auto& member : root.AsObject()) {
+        const std::size_t name = fresh.find('"' + member.Name + "\":") + 1;
+        for (std::size_t i = name; i < name + member.Name.size(); ++i) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string text = fresh;
+                text[i] = static_cast<char>(text[i] ^ (1 << bit));
+                WorldInstance loaded;
+                try {
+                    loaded.FromJson(text);
+                    ++unnoticed;
+                } catch (const JsonError&) {
+                }
+            }
+        }
+    }
+    EXPECT_EQ(unnoticed, 0);
 }
 
 TEST_F(WorldInstanceTest, ListsGoByIdentityNotByIds) {
