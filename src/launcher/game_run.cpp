@@ -18,10 +18,14 @@ GameRun::GameRun(const LaunchFlags& flags) : _lock(Engine::Host::Current().DataF
 }
 
 // A data folder that is full or read-only keeps the server from opening its database. The game still starts: a game
-// that saves locally plays on, and one that saves to the server finds it out of reach, as without a network.
+// that saves locally plays on, and one that saves to the server finds it out of reach, as without a network. A damaged
+// database is set aside for a fresh one, which the café refills from the copy that the game keeps, as a lost one.
 void GameRun::StartServer(GameOptions& options) {
     try {
-        options.ServerUrl = _server.emplace(Backend::ServerOptions{Engine::Host::Current().DataFolder}).Url();
+        const Backend::LocalServer& server = _server.emplace(
+            Backend::ServerOptions{.Folder = Engine::Host::Current().DataFolder, .SetsAsideDamagedDatabase = true});
+        options.ServerUrl = server.Url();
+        options.SetAsideServerDatabase = server.SetAsideDatabase();
     } catch (const Backend::DatabaseError& error) {
         Engine::Log::Warning("The game's own server cannot start: {0}", error.what());
     }

@@ -47,6 +47,8 @@ Database::Database(const std::filesystem::path& file) {
         Check(code);
         sqlite3_busy_timeout(connection, BusyMilliseconds);
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON;");
+    } catch (const DamagedDatabaseError& error) {
+        throw DamagedDatabaseError(Format("Could not open {0}: {1}", file.string(), error.what()));
     } catch (const DatabaseError& error) {
         throw DatabaseError(Format("Could not open {0}: {1}", file.string(), error.what()));
     }
@@ -82,7 +84,12 @@ void Database::RunScript(Sql sql) {
 }
 
 void Database::Check(int code) const {
-    if (code != SQLITE_OK && code != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(_connection.get()));
+    if (code == SQLITE_OK || code == SQLITE_DONE) return;
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        throw DamagedDatabaseError(sqlite3_errmsg(_connection.get()));
+    }
+    throw DatabaseError(sqlite3_errmsg(_connection.get()));
 }
 
 void Database::RollBack() noexcept {

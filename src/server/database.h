@@ -19,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is not a sound database: cut short, partly overwritten, or never one at all.
+class DamagedDatabaseError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// SQL text. It must be a literal, so values can only reach a statement as parameters.
 struct Sql {
     consteval Sql(const char* text) : Text(text) {}
@@ -26,7 +32,8 @@ struct Sql {
 };
 
 /// One connection to an SQLite file that only its owner can read, for one thread at a time. Parameters are integers,
-/// flags, texts or null; a row is an object with a member for each column. Failures throw `DatabaseError`.
+/// flags, texts or null; a row is an object with a member for each column. Failures throw `DatabaseError`, and
+/// `DamagedDatabaseError` when SQLite finds the file damaged.
 class Database {
 public:
     using Parameters = std::initializer_list<Json>;

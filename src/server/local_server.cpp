@@ -106,6 +106,18 @@ void ServeNewsPicture(const std::string& name, Response& response) {
     }
 }
 
+Database OpenDatabaseFor(const ServerOptions& options, std::filesystem::path& setAside) {
+    try {
+        return OpenDatabase(options.Folder);
+    } catch (const DamagedDatabaseError& error) {
+        if (!options.SetsAsideDamagedDatabase) throw;
+        Log::Warning("The server's database is damaged, and a fresh one takes its place: {0}", error.what());
+        setAside = SetAsideDatabase(options.Folder);
+        Log::Warning("The damaged database is kept as {0}", setAside.string());
+        return OpenDatabase(options.Folder);
+    }
+}
+
 std::string DataKeyOf(const ServerOptions& options) {
     std::string key =
         options.DataKey.empty() ? Assets::ReadJson("platform.json")["DataKey"].AsString() : options.DataKey;
@@ -117,7 +129,8 @@ std::string DataKeyOf(const ServerOptions& options) {
 
 class LocalServer::Listener {
 public:
-    explicit Listener(const ServerOptions& options) : _db(OpenDatabase(options.Folder)), _dataKey(DataKeyOf(options)) {
+    explicit Listener(const ServerOptions& options)
+        : _db(OpenDatabaseFor(options, SetAsideDatabase)), _dataKey(DataKeyOf(options)) {
         Configure();
         AddRoutes();
         Bind(options.Port);
@@ -130,6 +143,8 @@ public:
     std::string Url() const { return Format("http://{0}:{1}", Loopback, Port); }
 
     int Port = 0;
+    // Before the database, which fills it in.
+    std::filesystem::path SetAsideDatabase;
 
 private:
     void Configure() {
@@ -207,6 +222,10 @@ int LocalServer::Port() const {
 
 std::string LocalServer::Url() const {
     return _listener->Url();
+}
+
+const std::filesystem::path& LocalServer::SetAsideDatabase() const {
+    return _listener->SetAsideDatabase;
 }
 
 }  // namespace Backend

@@ -13,6 +13,9 @@ struct ServerOptions {
     int Port = 0;
     /// The 16 characters that encipher the data files. Empty: "DataKey" of the baked `platform.json`.
     std::string DataKey;
+    /// A database that is found damaged is set aside and a fresh one made, rather than refused. The game's own server
+    /// does this: its players' cafés come back from the copies that the game keeps.
+    bool SetsAsideDamagedDatabase = false;
 };
 
 /// Serves the platform's protocol, the data files and the game's web pages to this machine alone, on threads of its
@@ -26,6 +29,8 @@ public:
     int Port() const;
     /// "http://127.0.0.1:PORT"
     std::string Url() const;
+    /// Where a damaged database was put at the start; empty when there was none.
+    const std::filesystem::path& SetAsideDatabase() const;
 
 private:
     class Listener;

@@ -1,11 +1,24 @@
 #include "server/schema.h"
 
+#include "engine/core/format.h"
 #include "engine/core/host.h"
 
 namespace Backend {
 
+namespace {
+
+// A file cut short or overwritten may still open; the check walks every page of every table.
+void ExpectSound(Database& database, const std::filesystem::path& file) {
+    const Json check = database.Row("PRAGMA quick_check(1)")["quick_check"];
+    if (check != Json("ok")) throw DamagedDatabaseError(Format("{0} is damaged: {1}", file.string(), check));
+}
+
+}  // namespace
+
 Database OpenDatabase(const std::filesystem::path& folder) {
-    Database database(folder / "server.sqlite3");
+    const std::filesystem::path file = folder / DatabaseFileName;
+    Database database(file);
+    ExpectSound(database, file);
     database.RunScript(R"(
         BEGIN IMMEDIATE;
         -- A player is a user and their one game: `id` is the game record's, and is shown in the game's settings.
@@ -39,6 +52,23 @@ Database OpenDatabase(const std::filesystem::path& folder) {
         COMMIT;
     )");
     return database;
+}
+
+std::filesystem::path SetAsideDatabase(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / DatabaseFileName;
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = folder / Format("server.damaged-{0}.sqlite3", number);
+    }
+    // The write-ahead log belongs to the damaged file: a fresh database must not take it for its own.
+    for (const char* side : {"-wal", "-shm", ""}) {
+        const std::filesystem::path from = file.string() + side;
+        std::error_code failure;
+        if (!std::filesystem::exists(from, failure)) continue;
+        std::filesystem::rename(from, aside.string() + side, failure);
+        if (failure) throw DatabaseError(Format("Could not set {0} aside: {1}", from.string(), failure.message()));
+    }
+    return aside;
 }
 
 std::int64_t UnixNow() {

@@ -127,6 +127,39 @@ TEST_F(ServerTest, DoesNotAcknowledgeASaveThatItCouldNotStore) {
     EXPECT_EQ(BucketOf(token), "null");
 }
 
+// Cut short or overwritten at its start, the database is refused as it stands; the game's own server keeps it aside,
+// byte for byte, and starts afresh, where the same account finds the same user id.
+TEST_F(ServerTest, ADamagedDatabaseIsRefusedOrSetAsideWhole) {
+    const std::string token = LogIn("ada");
+    const Json user = Ask("user", token)["user"]["id"];
+    Ask("user", token, Save(1, 4, R"({"Cat":"Mochi"})"));
+    _server.reset();
+    const std::filesystem::path file = _dataFolder.Path / DatabaseFileName;
+    const std::string sound = *Files::Read(file);
+    ASSERT_GT(sound.size(), 8u * 4096);
+    std::string garbled = sound;
+    for (std::size_t i = 0; i < 4096; ++i) garbled[i] = static_cast<char>(i * 37 + 11);
+
+    int setAside = 0;
+    for (const std::string& damaged : {sound.substr(0, sound.size() / 2), garbled}) {
+        Files::Write(file, damaged);
+        EXPECT_THROW(LocalServer(ServerOptions{_dataFolder.Path}), DamagedDatabaseError);
+        EXPECT_THROW(OpenDatabase(_dataFolder.Path), DamagedDatabaseError);
+        EXPECT_EQ(Files::Read(file), damaged);
+
+        _server.emplace(ServerOptions{.Folder = _dataFolder.Path, .SetsAsideDamagedDatabase = true});
+        const auto aside = _dataFolder.Path / Format("server.damaged-{0}.sqlite3", ++setAside);
+        EXPECT_EQ(_server->SetAsideDatabase(), aside);
+        EXPECT_EQ(Files::Read(aside), damaged);
+        const std::string fresh = LogIn("ada");
+        EXPECT_EQ(Ask("user", fresh)["user"]["id"], user);
+        EXPECT_EQ(BucketOf(fresh), "null");
+        _server.reset();
+    }
+    _server.emplace(ServerOptions{.Folder = _dataFolder.Path, .SetsAsideDamagedDatabase = true});
+    EXPECT_EQ(_server->SetAsideDatabase(), "");
+}
+
 TEST_F(ServerTest, ErasingLeavesNothingPersonalOnTheDiskAndDropsWhatComesLater) {
     const std::string token = LogIn("whiskers-guest");
     const auto sendEverything = [&] {

@@ -52,6 +52,8 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"type", "TEXT", 1, Many, &Playtest::Type},
     {"away", "S", 1, 1, &Playtest::Away},
     {"restart", "[S]", 0, 1, &Playtest::Restart},
+    // A disk that fails while the game is shut.
+    {"damage", "FILE truncate|garble", 2, 2, &Playtest::DamageFile},
     {"network", "on|off", 1, 1, &Playtest::Network},
     {"shot", "FILE", 1, 1, &Playtest::Shot},
     {"photo", "FILE|- [WxH] [with|without NAME...]", 1, Many, &Playtest::Photo},

@@ -103,6 +103,7 @@ private:
 
     // The game's own server (server.cpp).
     void SetServer(const Words& words);
+    void DamageFile(const Words& words);
     void SendMail(const Words& words);
     void ExpectReport(const Words& words);
 

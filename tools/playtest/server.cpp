@@ -1,5 +1,6 @@
 // The commands that reach the game's own server as its keeper would, through its database: its settings, mail for the
 // player, and the crash reports it has been sent.
+#include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "platform/accounts/player_account_manager.h"
@@ -21,6 +22,25 @@ void Playtest::SetServer(const Words& words) {
     if (value < 0) throw std::runtime_error("expected on, off or a number");
     Backend::Database db = Backend::OpenDatabase(LaunchedHost().DataFolder);
     Backend::Settings::Set(db, *setting, value);
+}
+
+// The game quits, a file of its data folder is spoilt as a failing disk would leave it, cut to half its length or its
+// first 4 KB overwritten, and the game starts again on the same data.
+void Playtest::DamageFile(const Words& words) {
+    constexpr std::size_t PageBytes = 4096;
+    Quit();
+    const std::filesystem::path file = LaunchedHost().DataFolder / words[0];
+    std::string bytes = Files::Read(file).value_or("");
+    if (bytes.empty()) throw std::runtime_error("the data folder has no " + words[0]);
+    if (words[1] == "truncate") {
+        bytes.resize(bytes.size() / 2);
+    } else if (words[1] == "garble") {
+        for (std::size_t i = 0; i < std::min(bytes.size(), PageBytes); ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+    } else {
+        throw std::runtime_error("expected truncate or garble");
+    }
+    Files::Write(file, bytes, Files::Access::OwnerOnly);
+    Restart({});
 }
 
 // Like the server's `mail` subcommand, into the database of the game's own server, addressed to the player of the

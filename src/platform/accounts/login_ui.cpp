@@ -258,6 +258,7 @@ void LoginUI::Subscribe() {
         if (_gdprDialogue) _gdprDialogue->ShowGDPRWindow(required.OnGDPRAcceptance);
     });
     road.OnGameDataUnreadable.Subscribe(this, &LoginUI::DisplayUnreadableSaveModal);
+    road.OnServerRecordsRenewed.Subscribe(this, &LoginUI::DisplayServerRecordsRenewedModal);
     road.OnGameSceneLoading.Subscribe(this, [this] { ReplaceProgressRoutine(SceneLoadProgress()); });
 }
 
@@ -494,6 +495,18 @@ void LoginUI::DisplayUnreadableSaveModal() {
                               _localizationManager->GetString("ERROR_SAVE_UNREADABLE_DESC"),
                               {this, [this] { _gameLoadManager->StartGameLoadSequence(); }},
                               {this, [this] { _gameLoadManager->StartAfreshBesideUnreadableSave(); }}, true, true);
+}
+
+// Says where the damaged records are kept, and whether the café came back; its OK goes on to the café.
+void LoginUI::DisplayServerRecordsRenewedModal(const ServerRecordsRenewedEventArgs& renewed) {
+    if (!_loginErrorDialogue) return renewed.OnTold();
+    HideProgress();
+    SetDialogueLabels("LOGIN_DIALOGUE_OK", "LOGIN_DIALOGUE_LATER");
+    const std::string description =
+        renewed.IsCafeRestored ? "SERVER_RECORDS_RENEWED_DESC" : "SERVER_RECORDS_RENEWED_NEW_CAFE_DESC";
+    _loginErrorDialogue->Show(_localizationManager->GetString("SERVER_RECORDS_RENEWED_TITLE"),
+                              Format(_localizationManager->GetString(description), renewed.SetAsideFile),
+                              renewed.OnTold, false, false);
 }
 
 // The store opens in the browser; a player who comes back without updating finds the dialogue again, not an empty

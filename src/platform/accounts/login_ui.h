@@ -17,6 +17,7 @@ namespace Purrlane {
 struct AccountInformationInstance;
 struct GDPRAcceptanceRequiredEventArgs;
 struct RemoteErrorWithActionEventArgs;
+struct ServerRecordsRenewedEventArgs;
 class BackButtonManager;
 class CustomButton;
 class DLCManager;
@@ -169,6 +170,7 @@ private:
     void HideProgress();
     void DisplayUpdateRequiredModal();
     void DisplayUnreadableSaveModal();
+    void DisplayServerRecordsRenewedModal(const ServerRecordsRenewedEventArgs& renewed);
     void SetDialogueLabels(const std::string& acceptKey, const std::string& cancelKey);
     void CreateDeviceAccountCards(const std::vector<Lumaro::RecoveredUser>& deviceAccounts);
     void SetIDData();

@@ -11,6 +11,8 @@
 #include "services/reporting/analytics_manager.h"
 #include "shell/app/global_settings.h"
 #include "shell/app/persistence_manager.h"
+#include "shell/app/world_instance.h"
+#include "shell/app/world_manager.h"
 
 namespace Purrlane {
 
@@ -108,6 +110,16 @@ void GameLoadManager::ValidateGameData() {
     }
     _loginManager->SaveLocalAccountInformation(*account);
     if (account->AccountType == Lumaro::AccountTypes::GUEST) _loginManager->StoreUserIDInKeyChain(account->AccountID);
+    if (!_setAsideServerDatabase->empty() && OnServerRecordsRenewed.HasSubscribers() &&
+        !std::exchange(_hasToldOfRenewedServerRecords, true)) {
+        return OnServerRecordsRenewed.Raise({.SetAsideFile = *_setAsideServerDatabase,
+                                             .IsCafeRestored = !_worldManager->WorldInstance->IsNewSave(),
+                                             .OnTold = {this, &GameLoadManager::AskForPrivacyTerms}});
+    }
+    AskForPrivacyTerms();
+}
+
+void GameLoadManager::AskForPrivacyTerms() {
     if (_playerAccountManager->PrivacyTermsAccepted()) return GDPRAccepted();
     OnGDPRAcceptanceRequired.Raise({{this, &GameLoadManager::GDPRAccepted}});
     _analyticsManager->LogAnalytic(TrackedEvent::PreGDPR);

@@ -21,9 +21,18 @@ class LoginManager;
 class PersistenceManager;
 class PlatformSettingsManager;
 class PlayerAccountManager;
+class WorldManager;
 
 struct GDPRAcceptanceRequiredEventArgs {
     Callback<> OnGDPRAcceptance;
+};
+
+struct ServerRecordsRenewedEventArgs {
+    /// Where the damaged records are kept.
+    std::string SetAsideFile;
+    /// The café came back from this device's copy; otherwise a new one opens.
+    bool IsCafeRestored = false;
+    Callback<> OnTold;
 };
 
 /// The road from the login scene to the café: the server's settings, the version gate, the data files, the choice of
@@ -73,6 +82,9 @@ public:
     Event<const GDPRAcceptanceRequiredEventArgs&> OnGDPRAcceptanceRequired;
     /// The local save could not be read. Nothing saves over it; the road waits for a retry or a new café.
     Event<> OnGameDataUnreadable;
+    /// The game's own server found its records damaged at the start and made fresh ones; once in a run, after the
+    /// load, the road waits until the player has been told.
+    Event<const ServerRecordsRenewedEventArgs&> OnServerRecordsRenewed;
     Event<> OnGameSceneLoading;
 
 private:
@@ -82,6 +94,7 @@ private:
     void HandleAccountsForDevice(const std::vector<Lumaro::RecoveredUser>& accounts);
     void HandleLoggedIn();
     void ValidateGameData();
+    void AskForPrivacyTerms();
     void LoadLoginScene();
 
     Inject<DLCManager> _dlcManager;
@@ -93,6 +106,9 @@ private:
     Inject<DataManager> _dataManager;
     Inject<PlatformSettingsManager> _platformSettingsManager;
     Inject<AnalyticsManager> _analyticsManager;
+    Inject<WorldManager> _worldManager;
+    Inject<std::string> _setAsideServerDatabase{"SetAsideServerDatabase"};
+    bool _hasToldOfRenewedServerRecords = false;
     std::optional<SceneOperation> _gameSceneLoad;
     std::optional<SceneOperation> _loginSceneLoad;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include "shell/app/system_language.h"
@@ -14,6 +15,9 @@ struct GameOptions {
     bool Developer = false;
     /// `--server URL`, or the server that the launcher has started; otherwise the build's own.
     std::string ServerUrl;
+    /// Where the launcher put its own server's database, found damaged, before it made a fresh one. The player hears
+    /// of it once their café is loaded.
+    std::filesystem::path SetAsideServerDatabase;
     /// `--save-locally`: a plain file in place of the server's save.
     bool SaveLocally = false;
     /// `--store-fail REASON`: the desktop's test store fails every purchase so ("UserCancelled", "PaymentDeclined",

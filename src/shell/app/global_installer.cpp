@@ -43,6 +43,8 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     const auto settings = SettingsFor(options);
     container.BindValue(settings);
     InstallPlatformBindings(container, *settings, options.ServerUrl);
+    container.BindValue(std::make_shared<std::string>(options.SetAsideServerDatabase.string()),
+                        "SetAsideServerDatabase");
     container.Bind<CustomerNameManager>();
     container.Bind<CustomerRegionToColorsManager>();
     container.Bind<DataManager>();
