@@ -25,7 +25,7 @@ void GameRun::StartServer(GameOptions& options) {
         const Backend::LocalServer& server = _server.emplace(
             Backend::ServerOptions{.Folder = Engine::Host::Current().DataFolder, .SetsAsideDamagedDatabase = true});
         options.ServerUrl = server.Url();
-        options.SetAsideServerDatabase = server.SetAsideDatabase();
+        options.SetAsideServerDatabase = std::make_shared<std::string>(server.SetAsideDatabase().string());
     } catch (const Backend::DatabaseError& error) {
         Engine::Log::Warning("The game's own server cannot start: {0}", error.what());
     }

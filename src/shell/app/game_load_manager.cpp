@@ -110,9 +110,8 @@ void GameLoadManager::ValidateGameData() {
     }
     _loginManager->SaveLocalAccountInformation(*account);
     if (account->AccountType == Lumaro::AccountTypes::GUEST) _loginManager->StoreUserIDInKeyChain(account->AccountID);
-    if (!_setAsideServerDatabase->empty() && OnServerRecordsRenewed.HasSubscribers() &&
-        !std::exchange(_hasToldOfRenewedServerRecords, true)) {
-        return OnServerRecordsRenewed.Raise({.SetAsideFile = *_setAsideServerDatabase,
+    if (!_setAsideServerDatabase->empty() && OnServerRecordsRenewed.HasSubscribers()) {
+        return OnServerRecordsRenewed.Raise({.SetAsideFile = std::exchange(*_setAsideServerDatabase, {}),
                                              .IsCafeRestored = !_worldManager->WorldInstance->IsNewSave(),
                                              .OnTold = {this, &GameLoadManager::AskForPrivacyTerms}});
     }

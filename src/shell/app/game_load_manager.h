@@ -107,8 +107,8 @@ private:
     Inject<PlatformSettingsManager> _platformSettingsManager;
     Inject<AnalyticsManager> _analyticsManager;
     Inject<WorldManager> _worldManager;
+    /// Emptied once the player has been told.
     Inject<std::string> _setAsideServerDatabase{"SetAsideServerDatabase"};
-    bool _hasToldOfRenewedServerRecords = false;
     std::optional<SceneOperation> _gameSceneLoad;
     std::optional<SceneOperation> _loginSceneLoad;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include "shell/app/system_language.h"
@@ -16,8 +16,9 @@ struct GameOptions {
     /// `--server URL`, or the server that the launcher has started; otherwise the build's own.
     std::string ServerUrl;
     /// Where the launcher put its own server's database, found damaged, before it made a fresh one. The player hears
-    /// of it once their café is loaded.
-    std::filesystem::path SetAsideServerDatabase;
+    /// of it once their café is loaded, and then it is emptied: the game started again in the same process, after an
+    /// error, does not tell it twice.
+    std::shared_ptr<std::string> SetAsideServerDatabase = std::make_shared<std::string>();
     /// `--save-locally`: a plain file in place of the server's save.
     bool SaveLocally = false;
     /// `--store-fail REASON`: the desktop's test store fails every purchase so ("UserCancelled", "PaymentDeclined",

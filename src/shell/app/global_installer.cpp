@@ -43,8 +43,7 @@ void InstallProjectBindings(Container& container, const GameOptions& options) {
     const auto settings = SettingsFor(options);
     container.BindValue(settings);
     InstallPlatformBindings(container, *settings, options.ServerUrl);
-    container.BindValue(std::make_shared<std::string>(options.SetAsideServerDatabase.string()),
-                        "SetAsideServerDatabase");
+    container.BindValue(options.SetAsideServerDatabase, "SetAsideServerDatabase");
     container.Bind<CustomerNameManager>();
     container.Bind<CustomerRegionToColorsManager>();
     container.Bind<DataManager>();
