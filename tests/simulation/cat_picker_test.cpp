@@ -205,21 +205,6 @@ TEST_F(CatPickerTest, ATapOnAWaitingCustomerOpensThePickerForThemAndATapOnceItIs
     EXPECT_FALSE(Cafe<ItemSelectionScrollViewManager>().GetTargetCatAssignable());
 }
 
-// A guest who comes in sends those in line to new places; one who reaches hers has not chosen to wait again until her
-// next tick, and a tap in that frame still opens the picker.
-TEST_F(CatPickerTest, ATapInTheFrameAWaitingCustomerReachesHerNewPlaceInLineOpensThePicker) {
-    StartCafe({{"CAT_001", 1}}, {});
-    const Ref<CustomerAI> mind = Tess()->CustomerMind();
-    ASSERT_EQ(mind->CurrentAction, CustomerAction::WaitForService);
-    Cafe<CustomerManager>().SetWaitingCustomerPosition(false);
-    ASSERT_TRUE(RunUntil([&] { return mind->CurrentAction == CustomerAction::Unsure; }, 5));
-    mind->HandleBehaviourTap();
-    EXPECT_EQ(mind->CurrentAction, CustomerAction::WaitForService);
-    EXPECT_TRUE(Picker().IsShowing);
-    ASSERT_TRUE(RunUntil([] { return !Picker().IsAnimating(); }, 5));
-    EXPECT_TRUE(Tess()->GetSelected());
-}
-
 TEST_F(CatPickerTest, TheUpgradeBarRunsPastItsShareWhenThereIsMoreThanEnough) {
     // Level-1 CAT_001 needs some of two treats and some hearts: twice the first treat, none of the second, and half
     // the hearts.

@@ -337,9 +337,6 @@ void CustomerAI::CatActingPlayfulToThisCustomer(bool shouldFaceLeft) {
 }
 
 void CustomerAI::HandleBehaviourTap() {
-    // A guest who has just reached her place in line chooses what to do at her next tick; a tap in between is answered
-    // as that choice will be, rather than lost.
-    if (CurrentAction == CustomerAction::Unsure && !PauseAI()) DetermineNextAction();
     switch (CurrentAction) {
         case CustomerAction::WaitForReward: Pay(); break;
         case CustomerAction::WaitForService:
