@@ -174,9 +174,13 @@ bool IsReachable(const std::string& target) {
 
 }  // namespace
 
-// Within a finger's reach: something of the café beside the view is brought into it by a drag along the floor, and
-// then, S at most, until nothing else covers it, as a cat that wanders behind another or under a button walks on.
+// Within a finger's reach: something of the café near or beyond the edge of the view is brought well inside it by a
+// drag along the floor, and then, S at most, until nothing else covers it, as a cat that wanders behind another or
+// under a button walks on.
 void Playtest::Reach(const Words& words) {
+    constexpr int Pans = 4;
+    for (int pan = 0; pan < Pans && PanTowards(Targets::Only(words[0])); ++pan) {
+    }
     WaitUntilReachable(words[0], SecondsIn(words, 1, DefaultPatience), true);
 }
 
