@@ -104,6 +104,20 @@ void Playtest::ExpectApart(const Words& words) {
     }
 }
 
+// Waits for two that overlap to stand apart, as a served guest walks off the place in line that the next one comes to.
+void Playtest::WaitUntilApart(const Words& words) {
+    const double patience = SecondsIn(words, 2, DefaultPatience);
+    const Words pair{words[0], words[1]};
+    for (int frame = 0;; ++frame) {
+        try {
+            return ExpectApart(pair);
+        } catch (const std::runtime_error&) {
+            if (frame >= patience * Runtime::FramesPerSecond) throw;
+        }
+        Frames(1);
+    }
+}
+
 // The node's own rectangle, as drawn, lies inside the window, to within half a pixel: a button pushed past the edge
 // is cut off.
 void Playtest::ExpectOnScreen(const Words& words) {

@@ -1,4 +1,6 @@
 // The commands of a finger and the keys: taps, drags and scrolls, the monkey's random ones, and the way home.
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -17,6 +19,7 @@ using namespace PlaytestWords;
 
 constexpr double HomePatience = 120;
 constexpr double SwipeSeconds = 0.3;
+constexpr double PanSeconds = 0.5;
 
 // The café, or the lounge, with nothing over it: its floor, somewhere on the screen, and the HUD's settings button can
 // both be touched.
@@ -58,6 +61,18 @@ void Playtest::TapIfThere(const Words& words) {
         return;
     }
     Stroke(point, point, TapSeconds);
+}
+
+// For a guest who lets a tap pass while she is busy for a moment (finding her new place in line, listening to a playful
+// cat): a tap, and another each second that the answer has not come, as a player taps again, for at most S.
+void Playtest::TapUntil(const Words& words) {
+    const double patience = SecondsIn(words, 2, DefaultPatience);
+    const int framesBetweenTaps = Runtime::FramesPerSecond;
+    for (int frame = 0; Targets::Matching(words[1]).empty(); ++frame) {
+        if (frame >= patience * Runtime::FramesPerSecond) throw std::runtime_error(words[1] + " never came");
+        if (frame % framesBetweenTaps == 0) Tap(words);
+        Frames(1);
+    }
 }
 
 // Taps the target until it has gone, for a dialogue that takes no answer while it comes in or a panel that is still
@@ -144,6 +159,95 @@ void Playtest::Reveal(const Words& words) {
         within = view->GetNode().Parent();
     }
     Frames(2);
+}
+
+namespace {
+
+bool IsReachable(const std::string& target) {
+    try {
+        Targets::TouchPointOf(target);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// Within a finger's reach: something of the café near or beyond the edge of the view is brought well inside it by a
+// drag along the floor, and then, S at most, until nothing else covers it, as a cat that wanders behind another or
+// under a button walks on.
+void Playtest::Reach(const Words& words) {
+    constexpr int Pans = 4;
+    for (int pan = 0; pan < Pans && PanTowards(Targets::Only(words[0])); ++pan) {
+    }
+    WaitUntilReachable(words[0], SecondsIn(words, 1, DefaultPatience), true);
+}
+
+void Playtest::WaitUntilReachable(const std::string& target, double patience, bool pans) {
+    for (int frame = 0; !IsReachable(target); ++frame) {
+        if (frame >= patience * Runtime::FramesPerSecond) Targets::TouchPointOf(target);  // throws, saying why
+        if (pans && frame % Runtime::FramesPerSecond == 0 && PanTowards(Targets::Only(target))) continue;
+        Frames(1);
+    }
+}
+
+// A cat lifted off the floor and set down nearer a target more than a screen away, as a player carries it: the view is
+// brought to the target; while the cat is beside the view there, the view goes to the cat, which is carried to the
+// edge of the screen on the target's side and let go, and the view goes back. Then, with both on the screen, it waits
+// until nothing covers the cat. The cat is left where it last landed.
+void Playtest::Bring(const Words& words) {
+    constexpr int Legs = 4;
+    constexpr float Edge = 0.08f;  // of the screen's width, where the cat is set down
+    const float width = Screen::Size().x;
+    for (int leg = 0;; ++leg) {
+        // The target is brought well inside the view, not only within reach: the cat is dropped on its middle.
+        for (int pan = 0; pan < Legs && PanTowards(Targets::Only(words[1])); ++pan) {
+        }
+        WaitUntilReachable(words[1], DefaultPatience, true);
+        const float catX = Targets::PointOf(Targets::Only(words[0])).x;
+        if ((catX >= 0 && catX <= width) || leg == Legs) break;
+        const bool targetIsLeft = Targets::PointOf(Targets::Only(words[1])).x < catX;
+        WaitUntilReachable(words[0], DefaultPatience, true);
+        const Vec2 from = Targets::TouchPointOf(words[0]);
+        const Vec2 to{targetIsLeft ? width * Edge : width * (1 - Edge), from.y};
+        Input::FeedPress(from);
+        Frames(1);
+        MoveFinger(from, to, DefaultDragSeconds);
+        Input::FeedRelease(to);
+        RunFor(1);
+    }
+    WaitUntilReachable(words[0], DefaultPatience, false);
+}
+
+// A drag along the floor that brings the node's middle just inside the screen's middle two thirds, no further, so that
+// what stands on the other side stays in view; false when it is there already, or no floor shows to drag on.
+bool Playtest::PanTowards(Node& node) {
+    const Vec2 size = Screen::Size();
+    const float fromMiddle = Targets::PointOf(node).x - size.x / 2;
+    if (std::abs(fromMiddle) < size.x / 3) return false;
+    constexpr float Landing = 0.3f;  // of the screen's width from its middle
+    const float dx = fromMiddle - std::copysign(size.x * Landing, fromMiddle);
+    constexpr int Columns = 8, Rows = 12;
+    // The finger sets down on the side it moves away from, so that the whole drag fits on the screen.
+    for (int row = 0; row < Rows; ++row) {
+        for (int step = 0; step < Columns; ++step) {
+            const int column = dx > 0 ? Columns - 1 - step : step;
+            const Vec2 from = size * Vec2{(column + 0.5f) / Columns, (row + 0.5f) / Rows};
+            const auto hits = Input::NodesAt(from);
+            if (hits.empty() || hits.front()->Name != "CameraPanner") continue;
+            // The finger rests before it lets go, so that the view does not glide on past the drag.
+            const Vec2 to{std::clamp(from.x - dx, 0.0f, size.x - 1), from.y};
+            Input::FeedPress(from);
+            Frames(1);
+            MoveFinger(from, to, PanSeconds);
+            RunFor(PanSeconds);
+            Input::FeedRelease(to);
+            Frames(1);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Back to the plain café as a player would get there: the back key, then a tap on a way out, and otherwise a tap or a

@@ -43,6 +43,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"gone", "TARGET [S]", 1, 2, &Playtest::WaitUntilGone},
     {"tap", "TARGET", 1, 1, &Playtest::Tap},
     {"tap-if", "TARGET", 1, 1, &Playtest::TapIfThere},
+    {"tap-until", "TARGET UNTIL [S]", 2, 3, &Playtest::TapUntil},
     {"dismiss", "TARGET", 1, 1, &Playtest::Dismiss},
     {"drag", "FROM TO [S]", 2, 3, &Playtest::Drag},
     {"hold", "FROM TO [S]", 2, 3, &Playtest::Hold},
@@ -60,6 +61,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
     {"expect-apart", "TARGET TARGET [drawn]", 2, 3, &Playtest::ExpectApart},
+    {"until-apart", "TARGET TARGET [S]", 2, 3, &Playtest::WaitUntilApart},
     {"expect-on-screen", "TARGET", 1, 1, &Playtest::ExpectOnScreen},
     {"expect-fits", "TARGET", 1, 1, &Playtest::ExpectFits},
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
@@ -88,6 +90,9 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"expect-preference", "KEY OP VALUE", 3, Many, &Playtest::ExpectPreference},
     // A target further down a long window, scrolled into view as a finger would.
     {"reveal", "TARGET", 1, 1, &Playtest::Reveal},
+    // Something of the café that wanders, brought within a finger's reach.
+    {"reach", "TARGET [S]", 1, 2, &Playtest::Reach},
+    {"bring", "CAT TARGET", 2, 2, &Playtest::Bring},
     // The device's scheduled notifications.
     {"notifications", "", 0, 0, &Playtest::ListNotifications},
     {"expect-notifications", "OP N [TEXT|KEY_PREFIX_]", 2, Many, &Playtest::ExpectNotifications},

@@ -72,12 +72,17 @@ private:
     // A finger and the keys (fingers.cpp).
     void Tap(const Words& words);
     void TapIfThere(const Words& words);
+    void TapUntil(const Words& words);
     void Dismiss(const Words& words);
     void Drag(const Words& words);
     void Hold(const Words& words);
     void Carry(const Words& words);
     void Release(const Words& words);
     void Reveal(const Words& words);
+    void Reach(const Words& words);
+    void Bring(const Words& words);
+    void WaitUntilReachable(const std::string& target, double patience, bool pans);
+    bool PanTowards(Node& node);
     void Back(const Words& words);
     void Type(const Words& words);
     void Monkey(const Words& words);
@@ -90,6 +95,7 @@ private:
     void Tree(const Words& words);
     void ExpectText(const Words& words);
     void ExpectApart(const Words& words);
+    void WaitUntilApart(const Words& words);
     void ExpectOnScreen(const Words& words);
     void ExpectFits(const Words& words);
     void Save(const Words& words);
