@@ -9,6 +9,7 @@
 
 namespace Purrlane {
 
+class DataManager;
 class IGEventManager;
 class ResourceManager;
 
@@ -89,6 +90,7 @@ private:
 
     Inject<IGEventManager> _igEventManager;
     Inject<ResourceManager> _resourceManager;
+    Inject<DataManager> _dataManager;
 };
 
 }  // namespace Purrlane
