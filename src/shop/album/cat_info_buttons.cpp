@@ -75,7 +75,8 @@ void CatInfoUpgradeCatButton::UpgradeCat() {
     }
     if (!coinsEnough && heartsEnough && itemsEnough)
         return _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::SC);
-    StandAbove(_floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise), GetNode());
+    StandAbove(_floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise),
+               GetNode());
 }
 
 int CatInfoUpgradeCatButton::LevelUpCat(const std::shared_ptr<CatInstance>& cat,
@@ -134,7 +135,8 @@ bool CatInfoGetItemsButton::IsDoubleTap() {
 }
 
 void CatInfoGetItemsButton::Say(const char* key) {
-    StandAbove(_floatyTextFactory->Create(key, GetNode().Position(), PROMPT_TIMER, GetNode(), true, RefusalRise), GetNode());
+    StandAbove(_floatyTextFactory->Create(key, GetNode().Position(), PROMPT_TIMER, GetNode(), true, RefusalRise),
+               GetNode());
 }
 
 void CatInfoGetItemsButton::TopUpItems() {
