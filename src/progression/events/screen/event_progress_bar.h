@@ -35,6 +35,7 @@ public:
     float FillAmount() const { return _fill ? _fill->FillAmount() : 0; }
     float RewardAlpha() const { return _rewardAlpha; }
     bool IsHighlightShown() const { return _highlight && _highlight->GetNode().IsActive(); }
+    SpritePtr RewardSprite() const { return _imageFront ? _imageFront->GetSprite() : SpritePtr(); }
 
     std::string RewardString;
     int RewardIndex = 0;
