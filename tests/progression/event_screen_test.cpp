@@ -132,7 +132,7 @@ TEST_F(EventScreenTest, AReachedTierShowsClaimAndAClaimHidesTheButtonAndFadesIts
     EXPECT_TRUE(milestones[1]->IsHighlightShown());
     EXPECT_FALSE(milestones[2]->IsHighlightShown());
     // Each prize on the ladder shows its own picture, as the tiles at the head do; baskets share the basket's.
-    const auto& resources = Get<ResourceManager>();
+    const auto& resources = Cafe<ResourceManager>();
     const auto& data = Get<DataManager>();
     EXPECT_EQ(milestones[2]->RewardSprite(), RegularEventUIBehaviour::RewardPicture(resources, data, "FURN_151"));
     EXPECT_EQ(milestones[5]->RewardSprite(), RegularEventUIBehaviour::RewardPicture(resources, data, "CAT_030"));
