@@ -238,7 +238,8 @@ TEST_F(StationTest, TheLoungeOpensFromTheDoorToTheFirstLockedStationAndEachUnloc
     EXPECT_FLOAT_EQ(strip.Height(), 0);
     SwitchTo(MapID::Lounge);
     EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Min.x, -62.8f);
-    EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Max.x, -47.2f) << "the lounge's own area, by the statue";
+    EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Max.x, -47.2f)
+        << "the lounge's own area, by the statue";
 
     Stations().LevelUpStation("STATION_004");
     EXPECT_EQ(Record("STATION_004").Level, 1);
