@@ -325,7 +325,8 @@ TEST_F(LoungeTest, TheDoorsLeadBetweenTheMapsAndTheStairsLightUpForWhatWaitsUpst
 
     // Nothing stands in the lounge's doorway.
     auto& exit = *NodeAt("LoungeExit").GetComponent<CatLoungeExitBehaviour>();
-    EXPECT_FALSE(Cafe<NavigationManager>().IsGroundFree({-49.8f, 0.9f}));
+    const float doorway = exit.GetNode().Position().x - 0.6f;  // The cells just left of the door's picture.
+    EXPECT_FALSE(Cafe<NavigationManager>().IsGroundFree({doorway, 0.9f}));
 
     tap.IsDragging = true;
     exit.OnTapEnd(tap);

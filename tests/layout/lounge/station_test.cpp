@@ -231,14 +231,15 @@ TEST_F(StationTest, TheLoungeHasSomethingToDoWhileAStationWantsOpeningPayingOrAC
 
 TEST_F(StationTest, TheLoungeOpensFromTheDoorToTheFirstLockedStationAndEachUnlockWidensIt) {
     StartCafe({{"STATION_002", 3}, {"STATION_003", 1}, {"STATION_004", 0}});
-    // The stations stand leftwards from the door: -55, -58.6, -61.8, ...; the strip takes in the first locked one.
+    // The stations stand leftwards from the statue: -50.98, -58.6, -61.8, ...; the strip takes in the first locked one.
     const Rect strip = Stations().GetStationCameraRect();
     EXPECT_FLOAT_EQ(strip.Min.x, -62.8f);
-    EXPECT_FLOAT_EQ(strip.Width(), 7.8f);
+    EXPECT_FLOAT_EQ(strip.Width(), -50.98f - -62.8f);
     EXPECT_FLOAT_EQ(strip.Height(), 0);
     SwitchTo(MapID::Lounge);
     EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Min.x, -62.8f);
-    EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Max.x, -47.2f) << "the lounge's own area, by the door";
+    EXPECT_FLOAT_EQ(Cafe<ExpansionManager>().TotalUnlockedArea().Max.x, -47.2f)
+        << "the lounge's own area, by the statue";
 
     Stations().LevelUpStation("STATION_004");
     EXPECT_EQ(Record("STATION_004").Level, 1);
@@ -254,8 +255,8 @@ TEST_F(StationTest, ANewPlayersLoungeShowsOnlyTheFirstStationCoveredByTheDoor) {
         EXPECT_EQ(station->StationInstance()->Level, 0);
     }
     const Rect strip = Stations().GetStationCameraRect();
-    EXPECT_FLOAT_EQ(strip.Min.x, -56.0f);
-    EXPECT_FLOAT_EQ(strip.Max.x, -55.0f);
+    EXPECT_FLOAT_EQ(strip.Min.x, -51.98f);
+    EXPECT_FLOAT_EQ(strip.Max.x, -50.98f);
 }
 
 // Cats dropped on a station.
