@@ -5,7 +5,6 @@
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "foundation/resources/localized_text.h"
-#include "foundation/resources/resource_manager.h"
 #include "game_support/game_test.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
@@ -131,14 +130,6 @@ TEST_F(EventScreenTest, AReachedTierShowsClaimAndAClaimHidesTheButtonAndFadesIts
     EXPECT_FLOAT_EQ(milestones[2]->FillAmount(), 10.0f / 200.0f) << "10 of the third tier's 200";
     EXPECT_TRUE(milestones[1]->IsHighlightShown());
     EXPECT_FALSE(milestones[2]->IsHighlightShown());
-    // Each prize on the ladder shows its own picture, as the tiles at the head do; baskets share the basket's.
-    const auto& resources = Cafe<ResourceManager>();
-    const auto& data = Get<DataManager>();
-    EXPECT_EQ(milestones[2]->RewardSprite(), RegularEventUIBehaviour::RewardPicture(resources, data, "FURN_151"));
-    EXPECT_EQ(milestones[5]->RewardSprite(), RegularEventUIBehaviour::RewardPicture(resources, data, "CAT_030"));
-    EXPECT_NE(milestones[2]->RewardSprite(), milestones[5]->RewardSprite());
-    EXPECT_EQ(milestones[0]->RewardSprite(), resources.GetSpriteFromEnum(IconSpriteType::DeliveryQueueEmpty));
-    EXPECT_EQ(milestones[0]->RewardSprite(), milestones[1]->RewardSprite());
 
     panel->RewardItems()[1]->ClaimClick();
     Frames(2);

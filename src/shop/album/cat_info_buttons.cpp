@@ -19,23 +19,6 @@
 
 namespace Purrlane {
 
-namespace {
-
-constexpr float NoteGap = 8;  // Canvas units between a button's top and the bottom of the note it raises.
-
-// A note starts just above the button it answers and rises from there, so that it hides neither that button nor the
-// one beside it while it is read.
-void StandAbove(const Ref<FloatyTextBehaviour>& note, const Node& button) {
-    if (!note) return;
-    Node& node = note->GetNode();
-    const Rect buttonArea = button.WorldRect();
-    const Rect noteArea = node.WorldRect();
-    const float worldPerUnit = node.Size().y > 0 ? noteArea.Height() / node.Size().y : 0;
-    node.SetPosition({node.Position().x, buttonArea.Max.y + noteArea.Height() / 2 + NoteGap * worldPerUnit});
-}
-
-}  // namespace
-
 REGISTER_COMPONENT(CatInfoUpgradeCatButton);
 REGISTER_COMPONENT(CatInfoGetItemsButton);
 
@@ -75,8 +58,7 @@ void CatInfoUpgradeCatButton::UpgradeCat() {
     }
     if (!coinsEnough && heartsEnough && itemsEnough)
         return _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::SC);
-    StandAbove(_floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise),
-               GetNode());
+    _floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise);
 }
 
 int CatInfoUpgradeCatButton::LevelUpCat(const std::shared_ptr<CatInstance>& cat,
@@ -135,8 +117,7 @@ bool CatInfoGetItemsButton::IsDoubleTap() {
 }
 
 void CatInfoGetItemsButton::Say(const char* key) {
-    StandAbove(_floatyTextFactory->Create(key, GetNode().Position(), PROMPT_TIMER, GetNode(), true, RefusalRise),
-               GetNode());
+    _floatyTextFactory->Create(key, GetNode().Position(), PROMPT_TIMER, GetNode(), true, RefusalRise);
 }
 
 void CatInfoGetItemsButton::TopUpItems() {

@@ -1,6 +1,5 @@
 #include "progression/events/screen/event_progress_bar.h"
 
-#include "foundation/data/data_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "progression/events/ig_event_data.h"
 #include "progression/events/ig_event_manager.h"
@@ -213,15 +212,12 @@ void EventProgressBar::UpdateColors() {
     }
 }
 
-// A piece of furniture or a cat shows its own picture, as the big prizes at the head of the screen do, so that a tin
-// and a throne on the ladder are told apart; the furniture icon stands in for a piece that has no picture.
 void EventProgressBar::UpdateMilestoneImage(Milestone& milestone) {
     const std::string& id = milestone.RewardString;
-    if (id.find("BASK") != std::string::npos) {
+    if (id.find("FURN") != std::string::npos) {
+        milestone.SetRewardSprite(_itemSprite);
+    } else if (id.find("BASK") != std::string::npos) {
         milestone.SetRewardSprite(_basketSprite);
-    } else if (id.find("FURN") != std::string::npos || id.find("CAT") != std::string::npos) {
-        const SpritePtr picture = RegularEventUIBehaviour::RewardPicture(*_resourceManager, *_dataManager, id);
-        milestone.SetRewardSprite(picture ? picture : _itemSprite);
     }
 }
 

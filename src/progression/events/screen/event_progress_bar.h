@@ -9,7 +9,6 @@
 
 namespace Purrlane {
 
-class DataManager;
 class IGEventManager;
 class ResourceManager;
 
@@ -35,7 +34,6 @@ public:
     float FillAmount() const { return _fill ? _fill->FillAmount() : 0; }
     float RewardAlpha() const { return _rewardAlpha; }
     bool IsHighlightShown() const { return _highlight && _highlight->GetNode().IsActive(); }
-    SpritePtr RewardSprite() const { return _imageFront ? _imageFront->GetSprite() : SpritePtr(); }
 
     std::string RewardString;
     int RewardIndex = 0;
@@ -91,7 +89,6 @@ private:
 
     Inject<IGEventManager> _igEventManager;
     Inject<ResourceManager> _resourceManager;
-    Inject<DataManager> _dataManager;
 };
 
 }  // namespace Purrlane
