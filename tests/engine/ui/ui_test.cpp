@@ -61,20 +61,24 @@ TEST_F(UiTest, APressedButtonSinksItsContentOrElseItsChildrenWhileTheFaceStays) 
         for (const Ref<Node>& child : NodeAt(button).Children()) y.push_back(child->AnchoredPosition().y);
         return y;
     };
-    Input::FeedPress(Middle);
+    const auto press = [&](Vec2 at) {
+        Input::FeedMove(Middle + at);
+        Frames();
+        Input::FeedPress(Middle + at);
+        Frames();
+    };
+    press({0, 300});
+    EXPECT_THAT(heights("Plain"), ElementsAre(300, -6, -6));
+    Input::FeedRelease(Middle + Vec2(0, 300));
     Frames();
+    EXPECT_THAT(heights("Plain"), ElementsAre(300, 0, 0));
+    press({0, 0});
     EXPECT_THAT(heights("Named"), ElementsAre(0, -8, 0));
     Input::FeedMove(Middle + Vec2(0, -150));
     Frames();
     EXPECT_THAT(heights("Named"), ElementsAre(0, 0, 0)) << "off the button";
     Input::FeedRelease(Middle + Vec2(0, -150));
     Frames();
-    Input::FeedPress(Middle + Vec2(0, -300));
-    Frames();
-    EXPECT_THAT(heights("Plain"), ElementsAre(300, -6, -6));
-    Input::FeedRelease(Middle + Vec2(0, -300));
-    Frames();
-    EXPECT_THAT(heights("Plain"), ElementsAre(300, 0, 0));
 }
 
 TEST_F(UiTest, TheSortDecidesHitsAndADragOutlivesTheNodeThatHandedItOver) {
