@@ -150,7 +150,7 @@ TEST_F(AttentionTest, ABubbleSpringsAfterItsCatSnapsAfterAHitchAndDrawsJustInFro
     EXPECT_LT(glm::distance(bubble.GetNode().Position(), goal()), 0.01f);
 }
 
-TEST_F(AttentionTest, FocusDimsTheCloudDotsAndIconButNotTheTraitMatchHeartWhichSpringsInAndBack) {
+TEST_F(AttentionTest, FocusDimsTheCloudDotsAndIconButNotTheBackingNorTheTraitMatchHeartWhichSpringsInAndBack) {
     StartCafe(1, {"CAT_001"});
     ThoughtBubble& bubble = Bubble("CAT_001");
     bubble.TryShow();
@@ -160,7 +160,9 @@ TEST_F(AttentionTest, FocusDimsTheCloudDotsAndIconButNotTheTraitMatchHeartWhichS
     EXPECT_FLOAT_EQ(bubble.SetFocus(false), 0.75f);
     for (const Ref<SpriteRenderer>& part :
          bubble.GetNode().GetComponentsInChildren<SpriteRenderer>(Include::Inactive)) {
-        const float expected = part == bubble.TraitMatchIcon() ? match.A : 0.75f;
+        // The backing behind the cloud stays opaque, so that nothing shows through the dimmed cloud.
+        const bool isBacking = part->GetNode().Name == "Backing";
+        const float expected = part == bubble.TraitMatchIcon() ? match.A : isBacking ? 1.0f : 0.75f;
         EXPECT_FLOAT_EQ(part->GetColor().A, expected) << part->GetNode().Name;
     }
     EXPECT_FALSE(bubble.GetFocus());

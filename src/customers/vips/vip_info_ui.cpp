@@ -8,6 +8,7 @@
 #include "foundation/resources/localized_text.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/screens/window_pop.h"
 #include "shop/album/cat_level_up_requirement.h"
 
 namespace Purrlane {
@@ -94,6 +95,14 @@ void VIPInfoUIBehaviour::FillPanel() {
 
 void VIPInfoUIBehaviour::InputBlockerHideHandler() {
     TriggerOnRequestCloseUI();
+}
+
+Routine VIPInfoUIBehaviour::AnimateIn(Ref<UIMenuController>) {
+    co_await PopWindowIn(GetNode().Find("Window"));
+}
+
+Routine VIPInfoUIBehaviour::AnimateOut(Ref<UIMenuController>) {
+    co_await PopWindowOut(GetNode().Find("Window"));
 }
 
 void VIPInfoUIBehaviour::CleanUpBeforeHideUI() {

@@ -50,6 +50,8 @@ public:
     void PopulatePanel(std::shared_ptr<VIPCustomerInstance> vip, std::shared_ptr<VIPCustomerData> row);
     void InputBlockerHideHandler();
     void CleanUpBeforeHideUI() override;
+    Routine AnimateIn(Ref<UIMenuController> controller) override;
+    Routine AnimateOut(Ref<UIMenuController> controller) override;
 
     std::shared_ptr<Purrlane::VIPCustomerInstance> VIPCustomerInstance;
     std::shared_ptr<Purrlane::VIPCustomerData> VIPCustomerData;

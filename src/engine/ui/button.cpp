@@ -73,9 +73,7 @@ void Selectable::OnPointerExit(PointerEvent& event) {
 
 void Selectable::Show() {
     const bool isPressed = _isInteractable && _isHeld && _isInside;
-    if (std::exchange(_isSunk, isPressed) != isPressed && _content) {
-        _content->SetAnchoredPosition(_content->AnchoredPosition() + Vec2(0, isPressed ? -_sink : _sink));
-    }
+    if (std::exchange(_isSunk, isPressed) != isPressed) Sink(isPressed ? -_sink : _sink);
     const Ref<Image> face = _face ? _face : GetNode().GetComponent<Image>();
     if (!face) return;
     if (const SpritePtr special = isPressed ? _pressedSprite : _isInteractable ? nullptr : _disabledSprite) {
@@ -84,6 +82,13 @@ void Selectable::Show() {
     } else if (_normalSprite) {
         face->SetSprite(std::exchange(_normalSprite, nullptr));
     }
+}
+
+void Selectable::Sink(float by) {
+    if (by == 0) return;
+    if (_content) return _content->SetAnchoredPosition(_content->AnchoredPosition() + Vec2(0, by));
+    for (const Ref<Node>& child : GetNode().Children())
+        child->SetAnchoredPosition(child->AnchoredPosition() + Vec2(0, by));
 }
 
 void Button::Fields(Archive& archive) {

@@ -35,11 +35,13 @@ private:
     void OnPointerExit(PointerEvent& event) override;
     void OnSelect(PointerEvent& event) override {}
     void Show();
+    void Sink(float by);
 
     /// The image whose sprite changes; by default that of the own node.
     Ref<Image> _face;
     SpritePtr _pressedSprite, _disabledSprite;
-    /// What sinks while pressed, and how far.
+    /// What sinks while pressed, and how far: the content, or without one every child, so that the face on the own
+    /// node, which catches the touch, stays where it is.
     Ref<Node> _content;
     float _sink = 0;
     bool _isInteractable = true;

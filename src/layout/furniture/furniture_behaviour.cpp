@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/resources/localization_manager.h"
+#include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_animator.h"
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_instance.h"
@@ -404,7 +405,8 @@ void FurnitureBehaviour::ShowPurchaseDialogue() {
         Format(_localizationManager->GetString("DIALOGUE_PURCHASE_FURNITURE_DESCRIPTION"),
                _localizationManager->GetString(data.Name), data.Cost),
         true, {this, &FurnitureBehaviour::HandlePurchaseAnswer}, "",
-        Rect::FromCenter(GetNode().Position() + _rendererOffset, _animator->GetRendererSize()));
+        Rect::FromCenter(GetNode().Position() + _rendererOffset, _animator->GetRendererSize()),
+        _resourceManager ? _resourceManager->GetPreviewOrDefaultSpriteFromFurnitureID(data.ID) : nullptr);
 }
 
 void FurnitureBehaviour::HandlePurchaseAnswer(bool accepted) {

@@ -25,6 +25,7 @@ class FurnitureModeUIController;
 class LocalizationManager;
 class ModalDialogueManager;
 class NavigationManager;
+class ResourceManager;
 class ScrollRectCard;
 class StatisticsManager;
 struct FurnitureInfoData;
@@ -121,6 +122,8 @@ private:
     void ShowNeedMoreTokens();
 
     Inject<ModalDialogueManager> _modalDialogueManager;
+    /// The piece's picture in the dialogue that asks whether to buy it.
+    Inject<ResourceManager> _resourceManager{IfBound};
     Inject<AudioManager> _audioManager{IfBound};
     Inject<LocalizationManager> _localizationManager;
     Inject<FloatyTextBehaviour::Factory> _floatyTextFactory{IfBound};

@@ -12,6 +12,7 @@
 #include "shell/economy/inventory_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/screens/window_pop.h"
 #include "shop/lucky_cat/lucky_cat_ui.h"
 #include "shop/lucky_cat/lucky_cat_ui_controller.h"
 
@@ -63,6 +64,14 @@ void LoungeRewardUIBehaviour::Start() {
     PopulatePanel();
     _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, true,
                                               {this, &LoungeRewardUIBehaviour::InputBlockerHideHandler}, true);
+}
+
+Routine LoungeRewardUIBehaviour::AnimateIn(Ref<UIMenuController>) {
+    co_await PopWindowIn(GetNode());
+}
+
+Routine LoungeRewardUIBehaviour::AnimateOut(Ref<UIMenuController>) {
+    co_await PopWindowOut(GetNode());
 }
 
 void LoungeRewardUIBehaviour::CleanUpBeforeHideUI() {

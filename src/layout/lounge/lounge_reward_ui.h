@@ -40,6 +40,8 @@ class LoungeRewardUIBehaviour : public UIBehaviour {
 public:
     void Actions(ActionList& actions) override;
     void CleanUpBeforeHideUI() override;
+    Routine AnimateIn(Ref<UIMenuController> controller) override;
+    Routine AnimateOut(Ref<UIMenuController> controller) override;
 
     void PopulatePanel();
     void OnClaimButtonTapped();

@@ -91,7 +91,8 @@ void CustomisablePreview::AskToBuy() {
     // The room goes on showing the swatch's choice until the answer.
     _modalDialogueManager->CreateNotificationDialogue(
         _localizationManager->GetString("DIALOGUE_PURCHASE_FURNITURE_TITLE"), description, true,
-        {&manager, [purchase](bool accepted) { PurchaseFurnitureDismissHandler(purchase, accepted); }});
+        {&manager, [purchase](bool accepted) { PurchaseFurnitureDismissHandler(purchase, accepted); }}, "",
+        std::nullopt, _previewSprite ? _previewSprite->GetSprite() : nullptr);
 }
 
 void CustomisablePreview::PurchaseFurnitureDismissHandler(const PendingPurchase& purchase, bool accepted) {

@@ -4,17 +4,11 @@
 #include "engine/tween/tween.h"
 #include "shell/app/audio_manager.h"
 #include "shell/ui/input/back_button_manager.h"
+#include "shell/ui/screens/window_pop.h"
 
 namespace Purrlane {
 
 REGISTER_COMPONENT(TestInterstitialUIBehaviour);
-
-namespace {
-
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
-
-}  // namespace
 
 void TestInterstitialUIBehaviour::Actions(ActionList& actions) {
     actions("Close", this, &TestInterstitialUIBehaviour::Close);
@@ -24,15 +18,13 @@ Routine TestInterstitialUIBehaviour::AnimateIn(Ref<UIMenuController> controller)
     ShowMenu();
     _audioManager->PlaySFX(AudioEvent::SwooshIn);
     const Ref<Node> card = GetNode().Find("Card");
-    card->SetScale(PopStart);
-    co_await Tween::Scale(card, 1, PopSeconds).Ease(Ease::OutBack);
+    co_await PopWindowIn(card);
 }
 
 Routine TestInterstitialUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
     const Ref<Node> card = GetNode().Find("Card");
-    Tween::KillAll(card);
     _audioManager->PlaySFX(AudioEvent::SwooshOut);
-    co_await Tween::Scale(card, PopStart, 0.12f).Ease(Ease::InQuad);
+    co_await PopWindowOut(card);
     HideMenu();
 }
 

@@ -11,6 +11,7 @@
 #include "shell/app/audio_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/custom_button.h"
+#include "shell/ui/screens/window_pop.h"
 
 namespace Purrlane {
 
@@ -18,8 +19,6 @@ REGISTER_COMPONENT(TestSurveyWallUIBehaviour);
 
 namespace {
 
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
 constexpr int Answers = 3;
 
 std::string RowPath(std::size_t index) {
@@ -44,15 +43,13 @@ Routine TestSurveyWallUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
     ShowMenu();
     _audioManager->PlaySFX(AudioEvent::SlideInShort);
     const Ref<Node> window = GetNode().Find("Window");
-    window->SetScale(PopStart);
-    co_await Tween::Scale(window, 1, PopSeconds).Ease(Ease::OutBack);
+    co_await PopWindowIn(window);
 }
 
 Routine TestSurveyWallUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
     const Ref<Node> window = GetNode().Find("Window");
-    Tween::KillAll(window);
     _audioManager->PlaySFX(AudioEvent::SlideOutShort);
-    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
+    co_await PopWindowOut(window);
     HideMenu();
 }
 
@@ -110,8 +107,8 @@ void TestSurveyWallUIBehaviour::StartSurvey(std::size_t index) {
         SetText(Format("Window/Question/Answer{0}/Label", answer),
                 _localizationManager->GetString(SurveyKey(_surveyInProgress, Format("ANSWER_{0}", answer))));
     }
-    question->SetScale(PopStart);
-    Tween::Scale(question, 1, PopSeconds).Ease(Ease::OutBack);
+    question->SetScale(WindowPop::From);
+    Tween::Scale(question, 1, WindowPop::Seconds).Ease(Ease::OutBack);
 }
 
 void TestSurveyWallUIBehaviour::Answer() {

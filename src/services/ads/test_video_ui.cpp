@@ -10,6 +10,7 @@
 #include "services/ads/test_interstitial_ui.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/input_blocker_manager.h"
+#include "shell/ui/screens/window_pop.h"
 
 namespace Purrlane {
 
@@ -17,8 +18,6 @@ REGISTER_COMPONENT(TestVideoUIBehaviour);
 
 namespace {
 
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
 /// The film pans slowly down the café's front, from its roof to its door.
 constexpr float PanDistance = 150;
 
@@ -34,14 +33,12 @@ Routine TestVideoUIBehaviour::AnimateIn(Ref<UIMenuController> controller) {
     if (!std::exchange(_hasBlocker, true))
         _inputBlockerManager->CreateBlockingLayer(BlockerLayer::HUDandWorld, true, false, nullptr, true);
     const Ref<Node> window = GetNode().Find("Window");
-    window->SetScale(PopStart);
-    co_await Tween::Scale(window, 1, PopSeconds).Ease(Ease::OutBack);
+    co_await PopWindowIn(window);
 }
 
 Routine TestVideoUIBehaviour::AnimateOut(Ref<UIMenuController> controller) {
     const Ref<Node> window = GetNode().Find("Window");
-    Tween::KillAll(window);
-    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
+    co_await PopWindowOut(window);
     HideMenu();
 }
 

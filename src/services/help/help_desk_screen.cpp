@@ -15,6 +15,7 @@
 #include "shell/app/audio_manager.h"
 #include "shell/ui/input/back_button_manager.h"
 #include "shell/ui/input/custom_button.h"
+#include "shell/ui/screens/window_pop.h"
 
 namespace Purrlane {
 
@@ -23,9 +24,6 @@ REGISTER_COMPONENT(HelpDeskSpinner);
 
 namespace {
 
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
-constexpr float PopPeak = 1.04f;
 // How fast the ball of yarn rolls while something loads, in degrees a second.
 constexpr float SpinnerDegreesPerSecond = -240;
 constexpr int MessageLimit = 1000;
@@ -86,11 +84,7 @@ void HelpDeskScreen::OnDisable() {
 }
 
 Routine HelpDeskScreen::PopIn() {
-    if (!_window) co_return;
-    _window->SetScale(PopStart);
-    co_await Sequence(_window.Get())
-        .Append(Tween::Scale(_window, PopPeak, PopSeconds * 0.6f).Ease(Ease::OutQuad))
-        .Append(Tween::Scale(_window, 1, PopSeconds * 0.4f).Ease(Ease::InOutQuad));
+    co_await PopWindowIn(_window);
 }
 
 void HelpDeskScreen::SetCategoriesOverride(CategoryFilter filter) {

@@ -5,6 +5,7 @@
 #include "customers/visits/customer_instance.h"
 #include "engine/core/log.h"
 #include "engine/rig/rig.h"
+#include "engine/tween/tween.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/resources/localization_manager.h"
 #include "layout/furniture/furniture_manager.h"
@@ -209,7 +210,18 @@ void CatBehaviour::OnEndDrag(PointerEvent& event) {
     }
     PutCardBack();
     if (_worldManager->GetTotalInteractionCount() == 0 && _hintsManager) _hintsManager->TryShowDragHint();
-    if (_overlappedWithScrollView) RemoveFromWorld();
+    if (_overlappedWithScrollView) return RemoveFromWorld();
+    Land();
+}
+
+// The squash comes at the touch of the floor and springs back past its rest, so that the cat seems to have weight.
+// Only the drawn cat squashes: the body keeps the size by which it is touched and dropped.
+void CatBehaviour::Land() {
+    if (!_animator) return;
+    const Ref<Node> drawn = _animator->GetNode();
+    Tween::KillAll(drawn);
+    drawn->SetScale(LandingSquash);
+    Tween::Scale(drawn, Vec2(1), LandingSeconds).Ease(Ease::OutBack);
 }
 
 Ref<ICatAssignable> CatBehaviour::GetOverlappedTarget(Ref<ICatAssignable> searchTarget) const {

@@ -61,6 +61,9 @@ public:
     /// The tag of the cat picker's strip, over which a dropped cat goes back into it.
     static constexpr const char* ScrollRectTag = "ScrollRect";
     static constexpr float MeowCooldownSeconds = 1;
+    /// A cat set down in the room lands on its feet: it squashes this wide and low, and springs back in this long.
+    static constexpr Vec2 LandingSquash{1.15f, 0.85f};
+    static constexpr float LandingSeconds = 0.15f;
 
     virtual void SetInstance(const std::shared_ptr<CatInstance>& cat);
     void GameStarted() final;
@@ -114,6 +117,7 @@ private:
     void HandleOverStrip(const Ref<Collider>& other);
     Vec2 PointerWorldPoint(const PointerEvent& event) const;
     bool IsFurnitureModeOn() const;
+    void Land();
 
     Inject<WorldManager> _worldManager;
     Inject<AudioManager> _audioManager;

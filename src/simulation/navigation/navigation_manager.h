@@ -102,7 +102,7 @@ private:
 
     // The overlay's tints, from the palette: coral where something stands or nobody may go, milk where there is room.
     Color _occupiedCellColor{0.941f, 0.478f, 0.416f, 0.75f};
-    Color _emptyCellColor{1.0f, 0.992f, 0.965f, 0.55f};
+    Color _emptyCellColor{1.0f, 0.992f, 0.965f, 0.5f};
     Inject<DoorBehaviour> _door{IfBound};
     Inject<WaitingAreaBounds> _waitingAreaBounds;
     Inject<InventoryManager> _inventoryManager;

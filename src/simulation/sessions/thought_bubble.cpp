@@ -39,6 +39,7 @@ void ThoughtBubble::CreationStep() {
 void ThoughtBubble::GameStarted() {
     CreationStep();
     if (_renderer) _renderer->SetSprite(_resourceManager->GetSpriteFromEnum(_chosenImage));
+    if (_backing && _renderer) _backing->SetSprite(_renderer->GetSprite());
     PlaceTrails();
     _isCloudDrawn = true;
 }
@@ -146,6 +147,7 @@ void ThoughtBubble::Follow(Vec2 goal, Ref<Node> target) {
     for (const Ref<SpriteRenderer>& part : {_renderer, _trail1, _trail2}) {
         if (part) part->SetSortingOrder(order);
     }
+    if (_backing) _backing->SetSortingOrder(order - 1);
     if (_attentionIcon) _attentionIcon->SetSortingOrder(order + 1);
 }
 

@@ -70,6 +70,8 @@ void ThoughtBubbleBase::CreationStep() {
         _possibleImages[static_cast<std::size_t>(Random::Range(0, static_cast<int>(_possibleImages.size())))];
     _collider = GetNode().GetComponentInChildren<Collider>(Include::Inactive);
     _renderer = SceneObjectExtension::SearchForNamedChild<SpriteRenderer>(GetNode(), "ThoughtBubbleRenderer", true);
+    if (_renderer)
+        _backing = SceneObjectExtension::SearchForNamedChild<SpriteRenderer>(_renderer->GetNode(), "Backing");
     if (const Ref<Node> trails = SceneObjectExtension::SearchForNamedChild(GetNode(), "Trails", true)) {
         _trail1 = SceneObjectExtension::SearchForNamedChild<SpriteRenderer>(trails, "Trail1");
         _trail2 = SceneObjectExtension::SearchForNamedChild<SpriteRenderer>(trails, "Trail2");

@@ -115,6 +115,8 @@ protected:
 
     Ref<SpriteRenderer> _renderer;
     Ref<SpriteRenderer> _trail1, _trail2;
+    /// The cloud again, opaque and just behind it, where the template has one: a dimmed cloud lets nothing through.
+    Ref<SpriteRenderer> _backing;
     Vec2 _trail1Offset{0}, _trail2Offset{0};
     Ref<Collider> _collider;
     Vec2 _velocity{0};

@@ -57,6 +57,7 @@ Routine VIPThoughtBubble::FollowTarget(std::string boneName) {
         for (const Ref<SpriteRenderer>& part : {_renderer, _trail1, _trail2}) {
             if (part) part->SetSortingOrder(order);
         }
+        if (_backing) _backing->SetSortingOrder(order - 1);
         for (const Ref<SpriteRenderer>& icon : _traitIcons) icon->SetSortingOrder(order + 1);
         if (_attentionIcon) _attentionIcon->SetSortingOrder(order + 1);
         co_await NextFrame();

@@ -49,6 +49,38 @@ TEST_F(UiTest, AButtonClicksOnlyWhenReleasedOnItAndNotAfterItsListHasScrolled) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button's face stays under the finger; what is drawn on it sinks while it is held down, and rises again when the
+// finger slides off or lets go.
+TEST_F(UiTest, APressedButtonSinksItsContentOrElseItsChildrenWhileTheFaceStays) {
+    LoadCanvas(R"({"name": "Named", "size": 200, "components": {"Image": {}, "Button": {"content": "Label", "sink": 8}},
+         "children": [{"name": "Label"}, {"name": "Icon"}]},
+        {"name": "Plain", "position": [0, 300], "size": 200, "components": {"Image": {}, "Button": {"sink": 6}},
+         "children": [{"name": "Label"}, {"name": "Icon"}]})");
+    const auto heights = [](std::string_view button) {
+        std::vector<float> y{NodeAt(button).AnchoredPosition().y};
+        for (const Ref<Node>& child : NodeAt(button).Children()) y.push_back(child->AnchoredPosition().y);
+        return y;
+    };
+    const auto press = [&](Vec2 at) {
+        Input::FeedMove(Middle + at);
+        Frames();
+        Input::FeedPress(Middle + at);
+        Frames();
+    };
+    press({0, 300});
+    EXPECT_THAT(heights("Plain"), ElementsAre(300, -6, -6));
+    Input::FeedRelease(Middle + Vec2(0, 300));
+    Frames();
+    EXPECT_THAT(heights("Plain"), ElementsAre(300, 0, 0));
+    press({0, 0});
+    EXPECT_THAT(heights("Named"), ElementsAre(0, -8, 0));
+    Input::FeedMove(Middle + Vec2(0, -150));
+    Frames();
+    EXPECT_THAT(heights("Named"), ElementsAre(0, 0, 0)) << "off the button";
+    Input::FeedRelease(Middle + Vec2(0, -150));
+    Frames();
+}
+
 TEST_F(UiTest, TheSortDecidesHitsAndADragOutlivesTheNodeThatHandedItOver) {
     LoadScene(R"({"children": [
         {"name": "Card", "components": {"BoxCollider": {}, "EventTrigger": {}},

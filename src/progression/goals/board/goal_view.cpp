@@ -1,6 +1,7 @@
 #include "progression/goals/board/goal_view.h"
 
 #include "engine/core/format.h"
+#include "engine/ui/layout.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "progression/goals/goal_instance.h"
@@ -89,8 +90,18 @@ void GoalView::FillAllSlots() {
         card->GetNode().SetLocalPosition({0, 0});
         card->GetNode().SetSiblingIndex(slot);
         card->GetNode().Name = Format("GoalCard{0}", slot + 1);
+        FitCardToSlot(card->GetNode());
         _goalCards[slot] = card;
     }
+}
+
+// The holder is a board's height less its heading and all-complete card, drawn for three cards on a common phone; a
+// taller phone's cards share its extra height, so that the board has no bare foot, and a missing goal leaves its room.
+void GoalView::FitCardToSlot(Node& card) const {
+    const auto group = _cardHolder->GetComponent<VerticalLayoutGroup>();
+    const float spacing = group ? group->Spacing : 0;
+    const float slot = (_cardHolder->Size().y - spacing * (SlotCount - 1)) / SlotCount;
+    if (slot > card.Size().y) card.SetSize({card.Size().x, slot});
 }
 
 void GoalView::UpdateCards() {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void FindReferences();
+    void FitCardToSlot(Node& card) const;
 
     std::array<Ref<GoalCardBase>, SlotCount> _goalCards;
     Ref<Node> _cardHolder;

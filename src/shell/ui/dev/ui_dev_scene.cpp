@@ -24,23 +24,8 @@ namespace {
 
 constexpr float CoverSeconds = 1;
 constexpr float NapSeconds = 2;
-constexpr float PopSeconds = 0.25f;
-constexpr float PopStart = 0.85f;
-constexpr float PopPeak = 1.04f;
 
 }  // namespace
-
-Routine PopWindowIn(Ref<Node> window) {
-    window->SetScale(PopStart);
-    co_await Sequence(window.Get())
-        .Append(Tween::Scale(window, PopPeak, PopSeconds * 0.6f).Ease(Ease::OutQuad))
-        .Append(Tween::Scale(window, 1, PopSeconds * 0.4f).Ease(Ease::InOutQuad));
-}
-
-Routine PopWindowOut(Ref<Node> window) {
-    Tween::KillAll(window);
-    co_await Tween::Scale(window, PopStart, 0.12f).Ease(Ease::InQuad);
-}
 
 void UiDevInstaller::Fields(Archive& archive) {
     archive("startableManager", _startableManager);

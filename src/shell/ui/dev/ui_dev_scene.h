@@ -7,6 +7,7 @@
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
 #include "shell/ui/screens/ui_scene_controller.h"
+#include "shell/ui/screens/window_pop.h"
 
 namespace Purrlane {
 
@@ -17,10 +18,6 @@ class LocalizationManager;
 class ModalDialogueController;
 class ModalDialogueManager;
 class UiDevScene;
-
-/// How a developer's window pops up, and shrinks away; the sequence belongs to the window.
-Routine PopWindowIn(Ref<Node> window);
-Routine PopWindowOut(Ref<Node> window);
 
 /// Binds what the room of interface samples needs, as the café scene will.
 class UiDevInstaller : public Installer {

@@ -7,6 +7,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 #include "foundation/lib/prelude.h"
 
 namespace Purrlane {
@@ -63,6 +64,8 @@ public:
     /// What the dialogue asks about, in the world, such as the piece of furniture whose purchase it confirms: the
     /// panel moves up or down so as not to hide it.
     std::optional<Rect> KeepInView;
+    /// A picture of what it asks about, shown between its text and its buttons by a panel that has a place for one.
+    SpritePtr Picture;
 
 private:
     std::vector<OnDialogueDismissedHandler> _onDialogueDismissed;

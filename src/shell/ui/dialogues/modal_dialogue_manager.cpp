@@ -33,11 +33,13 @@ void ModalDialogueManager::CreateModalDialogueWithTitleAndDescriptionAndDeniabil
 
 void ModalDialogueManager::CreateNotificationDialogue(std::string title, std::string description, bool canDeny,
                                                       OnDialogueDismissedHandler onDialogueDismissedHandler,
-                                                      std::string description2, std::optional<Rect> keepInView) {
+                                                      std::string description2, std::optional<Rect> keepInView,
+                                                      SpritePtr picture) {
     auto request = std::make_shared<ModalDialogueBase>(
         std::move(title), std::move(description), canDeny, ModalDialogueType::Notification,
         std::move(onDialogueDismissedHandler), Fade, std::move(description2));
     request->KeepInView = keepInView;
+    request->Picture = std::move(picture);
     _modalDialogueController->AddModalDialogueToQueue(std::move(request));
 }
 

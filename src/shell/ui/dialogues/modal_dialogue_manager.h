@@ -34,7 +34,8 @@ public:
     /// `keepInView` is a world area that the panel moves up or down not to hide.
     void CreateNotificationDialogue(std::string title, std::string description, bool canDeny,
                                     OnDialogueDismissedHandler onDialogueDismissedHandler,
-                                    std::string description2 = "", std::optional<Rect> keepInView = std::nullopt);
+                                    std::string description2 = "", std::optional<Rect> keepInView = std::nullopt,
+                                    SpritePtr picture = nullptr);
     void CreateAlertDialogue(std::string title, std::string description,
                              OnDialogueDismissedHandler onDialogueDismissedHandler);
     void CreateErrorViewerDialogue(std::string title, std::string description, bool canDeny,

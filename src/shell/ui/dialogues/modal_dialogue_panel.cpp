@@ -23,6 +23,8 @@ constexpr float KeepInViewGap = 24;
 /// dimming: the piece matters more), and at the foot, for the menu bar.
 constexpr float KeepInViewTop = 75;
 constexpr float KeepInViewBottom = 150;
+/// With a picture below it, the description keeps to this height: a line or two.
+constexpr float DescriptionAbovePicture = 66;
 
 template <class T>
 Ref<T> ComponentOf(Ref<Node> node) {
@@ -59,6 +61,7 @@ void ModalDialoguePanel::GetReferences() {
     _denyButton = panel.FindInDepth("Deny");
     _confirmButton = panel.FindInDepth("Confirm");
     _dismissButton = ComponentOf<CustomButton>(panel.FindInDepth("FakeCloseButton"));
+    _picture = ComponentOf<Image>(panel.FindInDepth("Picture"));
 }
 
 void ModalDialoguePanel::ShowText(const Ref<Text>& text, const Ref<LocalizedText>& localized,
@@ -86,7 +89,18 @@ void ModalDialoguePanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue
         _confirmButton->SetAnchoredPosition(besideDeny ? Vec2(-40, 0) : Vec2(0, 60));
     }
     if (_dismissButton) _dismissButton->RegisterEvent({this, &ModalDialoguePanel::HandleCloseDialogue});
+    ShowPicture(modalDialogue.Picture);
     KeepInView(modalDialogue.KeepInView);
+}
+
+void ModalDialoguePanel::ShowPicture(const SpritePtr& picture) {
+    if (!_picture) return;
+    _picture->GetNode().SetActive(picture != nullptr);
+    if (!picture) return;
+    _picture->SetSprite(picture);
+    if (!_genericDescriptionText) return;
+    Node& description = _genericDescriptionText->GetNode();
+    description.SetSizeDelta({description.SizeDelta().x, DescriptionAbovePicture});
 }
 
 void ModalDialoguePanel::KeepInView(const std::optional<Rect>& worldArea) {

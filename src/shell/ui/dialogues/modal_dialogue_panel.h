@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/lib/prelude.h"
 #include "shell/app/audio_event.h"
@@ -45,6 +46,7 @@ protected:
     /// Back to where the scene puts the panel, then up or down, within the room that the counters and the menu bar
     /// leave, until the area is in view.
     void KeepInView(const std::optional<Rect>& worldArea);
+    void ShowPicture(const SpritePtr& picture);
 
     Ref<Text> _titleText;
     Ref<LocalizedText> _localizedTitleText;
@@ -55,6 +57,7 @@ protected:
     Ref<Node> _denyButton;
     Ref<Node> _confirmButton;
     Ref<CustomButton> _dismissButton;
+    Ref<Image> _picture;
     Inject<AudioManager> _audioManager;
     Inject<ModalDialogueController> _modalDialogueController;
     Inject<BackButtonManager> _backButtonManager;
