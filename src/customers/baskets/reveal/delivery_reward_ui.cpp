@@ -328,10 +328,9 @@ void DeliveryRewardUIBehaviour::HandleDrag(float distance) {
     FastForwardCard = false;
 }
 
+// The summary closes by its own button or the back key only, so that a tap meant for the cards cannot close it.
 void DeliveryRewardUIBehaviour::FastForward() {
     FastForwardCard = true;
-    if (!_close || !_close->IsActiveInHierarchy()) return;
-    if (const auto button = _close->GetComponent<RewardCloseButton>()) button->CloseDeliveryRewardWindow();
 }
 
 // Cards
