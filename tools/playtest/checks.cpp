@@ -30,10 +30,11 @@ bool IsBelow(const Node& node, std::string_view name) {
     return false;
 }
 
-/// Whether the table turns the text into another: then the text is a key that was shown where its text belongs.
+/// Whether the table turns the text into another: then the text is a key that was shown where its text belongs. A
+/// label may write its text in capitals, and "Unlock" in capitals is its own key.
 bool IsKeyIn(const DataManager::Texts& table, const std::string& text) {
     const auto found = table.find(text);
-    return found != table.end() && found->second != text;
+    return found != table.end() && found->second != text && Strings::ToUpper(found->second) != text;
 }
 
 /// Fails on a text on the screen that is a key of the player's text table or of the English one, or the mark of a key
