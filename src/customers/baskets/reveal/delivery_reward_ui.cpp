@@ -600,9 +600,10 @@ Routine DeliveryRewardUIBehaviour::ShowMultiplier(float factor) {
     ShowTapToClose();
 }
 
+// The summary waits for its Collect button: a tap elsewhere does nothing there, so the tap hint stays hidden.
 void DeliveryRewardUIBehaviour::ShowTapToClose() {
     Show(_close, true);
-    Show(_tapToContinue, true);
+    Show(_tapToContinue, false);
 }
 
 void DeliveryRewardUIBehaviour::ShowVideoWithRewardMultiplier(int multiplier) {
