@@ -30,6 +30,7 @@
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
 #include "simulation/animation/animator_base.h"
 #include "simulation/cats/cat_instance.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/sessions/thought_bubble_base.h"
 
 namespace Purrlane {
@@ -249,6 +250,13 @@ TEST_F(CustomerBioTest, ClosingTheBioOfAWaitingGuestPicksThemAgainForACat) {
     EXPECT_EQ(target, Ref<ICatAssignable>(Body("mia")));
     EXPECT_TRUE(Body("mia")->Spotlight->IsActive());
     EXPECT_TRUE(Body("mia")->IsSelected);
+    // The bio was opened without the picker: the picker comes with her, so that its catcher has a strip to close.
+    auto& picker = Cafe<CatSelectionUIController>();
+    ASSERT_TRUE(RunUntil([&] { return picker.IsShowing && !picker.IsAnimating(); }, 3));
+    EXPECT_TRUE(NodeAt("CloseAllWindowsContainer").IsActiveInHierarchy());
+    picker.HideUI();
+    ASSERT_TRUE(RunUntil([&] { return !picker.IsShowing && !picker.IsAnimating(); }, 3));
+    EXPECT_FALSE(NodeAt("CloseAllWindowsContainer").IsActiveInHierarchy()) << "no catcher outlives the strip";
 }
 
 TEST_F(CustomerBioTest, ABioAskedForWhileAnotherIsQueuedIsDroppedAndItsBadgeStaysAwake) {

@@ -1,3 +1,5 @@
+#include "engine/core/files.h"
+#include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/os/preferences.h"
 #include "foundation/resources/localization_manager.h"
@@ -54,6 +56,11 @@ TEST_F(ErrorCaptureTest, AnErrorIsKeptTellsThePlayerStopsSavingReportsAndRestart
     ASSERT_EQ(History().Errors.size(), 1u);
     EXPECT_EQ(History().Errors[0].Condition, "The kettle boiled dry");
     EXPECT_EQ(History().Errors[0].TypeOfError, ErrorLogType::Error);
+    // The history on disk is laid out for a person to read, a member a line.
+    const auto file = Files::Read(Host::Current().DataFolder / ErrorInstance::SAVE_FILE_NAME);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->starts_with("{\n    \"Errors\": [\n        {\n            \"StackTrace\": ")) << *file;
+    EXPECT_TRUE(Strings::Contains(*file, "\n            \"Condition\": \"The kettle boiled dry\",\n")) << *file;
     ASSERT_NE(Dialogues().CurrentModalBase, nullptr);
     EXPECT_EQ(Dialogues().CurrentModalBase->Description, Get<LocalizationManager>().GetString("ERROR_DESC"));
 

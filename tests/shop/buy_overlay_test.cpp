@@ -246,6 +246,24 @@ TEST_F(BuyOverlayTest, AClubMemberIsShownAskedAndChargedTheMemberPrice) {
     EXPECT_EQ(Held(Currency::HC), 5);
 }
 
+// The panel grown from a card writes its price as the card does, rounded to a whole number with the thousands marked.
+TEST_F(BuyOverlayTest, ThePanelShowsThePriceOfItsCard) {
+    StartCafe();
+    const PackPtr basket = Get<DataManager>().ShopPackDB.GetByID("BASKET_PACK_RARE");
+    ASSERT_TRUE(basket);
+    for (const auto& [price, shown] : std::vector<std::pair<float, std::string>>{{12.9f, "13"}, {1234.6f, "1,235"}}) {
+        basket->Price = price;
+        OpenOn(basket);
+        const Ref<Node> onCard = _card->GetNode().FindInDepth("PriceText");
+        ASSERT_TRUE(onCard);
+        EXPECT_EQ(onCard->GetComponent<Text>()->GetText(), shown) << price;
+        EXPECT_EQ(NodeAt("ShopCardInfoPanel/SizeAndScale/BuyButton/Face/PriceText").GetComponent<Text>()->GetText(),
+                  shown)
+            << price;
+        Close();
+    }
+}
+
 // The buy button shows only while the offer can be bought.
 TEST_F(BuyOverlayTest, AnOfferThatCannotBeBoughtShowsNoBuyButton) {
     StartCafe();

@@ -173,6 +173,7 @@ TEST_F(CurrencyHudTest, TheLastLevelHasNoNextRewardsAndItsXPReadsMax) {
     EXPECT_EQ(TextAt("LevelUpPanel/Container/Level"), "Level 30");
     EXPECT_FALSE(NodeAt("NextLevelRewardsTitle").IsActive());
     EXPECT_FALSE(NodeAt("NextLevelBoxes/Box/ItemName").GetComponent<Text>()->IsEnabled());
+    EXPECT_FALSE(NodeAt("NextRewardBoxes/NextLevelBoxes").IsActiveInHierarchy()) << "no empty boxes either";
     EXPECT_EQ(TextAt("XP/XPText"), "MAX");
     EXPECT_EQ(NodeAt("XP/StaticBar").GetComponent<Image>()->FillAmount(), 1) << "a full bar";
 }
@@ -207,6 +208,7 @@ TEST_F(CurrencyHudTest, AGainOfTwoLevelsQueuesACardForEachTheLowestFirstAndEachC
     ASSERT_TRUE(cardUp("30")) << "the back key closes the first card, and the second follows";
     EXPECT_EQ(TextAt("LevelUpPanel/Container/Boxes/Box2/ItemName"), "40 Gems") << "each card shows its own rewards";
     EXPECT_FALSE(NodeAt("NextLevelRewardsTitle").IsActive()) << "the last level has no next rewards";
+    EXPECT_FALSE(NodeAt("NextRewardBoxes/NextLevelBoxes").IsActiveInHierarchy());
     EXPECT_FALSE(NodeAt("NextLevelBoxes/Box/ItemName").GetComponent<Text>()->IsEnabled());
     Tap("LevelUpPanel/Container/Buttons/Confirm");
     ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("LevelUpPanel") == nullptr; }, 3));

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "foundation/data/data_manager.h"
 #include "minigames/snapshots/snapshot_ui_behaviour.h"
 #include "playtest.h"
 #include "script_words.h"
@@ -29,12 +30,34 @@ bool IsBelow(const Node& node, std::string_view name) {
     return false;
 }
 
+/// Whether the table turns the text into another: then the text is a key that was shown where its text belongs. A
+/// label may write its text in capitals, and "Unlock" in capitals is its own key.
+bool IsKeyIn(const DataManager::Texts& table, const std::string& text) {
+    const auto found = table.find(text);
+    return found != table.end() && found->second != text && Strings::ToUpper(found->second) != text;
+}
+
+/// Fails on a text on the screen that is a key of the player's text table or of the English one, or the mark of a key
+/// that neither has: the player would read the key where its text belongs.
+void ExpectNoRawKeys() {
+    const auto& tables = *Scenes::ProjectContainer().Resolve<DataManager>();
+    for (const Targets::Visible& visible : Targets::VisibleNodes()) {
+        const std::string& text = visible.Text;
+        if (text.empty()) continue;
+        if (IsKeyIn(tables.LocalisedStrings, text) || IsKeyIn(tables.LocalisedStringsFallback, text) ||
+            Strings::Contains(text, "Key not found: ")) {
+            throw std::runtime_error(Format("{0} shows the key \"{1}\" in place of its text", visible.Path, text));
+        }
+    }
+}
+
 }  // namespace
 
-// "-" draws the screen and keeps nothing, for the time that drawing takes.
+// "-" draws the screen and keeps nothing, for the time that drawing takes. Either way a text that is a key fails it.
 void Playtest::Shot(const Words& words) {
     const Bitmap screen = Screen::Capture();
     if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), screen.ToPng());
+    ExpectNoRawKeys();
 }
 
 // Checks the picture that snapshot mode wrote last: an 8-bit RGB PNG, of that size, drawn with or without the nodes

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "shell/ui/dialogues/modal_dialogue_manager.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "simulation/cats/picker/cat_selection_ui_controller.h"
 #include "simulation/sessions/thought_bubble_base.h"
 
 namespace Purrlane {
@@ -76,10 +77,15 @@ void CustomerBioButton::OnDismissed(bool) {
     const auto body = GetNode().GetComponentInParent<CustomerBehaviour>();
     const Ref<CustomerAI> mind = body ? body->CustomerMind() : Ref<CustomerAI>();
     if (!mind || mind->CurrentAction != CustomerAction::WaitForService) return;
-    // The customer is picked again as the target for a cat.
-    if (_scrollViewManager) {
+    // The customer is picked again as the target for a cat. The picker's strip comes back with them when something
+    // closed it meanwhile, or the bio was opened without it: its catcher never stays up alone, unseen.
+    const Ref<ICatAssignable> customer(body);
+    if (_catSelectionUIController && !_catSelectionUIController->IsShowing &&
+        !_catSelectionUIController->IsAnimating()) {
+        _catSelectionUIController->ShowScrollView(customer);
+    } else if (_scrollViewManager) {
         _scrollViewManager->OpenCloseAllWindowsContainer();
-        _scrollViewManager->SetTarget(Ref<ICatAssignable>(body));
+        _scrollViewManager->SetTarget(customer);
     }
     if (body->ThoughtBubble) body->ThoughtBubble->SetFocus(true);
     if (body->NameTag) body->NameTag->SetWidgetActive(true);

@@ -12,6 +12,7 @@ class TextMesh;
 
 namespace Purrlane {
 
+class CatSelectionUIController;
 class CustomerManager;
 class ItemSelectionScrollViewManager;
 class ModalDialogueManager;
@@ -33,7 +34,7 @@ public:
     /// Asks for the bio, a VIP's when the customer shows as one. Also opened by the customer's mind when a VIP has
     /// just discovered a trait.
     void OpenBioDialogue();
-    /// The bio's answer. The customer, if still waiting, is picked again as the target for a cat.
+    /// The bio's answer. The customer, if still waiting, is picked again as the target for a cat, with the picker.
     void OnDismissed(bool accepted);
 
     bool IsTappable() const { return _buttonIsTappable; }
@@ -50,6 +51,7 @@ private:
     Inject<ModalDialogueManager> _modalDialogueManager{IfBound};
     Inject<CustomerManager> _customerManager{IfBound};
     Inject<ItemSelectionScrollViewManager> _scrollViewManager{IfBound};
+    Inject<CatSelectionUIController> _catSelectionUIController{IfBound};
     /// A VIP's paragraph keys and age.
     Inject<VIPManager> _vipManager{IfBound};
 

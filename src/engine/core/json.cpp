@@ -148,6 +148,43 @@ void Json::WriteTo(std::string& text) const {
         _value);
 }
 
+std::string Json::ToPrettyString() const {
+    std::string text;
+    WritePrettyTo(text, 0);
+    return text;
+}
+
+void Json::WritePrettyTo(std::string& text, int depth) const {
+    constexpr int Indent = 4;
+    const auto newLine = [&text](int level) {
+        text += '\n';
+        text.append(static_cast<std::size_t>(level * Indent), ' ');
+    };
+    if (const Array* array = std::get_if<Array>(&_value); array && !array->empty()) {
+        text += '[';
+        for (const Json& element : *array) {
+            if (&element != array->data()) text += ',';
+            newLine(depth + 1);
+            element.WritePrettyTo(text, depth + 1);
+        }
+        newLine(depth);
+        text += ']';
+    } else if (const Members* members = std::get_if<Members>(&_value); members && !members->empty()) {
+        text += '{';
+        for (const Member& member : *members) {
+            if (&member != members->data()) text += ',';
+            newLine(depth + 1);
+            WriteString(text, member.Name);
+            text += ": ";
+            member.Value.WritePrettyTo(text, depth + 1);
+        }
+        newLine(depth);
+        text += '}';
+    } else {
+        WriteTo(text);
+    }
+}
+
 template <class T>
 const T& Json::Expect(const char* what) const {
     if (const T* value = std::get_if<T>(&_value)) return *value;

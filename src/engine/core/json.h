@@ -54,6 +54,8 @@ public:
     static Json Parse(std::string_view text);
     /// Compact. Floats are as short as reads back exactly; NaN and infinity are written as 0.
     std::string ToString() const;
+    /// The same, laid out for reading: each member and element on a line of its own, indented 4 spaces a level.
+    std::string ToPrettyString() const;
 
     bool IsNull() const { return Holds<std::monostate>(); }
     bool IsBool() const { return Holds<bool>(); }
@@ -96,6 +98,7 @@ private:
     template <class T>
     const T& Expect(const char* what) const;
     void WriteTo(std::string& text) const;
+    void WritePrettyTo(std::string& text, int depth) const;
 
     std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Raw, Array, Members> _value;
 };

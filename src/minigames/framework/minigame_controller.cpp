@@ -115,8 +115,9 @@ void MinigameController::TriggerOnCloseButtonPressed() {
 
 bool MinigameController::HandleOnBackButton() {
     if (!IsShowing && !IsAnimating()) return false;
-    // A window on its way in, playing its win or on its way out finishes by itself.
-    if (_minigameManager->IsMinigameActive && !IsAnimating()) _minigameManager->DestroyMinigame(false);
+    // A window on its way in closes as soon as it has arrived (the end waits for that); one playing its win or on its
+    // way out finishes by itself.
+    if (_minigameManager->IsMinigameActive && !IsAnimatingOut) _minigameManager->DestroyMinigame(false);
     return true;
 }
 

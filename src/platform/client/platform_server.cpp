@@ -107,8 +107,6 @@ bool PlatformServer::UseCredentials() {
 }
 
 void PlatformServer::CheckConnectionStatus() {
-    // Without a login there would be no way back online.
-    if (_config.IsLocalOnly) return;
     RequestHandler(_config.UrlBase).PerformGet({this, &PlatformServer::HandleConnectionStatus});
 }
 

@@ -91,6 +91,7 @@ void LevelUpModalPanel::GetReferences() {
         _nextRewards[i] = {ComponentAt<Text>(_container, next + "/ItemName"),
                            ComponentAt<Image>(_container, next + "/ItemImage")};
     }
+    _nextRewardArea = _container ? _container->Find("NextRewardBoxes") : Ref<Node>();
     _nextRewardTitle = _container ? _container->Find("NextRewardBoxes/NextLevelRewardsTitle") : Ref<Node>();
     _lightbulbGlows.clear();
     for (int bulb = 1; bulb <= BulbCount && _container; ++bulb) {
@@ -118,7 +119,9 @@ void LevelUpModalPanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue)
     ShowReward(_rewards[0], levelUp->RewardSprite1, levelUp->RewardDescription1);
     ShowReward(_rewards[1], levelUp->RewardSprite2, levelUp->RewardDescription2);
     ShowReward(_rewards[2], levelUp->RewardSprite3, levelUp->RewardDescription3);
+    // The last level has no next one: the whole area goes, its empty boxes too, not only what they show.
     const bool hasNext = levelUp->NextRewardSprite1 != nullptr;
+    if (_nextRewardArea) _nextRewardArea->SetActive(hasNext);
     if (_nextRewardTitle) _nextRewardTitle->SetActive(hasNext);
     if (hasNext) {
         ShowReward(_nextRewards[0], levelUp->NextRewardSprite1, levelUp->NextRewardDescription1);

@@ -76,6 +76,7 @@ private:
     Ref<Text> _level;
     Ref<LocalizedText> _localizedLevel;
     std::array<RewardBox, 3> _rewards;
+    Ref<Node> _nextRewardArea;
     Ref<Node> _nextRewardTitle;
     std::array<RewardBox, 3> _nextRewards;
     Ref<Node> _levelPole;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "customers/baskets/delivery_info_data.h"
 #include "customers/baskets/delivery_instance.h"
 #include "customers/baskets/delivery_manager.h"
 #include "device/local_notifications.h"
@@ -17,6 +18,7 @@
 #include "foundation/lib/list_extensions.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/localization_manager.h"
+#include "foundation/resources/resource_manager.h"
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/lounge/station_manager.h"
 #include "progression/events/ig_event_data.h"
@@ -247,6 +249,14 @@ std::pair<std::string, bool> PushNotificationManager::FinalRewardName(const IGEv
     if (Strings::Contains(reward, "CAT")) {
         const auto cat = _dataManager->CatsDB.GetByID(reward);
         return {cat ? _localizationManager->GetString(cat->Name) : "", true};
+    }
+    // A basket of the event's own is named by its size, as its card in the shop is: "Grand prize: Magnificent Basket!".
+    if (Strings::Contains(reward, "BASK")) {
+        const auto basket = _dataManager->DeliveryInfoDB.GetByID(reward.substr(reward.rfind('_') + 1));
+        if (basket)
+            return {
+                _localizationManager->GetString(ResourceManager::GetLocalizationKeyFromBasketRarity(basket->Rarity)),
+                false};
     }
     return {"", false};
 }

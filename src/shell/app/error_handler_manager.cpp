@@ -47,7 +47,7 @@ void ErrorInstance::Fields(Archive& archive) {
 
 bool ErrorInstance::SaveState() {
     try {
-        Files::Write(ErrorPath(), ToJson(*this).ToString());
+        Files::Write(ErrorPath(), ToJson(*this).ToPrettyString());
         Log::Info("Saved state to {0}", ErrorPath().string());
         return true;
     } catch (const std::exception& failure) {

@@ -262,6 +262,12 @@ void CurrencyTooltipController::HideMenu() {
     IsShowing = false;
     OnHidden.Raise(*this);
     if (_currencyTooltip) _currencyTooltip->DoHideTooltipEffect();
+    // The backdrop stays only for another tooltip that is still open.
+    if (_tooltipController) {
+        _tooltipController->HideBackdropIfUnused();
+    } else if (_closeAllTooltipsContainer->GetNode().IsActive()) {
+        _closeAllTooltipsContainer->HideMenu();
+    }
 }
 
 }  // namespace Purrlane

@@ -17,6 +17,7 @@ namespace Purrlane {
 class BackButtonManager;
 class CloseAllTooltipsContainer;
 class CurrencyTooltipController;
+class TooltipController;
 class HUDUIController;
 class ItemSelectionScrollViewManager;
 class LocalizedText;
@@ -104,6 +105,7 @@ private:
     /// None in the counters' room, which has no HUD.
     Inject<HUDUIController> _hudUIController{IfBound};
     Inject<InventoryManager> _inventoryManager;
+    Inject<TooltipController> _tooltipController{IfBound};
 };
 
 }  // namespace Purrlane

@@ -301,6 +301,21 @@ TEST_F(NotificationsTest, AnEventToComeIsNotifiedWithNoMinimumDelay) {
     EXPECT_THAT(Filled(PushNotificationManager::regularCatEventStartingKeys, title, cat), Contains(starting[0]));
 }
 
+// An event whose grand prize is a basket names the basket, by its size.
+TEST_F(NotificationsTest, AnEventWhoseGrandPrizeIsABasketNamesTheBasket) {
+    const auto row = RegularEventEndingOn("BASK");
+    ASSERT_TRUE(row);
+    OpenTheCafe(10, row->EventStartTime - TimeSpan::FromSeconds(60));
+    Get<TimeManager>().SetServerTime(row->EventStartTime - TimeSpan::FromSeconds(20));
+    Pause();
+    const auto& texts = Get<LocalizationManager>();
+    const auto starting = TextsAt(20);
+    ASSERT_EQ(starting.size(), 1u);
+    EXPECT_THAT(Filled(PushNotificationManager::regularEventStartingKeys, texts.GetString(row->EventTitle),
+                       texts.GetString("DELIVERY_BASKET_AMAZING")),
+                Contains(starting[0]));
+}
+
 TEST_F(NotificationsTest, ARegularEventEndingIsNotifiedThreeAndAHalfHoursAheadUnlessItsLadderWasCompleted) {
     const auto row = RegularEventEndingOn("FURN");
     ASSERT_TRUE(row);

@@ -203,6 +203,17 @@ TEST_F(GameManagerTest, TheBackKeyClosesTheWelcomeFirstAndThenSendsTheGameAway) 
     EXPECT_FALSE(Get<BackButtonManager>().HasBackButtonAction(GameManager::QuitTag));
 }
 
+// The café looks at its connection every 5 s when it saves on this machine too: with no network, the first look after
+// the start finds it offline.
+TEST_F(GameManagerTest, TheConnectionIsCheckedWhenSavingLocallyToo) {
+    LogIn();
+    LoadCafeScene();
+    ASSERT_TRUE(RunUntil(IsStartedUp, 5));
+    EXPECT_THAT(Logged(LogType::Log), testing::Not(Contains("Going offline!")));
+    RunFor(5.5f);
+    EXPECT_THAT(Logged(LogType::Log), Contains("Going offline!"));
+}
+
 TEST_F(GameManagerTest, TheDailyResetKeyRunsTheDigitsTogetherUnpadded) {
     const std::pair<DateTime, std::int64_t> cases[] = {
         {{2024, 1, 15}, 2024115}, {{2024, 11, 5}, 2024115}, {{2024, 12, 31}, 20241231}, {{2025, 3, 4}, 202534}};

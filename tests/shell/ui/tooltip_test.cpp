@@ -56,11 +56,11 @@ TEST_F(TooltipTest, ATapPopsTheTooltipOverABackdropAndASecondTapClosesItAtOnce) 
     EXPECT_FALSE(Tip().IsActive()) << "the backdrop lies below the target's canvas";
     EXPECT_FALSE(tooltip->IsActive);
     EXPECT_EQ(shown, 1) << "closing is no showing";
-    EXPECT_TRUE(Backdrop().IsActive()) << "only the backdrop closes everything";
+    EXPECT_FALSE(Backdrop().IsActive()) << "the backdrop goes with the last open tooltip, so that it eats no tap";
     EXPECT_THAT(Played, ElementsAre("event:/UI/UI_window_scale_in", "event:/UI/UI_window_scale_out"));
 }
 
-TEST_F(TooltipTest, TheBackdropClosesEveryTooltipEvenOnesAlreadyClosed) {
+TEST_F(TooltipTest, ClosingEveryTooltipPopsOutEvenOnesAlreadyClosed) {
     LoadTips();
     Tap("Coins");
     RunFor(0.1f);
@@ -68,7 +68,7 @@ TEST_F(TooltipTest, TheBackdropClosesEveryTooltipEvenOnesAlreadyClosed) {
     RunFor(0.32f);
     EXPECT_FALSE(Tip().IsActive()) << "a second tap during the pop-in pops it out at once";
     Played.clear();
-    Tap("Tips");
+    Scenes::Active().GetContainer().Resolve<TooltipController>()->HideAllTooltips();
     Frames();
     EXPECT_FALSE(Backdrop().IsActive());
     EXPECT_THAT(Played, ElementsAre("event:/UI/UI_window_scale_out"));

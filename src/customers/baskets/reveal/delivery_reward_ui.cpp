@@ -328,10 +328,9 @@ void DeliveryRewardUIBehaviour::HandleDrag(float distance) {
     FastForwardCard = false;
 }
 
+// The summary closes by its own button or the back key only, so that a tap meant for the cards cannot close it.
 void DeliveryRewardUIBehaviour::FastForward() {
     FastForwardCard = true;
-    if (!_close || !_close->IsActiveInHierarchy()) return;
-    if (const auto button = _close->GetComponent<RewardCloseButton>()) button->CloseDeliveryRewardWindow();
 }
 
 // Cards
@@ -601,9 +600,10 @@ Routine DeliveryRewardUIBehaviour::ShowMultiplier(float factor) {
     ShowTapToClose();
 }
 
+// The summary waits for its Collect button: a tap elsewhere does nothing there, so the tap hint stays hidden.
 void DeliveryRewardUIBehaviour::ShowTapToClose() {
     Show(_close, true);
-    Show(_tapToContinue, true);
+    Show(_tapToContinue, false);
 }
 
 void DeliveryRewardUIBehaviour::ShowVideoWithRewardMultiplier(int multiplier) {

@@ -124,8 +124,7 @@ public:
     /// A drag of the catcher: how far the finger has gone down since the press, in pixels (negative going up), or
     /// 0 at the release.
     void HandleDrag(float distance);
-    /// A tap of the catcher: skips the count of the card on show and the wait after it, and once everything has
-    /// been shown it closes the screen as the close button does.
+    /// A tap of the catcher: skips the count of the card on show and the wait after it. It never closes the screen.
     void FastForward();
     /// The multiply button: plays a video that grants the basket `multiplier` times in all.
     void ShowVideoWithRewardMultiplier(int multiplier);

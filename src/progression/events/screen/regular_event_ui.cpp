@@ -316,6 +316,8 @@ void RegularEventUIBehaviour::SetColors() {
 }
 
 void RegularEventUIBehaviour::CleanUpBeforeCloseUI() {
+    // A reward's tooltip closes with the screen, and its backdrop with it.
+    _tooltipController->HideAllTooltips();
     if (!_isBlocking) return;
     _isBlocking = false;
     _inputBlockerManager->RemoveBlockingLayer(BlockerLayer::HUDandWorld, BlockerFadeSeconds);

@@ -68,7 +68,11 @@ void ModalDialoguePanel::ShowText(const Ref<Text>& text, const Ref<LocalizedText
                                   const std::string& textOrKey) {
     if (!text) return;
     text->SetText(textOrKey);
-    if (localized && !textOrKey.empty() && localized->DoesKeyExisit(textOrKey)) localized->SetKeyAndUpdate(textOrKey);
+    // A key that only the English table has is still a key: a language without its own text shows the English one.
+    if (localized && !textOrKey.empty() &&
+        (localized->DoesKeyExisit(textOrKey) || localized->DoesKeyExistInFallback(textOrKey))) {
+        localized->SetKeyAndUpdate(textOrKey);
+    }
 }
 
 void ModalDialoguePanel::SetModalDialogueFields(ModalDialogueBase& modalDialogue) {

@@ -20,6 +20,7 @@ void Tooltip::ShowTooltip(Vec2 position) {
 }
 
 void Tooltip::DoShowTooltipEffect() {
+    _isClosing = false;
     Tween::KillAll(GetNode());
     GetNode().SetScale(PoppedScale);
     _audioManager->PlaySFX(AudioEvent::SwooshIn);
@@ -27,9 +28,13 @@ void Tooltip::DoShowTooltipEffect() {
 }
 
 void Tooltip::DoHideTooltipEffect() {
+    _isClosing = GetNode().IsActive();
     Tween::KillAll(GetNode());
     _audioManager->PlaySFX(AudioEvent::SwooshOut);
-    Tween::Scale(GetNode(), 0, PopSeconds).Ease(Ease::InBack).OnComplete(this, [this] { HideMenu(); });
+    Tween::Scale(GetNode(), 0, PopSeconds).Ease(Ease::InBack).OnComplete(this, [this] {
+        _isClosing = false;
+        HideMenu();
+    });
 }
 
 }  // namespace Purrlane

@@ -24,6 +24,8 @@ public:
     void DoShowTooltipEffect();
     /// Pops out and is hidden when it has gone.
     void DoHideTooltipEffect();
+    /// Shown and not on its way out.
+    bool IsOpen() const { return GetNode().IsActive() && !_isClosing; }
 
 protected:
     // The café scene binds these; a tooltip of another scene does without.
@@ -35,6 +37,9 @@ protected:
     Inject<AudioManager> _audioManager;
     Inject<LocalizationManager> _localizationManager;
     Inject<DataManager> _dataManager;
+
+private:
+    bool _isClosing = false;
 };
 
 /// The full-screen backdrop behind an open tooltip: a tap on it closes them all. Each opening sorts it just below the

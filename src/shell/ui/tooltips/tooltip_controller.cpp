@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "shell/ui/tooltips/tooltip.h"
 #include "shop/album/cat_level_up_requirement.h"
 #include "shop/currency/currency_tooltip.h"
@@ -15,6 +16,7 @@ void TooltipController::ShowMenu(Ref<Tooltip> tooltip, Vec2 position, const std:
                                  int orderInLayer) {
     if (tooltip->GetNode().IsActive()) {
         tooltip->DoHideTooltipEffect();
+        HideBackdropIfUnused();
         return;
     }
     AppendNewTooltip(tooltip);
@@ -39,6 +41,17 @@ void TooltipController::HideAllTooltips() {
     for (const Ref<Tooltip>& tooltip : std::vector(_tooltips)) {
         if (tooltip) tooltip->DoHideTooltipEffect();
     }
+    // The screen that showed them is closing: its tooltips' backdrop goes with it.
+    HideBackdropIfUnused();
+}
+
+bool TooltipController::IsAnyTooltipOpen() const {
+    if (_currencyTooltipController && _currencyTooltipController->IsShowing) return true;
+    return std::ranges::any_of(_tooltips, [](const Ref<Tooltip>& tooltip) { return tooltip && tooltip->IsOpen(); });
+}
+
+void TooltipController::HideBackdropIfUnused() {
+    if (!IsAnyTooltipOpen() && _closeAllTooltipsContainer->GetNode().IsActive()) _closeAllTooltipsContainer->HideMenu();
 }
 
 void TooltipController::AppendNewTooltip(Ref<Tooltip> tooltip) {
@@ -55,7 +68,15 @@ void TooltipTarget::Fields(Archive& archive) {
     archive("blockerLayerName", BlockerLayerName);
 }
 
-void TooltipTarget::OnTapStart(PointerEvent& event) {
+void TooltipTarget::OnTapStart(PointerEvent&) {
+    Toggle();
+}
+
+bool TooltipTarget::IsTooltipOpen() const {
+    return TargetTooltip && TargetTooltip->IsOpen();
+}
+
+void TooltipTarget::Toggle() {
     if (!TargetTooltip) return;
     if (LevelTooltip) {
         if (const auto personality = TargetTooltip.As<PersonalityTooltip>()) personality->LevelTooltip = true;
@@ -74,7 +95,21 @@ void CloseTooltipsButton::Actions(ActionList& actions) {
     actions("CloseAllTooltips", this, &CloseTooltipsButton::CloseAllTooltips);
 }
 
+Ref<TooltipTarget> CloseTooltipsButton::OpenTargetUnderFinger() const {
+    for (const Ref<Node>& hit : Input::NodesAt(Input::Pointer().Position)) {
+        if (hit->IsInside(GetNode())) continue;
+        const Ref<TooltipTarget> target = hit->GetComponentInParent<TooltipTarget>();
+        return target && target->IsTooltipOpen() ? target : Ref<TooltipTarget>();
+    }
+    return {};
+}
+
 void CloseTooltipsButton::CloseAllTooltips() {
+    if (const Ref<TooltipTarget> target = OpenTargetUnderFinger()) {
+        target->Toggle();
+        _tooltipController->HideBackdropIfUnused();
+        return;
+    }
     _tooltipController->HideAllTooltips();
     if (_currencyTooltipController && _currencyTooltipController->IsShowing) _currencyTooltipController->HideMenu();
     _closeAllTooltipsContainer->HideMenu();

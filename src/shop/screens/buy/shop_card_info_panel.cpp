@@ -70,10 +70,6 @@ constexpr const char* UnknownSurveyLabel = "ERROR: ID?";
 
 using Quillmoor::AlphaExtensions::SetAlpha;
 
-std::string WholeNumber(float value) {
-    return ToString(static_cast<std::int64_t>(std::trunc(value)), "n0");
-}
-
 }  // namespace
 
 void ShopCardInfoPanel::Fields(Archive& archive) {
@@ -289,7 +285,8 @@ void ShopCardInfoPanel::ShowFreePrice() {
 }
 
 void ShopCardInfoPanel::ShowGamePrice(Currency currency, float price) {
-    if (_price) _price->SetText(WholeNumber(price));
+    // Written as the card writes it, so that the panel grown from a card shows the card's price.
+    if (_price) _price->SetText(ToString(static_cast<double>(price), "n0"));
     if (!_currency) return;
     ShowCurrencyIcon(true);
     _resourceManager->GetCurrencySpriteIntoImage(currency, _currency);
