@@ -126,14 +126,28 @@ void Playtest::Type(const Words& words) {
     Frames(1);
 }
 
+// The monkey's finger never comes down on a node named after "sparing": a button that ends the run on purpose, such as
+// one that logs an error, is left alone, wherever the random inputs fall.
 void Playtest::Monkey(const Words& words) {
+    if (words.size() > 1 && words[1] != "sparing") throw std::runtime_error("monkey N [sparing NAME...]");
+    const Words spared(words.begin() + std::min<std::ptrdiff_t>(std::ssize(words), 2), words.end());
+    const auto isSpared = [&](Vec2 point) {
+        const auto hits = Input::NodesAt(point);
+        if (hits.empty()) return false;
+        return std::ranges::any_of(spared, [&](const std::string& name) {
+            return std::ranges::any_of(Targets::Matching(name),
+                                       [&](const Ref<Node>& node) { return node && hits.front()->IsInside(*node); });
+        });
+    };
     const auto anywhere = [this] { return Screen::Size() * Vec2{_monkey.Value(), _monkey.Value()}; };
     for (int left = Math::TruncateToInt(SecondsIn(words, 0)); left > 0; --left) {
         const auto points = Targets::TouchPoints();
         const bool aims = !points.empty() && _monkey.Value() < 0.75f;
         const Vec2 point = aims ? points[_monkey.Range(0, static_cast<int>(points.size()))] : anywhere();
         const int percent = _monkey.Range(0, 100);
-        if (percent < 65) {
+        if (percent < 90 && isSpared(point)) {
+            Frames(1);
+        } else if (percent < 65) {
             Stroke(point, point, TapSeconds);
         } else if (percent < 90) {
             const Vec2 to = anywhere();

@@ -67,7 +67,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
     {"save", "", 0, 0, &Playtest::Save},
     {"expect", "JSON-POINTER OP VALUE", 3, Many, &Playtest::Expect},
-    {"monkey", "N", 1, 1, &Playtest::Monkey},
+    {"monkey", "N [sparing NAME...]", 1, Many, &Playtest::Monkey},
     {"home", "[S]", 0, 1, &Playtest::GoHome},
     {"stats", "[LABEL]", 0, Many, &Playtest::Stats},
     {"draw-lists", "on|off", 1, 1, &Playtest::SetDrawLists},

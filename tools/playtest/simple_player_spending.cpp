@@ -33,6 +33,13 @@ bool SimplePlayer::Cats() {
             const std::string name = TextOf("CatInfoUI/Window/NamePanel/Name");
             if (name != "? ? ?" && !met.insert(name).second) break;
             const int cost = NumberIn(TextOf("LevelUpButton/Face/Cost/CostValue"));
+            // A level that asks for items the cat lacks shows the gold button that offers them beside the level-up,
+            // which would only be refused: that cat is passed by.
+            if (Find("LevelUpSection/TopUpItemsButton")) {
+                Look();
+                if (!TapFound("CatInfoUI/Window/NextButton")) break;
+                continue;
+            }
             if (Find("LevelUpSection/LevelUpButton") && cost >= 0 && cost <= Coins()) {
                 TapFound("LevelUpSection/LevelUpButton");
                 Wait(3);
