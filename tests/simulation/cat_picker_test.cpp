@@ -280,6 +280,35 @@ TEST_F(CatPickerTest, PullingACardUpTakesTheCatIntoTheHandAndClosingTheStripDese
     EXPECT_FALSE(Tess()->GetSelected());
 }
 
+// A cat is carried only from its card: a drag that starts on a walking cat pans the view, even while a customer waits
+// to be served, and leaves the cat walking and the customer unpicked.
+TEST_F(CatPickerTest, ADragOnAWalkingCatPansTheViewWhileACustomerWaits) {
+    StartCafe({{"CAT_001", 1}}, {});
+    CloseTheOffer();
+    const auto body = Get<WorldManager>().GetCatForItemID("CAT_001")->Behaviour.As<CatBehaviour>();
+    ASSERT_TRUE(body);
+    const auto onTheCat = [&] { return Camera::Main()->WorldToScreen(body->GetNode().Position() + Vec2(0, 0.45f)); };
+    ASSERT_TRUE(RunUntil([&] { return Input::NodesAt(onTheCat()).front() == Ref<Node>(body->GetNode()); }, 3));
+    const Vec2 from = onTheCat();
+    const float cameraX = Camera::Main()->GetNode().Position().x;
+    Input::FeedPress(from);
+    Frames();
+    bool lifted = false;
+    for (int step = 1; step <= 12; ++step) {
+        Input::FeedMove(from + Vec2(step * 10.0f, 0));
+        Frames();
+        lifted = lifted || body->IsDragging;
+    }
+    const float pannedX = Camera::Main()->GetNode().Position().x;
+    Input::FeedRelease(from + Vec2(120, 0));
+    Frames(2);
+    EXPECT_FALSE(lifted) << "the cat stays on the floor";
+    EXPECT_LT(pannedX, cameraX) << "the view follows the finger";
+    EXPECT_FALSE(Tess()->GetSelected());
+    EXPECT_FALSE(Picker().IsShowing);
+    EXPECT_TRUE(Get<WorldManager>().GetAllCatInteractions().empty());
+}
+
 // In furniture mode a waiting customer is hidden and takes no touch: a tap where she stands neither opens the cat
 // picker nor ends furniture mode. Afterwards she is tapped as before, and her drop area stays shut until she is picked.
 TEST_F(CatPickerTest, InFurnitureModeAWaitingCustomerTakesNoTouch) {
