@@ -280,6 +280,28 @@ TEST_F(CatPickerTest, PullingACardUpTakesTheCatIntoTheHandAndClosingTheStripDese
     EXPECT_FALSE(Tess()->GetSelected());
 }
 
+// A tap on a waiting customer plays her lead-in "Tap_Wait_Pre" once, then her waiting loop, even when she is just
+// then moving up the line for a newcomer: settling in her new place starts her wait again without undoing her pose.
+TEST_F(CatPickerTest, APickedCustomerPlaysHerLeadInAndThenWaitsThoughSheMovesUpTheLine) {
+    StartCafe({{"CAT_001", 1}}, {});
+    const auto rig = Tess()->Renderer().As<CustomerAnimator>()->SkeletonView;
+    Tess()->GetNode().SetPosition(Tess()->GetNode().Position() + Vec2(0.4f, 0));
+    Cafe<CustomerManager>().SetWaitingCustomerPosition(false);
+    Frames(2);
+    PointerEvent tap;
+    Tess()->OnTapStart(tap);
+    std::vector<std::string> played;
+    for (int frame = 0; frame < 90; ++frame) {
+        const std::string now = rig->CurrentAnimation();
+        if (played.empty() || played.back() != now) played.push_back(now);
+        Frames();
+    }
+    ASSERT_TRUE(Tess()->HasReachedTarget);
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[0], "Tap_Wait_Pre");
+    for (std::size_t i = 1; i < played.size(); ++i) EXPECT_THAT(played[i], testing::AnyOf("Tap_Wait", "Tap_Wait3"));
+}
+
 // A cat is carried only from its card: a drag that starts on a walking cat pans the view, even while a customer waits
 // to be served, and leaves the cat walking and the customer unpicked.
 TEST_F(CatPickerTest, ADragOnAWalkingCatPansTheViewWhileACustomerWaits) {
