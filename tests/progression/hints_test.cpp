@@ -339,7 +339,8 @@ TEST_F(HintsTest, TheWallStepPointsAtTheWallsTabAndThenUpFromTheFirstWall) {
 
 class SoftGuidanceTest : public HintsTest {
 protected:
-    void SetUp() override { StartCafe(1, {}); }
+    // No cat: a new player's first cat would ask to be brushed, and the arrow would point at it.
+    void SetUp() override { StartCafe(0, {}); }
 
     /// A thing waiting for a tap, `dx` from the camera and at height `y`.
     static Ref<Node> Waiting(float dx, float y = -1.0f) {

@@ -30,6 +30,7 @@
 #include "shop/offers/shop_price_text.h"
 #include "shop/offers/shop_section_data.h"
 #include "shop/offers/timed_shop_pack_instance.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 #include "shop/screens/popup/popup_pack_side_button.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
@@ -450,6 +451,40 @@ TEST_F(ShopTest, AReloadTakesAwayTheSideButtonsOfTheOffersItDropsAndReloadsOnce)
     EXPECT_EQ(Cafe<WorldManager>().GetTimedInstanceForShopPackID("STARTER_WELCOME"), fresh)
         << "taking the old button away reloads nothing more";
     EXPECT_TRUE(hud.HasPopupSideButton(fresh));
+}
+
+// One tiered offer at a time. A new event reloads the shop, which drops an offer that has run out and draws the next;
+// the dropped offer's pop-up, still open over the café, asks after it and must end it, not start it afresh beside the
+// new one.
+TEST_F(ShopTest, ATieredOfferDroppedByANewEventIsNotMadeAgainBesideTheNextDraw) {
+    OpenTheCafe(26);
+    // No event of the calendar starts by itself: the test's reload stands for the new event's.
+    Get<DataManager>().InGameEventDB.Items.clear();
+    WaitForStore();
+    const auto tiered = [] {
+        std::vector<std::shared_ptr<TimedShopPackInstance>> offers;
+        for (const auto& record : Cafe<WorldManager>().GetCurrentTimedTieredShopPacks()) {
+            if (Pack(record->ShopPackID)->PackType == ShopPackType::TieredIAP) offers.push_back(record);
+        }
+        return offers;
+    };
+    auto& hud = Cafe<HUDUIController>();
+    auto& popup = Cafe<PopupPackController>();
+    // The HUD's first check draws a tiered offer, opens its pop-up and gives it a side button.
+    ASSERT_TRUE(RunUntil([&] { return tiered().size() == 1 && hud.HasPopupSideButton(tiered().front()); }, 5));
+    const auto first = tiered().front();
+    ASSERT_TRUE(RunUntil([&] { return popup.IsShowing && !popup.IsAnimating(); }, 5));
+    SkipDays(3.5);  // past the offer's two days and the three-day gap
+    Shop().ForceReloadShop();
+    ASSERT_EQ(tiered().size(), 1u);
+    const auto drawn = tiered().front();
+    EXPECT_NE(drawn->ShopPackID, first->ShopPackID);
+    EXPECT_FALSE(popup.IsStillOffered(*first));
+    RunFor(2);
+    EXPECT_THAT(tiered(), ElementsAre(drawn));
+    EXPECT_EQ(popup.Instance(), drawn) << "the pop-up shows the new offer";
+    EXPECT_TRUE(hud.HasPopupSideButton(drawn));
+    EXPECT_FALSE(hud.HasPopupSideButton(first));
 }
 
 /// The café with the developers' tools.

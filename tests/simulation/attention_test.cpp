@@ -12,6 +12,7 @@
 #include "layout/furniture/furniture_info_data.h"
 #include "layout/furniture/furniture_instance.h"
 #include "layout/furniture/furniture_manager.h"
+#include "minigames/framework/minigame_manager.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/player_statistics_instance.h"
@@ -121,6 +122,33 @@ TEST_F(AttentionTest, ACatWaitingForAMinigameShowsAnAlertThatFurnitureModeHidesA
     Frames(2);
     EXPECT_FALSE(bubble.IsShowing());
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A new player's very first cat asks to be brushed as soon as it is in the café, though the player is far below
+// the level from which the scheduler offers minigames; a café that has served a guest is not asked.
+TEST_F(AttentionTest, ANewPlayersFirstCatAsksToBeBrushedAtOnceBelowTheSchedulersLevel) {
+    for (const bool served : {false, true}) {
+        SCOPED_TRACE(served ? "a guest served" : "a new café");
+        StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
+        WorldInstance world = ReturningWorld(1);
+        if (served) world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::CustomerInteraction, 1);
+        AddCat(world, "CAT_003")->PositionX = 0.5f;
+        ASSERT_TRUE(OpenCafeOn(world));
+        Frames(2);
+        const auto& minigames = Cafe<MinigameManager>();
+        EXPECT_TRUE(minigames.StopMinigames) << "the scheduler itself waits for the level";
+        EXPECT_EQ(Mind("CAT_003").CurrentAction == CatAction::WaitForMinigame, !served);
+        EXPECT_EQ(Mind("CAT_003").CanRunMinigame(), !served);
+        EXPECT_EQ(minigames.IsMinigameWaitingToStart, !served);
+        ThoughtBubble& bubble = Bubble("CAT_003");
+        EXPECT_EQ(bubble.IsShowing(), !served);
+        if (!served) {
+            EXPECT_EQ(Mind("CAT_003").PendingMinigame(), MinigameType::Brush);
+            EXPECT_EQ(bubble.AttentionIcon()->GetSprite(), Icon(IconSpriteType::Attention)) << "under an alert";
+        }
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        RestartEngine();
+    }
 }
 
 TEST_F(AttentionTest, ABubbleSpringsAfterItsCatSnapsAfterAHitchAndDrawsJustInFrontOfIt) {

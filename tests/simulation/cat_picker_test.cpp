@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "customers/body/customer_animator.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
 #include "customers/visits/customer_instance.h"
 #include "customers/visits/customer_manager.h"
 #include "engine/core/files.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/rig/rig.h"
 #include "foundation/data/schedule_instance.h"
 #include "foundation/data/time_manager.h"
 #include "foundation/resources/colour_reference.h"
 #include "game_support/game_test.h"
+#include "layout/furniture/furniture_manager.h"
+#include "layout/furniture/furniture_mode_ui_controller.h"
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/startable_manager.h"
@@ -16,6 +23,7 @@
 #include "shell/app/world_manager.h"
 #include "shell/economy/inventory_instance.h"
 #include "shell/ui/strips/item_selection_scroll_view_manager.h"
+#include "shop/screens/popup/popup_pack_controller.h"
 #include "simulation/cats/cat_behaviour.h"
 #include "simulation/cats/cat_info_data.h"
 #include "simulation/cats/cat_instance.h"
@@ -100,6 +108,13 @@ protected:
         return {};
     }
     static CatSelectionUIController& Picker() { return Cafe<CatSelectionUIController>(); }
+    /// The starter pack's pop-up comes up over the café once the store is ready; touches on the café wait for it.
+    void CloseTheOffer() {
+        auto& offer = Cafe<PopupPackController>();
+        if (!RunUntil([&] { return offer.IsShowing && !offer.IsAnimating(); }, 3)) return;
+        offer.HideUI();
+        ASSERT_TRUE(RunUntil([&] { return !offer.IsShowing; }, 3));
+    }
     static CatSelectionUIBehaviour& Strip() { return *Picker().Strip(); }
 
     /// Opens the picker for Tess, as her tap does, and waits until it has slid in.
@@ -263,6 +278,92 @@ TEST_F(CatPickerTest, PullingACardUpTakesTheCatIntoTheHandAndClosingTheStripDese
     ASSERT_TRUE(RunUntil([] { return !Picker().IsShowing; }, 5));
     EXPECT_FALSE(Cafe<ItemSelectionScrollViewManager>().GetTargetCatAssignable());
     EXPECT_FALSE(Tess()->GetSelected());
+}
+
+// A tap on a waiting customer plays her lead-in "Tap_Wait_Pre" once, then her waiting loop, even when she is just
+// then moving up the line for a newcomer: settling in her new place starts her wait again without undoing her pose.
+TEST_F(CatPickerTest, APickedCustomerPlaysHerLeadInAndThenWaitsThoughSheMovesUpTheLine) {
+    StartCafe({{"CAT_001", 1}}, {});
+    const auto rig = Tess()->Renderer().As<CustomerAnimator>()->SkeletonView;
+    Tess()->GetNode().SetPosition(Tess()->GetNode().Position() + Vec2(0.4f, 0));
+    Cafe<CustomerManager>().SetWaitingCustomerPosition(false);
+    Frames(2);
+    PointerEvent tap;
+    Tess()->OnTapStart(tap);
+    std::vector<std::string> played;
+    for (int frame = 0; frame < 90; ++frame) {
+        const std::string now = rig->CurrentAnimation();
+        if (played.empty() || played.back() != now) played.push_back(now);
+        Frames();
+    }
+    ASSERT_TRUE(Tess()->HasReachedTarget);
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[0], "Tap_Wait_Pre");
+    for (std::size_t i = 1; i < played.size(); ++i) EXPECT_THAT(played[i], testing::AnyOf("Tap_Wait", "Tap_Wait3"));
+}
+
+// A cat is carried only from its card: a drag that starts on a walking cat pans the view, even while a customer waits
+// to be served, and leaves the cat walking and the customer unpicked.
+TEST_F(CatPickerTest, ADragOnAWalkingCatPansTheViewWhileACustomerWaits) {
+    StartCafe({{"CAT_001", 1}}, {});
+    CloseTheOffer();
+    const auto body = Get<WorldManager>().GetCatForItemID("CAT_001")->Behaviour.As<CatBehaviour>();
+    ASSERT_TRUE(body);
+    const auto onTheCat = [&] { return Camera::Main()->WorldToScreen(body->GetNode().Position() + Vec2(0, 0.45f)); };
+    ASSERT_TRUE(RunUntil([&] { return Input::NodesAt(onTheCat()).front() == Ref<Node>(body->GetNode()); }, 3));
+    const Vec2 from = onTheCat();
+    const float cameraX = Camera::Main()->GetNode().Position().x;
+    Input::FeedPress(from);
+    Frames();
+    bool lifted = false;
+    for (int step = 1; step <= 12; ++step) {
+        Input::FeedMove(from + Vec2(step * 10.0f, 0));
+        Frames();
+        lifted = lifted || body->IsDragging;
+    }
+    const float pannedX = Camera::Main()->GetNode().Position().x;
+    Input::FeedRelease(from + Vec2(120, 0));
+    Frames(2);
+    EXPECT_FALSE(lifted) << "the cat stays on the floor";
+    EXPECT_LT(pannedX, cameraX) << "the view follows the finger";
+    EXPECT_FALSE(Tess()->GetSelected());
+    EXPECT_FALSE(Picker().IsShowing);
+    EXPECT_TRUE(Get<WorldManager>().GetAllCatInteractions().empty());
+}
+
+// In furniture mode a waiting customer is hidden and takes no touch: a tap where she stands neither opens the cat
+// picker nor ends furniture mode. Afterwards she is tapped as before, and her drop area stays shut until she is picked.
+TEST_F(CatPickerTest, InFurnitureModeAWaitingCustomerTakesNoTouch) {
+    StartCafe({{"CAT_001", 1}}, {});
+    CloseTheOffer();
+    const auto onTess = [] { return Camera::Main()->WorldToScreen(Tess()->GetNode().Position() + Vec2(0, 0.9f)); };
+    const auto tapTess = [&] {
+        const Vec2 at = onTess();
+        Input::FeedPress(at);
+        Frames();
+        Input::FeedRelease(at);
+        Frames();
+    };
+    ASSERT_TRUE(RunUntil([&] { return Input::NodesAt(onTess()).front() == Ref<Node>(Tess()->GetNode()); }, 3));
+    auto& furniture = Cafe<FurnitureModeUIController>();
+    furniture.ShowScrollView(ItemType::FurnitureStorage, {}, FurnitureType::Normal);
+    ASSERT_TRUE(RunUntil([&] { return furniture.IsShowing && !furniture.IsAnimating(); }, 3));
+    ASSERT_TRUE(Cafe<FurnitureManager>().IsFurnitureModeActive());
+    for (const auto& collider : Tess()->GetNode().GetComponentsInChildren<Collider>(Include::Active)) {
+        EXPECT_FALSE(collider->IsEnabled()) << collider->GetNode().Name;
+    }
+    tapTess();
+    RunFor(0.5f);
+    EXPECT_FALSE(Picker().IsShowing);
+    EXPECT_TRUE(Cafe<FurnitureManager>().IsFurnitureModeActive());
+
+    furniture.HideUI();
+    ASSERT_TRUE(RunUntil([&] { return !furniture.IsShowing && !furniture.IsAnimating(); }, 3));
+    EXPECT_FALSE(Tess()->InteractionCollider->IsEnabled()) << "no drop area before she is picked";
+    ASSERT_TRUE(RunUntil([&] { return Input::NodesAt(onTess()).front() == Ref<Node>(Tess()->GetNode()); }, 3));
+    tapTess();
+    ASSERT_TRUE(RunUntil([] { return Picker().IsShowing && !Picker().IsAnimating(); }, 5));
+    EXPECT_TRUE(Tess()->InteractionCollider->IsEnabled());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/persistence_manager.h"
+#include "shell/app/player_statistics_instance.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -67,6 +68,8 @@ protected:
                    const std::vector<PlacedPiece>& furniture = {}) {
         StartOffline(DateTime(2024, 11, 5, 9, 30, 0));
         WorldInstance world = ReturningWorld();
+        // A cat has been brushed here before, so none asks for a new player's first brushing as the café opens.
+        world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::Minigame, 1);
         for (const SavedCat& saved : cats) {
             auto cat = std::make_shared<CatInstance>();
             cat->ItemID = saved.ID;

@@ -16,6 +16,7 @@
 #include "platform/accounts/player_account_manager.h"
 #include "shell/app/loading_screen_ui.h"
 #include "shell/app/persistence_manager.h"
+#include "shell/app/player_statistics_instance.h"
 #include "shell/app/startable_manager.h"
 #include "shell/app/world_instance.h"
 #include "shell/app/world_manager.h"
@@ -57,6 +58,8 @@ protected:
                    const std::vector<SavedSession>& sessions = {}) {
         StartOffline(Opening);
         WorldInstance world = ReturningWorld();
+        // A cat has been brushed here before, so none asks for a new player's first brushing as the café opens.
+        world.PlayerStatisticsInstance->IncrementStatistic(TrackedEvent::Minigame, 1);
         float x = -2;
         for (const auto& [id, level] : cats) {
             const auto cat = AddCat(world, id, level);

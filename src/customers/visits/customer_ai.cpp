@@ -225,7 +225,9 @@ bool CustomerAI::ShouldGiveUpWaitingAndLeave() const {
 }
 
 Routine CustomerAI::RunWaitForService() {
-    if (Animator) Animator->SetMode(AnimationMode::Idle);
+    // The wait starts again each time the customer moves up the line. One the player has picked already waits for a
+    // cat: her pose, with the lead-in it may still be playing, stays as it is.
+    if (Animator && Animator->GetCurrentMode() != AnimationMode::Waiting) Animator->SetMode(AnimationMode::Idle);
     if (ShouldDisplayLevelRenderer()) _behaviour->SetDisplayLevelRenderer(true);
     DisplayThoughtBubble();
     FillThoughtBubble();

@@ -82,7 +82,6 @@ void CustomerBehaviour::Awake() {
         }
     }
     NavigationAgent = node.GetComponent<Purrlane::NavigationAgent>();
-    _tapCollider = node.GetComponent<CircleCollider>();
     GenerateShadow();
     UpdateRenderersAndColliders();
 }
@@ -143,8 +142,8 @@ void CustomerBehaviour::SetRenderersActive(bool active) {
 
 void CustomerBehaviour::SetCollidersActive(bool active) {
     BehaviourBase::SetCollidersActive(active);
-    // The tap area stays on, so a customer can always be tapped, whatever the drop area does.
-    if (_tapCollider) _tapCollider->SetEnabled(true);
+    // The drop area belongs to the picker: it is open only while the picker serves this customer.
+    SetInteractionColliderEnabled(active && IsSelected);
 }
 
 void CustomerBehaviour::StartInteraction() {

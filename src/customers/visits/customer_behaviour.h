@@ -129,7 +129,6 @@ private:
     Ref<TapHint> HeldTapHint() const;
 
     Ref<IRenderer> _renderer;
-    Ref<CircleCollider> _tapCollider;
     std::vector<Ref<Engine::Renderer>> _skeletonRenderers;
 };
 

@@ -171,9 +171,9 @@ void MinigameManager::StartMinigame(MinigameType type) {
 }
 
 void MinigameManager::StartMinigame(std::shared_ptr<ItemInstance> host, MinigameType type) {
-    // One offer at a time, and none below the level gate: of the cats that each ask for the first brushing, the first
-    // is offered it once the player has come that far.
-    if (!host || StopMinigames || IsMinigameWaitingToStart || IsMinigameActive) return;
+    // One offer at a time: of the cats that each ask for the first brushing, the first is offered it. The level gate
+    // holds back only the scheduler's own offers, so a new player's very first cat asks to be brushed at once.
+    if (!host || IsMinigameWaitingToStart || IsMinigameActive) return;
     IsMinigameWaitingToStart = true;
     if (std::dynamic_pointer_cast<CatInstance>(host)) {
         StartCatMinigame({host}, type);

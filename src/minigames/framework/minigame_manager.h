@@ -68,8 +68,8 @@ public:
     void StartCustomerMinigame(std::vector<std::shared_ptr<ItemInstance>> candidates, MinigameType type);
     void StartOpenCompartmentsMinigame();
     void StartMinigame(MinigameType type);
-    /// Offers the type to this one cat or customer, past the countdowns, unless another offer is out or the player is
-    /// below the level gate.
+    /// Offers the type to this one cat or customer, past the countdowns and the level gate, unless another offer is
+    /// out.
     void StartMinigame(std::shared_ptr<ItemInstance> host, MinigameType type);
     void ResetMinigameTimers();
 

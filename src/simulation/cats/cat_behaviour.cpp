@@ -148,22 +148,9 @@ void CatBehaviour::JumpToPoint(Vec2 point) {
     UpdateRenderersAndColliders();
 }
 
-bool CatBehaviour::CanBeLiftedFromFloor() const {
-    const auto cat = Cat();
-    if (!cat || IsDragging || IsInteractingWithCustomer || IsFurnitureModeOn()) return false;
-    if (_mapContextManager->CurrentMapContext() != MapID::Cafe) return false;
-    const auto free = _catManager->GetAllFreeCats();
-    if (std::ranges::find(free, cat) == free.end()) return false;
-    return std::ranges::any_of(_worldManager->GetAllCustomersInWorld(),
-                               [](const auto& customer) { return customer->Arrived && !customer->HasPaired; });
-}
-
 void CatBehaviour::OnDrag(PointerEvent& event) {
-    if (!IsDragging) {
-        if (!CanBeLiftedFromFloor()) return SwitchInputToCameraPanner(event);
-        PickUp(event, {});
-        _liftedFromFloor = !_itemSelectionScrollViewManager->GetTargetCatAssignable();
-    }
+    // A cat is carried only from its card in the picker: a drag that starts on a walking cat pans the view.
+    if (!IsDragging) return SwitchInputToCameraPanner(event);
     SetShadowVisible(false);
     JumpToPoint(PointerWorldPoint(event));
     const Ref<ICatAssignable> target = _itemSelectionScrollViewManager->GetTargetCatAssignable();
@@ -173,7 +160,7 @@ void CatBehaviour::OnDrag(PointerEvent& event) {
     }
     if (found) {
         _lastAssignableOverlapped = found;
-        if (found == target || _liftedFromFloor) {
+        if (found == target) {
             found->DraggingCatEnter(Cat());
         } else if (!target) {
             found->DraggingCatExit();
@@ -189,15 +176,10 @@ void CatBehaviour::OnEndDrag(PointerEvent& event) {
     _animator->SetSortingLayer(DefaultLayerName);
     _lastAssignableOverlapped = nullptr;
     IsDragging = false;
-    const bool liftedFromFloor = std::exchange(_liftedFromFloor, false);
     const Ref<ICatAssignable> target = _itemSelectionScrollViewManager->GetTargetCatAssignable();
     if (const Ref<ICatAssignable> found = GetOverlappedTarget(target)) {
         found->DraggingCatExit();
-        // A cat carried from the floor picks the customer it is dropped on, as a tap would have.
-        const bool picked = liftedFromFloor && !found->GetSelected();
-        if (picked) found->SetSelected(true);
         if (found->CanAssignCat(Cat())) return found->AssignCat(Cat());
-        if (picked) found->SetSelected(false);
     } else if (target) {
         target->DraggingCatExit();
     }

@@ -76,9 +76,6 @@ public:
 
     /// Takes over the finger that pulled the cat's card out of the picker.
     void PickUp(PointerEvent& event, Ref<ScrollRectCard> card);
-    /// A free cat walking in the café can be lifted straight off the floor while a customer waits to be served;
-    /// otherwise a drag on it pans the camera.
-    bool CanBeLiftedFromFloor() const;
     void JumpToPoint(Vec2 point);
     /// The first drop target under the cat, or only `searchTarget` when one is given.
     Ref<ICatAssignable> GetOverlappedTarget(Ref<ICatAssignable> searchTarget = {}) const;
@@ -151,8 +148,6 @@ private:
     std::string _catBodyBone = "Body";
     Ref<ICatAssignable> _lastAssignableOverlapped;
     DateTime _lastMeowTime;
-    /// Lifted off the floor, with no customer picked: any waiting customer it is dropped on may take it.
-    bool _liftedFromFloor = false;
 };
 
 }  // namespace Purrlane

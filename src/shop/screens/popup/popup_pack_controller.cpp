@@ -53,7 +53,13 @@ bool PopupPackController::IsBoosterAlreadyActive(const ShopPackData& pack) const
     return tracker && tracker->EventBoosterActive;
 }
 
+bool PopupPackController::IsHeldByShop(const TimedShopPackInstance& instance) const {
+    return _worldManager->GetTimedInstanceForShopPackID(instance.ShopPackID).get() == &instance;
+}
+
 bool PopupPackController::IsStillOffered(const TimedShopPackInstance& instance) const {
+    // The availability check would start a pack with no record as a new offer, beside the one the shop has drawn.
+    if (!IsHeldByShop(instance)) return false;
     const auto pack = PackOf(instance);
     return pack && instance.AmountPurchased == 0 && !IsBoosterAlreadyActive(*pack) &&
            _shopManager->IsShopPackAvailable(pack);

@@ -35,7 +35,10 @@ public:
     std::shared_ptr<ShopPackData> PackOf(const TimedShopPackInstance& instance) const;
     /// An event booster pack while the running event's booster is already on: buying it again would pay twice.
     bool IsBoosterAlreadyActive(const ShopPackData& pack) const;
-    /// Live, not bought yet, and not a running booster.
+    /// The shop still holds this record for its pack: one that a reload has dropped is over, even where its pack
+    /// could be offered afresh.
+    bool IsHeldByShop(const TimedShopPackInstance& instance) const;
+    /// Held by the shop, live, not bought yet, and not a running booster. Asking never makes an offer.
     bool IsStillOffered(const TimedShopPackInstance& instance) const;
     /// The time left as the pop-up and the side button show it: whole days, or hours, minutes and seconds.
     std::string CountdownText(const TimedShopPackInstance& instance) const;

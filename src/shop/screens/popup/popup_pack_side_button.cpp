@@ -80,6 +80,11 @@ void PopupPackSideButton::Tick() {
     _timeSinceLastTextUpdate += Time::Delta();
     if (_timeSinceLastTextUpdate < CountdownSeconds) return;
     _timeSinceLastTextUpdate = 0;
+    // An offer that a reload has dropped goes quietly: another reload would drop the offers that it has just made.
+    if (!_popupPackController->IsHeldByShop(*_instance)) {
+        _isGone = true;
+        return Engine::Destroy(GetNode());
+    }
     if (!_popupPackController->IsStillOffered(*_instance)) return Destroy();
     if (_txtTimer) _txtTimer->SetText(_popupPackController->CountdownText(*_instance));
 }
