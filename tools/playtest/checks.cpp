@@ -127,10 +127,13 @@ void Playtest::ExpectApart(const Words& words) {
     }
 }
 
-// Waits for two that overlap to stand apart, as a served guest walks off the place in line that the next one comes to.
+// Waits for two that overlap to stand apart, as a served guest walks off the place in line that the next one comes to;
+// with `drawn`, wherever each draws, as a cat walks out from behind a piece that is drawn over him.
 void Playtest::WaitUntilApart(const Words& words) {
-    const double patience = SecondsIn(words, 2, DefaultPatience);
-    const Words pair{words[0], words[1]};
+    const bool drawn = words.size() > 2 && words[2] == "drawn";
+    const double patience = SecondsIn(words, drawn ? 3 : 2, DefaultPatience);
+    Words pair{words[0], words[1]};
+    if (drawn) pair.emplace_back("drawn");
     for (int frame = 0;; ++frame) {
         try {
             return ExpectApart(pair);

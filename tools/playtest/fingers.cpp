@@ -68,9 +68,11 @@ void Playtest::TapIfThere(const Words& words) {
 void Playtest::TapUntil(const Words& words) {
     const double patience = SecondsIn(words, 2, DefaultPatience);
     const int framesBetweenTaps = Runtime::FramesPerSecond;
-    for (int frame = 0; Targets::Matching(words[1]).empty(); ++frame) {
-        if (frame >= patience * Runtime::FramesPerSecond) throw std::runtime_error(words[1] + " never came");
+    // Looked for right after each tap, as `until` would: a tap taken at once plays as `tap` and `until` do.
+    for (int frame = 0;; ++frame) {
         if (frame % framesBetweenTaps == 0) Tap(words);
+        if (!Targets::Matching(words[1]).empty()) return;
+        if (frame >= patience * Runtime::FramesPerSecond) throw std::runtime_error(words[1] + " never came");
         Frames(1);
     }
 }

@@ -61,7 +61,7 @@ const std::vector<Playtest::Command> Playtest::Commands{
     {"tree", "", 0, 0, &Playtest::Tree},
     {"expect-text", "TARGET TEXT", 2, Many, &Playtest::ExpectText},
     {"expect-apart", "TARGET TARGET [drawn]", 2, 3, &Playtest::ExpectApart},
-    {"until-apart", "TARGET TARGET [S]", 2, 3, &Playtest::WaitUntilApart},
+    {"until-apart", "TARGET TARGET [drawn] [S]", 2, 4, &Playtest::WaitUntilApart},
     {"expect-on-screen", "TARGET", 1, 1, &Playtest::ExpectOnScreen},
     {"expect-fits", "TARGET", 1, 1, &Playtest::ExpectFits},
     {"until-text", "TARGET S TEXT", 3, Many, &Playtest::WaitUntilText},
