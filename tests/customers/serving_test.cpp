@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "customers/body/customer_animator.h"
 #include "customers/visits/customer_ai.h"
 #include "customers/visits/customer_behaviour.h"
@@ -30,9 +32,12 @@
 #include "simulation/cats/cat_instance.h"
 #include "simulation/cats/cat_manager.h"
 #include "simulation/collectibles/collectible_instance.h"
+#include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_cell.h"
 #include "simulation/navigation/navigation_grid.h"
+#include "simulation/navigation/navigation_manager.h"
+#include "simulation/navigation/navigation_obstacle.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 #include "simulation/sessions/interaction_manager.h"
@@ -380,6 +385,68 @@ TEST_F(ServingTest, AGuestWhoSitsDownWithHerCatIsDrawnOverTheSeatWithTheCatInFro
     EXPECT_GT(customer->BaseRenderer->SortingOrder(), seat->SortingOrder());
     EXPECT_GT(cat->BaseRenderer->SortingOrder(), customer->BaseRenderer->SortingOrder()) << "the cat lies on her lap";
     EXPECT_GT(customer->RArmRenderer->SortingOrder(), cat->BaseRenderer->SortingOrder()) << "her near arm holds it";
+}
+
+TEST_F(ServingTest, AGuestWhoCarriesHerCatToAChairFromBehindIsDrawnInFrontOfItOnceHerFeetAreOnIt) {
+    // The only seat is a chair standing where the grid puts a chair; she starts each walk just behind it, so that the
+    // walk that takes the chair ends by cutting across its footprint to the seat in front.
+    const Vec2 chair{0.4f, -2.3f};
+    const Vec2 behind{0.4f, -1.1f};
+    StartCafe({{"CAT_003", 2}}, {{"guest", 2}}, 1, {}, {{"FURN_001", chair}});
+    WaitForService("guest");
+    const auto guest = Customer("guest");
+    const auto body = Body("guest");
+    const auto customer = body->Renderer().As<CustomerAnimator>();
+    const auto catBody = Cat("CAT_003")->Behaviour.As<CatBehaviour>();
+    const auto cat = catBody->CatMind().As<AIBase>()->Animator.As<CatAnimator>();
+    const auto session = CatInteractionInstance::Create(
+        &Cafe<InteractionManager>(), &Cafe<NavigationManager>(), &Get<TimeManager>(), &Cafe<FurnitureManager>(),
+        &Get<DataManager>(), guest, nullptr, &Cafe<CustomerManager>(), Cat("CAT_003"), &Cafe<MapBoundsManager>(),
+        &Cafe<MapContextManager>());
+    catBody->AttachToCustomerBone(body, customer->SkeletonView, CatInteractionInstance::CatBoneName);
+    catBody->LockBoneAttachment();
+
+    // A frame's drawing order follows where she stood when the frame sorted, before her step in it: the frames that
+    // count are those that begin and end with her feet on the footprint.
+    int framesOnTheFootprint = 0;
+    std::vector<std::string> drawnBehind;
+    std::optional<Vec2> lastFeet;
+    for (int walk = 0; walk < 40 && !session->TargetFurnitureInteraction(); ++walk) {
+        // Half of the walks go to a random point instead; each starts again from behind the chair.
+        body->GetNode().SetPosition(behind);
+        body->CancelMove();
+        session->SetInteractionState(CatInteractionState::Standing_Hold);
+        const auto walksBefore = std::ranges::count(session->AnimationHistory, "Moved");
+        lastFeet.reset();
+        body->CustomerMind()->RunTask(session->RunMoveLogic());
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto seat = session->TargetFurnitureInteraction();
+                if (seat && seat->FurnitureBehaviour) {
+                    const auto piece = seat->FurnitureBehaviour;
+                    const Rect footprint =
+                        Rect::FromCenter(piece->GetNode().Position(), piece->NavigationObstacle->GetHitboxSize());
+                    const Vec2 feet = body->GetNode().Position();
+                    const bool wasOnIt = lastFeet && footprint.Contains(*lastFeet);
+                    lastFeet = feet;
+                    if (wasOnIt && footprint.Contains(feet)) {
+                        ++framesOnTheFootprint;
+                        const int chairOrder = piece->Animator()->Renderer()->SortingOrder();
+                        if (customer->BaseRenderer->SortingOrder() <= chairOrder ||
+                            cat->BaseRenderer->SortingOrder() <= chairOrder) {
+                            drawnBehind.push_back(std::to_string(feet.x) + ", " + std::to_string(feet.y));
+                        }
+                    }
+                }
+                return std::ranges::count(session->AnimationHistory, "Moved") > walksBefore;
+            },
+            30))
+            << "walk " << walk << " ends";
+    }
+    ASSERT_TRUE(session->TargetFurnitureInteraction()) << "one of the walks takes the chair";
+    EXPECT_GT(framesOnTheFootprint, 0) << "her last steps cross the chair's footprint";
+    EXPECT_THAT(drawnBehind, testing::IsEmpty()) << "she and the cat in her arms would pass through the chair's back";
+    session->FreeTargetSeat();
 }
 
 TEST_F(ServingTest, TwoHoursOfServingWithPausesAndRestartsNeverStallAndHoldNothingForTheGone) {

@@ -203,6 +203,7 @@ private:
     void ChooseForChair();
     void ChooseForSleep();
     void CheckStillBySeat();
+    void DrawInFrontOfSeatWhileOnIt(bool carrying);
 
     std::shared_ptr<CatInstance> _catInstance;
     Ref<CatAnimator> _catAnimator;

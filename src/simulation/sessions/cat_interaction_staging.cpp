@@ -21,6 +21,7 @@
 #include "simulation/entities/map_context_manager.h"
 #include "simulation/navigation/map_bounds_manager.h"
 #include "simulation/navigation/navigation_manager.h"
+#include "simulation/navigation/navigation_obstacle.h"
 #include "simulation/navigation/world_bounds.h"
 #include "simulation/sessions/cat_interaction_instance.h"
 
@@ -169,6 +170,7 @@ Routine CatInteractionInstance::RunMoveLogic() {
             if (_customerAnimator) {
                 _customerAnimator->SetMode(AnimationMode::Idle);
                 _customerFacesLeft = _customerAnimator->GetIsFacingLeft();
+                _customerAnimator->OffsetSortingOrder(_customerAnimator->SORTING_LAYER_OFFSET_DEFAULT);
             }
             if (_catAnimator) {
                 _catAnimator->ReferenceBehaviour = nullptr;
@@ -197,8 +199,36 @@ Routine CatInteractionInstance::RunMoveLogic() {
                 _customerAnimator->SetMode(AnimationMode::Idle);
             }
         }
+        DrawInFrontOfSeatWhileOnIt(carrying);
         CheckShouldStopInteraction();
         co_await NextFrame();
+    }
+}
+
+// The way to a seat can end across the seat's own footprint, when she comes to it from behind or beside: her path cuts
+// the corner, and her last steps are a straight line onto the seat's point in front. Sorted by her feet she would pass
+// behind its back, through the seat, and only come out in front of it where she sits. While her feet are on the
+// footprint she is drawn just in front of the seat, as she will be once seated, and so is the cat in her arms.
+void CatInteractionInstance::DrawInFrontOfSeatWhileOnIt(bool carrying) {
+    if (!_customerAnimator || !_customerBehaviour) return;
+    const Ref<FurnitureBehaviour> piece =
+        _targetFurnitureInteraction ? _targetFurnitureInteraction->FurnitureBehaviour : Ref<FurnitureBehaviour>();
+    const auto seat = piece ? piece->Animator() : Ref<FurnitureAnimator>();
+    int forward = 0;
+    if (seat && seat->Renderer() && piece->NavigationObstacle) {
+        const Vec2 feet = _customerBehaviour->GetNode().Position();
+        const Rect footprint =
+            Rect::FromCenter(piece->GetNode().Position(), piece->NavigationObstacle->GetHitboxSize());
+        if (footprint.Contains(feet)) {
+            const int inFront = seat->Renderer()->SortingOrder() + SeatedInFrontOfSeat;
+            forward = std::max(0, inFront - AnimatorBase::CalculateSortingOrderFromCoordinate(feet));
+        }
+    }
+    _customerAnimator->OffsetSortingOrder(_customerAnimator->SORTING_LAYER_OFFSET_DEFAULT + forward);
+    _customerAnimator->UpdateRendererSortingOrders();
+    if (carrying && _catAnimator) {
+        _catAnimator->OffsetSortingOrder(CarrySortingOffset + forward);
+        _catAnimator->UpdateRendererSortingOrders();
     }
 }
 
