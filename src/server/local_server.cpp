@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include "engine/core/assets.h"
+#include "engine/core/host.h"
+#include "engine/core/lateness.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "server/api.h"
@@ -19,6 +21,9 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 8 << 20;
 constexpr std::size_t DataKeyLength = 16;
 constexpr std::size_t Threads = 4;
+// On a virtual clock the game waits for each answer however long a busy machine takes, and so the server waits as long
+// for each request and for the game to read its answer: a time-out in real seconds would send the game another way.
+constexpr time_t VirtualClockTimeoutSeconds = 600;
 
 enum Status { BadRequest = 400, Unauthorised = 401, NotFound = 404, LengthRequired = 411, InternalError = 500 };
 enum class Method { Get, Post };
@@ -152,6 +157,10 @@ private:
         _http.set_payload_max_length(MaxBodyBytes);
         _http.set_keep_alive_max_count(1);
         _http.set_keep_alive_timeout(1);
+        if (Host::Current().IsVirtual()) {
+            _http.set_read_timeout(VirtualClockTimeoutSeconds);
+            _http.set_write_timeout(VirtualClockTimeoutSeconds);
+        }
         _http.set_tcp_nodelay(true);
         _http.set_socket_options(&SetSocketOptions);
         _http.set_pre_routing_handler(&RefuseUnboundedBody);
@@ -181,6 +190,7 @@ private:
 
     // The answer is only made once the transaction is on the disk.
     void ServeApi(const Route& route, const Request& request, Response& response) {
+        Lateness::Delay();
         const std::lock_guard lock(_dbMutex);
         Call call{.Db = _db, .DeviceId = request.get_header_value("device-id"), .BaseUrl = Url()};
         const Json answer = _db.Transaction([&] {
@@ -197,6 +207,7 @@ private:
     }
 
     void ServeDataFile(const Request& request, Response& response) {
+        Lateness::Delay();
         const std::lock_guard lock(_dbMutex);
         if (const auto file = DataFiles::Download(_db, request.matches[1], _dataKey)) {
             response.set_content(*file, "text/plain");

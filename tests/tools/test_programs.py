@@ -74,16 +74,19 @@ class Programs(unittest.TestCase):
         spaced = self.folder / "a folder with spaces"
         spaced.mkdir()
         offscreen = os.environ | {"SDL_VIDEODRIVER": "offscreen", "TMPDIR": str(self.folder), "ASAN_OPTIONS": "detect_leaks=0"}
-        # Both find their art beside themselves; only the files that they are told to write land in the working folder.
+        # Both find their art beside themselves and write nothing in the working folder: a shot named by a relative path
+        # goes to the shots folder.
+        shots = self.folder / "shots"
         for index, (folder, picture) in enumerate(((Path("/"), self.folder / "root.png"),
                                                    (Path(tempfile.gettempdir()), self.folder / "temporary.png"),
-                                                   (spaced, spaced / "showcase.png"))):
+                                                   (spaced, shots / "showcase.png"))):
             with self.subTest(folder=str(folder)):
                 shot = picture.name if folder == spaced else picture
                 script = f"launch --scene Showcase\nuntil Cards/Duchess\nshot {shot}\n"
-                result = run("purrlane-playtest", "-", input=script, cwd=folder, env=offscreen)
+                result = run("purrlane-playtest", "--shots", shots, "-", input=script, cwd=folder, env=offscreen)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertGreater(picture.stat().st_size, 20_000)
+                self.assertFalse((folder / picture.name).exists())
 
                 data = spaced / f"data {index}"
                 game = self.start([BIN / "purrlane", "--data-dir", data, "--scene", "Showcase"], cwd=folder,

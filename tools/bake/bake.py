@@ -44,11 +44,24 @@ def build(options):
         raise BakeError(f"{out_dir}: the bake clears out its output folder, which therefore must not hold the content")
     out_dir.mkdir(parents=True, exist_ok=True)
     stamp = out_dir / ".bake-stamp"
-    with open(out_dir / ".bake-lock", "w") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        inputs = _fingerprint(content_dir, TOOL_DIR)
-        if stamp.exists() and stamp.read_bytes() == inputs + _fingerprint(out_dir):
+
+    def is_up_to_date():
+        return stamp.exists() and stamp.read_bytes() == _fingerprint(content_dir, TOOL_DIR) + _fingerprint(out_dir)
+
+    # The playtest driver holds the lock shared while it plays, so that no bake rewrites the assets under a running
+    # script: a script would play part old and part new content, and take another course.
+    with open(out_dir / ".bake-lock", "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_SH)
+        if not options.only and is_up_to_date():
             return
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            print(f"bake: waiting for the playtests that play {out_dir} to end", file=sys.stderr, flush=True)
+            fcntl.flock(lock, fcntl.LOCK_EX)
+        if not options.only and is_up_to_date():
+            return  # another bake did it meanwhile
+        inputs = _fingerprint(content_dir, TOOL_DIR)
         _run_steps(content_dir, out_dir, options.jobs, options.only)
         if not options.only:
             write_file(stamp, inputs + _fingerprint(out_dir))

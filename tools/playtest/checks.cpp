@@ -56,8 +56,15 @@ void ExpectNoRawKeys() {
 // "-" draws the screen and keeps nothing, for the time that drawing takes. Either way a text that is a key fails it.
 void Playtest::Shot(const Words& words) {
     const Bitmap screen = Screen::Capture();
-    if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), screen.ToPng());
+    if (words[0] != "-") Files::Write(ShotPath(words[0]), screen.ToPng());
     ExpectNoRawKeys();
+}
+
+std::filesystem::path Playtest::ShotPath(const std::string& word) const {
+    const std::filesystem::path path(word);
+    if (path.is_absolute()) return path;
+    if (!_options.ShotsFolder.empty()) return std::filesystem::absolute(_options.ShotsFolder) / path;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "shots" / path;
 }
 
 // Checks the picture that snapshot mode wrote last: an 8-bit RGB PNG, of that size, drawn with or without the nodes
@@ -95,7 +102,7 @@ void Playtest::Photo(const Words& words) {
             }
         }
     }
-    if (words[0] != "-") Files::Write(std::filesystem::absolute(words[0]), *bytes);
+    if (words[0] != "-") Files::Write(ShotPath(words[0]), *bytes);
 }
 
 void Playtest::Tree(const Words&) {

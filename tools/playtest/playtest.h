@@ -20,6 +20,8 @@ struct PlaytestOptions {
     LaunchFlags Flags;
     std::uint64_t Seed = 1;
     DateTime Now{2027, 3, 10, 12};
+    /// Where a shot or photo named by a relative path goes; empty: "shots" in the build folder of the driver.
+    std::filesystem::path ShotsFolder;
 };
 
 /// Plays the real game by a script's commands, on a virtual clock. A command that fails, or a logged error that was not
@@ -106,6 +108,8 @@ private:
     void ExpectPreference(const Words& words);
     void ExpectOpened(const Words& words);
     void WatchOpenedAddresses();
+    /// A relative path lies in the shots folder, never in the working folder.
+    std::filesystem::path ShotPath(const std::string& word) const;
 
     // The game's own server (server.cpp).
     void SetServer(const Words& words);

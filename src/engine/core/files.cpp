@@ -10,6 +10,8 @@
 #include <mutex>
 
 #include "engine/core/format.h"
+#include "engine/core/host.h"
+#include "engine/core/lateness.h"
 
 namespace Engine {
 namespace {
@@ -134,12 +136,19 @@ bool Files::CanWriteIn(const fs::path& folder) {
     return true;
 }
 
+bool Files::BackgroundWrite::IsFinished() const {
+    if (!_outcome.valid()) return true;
+    if (Host::Current().IsVirtual()) _outcome.wait();
+    return _outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 Files::BackgroundWrite Files::WriteInBackground(const fs::path& path, std::string bytes, Access access) {
     PendingWrites& pending = Pending();
     const std::lock_guard hold(pending.Lock);
     pending.ForgetFinished();
     std::shared_future<Outcome>& latest = pending.ByPath[path];
     auto write = [path, bytes = std::move(bytes), access, before = latest]() mutable -> Outcome {
+        Lateness::Delay();
         if (before.valid()) before.wait();
         before = {};  // Else each write would keep the one before it, and all their bytes, alive.
         Outcome outcome;

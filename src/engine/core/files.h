@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -39,10 +38,9 @@ public:
 
     /// Waits for the write: nothing once the file is in place, or the reason it is not.
     std::optional<std::string> Finish() const { return _outcome.valid() ? _outcome.get() : std::nullopt; }
-    /// True once `Finish` would not wait.
-    bool IsFinished() const {
-        return !_outcome.valid() || _outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    /// True once `Finish` would not wait. On a virtual clock the disk takes no time: a write has always finished when
+    /// it is asked about (this waits for it), so that what the game does next never hangs on how busy the machine is.
+    bool IsFinished() const;
 
 private:
     std::shared_future<std::optional<std::string>> _outcome;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/host.h"
+#include "engine/core/lateness.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr std::size_t MaxBodyBytes = 64 << 20;
 constexpr int AbortCheckMilliseconds = 50;
+// On a virtual clock an answer takes no game time however long it takes the machine, so a request's own time-out
+// (real seconds) would make a busy machine's run take another course. This one only keeps a server that never answers
+// from holding the run for ever.
+constexpr float VirtualClockTimeoutSeconds = 600;
 
 template <auto Free>
 struct FreeWith {
@@ -140,9 +145,11 @@ public:
 HttpTransfer HttpTransfer::Send(HttpRequest request, Callback<const HttpResponse&> onAnswer) {
     const auto state = Runtime::Get<HttpSystem>().Pending.emplace_back(std::make_shared<State>());
     state->OnAnswer = std::move(onAnswer);
+    if (Host::Current().IsVirtual()) request.TimeoutSeconds = VirtualClockTimeoutSeconds;
     // The state owns the worker and waits for it, so the pointer is safe.
     auto work = [state = state.get(), request = std::move(request),
                  isOnline = Host::Current().IsNetworkReachable.load()] {
+        Lateness::Delay();
         state->Answer =
             isOnline ? Perform(request, state->IsAborted, state->Progress) : Failure("The network is unreachable");
         state->IsFinished = true;

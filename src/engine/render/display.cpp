@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/core/host.h"
+#include "engine/core/lateness.h"
 #include "engine/core/runtime.h"
 #include "engine/render/page_pixels.h"
 
@@ -225,6 +226,8 @@ bool Display::ArePagesReady(const DrawList& list) {
         page._lastDrawn = Time::Frame();  // wanted, if not yet drawn: what is read for it is kept
         if (page._readAhead) {
             // Each page that has been read goes to the card now, and its pixels need not wait for the others'.
+            // On a virtual clock the read takes no time, so that a run's frames never hang on how busy the machine is.
+            if (Host::Current().IsVirtual()) page._readAhead->wait();
             if (page._readAhead->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
                 Upload(page);
             } else {
@@ -242,6 +245,7 @@ bool Display::ArePagesReady(const DrawList& list) {
         const glm::ivec2 whole(page.Width(), page.Height());
         page._readAhead = std::make_shared<std::future<Bitmap>>(
             std::async(std::launch::async, [files = page._files, whole, size = page.CardSize()] {
+                Lateness::Delay();
                 Bitmap read = ReadPageSized(files, whole, size);
                 --readsAhead;
                 return read;

@@ -1,12 +1,14 @@
 #include "foundation/lib/background_worker_queue.h"
 
 #include "engine/core/host.h"
+#include "engine/core/lateness.h"
 #include "engine/core/log.h"
 
 namespace Quillmoor {
 namespace {
 
 std::any DoWork(const std::function<std::any(std::any)>& work, std::any argument) {
+    Lateness::Delay();
     try {
         return work ? work(std::move(argument)) : std::any();
     } catch (const std::exception& exception) {

@@ -1,4 +1,6 @@
 #include "engine/core/files.h"
+
+#include "engine/core/lateness.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -33,6 +35,20 @@ TEST_F(FilesTest, AWriteInTheBackgroundThatFailsSaysWhyAndLeavesTheOldFile) {
     std::filesystem::create_directory(path.string() + ".tmp");
     EXPECT_THAT(Files::WriteInBackground(path, "lost").Finish().value_or(""), HasSubstr("Could not write"));
     EXPECT_EQ(Files::Read(path), "kept");
+}
+
+// However slow the disk, on a virtual clock a write has finished by the time it is asked about, failure and all, so
+// that what the game does on hearing of it never depends on how busy the machine is.
+TEST_F(FilesTest, OnAVirtualClockAWriteHasFinishedWhenAskedHoweverLateTheDisk) {
+    const TemporaryFolder folder;
+    const auto path = folder.Path / "world.json";
+    std::filesystem::create_directory(path.string() + ".tmp");
+    Lateness::SwitchOn(100);
+    const Files::BackgroundWrite write = Files::WriteInBackground(path, "lost");
+    const bool isFinished = write.IsFinished();
+    Lateness::SwitchOn(0);
+    EXPECT_TRUE(isFinished);
+    EXPECT_THAT(write.Finish().value_or(""), HasSubstr("Could not write"));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(HttpTest, AnswersAndFailuresComeInTheNextFrame) {
     const HttpRequest echo{_server.Url + "/echo", "POST", {{"device-id", "7"}}, std::string("a\0b", 3)};
     EXPECT_EQ(Fetch(echo).Body, std::string("7a\0b", 4));
     EXPECT_EQ(Fetch({_server.Url + "/nowhere"}).Status, 404);
-    EXPECT_TRUE(Fetch({.Url = _server.Url + "/slow", .TimeoutSeconds = 0.05f}).IsNetworkError());
+    // On the virtual clock a slow answer takes no game time, so the real seconds of its time-out do not cut it off.
+    EXPECT_EQ(Fetch({.Url = _server.Url + "/slow", .TimeoutSeconds = 0.05f}).Status, 200);
     EXPECT_TRUE(Fetch({.Url = _server.Url, .Headers = {{"a", "b\r\nc: d"}}}).IsNetworkError());
     for (const char* url : {"http://cafe.invalid/", "http://127.0.0.1@cafe.invalid/", "file:///etc/passwd"}) {
         EXPECT_EQ(Fetch({url}).Error, "Unsupported protocol") << url;
@@ -63,10 +64,14 @@ TEST(HttpOnARealClock, QuittingLetsRequestsFinishAndOwnersMayGo) {
     HttpTransfer::Send({server.Url + "/slow"}, {&owner, note});
     HttpTransfer::Send({server.Url + "/slow"}, {gone.get(), note});
     HttpTransfer::Send({server.Url + "/slow"}, {&owner, note}).Abort();
+    bool timedOut = false;
+    HttpTransfer::Send({.Url = server.Url + "/slow", .TimeoutSeconds = 0.05f},
+                       {&owner, [&](const HttpResponse& response) { timedOut = response.IsNetworkError(); }});
     gone.reset();
     EXPECT_THAT(statuses, testing::IsEmpty());
     HttpTransfer::FinishAll(20);
     EXPECT_THAT(statuses, testing::UnorderedElementsAre(0, 200));
+    EXPECT_TRUE(timedOut);
 }
 
 TEST(Crypto, MatchesKnownAnswersAndRefusesDamage) {
