@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
@@ -51,12 +53,20 @@ void ExpectNoRawKeys() {
     }
 }
 
+/// Writes a picture whole under its name, also while another run of the same script writes the same name into the
+/// same shots folder: each run writes a draft of its own, and the last rename wins.
+void WriteShot(const std::filesystem::path& path, const std::string& bytes) {
+    const std::filesystem::path draft = path.string() + Format(".{0}.part", getpid());
+    Files::Write(draft, bytes);
+    std::filesystem::rename(draft, path);
+}
+
 }  // namespace
 
 // "-" draws the screen and keeps nothing, for the time that drawing takes. Either way a text that is a key fails it.
 void Playtest::Shot(const Words& words) {
     const Bitmap screen = Screen::Capture();
-    if (words[0] != "-") Files::Write(ShotPath(words[0]), screen.ToPng());
+    if (words[0] != "-") WriteShot(ShotPath(words[0]), screen.ToPng());
     ExpectNoRawKeys();
 }
 
@@ -102,7 +112,7 @@ void Playtest::Photo(const Words& words) {
             }
         }
     }
-    if (words[0] != "-") Files::Write(ShotPath(words[0]), *bytes);
+    if (words[0] != "-") WriteShot(ShotPath(words[0]), *bytes);
 }
 
 void Playtest::Tree(const Words&) {
