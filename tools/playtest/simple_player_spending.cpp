@@ -2,6 +2,7 @@
 // lounge's hearts and the shop.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/core/format.h"
@@ -242,8 +243,9 @@ bool SimplePlayer::Lounge() {
 
 // The shop, once a visit: each card priced in coins, tokens or gems is bought once, in the order the cards stand, while
 // the counter under its icon holds the price; coins are spent only while a price is at most half of them, which keeps
-// the rest for the cats' level-ups. The cards that cost real money are passed by. The list is scrolled down a screen at
-// a time to its end, and once more from the top when the coins bought tokens on the way.
+// the rest for the cats' level-ups, unless the tokens pay for none of the decorations shown. The cards that cost real
+// money are passed by. The list is scrolled down a screen at a time to its end, and once more from the top when the
+// coins bought tokens on the way.
 bool SimplePlayer::Shop() {
     if (!Due("shop", 1200)) return false;
     if (!TapFound("MenuBarPanel/ShopButton")) return Later("shop");
@@ -256,6 +258,8 @@ bool SimplePlayer::Shop() {
         return image && image->GetSprite() ? image->GetSprite()->Name : std::string();
     };
     std::set<const Node*> tried;
+    // The lowest price in tokens that the cards shown so far ask.
+    int cheapestDecoration = std::numeric_limits<int>::max();
     Look();
     const int tokensAtStart = Tokens();
     for (int sweep = 0; sweep < 2; ++sweep) {
@@ -275,6 +279,17 @@ bool SimplePlayer::Shop() {
                 bought = false;
                 Look();
                 const int coins = Coins(), tokens = Tokens(), gems = Gems();
+                // Tokens that pay for none of the decorations on offer are short: then the coins buy tokens as far as
+                // they go, for the level-ups can wait a day and the café cannot grow without them.
+                for (const Visible& seen : _seen) {
+                    if (!seen.Node || seen.Node->Name != "PriceText" || !seen.Path.starts_with("ShopUI/")) continue;
+                    Ref<Node> card = seen.Node->Parent();
+                    while (card && card->Name != "Card") card = card->Parent();
+                    const int cost = NumberIn(seen.Text);
+                    if (card && cost > 0 && currencyOf(*card) == "Token")
+                        cheapestDecoration = std::min(cheapestDecoration, cost);
+                }
+                const bool tokensShort = tokens < cheapestDecoration;
                 for (const Visible& visible : std::vector(_seen)) {
                     if (!visible.TakesTouches || !visible.Node || !visible.Path.starts_with("ShopUI/") ||
                         !visible.Path.ends_with("Background") || !Strings::Contains(visible.Path, "/ShopCard/Card/"))
@@ -287,9 +302,10 @@ bool SimplePlayer::Shop() {
                     if (price == _seen.end()) continue;
                     const int cost = NumberIn(price->Text);
                     const std::string currency = currencyOf(*card);
-                    const bool affordable = cost > 0 && ((currency == "FishCoin" && cost * 2 <= coins) ||
-                                                         (currency == "Token" && cost <= tokens) ||
-                                                         (currency == "VirirOzav" && cost <= gems));
+                    const bool affordable =
+                        cost > 0 &&
+                        ((currency == "FishCoin" && (cost * 2 <= coins || (tokensShort && cost <= coins))) ||
+                         (currency == "Token" && cost <= tokens) || (currency == "VirirOzav" && cost <= gems));
                     Trace(Format("shop card: {0} {1}", cost, currency));
                     if (!affordable) continue;
                     tried.insert(card.Get());
