@@ -91,6 +91,10 @@ private:
     std::map<std::string, double> _skipUntil;
     /// The figures of the last day's line: level, cats, furniture.
     std::optional<std::tuple<int, int, int>> _lastDay;
+    /// Pieces of furniture that found no room in the last view they were tried in.
+    std::set<std::string> _noRoom;
+    /// For each tab of the decor strip, whether its last look found a piece that the tokens buy.
+    std::map<std::string, bool> _stripAffords;
     /// Whether a piece of furniture has been bought in this visit.
     bool _boughtInVisit = false;
     /// How many views of the café have had no room for a piece, which picks the next view to try.

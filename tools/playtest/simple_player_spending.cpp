@@ -2,6 +2,7 @@
 // lounge's hearts and the shop.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/core/format.h"
@@ -13,6 +14,12 @@
 #include "simple_player.h"
 
 namespace Purrlane {
+namespace {
+
+/// Fewer tokens than this buy no piece of furniture: the decor strip is not looked at.
+constexpr int FewestTokensForAPiece = 15;
+
+}  // namespace
 
 // The album: from its first card, the details go from cat to cat; each that can be adopted or levelled for the coins
 // there are, is.
@@ -66,7 +73,7 @@ bool SimplePlayer::Decorate(std::string_view tab) {
     const bool asked = (ask == Ask::Wall && tab == "WallTab") || (ask == Ask::Seat && tab == "FurnitureTab");
     // One new piece a visit is enough for a café that grows a little each time.
     const std::string chore = "decor " + std::string(tab);
-    if (!asked && (_boughtInVisit || Tokens() < 15 || !Due(chore, 300))) return false;
+    if (!asked && (_boughtInVisit || Tokens() < FewestTokensForAPiece || !Due(chore, 300))) return false;
     // Where the last piece found no room, the view moves along the café first.
     if (!asked && _decorViews % 4 != 0) {
         const float y = Screen::Size().y - 700;
@@ -87,6 +94,8 @@ bool SimplePlayer::Decorate(std::string_view tab) {
     const int tokens = Tokens();
     const Visible* cheapest = nullptr;
     int lowest = tokens + 1;
+    // Whether the tokens buy a piece of this tab that has not already found the café without room for it.
+    bool affords = false;
     for (const Visible& visible : _seen) {
         const auto at = visible.Path.find("/RectBody/Content/FURN_");
         if (!visible.TakesTouches || at == std::string::npos ||
@@ -98,6 +107,7 @@ bool SimplePlayer::Decorate(std::string_view tab) {
         const int cost = NumberIn(TextOf(visible.Path + "/CostArea/CostText"));
         const bool inStore = Shows(visible.Path + "/Quantity/QuantityText");
         const int price = asked ? (cost < 0 && !inStore ? 0 : inStore ? 1 : cost + 1) : (inStore ? 0 : cost);
+        if (price >= 0 && price <= tokens && !_noRoom.contains(visible.Path)) affords = true;
         if (price < 0 || price >= lowest) continue;
         cheapest = &visible;
         lowest = price;
@@ -131,8 +141,14 @@ bool SimplePlayer::Decorate(std::string_view tab) {
         }
         // Taken nowhere in this view: the next try looks elsewhere in the café, and after four views that piece waits
         // a while.
-        if (!_boughtInVisit && ++_decorViews % 4 == 0) _skipUntil[piece.Path] = Played() + 1800;
+        if (_boughtInVisit) {
+            _noRoom.erase(piece.Path);
+        } else {
+            _noRoom.insert(piece.Path);
+            if (++_decorViews % 4 == 0) _skipUntil[piece.Path] = Played() + 1800;
+        }
     }
+    if (!asked) _stripAffords[std::string(tab)] = affords;
     Leave("MenuBarPanel/FurnitureButton", 1);
     return true;
 }
@@ -242,8 +258,9 @@ bool SimplePlayer::Lounge() {
 
 // The shop, once a visit: each card priced in coins, tokens or gems is bought once, in the order the cards stand, while
 // the counter under its icon holds the price; coins are spent only while a price is at most half of them, which keeps
-// the rest for the cats' level-ups. The cards that cost real money are passed by. The list is scrolled down a screen at
-// a time to its end, and once more from the top when the coins bought tokens on the way.
+// the rest for the cats' level-ups, unless the tokens pay for none of the decorations on offer. The cards that cost
+// real money are passed by. The list is scrolled down a screen at a time to its end, and once more from the top when
+// the coins bought tokens on the way.
 bool SimplePlayer::Shop() {
     if (!Due("shop", 1200)) return false;
     if (!TapFound("MenuBarPanel/ShopButton")) return Later("shop");
@@ -256,6 +273,8 @@ bool SimplePlayer::Shop() {
         return image && image->GetSprite() ? image->GetSprite()->Name : std::string();
     };
     std::set<const Node*> tried;
+    // The lowest price in tokens that the cards shown so far ask.
+    int cheapestDecoration = std::numeric_limits<int>::max();
     Look();
     const int tokensAtStart = Tokens();
     for (int sweep = 0; sweep < 2; ++sweep) {
@@ -275,6 +294,22 @@ bool SimplePlayer::Shop() {
                 bought = false;
                 Look();
                 const int coins = Coins(), tokens = Tokens(), gems = Gems();
+                // Tokens that pay for none of the decorations on offer, here or in the decor strip (where a piece that
+                // found no room does not count), are short: then the coins buy tokens as far as they go, for the
+                // level-ups can wait a day and the café cannot grow without them.
+                for (const Visible& seen : _seen) {
+                    if (!seen.Node || seen.Node->Name != "PriceText" || !seen.Path.starts_with("ShopUI/")) continue;
+                    Ref<Node> card = seen.Node->Parent();
+                    while (card && card->Name != "Card") card = card->Parent();
+                    const int cost = NumberIn(seen.Text);
+                    if (card && cost > 0 && currencyOf(*card) == "Token")
+                        cheapestDecoration = std::min(cheapestDecoration, cost);
+                }
+                const bool tokensShort =
+                    tokens < cheapestDecoration &&
+                    (tokens < FewestTokensForAPiece ||
+                     (!_stripAffords.empty() &&
+                      std::ranges::none_of(_stripAffords, [](const auto& tab) { return tab.second; })));
                 for (const Visible& visible : std::vector(_seen)) {
                     if (!visible.TakesTouches || !visible.Node || !visible.Path.starts_with("ShopUI/") ||
                         !visible.Path.ends_with("Background") || !Strings::Contains(visible.Path, "/ShopCard/Card/"))
@@ -287,9 +322,10 @@ bool SimplePlayer::Shop() {
                     if (price == _seen.end()) continue;
                     const int cost = NumberIn(price->Text);
                     const std::string currency = currencyOf(*card);
-                    const bool affordable = cost > 0 && ((currency == "FishCoin" && cost * 2 <= coins) ||
-                                                         (currency == "Token" && cost <= tokens) ||
-                                                         (currency == "VirirOzav" && cost <= gems));
+                    const bool affordable =
+                        cost > 0 &&
+                        ((currency == "FishCoin" && (cost * 2 <= coins || (tokensShort && cost <= coins))) ||
+                         (currency == "Token" && cost <= tokens) || (currency == "VirirOzav" && cost <= gems));
                     Trace(Format("shop card: {0} {1}", cost, currency));
                     if (!affordable) continue;
                     tried.insert(card.Get());
