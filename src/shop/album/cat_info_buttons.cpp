@@ -58,7 +58,9 @@ void CatInfoUpgradeCatButton::UpgradeCat() {
     }
     if (!coinsEnough && heartsEnough && itemsEnough)
         return _modalDialogueManager->CreatePurchaseMoreCurrencyPrompt(Currency::SC);
-    _floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise);
+    const Ref<FloatyTextBehaviour> note =
+        _floatyTextFactory->Create(message, GetNode().Position(), RefusalSeconds, {}, true, RefusalRise);
+    if (note) panel->ShowNote(Ref<Node>(note->GetNode()));
 }
 
 int CatInfoUpgradeCatButton::LevelUpCat(const std::shared_ptr<CatInstance>& cat,
@@ -117,7 +119,10 @@ bool CatInfoGetItemsButton::IsDoubleTap() {
 }
 
 void CatInfoGetItemsButton::Say(const char* key) {
-    _floatyTextFactory->Create(key, GetNode().Position(), PROMPT_TIMER, GetNode(), true, RefusalRise);
+    const Ref<FloatyTextBehaviour> note =
+        _floatyTextFactory->Create(key, GetNode().Position(), PROMPT_TIMER, GetNode(), true, RefusalRise);
+    const Ref<CatInfoContainer> panel = GetNode().GetComponentInParent<CatInfoContainer>();
+    if (note && panel) panel->ShowNote(Ref<Node>(note->GetNode()));
 }
 
 void CatInfoGetItemsButton::TopUpItems() {

@@ -397,6 +397,11 @@ void CatInfoContainer::DisplayTopUpButtonIfShouldDisplayTopUpButton() {
     }
 }
 
+void CatInfoContainer::ShowNote(Ref<Node> note) {
+    if (_note && _note != note) Destroy(_note);
+    _note = note;
+}
+
 void CatInfoContainer::SetPostUpgradeView(bool upgraded) {
     _upgradeConfirmationRoot->SetActive(false);
     for (const Ref<Node>& part :

@@ -129,6 +129,9 @@ public:
     const std::shared_ptr<CatInstance>& ShownCat() const { return _catInstance; }
     /// While the reward celebration holds the blocker over everything.
     bool HoldsAllBlocker() const { return _holdsAllBlocker; }
+    /// The buttons' notes come one at a time: a new one takes the place of the one still rising, so that a refusal
+    /// and the top-up's request never lie over each other.
+    void ShowNote(Ref<Node> note);
 
     float OnScreenPosition = 0;
     float OffScreenPosition = -1400;
@@ -150,6 +153,7 @@ private:
     void SetCoverActive(const Ref<Image>& cover, bool active);
 
     Ref<Node> _window;
+    Ref<Node> _note;
     Ref<Node> _reqRoot;
     Ref<Node> _reqContentsRoot;
     Ref<Node> _portraitRoot;
