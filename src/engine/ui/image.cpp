@@ -11,6 +11,13 @@ Rect FitInside(const Rect& area, Vec2 shape, Vec2 pivot) {
     return {corner, corner + size};
 }
 
+/// The part of a picture of that shape that covers the area, in fractions of the picture.
+Rect CoveredPart(const Rect& area, Vec2 shape, Vec2 pivot) {
+    const Vec2 shown = area.Size() / (shape * std::max(area.Width() / shape.x, area.Height() / shape.y));
+    const Vec2 start = (1.0f - shown) * pivot;
+    return {start, start + shown};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Image);
@@ -27,6 +34,7 @@ void Image::Fields(Archive& archive) {
     archive("fill", Fill);
     archive("fillAmount", _fillAmount);
     archive("keepAspect", KeepsAspect);
+    archive("cover", Covers);
     archive("sliceScale", SliceScale);
     if (_sprite && GetNode().SizeDelta() == Vec2() && GetNode().AnchorMin() == GetNode().AnchorMax()) SetNativeSize();
 }
@@ -53,6 +61,11 @@ void Image::Draw(DrawList& list) {
     Rect area = GetNode().LocalRect();
     if ((!_sprite && !_isPlain) || area.IsEmpty()) return;
     const SpritePtr sprite = _sprite ? _sprite : Sprite::Of(Texture::White());
+    if (KeepsAspect && Covers && sprite->Size().x > 0 && sprite->Size().y > 0) {
+        const Rect part = CoveredPart(area, sprite->Size(), GetNode().Pivot());
+        list.AddQuad(sprite->Page, area, {sprite->Uv.PointAt(part.Min), sprite->Uv.PointAt(part.Max)}, GetColor());
+        return;
+    }
     if (KeepsAspect) area = FitInside(area, sprite->Size(), GetNode().Pivot());
     if (Fill == FillMethod::None || _fillAmount >= 1) {
         list.AddSprite(*sprite, area, GetColor(), ModeOf(*sprite), Sprite::CanvasUnitsPerArtUnit * SliceScale,

@@ -29,6 +29,9 @@ public:
     DrawMode Mode = DrawMode::Sliced;
     FillMethod Fill = FillMethod::None;
     bool KeepsAspect = false;
+    /// With `KeepsAspect`: the sprite covers the whole rectangle, and what lies beyond it is cut off around the pivot,
+    /// as a picture painted larger than any frame it is shown in.
+    bool Covers = false;
     /// Of a nine-slice's borders and of tiles.
     float SliceScale = 1;
     /// Shifts the tiles of a tiled image, in tiles: the texture moves the opposite way. Whole tiles change nothing.

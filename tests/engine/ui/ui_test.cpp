@@ -1,6 +1,9 @@
 #include "engine/input/event_trigger.h"
 #include "engine/input/input.h"
 #include "engine/os/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/engine_test.h"
@@ -120,6 +123,43 @@ TEST_F(UiTest, AColumnGrowsAroundWrappedTextAndBestFitShrinksIt) {
     EXPECT_FALSE(tight->Overflows());
     EXPECT_TRUE(NodeAt("Cramped").GetComponent<Text>()->Overflows());
     EXPECT_FALSE(NodeAt("AtAPoint").GetComponent<Text>()->Overflows()) << "a text set at a point has no box to leave";
+}
+
+// A picture kept in its shape lies whole inside its frame, or, when it covers the frame, fills it and loses the same
+// amount off both ends of its longer side.
+TEST_F(UiTest, APictureKeptInItsShapeFitsItsFrameOrCoversIt) {
+    LoadCanvas(R"({"name": "Fit", "size": [300, 300], "components": {"Image": {"sprite": "", "keepAspect": true}}},
+        {"name": "Cover", "size": [300, 300], "components": {"Image": {"sprite": "", "keepAspect": true, "cover": true}}},
+        {"name": "Tall", "size": [100, 300], "components": {"Image": {"sprite": "", "keepAspect": true, "cover": true}}},
+        {"name": "Wide", "size": [300, 100], "components": {"Image": {"sprite": "", "keepAspect": true, "cover": true}}})");
+    struct Case {
+        std::string_view node;
+        Vec2 drawn;
+        Rect uv;
+    };
+    const Case cases[] = {{"Fit", {300, 150}, {{0, 0}, {1, 1}}},
+                          {"Cover", {300, 300}, {{0.25f, 0}, {0.75f, 1}}},
+                          {"Tall", {100, 300}, {{5 / 12.0f, 0}, {7 / 12.0f, 1}}},
+                          {"Wide", {300, 100}, {{0, 1 / 6.0f}, {1, 5 / 6.0f}}}};
+    for (const Case& c : cases) {
+        const SpritePtr wide = Sprite::Of(Texture::FromBitmap(Bitmap(200, 100, Color::White())));
+        NodeAt(c.node).GetComponent<Image>()->SetSprite(wide);
+        Frames();
+        const DrawList& list = Screen::BuildDrawList();
+        const auto batch = std::ranges::find(list.Batches, wide->Page, &DrawList::Batch::Page);
+        ASSERT_NE(batch, list.Batches.end()) << c.node;
+        Rect drawn{Vec2(1e9f), Vec2(-1e9f)}, uv{Vec2(1e9f), Vec2(-1e9f)};
+        for (int i = batch->FirstVertex; i < batch->FirstVertex + batch->VertexCount; ++i) {
+            const DrawList::Vertex& vertex = list.Vertices[i];
+            drawn = {glm::min(drawn.Min, vertex.Position), glm::max(drawn.Max, vertex.Position)};
+            uv = {glm::min(uv.Min, vertex.Uv), glm::max(uv.Max, vertex.Uv)};
+        }
+        const Rect expectedUv{glm::min(wide->Uv.PointAt(c.uv.Min), wide->Uv.PointAt(c.uv.Max)),
+                              glm::max(wide->Uv.PointAt(c.uv.Min), wide->Uv.PointAt(c.uv.Max))};
+        EXPECT_LT(glm::distance(drawn.Size(), c.drawn), 0.5f) << c.node;
+        EXPECT_LT(glm::distance(drawn.Center(), Middle), 0.5f) << c.node;
+        EXPECT_LT(glm::distance(uv.Min, expectedUv.Min) + glm::distance(uv.Max, expectedUv.Max), 1e-4f) << c.node;
+    }
 }
 
 TEST_F(UiTest, FieldsSlidersAndTogglesTakeTheirInput) {
