@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/font.h"
 #include "engine/scene/factory.h"
 #include "engine/scene/scene.h"
@@ -164,7 +166,11 @@ TEST_F(HubTest, APictureThatIsNotOneIsHiddenAndLeftUnloaded) {
     EXPECT_TRUE(shown.LoadedNewsImage());
     EXPECT_TRUE(shown.Picture()->GetNode().IsActive());
     ASSERT_TRUE(shown.Picture()->GetSprite());
-    EXPECT_GT(shown.Picture()->GetSprite()->Size().x, shown.Picture()->GetSprite()->Size().y);
+    const auto served = Bitmap::FromPng(Assets::Read("news/welcome.png").value_or(""));
+    ASSERT_TRUE(served);
+    EXPECT_EQ(shown.Picture()->GetSprite()->Size().x * served->Height(),
+              shown.Picture()->GetSprite()->Size().y * served->Width())
+        << "the whole picture, in its own shape";
 
     for (const std::string address : {"/pages/help", "/news/missing.png", "http://127.0.0.1:1/news/welcome.png"}) {
         NewsItem& hidden = CardWithPicture(address);

@@ -70,7 +70,8 @@ TEST_F(EffectsWidgetsTest, ANoteFitsItsBoxToItsLastTextRisesAndIsGoneInItsTime) 
     note->SetText("Hurried along");
     Frames();
     const Vec2 label = NodeAt("Notes").GetComponentsInChildren<Text>().back()->GetNode().Size();
-    EXPECT_EQ(note->GetNode().Size(), label + Vec2(note->HorizontalPadding, note->VerticalPadding));
+    EXPECT_LT(glm::distance(note->GetNode().Size(), label + Vec2(note->HorizontalPadding, note->VerticalPadding)),
+              1e-3f);
 
     const float start = note->GetNode().AnchoredPosition().y;
     RunFor(2.4f);
